@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing Vendrix needs.
+# Packages already present are left alone; nothing is downloaded outside the package manager.
+set -euo pipefail
+
+packages=(
+    # toolchain
+    g++ cmake ninja-build ccache make pkg-config
+    # Qt 6 Widgets and its platform plugins
+    qt6-base-dev libqt6opengl6-dev libxkbcommon-dev
+    # coroutines over Qt
+    qcoro-qt6-dev
+    # storage
+    libsqlite3-dev sqlite3
+    # benchmarks
+    libbenchmark-dev
+    # fonts of the screens and documents
+    fonts-roboto-unhinted fonts-dejavu-core
+    # time zones for the date-time tests
+    tzdata
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+fi
+echo "Instalando: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,59 @@
+#include "AppDatabase.h"
+
+#include "CollectionRegistry.h"
+#include "KnownFolders.h"
+#include "PreferenceStore.h"
+#include "ProductSyncFlagsMigration.h"
+#include "ProfileDatabaseFile.h"
+#include "TableSchema.h"
+
+#include <QDir>
+
+AppDatabase::AppDatabase() = default;
+AppDatabase::~AppDatabase() = default;
+
+AppDatabase &AppDatabase::instance()
+{
+    static AppDatabase holder;
+    return holder;
+}
+
+void AppDatabase::openProfileDatabase(const QString &profileId)
+{
+    if (m_opened)
+        return;
+    if (!isSafeProfileId(profileId))
+        throw DatabaseError(QStringLiteral("El identificador de perfil «%1» no es válido.").arg(profileId));
+    const QString documents = KnownFolders::instance().documents();
+    if (documents.isEmpty() || !QDir().mkpath(documents))
+        throw DatabaseError(QStringLiteral("No se encontró la carpeta Documentos del usuario."));
+
+    std::unique_ptr<Database> db =
+        Database::open(QDir(documents).filePath(profileDatabaseFileName(profileId)));
+    db->write([&](WriteTxn &) {
+        for (const CollectionEntry &entry : collectionRegistry()) {
+            if (entry.schema)
+                db->ensureTable(*entry.schema());
+        }
+    });
+    m_database = std::move(db);
+    m_opened = true;
+    migrateProductSyncFlags(*m_database, PreferenceStore::instance());
+}
+
+Database &AppDatabase::database() const
+{
+    if (!m_opened)
+        throw DatabaseError(QStringLiteral("La base de datos del perfil todavía no está abierta."));
+    return *m_database;
+}
+
+void openProfileDatabase(const QString &profileId)
+{
+    AppDatabase::instance().openProfileDatabase(profileId);
+}
+
+Database &appDatabase()
+{
+    return AppDatabase::instance().database();
+}

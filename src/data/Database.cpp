@@ -1,0 +1,208 @@
+#include "Database.h"
+
+#include "TableSchema.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Case-insensitive comparison for texts beyond ASCII, for conditions that ignore letter case.
+int compareIgnoringCase(void *, int lengthA, const void *a, int lengthB, const void *b)
+{
+    const QString textA = QString::fromUtf8(static_cast<const char *>(a), lengthA);
+    const QString textB = QString::fromUtf8(static_cast<const char *>(b), lengthB);
+    return textA.compare(textB, Qt::CaseInsensitive);
+}
+
+QString sqlType(ValueKind kind)
+{
+    switch (kind) {
+    case ValueKind::Text:
+    case ValueKind::Json:
+        return QStringLiteral("TEXT");
+    case ValueKind::Real:
+        return QStringLiteral("REAL");
+    case ValueKind::Integer:
+    case ValueKind::Bool:
+    case ValueKind::DateTime:
+        break;
+    }
+    return QStringLiteral("INTEGER");
+}
+
+} // namespace
+
+StatementHandle::StatementHandle(Statement statement, bool *busy, bool owned)
+    : m_statement(statement), m_busy(busy), m_owned(owned)
+{
+}
+
+StatementHandle::StatementHandle(StatementHandle &&other) noexcept
+    : m_statement(other.m_statement), m_busy(other.m_busy), m_owned(other.m_owned)
+{
+    other.m_busy = nullptr;
+    other.m_owned = false;
+    other.m_statement = Statement(nullptr, nullptr);
+}
+
+StatementHandle::~StatementHandle()
+{
+    if (!m_statement.handle())
+        return;
+    if (m_owned) {
+        sqlite3_finalize(m_statement.handle());
+        return;
+    }
+    m_statement.reset();
+    if (m_busy)
+        *m_busy = false;
+}
+
+std::unique_ptr<Database> Database::open(const QString &path, const DatabaseOptions &options)
+{
+    const QString context = QStringLiteral("No se pudo abrir la base de datos %1").arg(path);
+    if (QFileInfo(path).isDir())
+        throw DatabaseError(context + QStringLiteral(": la ruta es una carpeta"));
+    sqlite3 *raw = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString text = QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+        sqlite3_close(raw);
+        throw DatabaseError(context + QStringLiteral(": ") + text);
+    }
+    std::unique_ptr<Database> db(new Database(raw, path));
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, 5000);
+    try {
+        // Reading the schema first: a file that is not a database fails here, before anything
+        // is written to it.
+        db->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        db->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        db->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        db->exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+        StatementHandle pageSize = db->statement(QStringLiteral("PRAGMA page_size"));
+        pageSize->step();
+        const qint64 pages = options.maxSizeBytes / pageSize->intValue(0);
+        db->exec(QStringLiteral("PRAGMA max_page_count=%1").arg(pages));
+    } catch (const DatabaseError &error) {
+        throw DatabaseError(context + QStringLiteral(": ") + error.message());
+    }
+    sqlite3_create_collation_v2(raw, "NOCASE_UNICODE", SQLITE_UTF8, nullptr,
+                                &compareIgnoringCase, nullptr);
+    return db;
+}
+
+Database::~Database()
+{
+    for (CachedStatement *cached : std::as_const(m_cache)) {
+        sqlite3_finalize(cached->stmt);
+        delete cached;
+    }
+    sqlite3_close_v2(m_db);
+}
+
+StatementHandle Database::statement(const QString &sql)
+{
+    CachedStatement *&cached = m_cache[sql];
+    if (!cached)
+        cached = new CachedStatement;
+    const bool reusable = cached->stmt && !cached->busy;
+    if (reusable) {
+        cached->busy = true;
+        return StatementHandle(Statement(m_db, cached->stmt), &cached->busy, false);
+    }
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        throwSqliteError(m_db, rc);
+    if (!cached->stmt) {
+        cached->stmt = stmt;
+        cached->busy = true;
+        return StatementHandle(Statement(m_db, stmt), &cached->busy, false);
+    }
+    // The cached one is in use further up the stack: this one lives only for this call.
+    return StatementHandle(Statement(m_db, stmt), nullptr, true);
+}
+
+void Database::exec(const QString &sql)
+{
+    StatementHandle handle = statement(sql);
+    while (handle->step()) {
+    }
+}
+
+void Database::ensureTable(const TableSchema &schema)
+{
+    const QString table = TableSchema::quoted(schema.table());
+    QStringList columns{QStringLiteral("\"id\" INTEGER PRIMARY KEY AUTOINCREMENT")};
+    for (const ColumnSchema &column : schema.columns())
+        columns << TableSchema::quoted(column.name) + QLatin1Char(' ') + sqlType(column.kind);
+    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+             .arg(table, columns.join(QStringLiteral(", "))));
+
+    QSet<QString> present;
+    {
+        StatementHandle info = statement(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+        while (info->step())
+            present.insert(info->textValue(1));
+    }
+    for (const ColumnSchema &column : schema.columns()) {
+        if (!present.contains(column.name)) {
+            exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                     .arg(table, TableSchema::quoted(column.name), sqlType(column.kind)));
+        }
+    }
+    for (const IndexSchema &index : schema.indexes()) {
+        const QString name = TableSchema::quoted(
+            QStringLiteral("idx_%1_%2").arg(schema.table(), index.property));
+        exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                 .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), name, table,
+                      TableSchema::quoted(index.property)));
+    }
+    m_tables.insert(schema.table());
+}
+
+void Database::requireWrite(const WriteTxn &txn) const
+{
+    if (!m_inWrite || txn.m_db != this || txn.m_serial != m_txnSerial)
+        throw DatabaseError(QStringLiteral("Escritura fuera de una transacción de escritura."));
+}
+
+WriteTxn Database::beginWrite()
+{
+    if (m_inWrite)
+        throw DatabaseError(QStringLiteral("Las transacciones de escritura no se pueden anidar."));
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    m_inWrite = true;
+    return WriteTxn(this, ++m_txnSerial);
+}
+
+void Database::commitWrite()
+{
+    exec(QStringLiteral("COMMIT"));
+    m_inWrite = false;
+}
+
+void Database::rollbackWrite() noexcept
+{
+    if (!m_inWrite)
+        return;
+    // A failed COMMIT may already have ended the transaction; ROLLBACK then has nothing to do.
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_inWrite = false;
+}
+
+void Database::copyTo(const QString &targetPath)
+{
+    StatementHandle vacuum = statement(QStringLiteral("VACUUM INTO ?"));
+    vacuum->bindText(1, targetPath);
+    vacuum->step();
+}

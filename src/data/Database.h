@@ -1,0 +1,124 @@
+#pragma once
+
+#include "DatabaseError.h"
+#include "Statement.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <utility>
+
+struct sqlite3;
+class Database;
+class TableSchema;
+
+// Proof of an open write transaction; every write asks for one. A copy kept after its
+// transaction ended is refused by every write.
+class WriteTxn
+{
+public:
+    Database &database() const { return *m_db; }
+
+private:
+    friend class Database;
+    WriteTxn(Database *db, quint64 serial) : m_db(db), m_serial(serial) {}
+    Database *m_db;
+    quint64 m_serial;
+};
+
+// A cached prepared statement, reset and unbound when the handle goes away.
+class StatementHandle
+{
+public:
+    StatementHandle(Statement statement, bool *busy, bool owned);
+    StatementHandle(StatementHandle &&other) noexcept;
+    StatementHandle(const StatementHandle &) = delete;
+    ~StatementHandle();
+
+    Statement *operator->() { return &m_statement; }
+    Statement &operator*() { return m_statement; }
+
+private:
+    Statement m_statement;
+    bool *m_busy;
+    bool m_owned;
+};
+
+struct DatabaseOptions
+{
+    qint64 maxSizeBytes = 1024LL * 1024 * 1024;
+};
+
+// One open SQLite file: WAL, synchronous=NORMAL, size limit, no foreign keys.
+class Database
+{
+public:
+    // Opens (creating when missing) the file at path. A file that is not a database, or one
+    // that cannot be opened, throws DatabaseError and is left untouched.
+    static std::unique_ptr<Database> open(const QString &path, const DatabaseOptions &options = {});
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    QString path() const { return m_path; }
+
+    // Creates the table when missing, adds missing columns, creates missing indexes.
+    void ensureTable(const TableSchema &schema);
+    bool hasTable(const QString &table) const { return m_tables.contains(table); }
+
+    // Runs fn inside one write transaction: all its writes commit together, or, when fn
+    // throws, none remains and the error reaches the caller. Transactions never nest.
+    template<typename F>
+    decltype(auto) write(F &&fn);
+    bool isInWrite() const { return m_inWrite; }
+    // Throws unless txn is the running transaction of this database.
+    void requireWrite(const WriteTxn &txn) const;
+
+    StatementHandle statement(const QString &sql);
+    void exec(const QString &sql);
+
+    // A consistent copy into a new file (VACUUM INTO with a bound path).
+    void copyTo(const QString &targetPath);
+
+    sqlite3 *handle() const { return m_db; }
+
+private:
+    Database(sqlite3 *db, QString path) : m_db(db), m_path(std::move(path)) {}
+    WriteTxn beginWrite();
+    void commitWrite();
+    void rollbackWrite() noexcept;
+
+    struct CachedStatement
+    {
+        struct sqlite3_stmt *stmt = nullptr;
+        bool busy = false;
+    };
+
+    sqlite3 *m_db;
+    QString m_path;
+    QHash<QString, CachedStatement *> m_cache;
+    QSet<QString> m_tables;
+    quint64 m_txnSerial = 0;
+    bool m_inWrite = false;
+};
+
+template<typename F>
+decltype(auto) Database::write(F &&fn)
+{
+    WriteTxn txn = beginWrite();
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<F, WriteTxn &>>) {
+            fn(txn);
+            commitWrite();
+        } else {
+            auto result = fn(txn);
+            commitWrite();
+            return result;
+        }
+    } catch (...) {
+        rollbackWrite();
+        throw;
+    }
+}

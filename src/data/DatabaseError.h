@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// Any failure of the storage engine. The message is meant for the user (Spanish where we
+// write it, SQLite's own text where it comes from the platform).
+class DatabaseError : public std::runtime_error
+{
+public:
+    explicit DatabaseError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// A store gave a second record a value that a unique index admits only once.
+class UniqueViolation : public DatabaseError
+{
+public:
+    UniqueViolation(const QString &index, const QString &message)
+        : DatabaseError(message), m_index(index) {}
+    // The index as "<Collection>.<property>", e.g. "Product.barcode".
+    QString index() const { return m_index; }
+
+private:
+    QString m_index;
+};

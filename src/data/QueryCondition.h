@@ -1,0 +1,38 @@
+#pragma once
+
+#include "DateTime.h"
+
+#include <QString>
+
+#include <variant>
+
+using QueryValue = std::variant<std::monostate, bool, qint64, double, QString, DateTime>;
+
+// One comparison of one property with one or two values.
+struct QueryCondition
+{
+    enum class Kind { Equal, Greater, Less, Between, Absent };
+
+    Kind kind = Kind::Equal;
+    QString property;
+    QueryValue first;
+    bool firstIncluded = true;
+    QueryValue second;
+    bool secondIncluded = false;
+    bool caseSensitive = true;
+    double epsilon = 0.00001; // tolerance of comparisons between reals
+
+    static QueryCondition equal(const QString &property, QueryValue value);
+    static QueryCondition greater(const QString &property, QueryValue value, bool included);
+    static QueryCondition less(const QString &property, QueryValue value, bool included);
+    static QueryCondition between(const QString &property, QueryValue lower, QueryValue upper);
+    static QueryCondition absent(const QString &property);
+};
+
+enum class SortDirection { Ascending, Descending };
+
+struct QueryOrder
+{
+    QString property;
+    SortDirection direction = SortDirection::Ascending;
+};

@@ -1,0 +1,204 @@
+#include "QueryExpression.h"
+
+#include "DatabaseError.h"
+#include "Statement.h"
+#include "TableSchema.h"
+
+#include <QStringList>
+
+namespace {
+
+double asReal(const QueryValue &value)
+{
+    if (const auto *d = std::get_if<double>(&value))
+        return *d;
+    if (const auto *i = std::get_if<qint64>(&value))
+        return double(*i);
+    throw DatabaseError(QStringLiteral("Se esperaba un número en la condición."));
+}
+
+void bindValue(Statement &statement, int index, const QueryValue &value)
+{
+    std::visit(
+        [&](const auto &v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                statement.bindNull(index);
+            else if constexpr (std::is_same_v<T, bool>)
+                statement.bindInt(index, v ? 1 : 0);
+            else if constexpr (std::is_same_v<T, qint64>)
+                statement.bindInt(index, v);
+            else if constexpr (std::is_same_v<T, double>)
+                statement.bindDouble(index, v);
+            else if constexpr (std::is_same_v<T, QString>)
+                statement.bindText(index, v);
+            else
+                statement.bindInt(index, v.microsecondsSinceEpoch());
+        },
+        value);
+}
+
+// Builds the SQL of one condition and appends the values its placeholders take.
+QString conditionSql(const QueryCondition &c, const ColumnSchema &column,
+                     std::vector<QueryValue> &values)
+{
+    using Kind = QueryCondition::Kind;
+    const QString name = TableSchema::quoted(column.name);
+    if (c.kind == Kind::Absent)
+        return name + QStringLiteral(" IS NULL");
+    if (column.kind == ValueKind::Json)
+        throw DatabaseError(QStringLiteral("La propiedad %1 no admite comparaciones.").arg(column.name));
+
+    if (column.kind == ValueKind::Real) {
+        const double eps = c.epsilon;
+        const double first = asReal(c.first);
+        switch (c.kind) {
+        case Kind::Equal:
+            values.push_back(first - eps);
+            values.push_back(first + eps);
+            return QStringLiteral("(%1 >= ? AND %1 <= ?)").arg(name);
+        case Kind::Greater:
+            values.push_back(c.firstIncluded ? first - eps : first + eps);
+            return name + (c.firstIncluded ? QStringLiteral(" >= ?") : QStringLiteral(" > ?"));
+        case Kind::Less:
+            values.push_back(c.firstIncluded ? first + eps : first - eps);
+            return name + (c.firstIncluded ? QStringLiteral(" <= ?") : QStringLiteral(" < ?"));
+        case Kind::Between: {
+            const double second = asReal(c.second);
+            values.push_back(c.firstIncluded ? first - eps : first + eps);
+            values.push_back(c.secondIncluded ? second + eps : second - eps);
+            return QStringLiteral("(%1 %2 ? AND %1 %3 ?)")
+                .arg(name, c.firstIncluded ? QStringLiteral(">=") : QStringLiteral(">"),
+                     c.secondIncluded ? QStringLiteral("<=") : QStringLiteral("<"));
+        }
+        case Kind::Absent:
+            break;
+        }
+    }
+
+    const QString collate = (column.kind == ValueKind::Text && !c.caseSensitive)
+                                ? QStringLiteral(" COLLATE NOCASE_UNICODE")
+                                : QString();
+    switch (c.kind) {
+    case Kind::Equal:
+        values.push_back(c.first);
+        return name + QStringLiteral(" = ?") + collate;
+    case Kind::Greater:
+        values.push_back(c.first);
+        return name + (c.firstIncluded ? QStringLiteral(" >= ?") : QStringLiteral(" > ?")) + collate;
+    case Kind::Less:
+        values.push_back(c.first);
+        return name + (c.firstIncluded ? QStringLiteral(" <= ?") : QStringLiteral(" < ?")) + collate;
+    case Kind::Between:
+        values.push_back(c.first);
+        values.push_back(c.second);
+        return QStringLiteral("(%1 %2 ?%4 AND %1 %3 ?%4)")
+            .arg(name, c.firstIncluded ? QStringLiteral(">=") : QStringLiteral(">"),
+                 c.secondIncluded ? QStringLiteral("<=") : QStringLiteral("<"), collate);
+    case Kind::Absent:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+int QueryExpression::checkedColumn(const QString &property) const
+{
+    const int column = m_schema->columnIndex(property);
+    if (column < 0) {
+        throw DatabaseError(QStringLiteral("La colección %1 no tiene la propiedad %2.")
+                                .arg(m_schema->table(), property));
+    }
+    return column;
+}
+
+void QueryExpression::joinNext()
+{
+    if (!m_tokens.empty()) {
+        const Token::Type last = m_tokens.back().type;
+        if (last == Token::Type::Condition || last == Token::Type::Close)
+            m_tokens.push_back({m_pendingOr ? Token::Type::Or : Token::Type::And, {}});
+    }
+    m_pendingOr = false;
+}
+
+void QueryExpression::add(const QueryCondition &condition)
+{
+    checkedColumn(condition.property);
+    joinNext();
+    m_tokens.push_back({Token::Type::Condition, condition});
+}
+
+void QueryExpression::markOr()
+{
+    m_pendingOr = true;
+}
+
+void QueryExpression::addGroup(const QueryExpression &group)
+{
+    if (group.m_tokens.empty())
+        return;
+    joinNext();
+    m_tokens.push_back({Token::Type::Open, {}});
+    m_tokens.insert(m_tokens.end(), group.m_tokens.begin(), group.m_tokens.end());
+    m_tokens.push_back({Token::Type::Close, {}});
+}
+
+void QueryExpression::addOrder(const QueryOrder &order)
+{
+    checkedColumn(order.property);
+    m_orders.push_back(order);
+}
+
+QString QueryExpression::sql(bool withOrder) const
+{
+    std::vector<QueryValue> values;
+    QString where;
+    for (const Token &token : m_tokens) {
+        switch (token.type) {
+        case Token::Type::Condition:
+            where += conditionSql(token.condition,
+                                  m_schema->columns()[size_t(checkedColumn(token.condition.property))],
+                                  values);
+            break;
+        case Token::Type::And:
+            where += QStringLiteral(" AND ");
+            break;
+        case Token::Type::Or:
+            where += QStringLiteral(" OR ");
+            break;
+        case Token::Type::Open:
+            where += QLatin1Char('(');
+            break;
+        case Token::Type::Close:
+            where += QLatin1Char(')');
+            break;
+        }
+    }
+    QString text = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
+    if (withOrder && !m_orders.empty()) {
+        QStringList orders;
+        for (const QueryOrder &order : m_orders) {
+            orders << TableSchema::quoted(order.property)
+                          + (order.direction == SortDirection::Ascending ? QStringLiteral(" ASC")
+                                                                         : QStringLiteral(" DESC"));
+        }
+        text += QStringLiteral(" ORDER BY ") + orders.join(QStringLiteral(", "))
+                + QStringLiteral(", \"id\" ASC");
+    }
+    return text;
+}
+
+void QueryExpression::bind(Statement &statement) const
+{
+    std::vector<QueryValue> values;
+    for (const Token &token : m_tokens) {
+        if (token.type == Token::Type::Condition) {
+            conditionSql(token.condition,
+                         m_schema->columns()[size_t(checkedColumn(token.condition.property))], values);
+        }
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        bindValue(statement, int(i) + 1, values[i]);
+}

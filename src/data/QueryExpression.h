@@ -1,0 +1,40 @@
+#pragma once
+
+#include "QueryCondition.h"
+
+#include <vector>
+
+class Statement;
+class TableSchema;
+
+// The WHERE and ORDER BY of a query over one table, as a flat list of conditions, "or"
+// marks and parentheses. Consecutive conditions join with AND unless an "or" stands between.
+class QueryExpression
+{
+public:
+    explicit QueryExpression(const TableSchema *schema) : m_schema(schema) {}
+
+    // Throws DatabaseError when the property is not a queryable property of the table.
+    void add(const QueryCondition &condition);
+    void markOr();
+    void addGroup(const QueryExpression &group);
+    void addOrder(const QueryOrder &order);
+
+    // " WHERE … ORDER BY …" (empty parts left out) with ? placeholders; bind() fills them.
+    QString sql(bool withOrder) const;
+    void bind(Statement &statement) const;
+
+private:
+    struct Token
+    {
+        enum class Type { Condition, And, Or, Open, Close } type;
+        QueryCondition condition;
+    };
+    void joinNext();
+    int checkedColumn(const QString &property) const;
+
+    const TableSchema *m_schema;
+    std::vector<Token> m_tokens;
+    std::vector<QueryOrder> m_orders;
+    bool m_pendingOr = false;
+};

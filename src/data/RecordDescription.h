@@ -1,0 +1,179 @@
+#pragma once
+
+#include "DatabaseError.h"
+#include "FieldCodec.h"
+#include "TableSchema.h"
+
+#include <QJsonObject>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+// How one property of record R is stored: its name, kind and typed accessors. Built by
+// field() and computedField() below; a description lists its fields in property-id order.
+template<typename R>
+struct FieldDescription
+{
+    QString name;
+    ValueKind kind;
+    bool computed = false; // written at every store, never read back into the record
+    std::function<void(Statement &, int, const R &)> bind;
+    std::function<void(const Statement &, int, R &)> read;
+    std::function<QJsonValue(const R &)> toJson;
+    std::function<void(const QJsonValue &, R &)> fromJson;
+    std::function<QVariant(const R &)> toVariant;
+};
+
+enum class FieldOption { None, EmptyTextIsAbsent };
+
+template<typename R, typename T>
+FieldDescription<R> field(const char *name, T R::*member, FieldOption option = FieldOption::None)
+{
+    using Codec = FieldCodec<T>;
+    FieldDescription<R> f;
+    f.name = QString::fromLatin1(name);
+    f.kind = Codec::kind;
+    if constexpr (std::is_same_v<T, std::optional<QString>>) {
+        if (option == FieldOption::EmptyTextIsAbsent) {
+            f.bind = [member](Statement &s, int i, const R &r) {
+                const std::optional<QString> &v = r.*member;
+                Codec::bind(s, i, v && v->isEmpty() ? std::nullopt : v);
+            };
+        }
+    }
+    if (!f.bind)
+        f.bind = [member](Statement &s, int i, const R &r) { Codec::bind(s, i, r.*member); };
+    f.read = [member](const Statement &s, int c, R &r) { r.*member = Codec::read(s, c); };
+    f.toJson = [member](const R &r) { return Codec::toJson(r.*member); };
+    f.fromJson = [member](const QJsonValue &v, R &r) { r.*member = Codec::fromJson(v); };
+    f.toVariant = [member](const R &r) { return Codec::toVariant(r.*member); };
+    return f;
+}
+
+// A derived property: its value is computed from the record when the record is stored.
+template<typename R, typename T>
+FieldDescription<R> computedField(const char *name, T (*compute)(const R &))
+{
+    using Codec = FieldCodec<T>;
+    FieldDescription<R> f;
+    f.name = QString::fromLatin1(name);
+    f.kind = Codec::kind;
+    f.computed = true;
+    f.bind = [compute](Statement &s, int i, const R &r) { Codec::bind(s, i, compute(r)); };
+    f.read = [](const Statement &, int, R &) {};
+    f.toJson = [compute](const R &r) { return Codec::toJson(compute(r)); };
+    f.fromJson = [](const QJsonValue &, R &) {};
+    f.toVariant = [compute](const R &r) { return Codec::toVariant(compute(r)); };
+    return f;
+}
+
+// Fails with "Unknown property with id N" unless 0 <= id < count.
+void checkPropertyId(int id, size_t count);
+// Checks that property names are in id order (character-code order of the names).
+void checkPropertyOrder(const QString &owner, const QStringList &names);
+
+template<typename R>
+QStringList fieldNames(const std::vector<FieldDescription<R>> &fields)
+{
+    QStringList names;
+    for (const FieldDescription<R> &f : fields)
+        names << f.name;
+    return names;
+}
+
+// An embedded record: stored inside its owner as a JSON object, no id, no indexes.
+template<typename E>
+class EmbeddedDescription
+{
+public:
+    EmbeddedDescription(const QString &name, std::vector<FieldDescription<E>> fields)
+        : m_fields(std::move(fields))
+    {
+        checkPropertyOrder(name, fieldNames(m_fields));
+    }
+
+    QJsonObject toJson(const E &record) const
+    {
+        QJsonObject object;
+        for (const FieldDescription<E> &f : m_fields) {
+            const QJsonValue value = f.toJson(record);
+            if (!value.isNull())
+                object.insert(f.name, value);
+        }
+        return object;
+    }
+
+    // Starts from the absent-value defaults and overwrites every property.
+    E fromJson(const QJsonObject &object) const
+    {
+        E record;
+        for (const FieldDescription<E> &f : m_fields)
+            f.fromJson(object.value(f.name), record);
+        return record;
+    }
+
+    QVariant readProperty(const E &record, int id) const
+    {
+        checkPropertyId(id, m_fields.size());
+        return m_fields[size_t(id)].toVariant(record);
+    }
+
+private:
+    std::vector<FieldDescription<E>> m_fields;
+};
+
+// A collection's record type: its table, properties in id order and indexes.
+template<typename R>
+class RecordDescription
+{
+public:
+    RecordDescription(const QString &table, std::vector<FieldDescription<R>> fields,
+                      std::vector<IndexSchema> indexes)
+        : m_fields(std::move(fields)), m_schema(table, columnsOf(m_fields), std::move(indexes))
+    {
+        checkPropertyOrder(table, fieldNames(m_fields));
+    }
+
+    const TableSchema &schema() const { return m_schema; }
+    const std::vector<FieldDescription<R>> &fields() const { return m_fields; }
+
+    // Binds every property from index first on, in id order.
+    void bindAll(Statement &s, int first, const R &record) const
+    {
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            m_fields[i].bind(s, first + int(i), record);
+    }
+
+    // Reads a record from a row of "id, <columns>"; never applies creation defaults.
+    R read(const Statement &s) const
+    {
+        R record;
+        record.id = s.intValue(0);
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            m_fields[i].read(s, int(i) + 1, record);
+        return record;
+    }
+
+    QVariant readProperty(const R &record, int id) const
+    {
+        checkPropertyId(id, m_fields.size());
+        return m_fields[size_t(id)].toVariant(record);
+    }
+
+private:
+    static std::vector<ColumnSchema> columnsOf(const std::vector<FieldDescription<R>> &fields)
+    {
+        std::vector<ColumnSchema> columns;
+        for (const FieldDescription<R> &f : fields)
+            columns.push_back({f.name, f.kind});
+        return columns;
+    }
+
+    std::vector<FieldDescription<R>> m_fields;
+    TableSchema m_schema;
+};
+
+// Each collection's record type specialises this (in its storage unit).
+template<typename R>
+const RecordDescription<R> &recordDescription();

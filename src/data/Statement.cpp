@@ -1,0 +1,93 @@
+#include "Statement.h"
+
+#include "DatabaseError.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+void throwSqliteError(sqlite3 *db, int rc, const QString &context)
+{
+    const QString text = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    const int extended = db ? sqlite3_extended_errcode(db) : rc;
+    if (extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY) {
+        // SQLite names the column as "Table.column" after the colon.
+        const QString index = text.section(QLatin1Char(':'), 1).trimmed();
+        throw UniqueViolation(index,
+                              QStringLiteral("Ya existe otro registro con el mismo valor (%1).")
+                                  .arg(index));
+    }
+    throw DatabaseError(context.isEmpty() ? text : context + QStringLiteral(": ") + text);
+}
+
+void Statement::bindNull(int index)
+{
+    sqlite3_bind_null(m_stmt, index);
+}
+
+void Statement::bindInt(int index, qint64 value)
+{
+    sqlite3_bind_int64(m_stmt, index, value);
+}
+
+void Statement::bindDouble(int index, double value)
+{
+    if (std::isnan(value))
+        sqlite3_bind_null(m_stmt, index);
+    else
+        sqlite3_bind_double(m_stmt, index, value);
+}
+
+void Statement::bindText(int index, const QString &value)
+{
+    bindText(index, value.toUtf8());
+}
+
+void Statement::bindText(int index, const QByteArray &utf8)
+{
+    sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    sqlite3_reset(m_stmt);
+    throwSqliteError(m_db, rc);
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+qint64 Statement::intValue(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+double Statement::doubleValue(int column) const
+{
+    return sqlite3_column_double(m_stmt, column);
+}
+
+QString Statement::textValue(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
+}
+
+QByteArray Statement::rawText(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return QByteArray::fromRawData(text, sqlite3_column_bytes(m_stmt, column));
+}

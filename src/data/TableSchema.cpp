@@ -1,0 +1,43 @@
+#include "TableSchema.h"
+
+#include <QStringList>
+
+TableSchema::TableSchema(QString table, std::vector<ColumnSchema> columns,
+                         std::vector<IndexSchema> indexes)
+    : m_table(std::move(table)), m_columns(std::move(columns)), m_indexes(std::move(indexes))
+{
+    QStringList names;
+    QStringList placeholders;
+    QStringList updates;
+    for (const ColumnSchema &column : m_columns) {
+        const QString name = quoted(column.name);
+        names << name;
+        placeholders << QStringLiteral("?");
+        updates << name + QStringLiteral(" = excluded.") + name;
+    }
+    const QString table_ = quoted(m_table);
+    m_selectColumns = QStringLiteral("\"id\", ") + names.join(QStringLiteral(", "));
+    m_insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table_, names.join(QStringLiteral(", ")),
+                           placeholders.join(QStringLiteral(", ")));
+    m_upsertSql = QStringLiteral("INSERT INTO %1 (\"id\", %2) VALUES (?, %3) "
+                                 "ON CONFLICT(\"id\") DO UPDATE SET %4")
+                      .arg(table_, names.join(QStringLiteral(", ")),
+                           placeholders.join(QStringLiteral(", ")),
+                           updates.join(QStringLiteral(", ")));
+}
+
+int TableSchema::columnIndex(const QString &property) const
+{
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].name == property)
+            return int(i);
+    }
+    return -1;
+}
+
+QString TableSchema::quoted(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\""))
+           + QLatin1Char('"');
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// How a property's value is kept in its column and compared in queries.
+enum class ValueKind { Text, Integer, Real, Bool, DateTime, Json };
+
+struct ColumnSchema
+{
+    QString name;
+    ValueKind kind;
+};
+
+struct IndexSchema
+{
+    QString property;
+    bool unique = false;
+};
+
+// The storage shape of one collection: one table, one column per property (in property-id
+// order), an INTEGER PRIMARY KEY AUTOINCREMENT id, and single-column indexes.
+class TableSchema
+{
+public:
+    TableSchema(QString table, std::vector<ColumnSchema> columns, std::vector<IndexSchema> indexes);
+
+    const QString &table() const { return m_table; }
+    const std::vector<ColumnSchema> &columns() const { return m_columns; }
+    const std::vector<IndexSchema> &indexes() const { return m_indexes; }
+    // Column position of a property, or -1.
+    int columnIndex(const QString &property) const;
+
+    // Statements built once from the description.
+    const QString &selectColumns() const { return m_selectColumns; } // "id", "a", "b" …
+    const QString &insertSql() const { return m_insertSql; }         // without id
+    const QString &upsertSql() const { return m_upsertSql; }         // with id, ON CONFLICT(id)
+
+    static QString quoted(const QString &name);
+
+private:
+    QString m_table;
+    std::vector<ColumnSchema> m_columns;
+    std::vector<IndexSchema> m_indexes;
+    QString m_selectColumns;
+    QString m_insertSql;
+    QString m_upsertSql;
+};
