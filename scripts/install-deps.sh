@@ -8,8 +8,12 @@ packages=(
     g++ cmake ninja-build ccache make pkg-config
     # Qt 6 Widgets and its platform plugins
     qt6-base-dev libqt6opengl6-dev libxkbcommon-dev
-    # coroutines over Qt
-    qcoro-qt6-dev
+    # coroutines over Qt, HTTP server for the loopback sign-in and the test fakes, PDF reading
+    qcoro-qt6-dev qt6-httpserver-dev qt6-pdf-dev
+    # barcodes and QR codes on documents; a QR decoder for the document tests; PDF to PNG
+    libzint-dev libzxing-dev poppler-utils
+    # WSAA signatures, keys and certificate requests
+    openssl
     # storage
     libsqlite3-dev sqlite3
     # benchmarks

@@ -103,14 +103,16 @@ QString conditionSql(const QueryCondition &c, const ColumnSchema &column,
 
 } // namespace
 
-int QueryExpression::checkedColumn(const QString &property) const
+ColumnSchema QueryExpression::checkedColumn(const QString &property) const
 {
+    if (property == QLatin1String("id"))
+        return {property, ValueKind::Integer};
     const int column = m_schema->columnIndex(property);
     if (column < 0) {
         throw DatabaseError(QStringLiteral("La colección %1 no tiene la propiedad %2.")
                                 .arg(m_schema->table(), property));
     }
-    return column;
+    return m_schema->columns()[size_t(column)];
 }
 
 void QueryExpression::joinNext()
@@ -158,9 +160,7 @@ QString QueryExpression::sql(bool withOrder) const
     for (const Token &token : m_tokens) {
         switch (token.type) {
         case Token::Type::Condition:
-            where += conditionSql(token.condition,
-                                  m_schema->columns()[size_t(checkedColumn(token.condition.property))],
-                                  values);
+            where += conditionSql(token.condition, checkedColumn(token.condition.property), values);
             break;
         case Token::Type::And:
             where += QStringLiteral(" AND ");
@@ -195,8 +195,7 @@ void QueryExpression::bind(Statement &statement) const
     std::vector<QueryValue> values;
     for (const Token &token : m_tokens) {
         if (token.type == Token::Type::Condition) {
-            conditionSql(token.condition,
-                         m_schema->columns()[size_t(checkedColumn(token.condition.property))], values);
+            conditionSql(token.condition, checkedColumn(token.condition.property), values);
         }
     }
     for (size_t i = 0; i < values.size(); ++i)

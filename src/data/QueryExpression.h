@@ -1,11 +1,11 @@
 #pragma once
 
 #include "QueryCondition.h"
+#include "TableSchema.h"
 
 #include <vector>
 
 class Statement;
-class TableSchema;
 
 // The WHERE and ORDER BY of a query over one table, as a flat list of conditions, "or"
 // marks and parentheses. Consecutive conditions join with AND unless an "or" stands between.
@@ -31,7 +31,7 @@ private:
         QueryCondition condition;
     };
     void joinNext();
-    int checkedColumn(const QString &property) const;
+    ColumnSchema checkedColumn(const QString &property) const;
 
     const TableSchema *m_schema;
     std::vector<Token> m_tokens;

@@ -12,10 +12,14 @@ TempHome::TempHome()
     QDir(m_dir.path()).mkpath(QStringLiteral("tmp"));
     qputenv("HOME", m_dir.path().toLocal8Bit());
     KnownFolders::setInstance(this);
+    m_preferences = std::make_unique<PreferenceStore>(
+        m_dir.filePath(QStringLiteral(".config/Vendrix/preferencias.sqlite")));
+    PreferenceStore::setInstance(m_preferences.get());
 }
 
 TempHome::~TempHome()
 {
+    PreferenceStore::setInstance(nullptr);
     KnownFolders::setInstance(nullptr);
     qputenv("HOME", m_oldHome);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "data/KnownFolders.h"
+#include "data/PreferenceStore.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
-// A throw-away HOME with a Documents folder, installed as the process's known folders
-// for the life of the object. Preference and profile files land inside it.
+#include <memory>
+
+// A throw-away HOME with Documents, Downloads, Desktop and a temporary folder, installed as
+// the process's known folders and preference store for the life of the object.
 class TempHome final : public KnownFolders
 {
 public:
@@ -22,8 +25,10 @@ public:
     QString executableFolder() const override;
     // Path of a file inside Documents.
     QString documentsFile(const QString &name) const;
+    PreferenceStore &preferences() { return *m_preferences; }
 
 private:
     QTemporaryDir m_dir;
     QByteArray m_oldHome;
+    std::unique_ptr<PreferenceStore> m_preferences;
 };

@@ -1,0 +1,204 @@
+// Opening the profile database once per process, its failures, and the one-time
+// migration of the products' channel flags.
+#include "support/FixedClock.h"
+#include "support/TempHome.h"
+
+#include "data/AppDatabase.h"
+#include "data/ProductQueries.h"
+#include "data/ProfileKey.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+Product product(const QString &barcode, bool native, bool woo, bool deleted = false)
+{
+    Product p = initProduct();
+    p.barcode = barcode;
+    p.companyId = companyIdValue();
+    p.name = barcode;
+    p.price = 1;
+    p.stock = 1;
+    p.syncWithNativeStore = native;
+    p.syncWithWooCommerce = woo;
+    p.isDeleted = deleted;
+    p.lastUpdated = DateTime::fromLocal(2025, 1, 1);
+    return p;
+}
+
+const QString kFlag = QStringLiteral("tienda_2:migrated_product_sync_flags_v2");
+const QString kCatalogState = QStringLiteral("tienda_2:site_sync_catalog_state");
+
+} // namespace
+
+class TestAppDatabase : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Stores products in the profile "tienda_2" before any migration has run.
+    static void seed(const QList<Product> &products)
+    {
+        AppDatabase seeder;
+        PreferenceStore::instance().setBool(kFlag, true);
+        seeder.openProfileDatabase(QStringLiteral("tienda_2"));
+        QList<Product> copy = products;
+        seeder.database().write([&](WriteTxn &txn) { productCollection(seeder.database()).putAll(txn, copy); });
+        PreferenceStore::instance().remove(kFlag);
+        PreferenceStore::instance().setString(kCatalogState, QStringLiteral("{}"));
+    }
+
+private Q_SLOTS:
+    void init() { setCurrentProfileId(QStringLiteral("tienda_2")); }
+    void cleanup() { setCurrentProfileId(QString()); }
+
+    void opensTheProfileFileOnceAndKeepsIt()
+    {
+        TempHome home;
+        AppDatabase holder;
+        QVERIFY(!holder.isOpened());
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, holder.database());
+        holder.openProfileDatabase(QStringLiteral("tienda_2"));
+        QVERIFY(holder.isOpened());
+        QCOMPARE(holder.database().path(), home.documentsFile(QStringLiteral("pos_tienda_2.sqlite")));
+        Database *first = &holder.database();
+        holder.openProfileDatabase(QStringLiteral("otro"));
+        QCOMPARE(&holder.database(), first);
+        QVERIFY(!QFile::exists(home.documentsFile(QStringLiteral("pos_otro.sqlite"))));
+        QVERIFY(holder.database().hasTable(QStringLiteral("Product")));
+    }
+
+    void failedOpenLeavesItUnopenedAndTouchesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a database") << QByteArray("perfiles de texto, no una base de datos\n").repeated(200);
+        QTest::newRow("folder in its place") << QByteArray();
+    }
+
+    void failedOpenLeavesItUnopenedAndTouchesNothing()
+    {
+        QFETCH(QByteArray, content);
+        TempHome home;
+        const QString path = home.documentsFile(QStringLiteral("pos_tienda_2.sqlite"));
+        if (content.isEmpty()) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        AppDatabase holder;
+        try {
+            holder.openProfileDatabase(QStringLiteral("tienda_2"));
+            QFAIL("opened");
+        } catch (const DatabaseError &e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("No se pudo abrir la base de datos")),
+                     qPrintable(e.message()));
+        }
+        QVERIFY(!holder.isOpened());
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), content);
+            QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+            QFile::remove(path);
+        } else {
+            QVERIFY(QDir(path).removeRecursively());
+        }
+        holder.openProfileDatabase(QStringLiteral("tienda_2"));
+        QVERIFY(holder.isOpened());
+    }
+
+    void unsafeProfileIdsNeverReachAPath()
+    {
+        TempHome home;
+        AppDatabase holder;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, holder.openProfileDatabase(QStringLiteral("../fuera")));
+        QVERIFY(!holder.isOpened());
+    }
+
+    void migrationCases_data()
+    {
+        QTest::addColumn<QList<Product>>("products");
+        QTest::addColumn<bool>("catalogStateKept");
+        QTest::addColumn<QList<bool>>("expectedFlags"); // both flags of each product after the open
+        QTest::newRow("no live product")
+            << QList<Product>{product(QStringLiteral("del"), false, false, true)} << true
+            << QList<bool>{false};
+        QTest::newRow("every live product flagged")
+            << QList<Product>{product(QStringLiteral("a"), true, true)} << true << QList<bool>{true};
+        QTest::newRow("live product without WooCommerce, deleted one without both")
+            << QList<Product>{product(QStringLiteral("live"), true, false),
+                              product(QStringLiteral("del"), false, false, true)}
+            << false << QList<bool>{true, false};
+    }
+
+    void migrationCases()
+    {
+        QFETCH(QList<Product>, products);
+        QFETCH(bool, catalogStateKept);
+        QFETCH(QList<bool>, expectedFlags);
+        TempHome home;
+        seed(products);
+        FixedClock clock(DateTime::fromLocal(2026, 12, 31, 10, 0, 0, 5));
+        AppDatabase holder;
+        holder.openProfileDatabase(QStringLiteral("tienda_2"));
+        QCOMPARE(PreferenceStore::instance().boolValue(kFlag), std::optional<bool>(true));
+        QCOMPARE(PreferenceStore::instance().contains(kCatalogState), catalogStateKept);
+        const QList<Product> after = productCollection(holder.database()).query().orderBy(QStringLiteral("id")).all();
+        QCOMPARE(after.size(), expectedFlags.size());
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            const bool both = after[i].syncWithNativeStore && after[i].syncWithWooCommerce;
+            QCOMPARE(both, expectedFlags[i]);
+            const bool changed = !products[i].isDeleted
+                                 && !(products[i].syncWithNativeStore && products[i].syncWithWooCommerce);
+            QCOMPARE(after[i].lastUpdated, changed ? clock.now() : products[i].lastUpdated);
+            QCOMPARE(after[i].isSynced, products[i].isSynced);
+        }
+    }
+
+    void migrationRunsOnlyOnce()
+    {
+        TempHome home;
+        seed({product(QStringLiteral("a"), false, false)});
+        PreferenceStore::instance().setBool(kFlag, true);
+        AppDatabase holder;
+        holder.openProfileDatabase(QStringLiteral("tienda_2"));
+        const Product p = *productCollection(holder.database()).query().first();
+        QVERIFY(!p.syncWithNativeStore && !p.syncWithWooCommerce);
+        QVERIFY(PreferenceStore::instance().contains(kCatalogState));
+    }
+
+    void failedMigrationIsSilentAndRetriedNextTime()
+    {
+        TempHome home;
+        seed({product(QStringLiteral("a"), false, true)});
+        {
+            // A trigger makes every product update fail, as a full disk would.
+            AppDatabase saboteur;
+            PreferenceStore::instance().setBool(kFlag, true);
+            saboteur.openProfileDatabase(QStringLiteral("tienda_2"));
+            saboteur.database().exec(QStringLiteral(
+                "CREATE TRIGGER fail_update BEFORE UPDATE ON \"Product\" BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+            PreferenceStore::instance().remove(kFlag);
+        }
+        {
+            AppDatabase holder;
+            holder.openProfileDatabase(QStringLiteral("tienda_2"));
+            QVERIFY(holder.isOpened());
+            QVERIFY(!PreferenceStore::instance().contains(kFlag));
+            QVERIFY(PreferenceStore::instance().contains(kCatalogState));
+            QVERIFY(!productCollection(holder.database()).query().first()->syncWithNativeStore);
+            holder.database().exec(QStringLiteral("DROP TRIGGER fail_update"));
+        }
+        AppDatabase next;
+        next.openProfileDatabase(QStringLiteral("tienda_2"));
+        QCOMPARE(PreferenceStore::instance().boolValue(kFlag), std::optional<bool>(true));
+        QVERIFY(productCollection(next.database()).query().first()->syncWithNativeStore);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppDatabase)
+#include "tst_app_database.moc"

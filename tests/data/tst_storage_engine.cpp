@@ -1,0 +1,344 @@
+// The storage rules every collection relies on, shown on a small record of its own.
+#include "data/Collection.h"
+#include "data/Database.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <ctime>
+
+namespace {
+
+struct Tag
+{
+    std::optional<QString> label;
+    std::optional<qint64> weight;
+};
+
+struct Sample
+{
+    qint64 id = kAutoId;
+    QString code;
+    std::optional<qint64> count;
+    DateTime date;
+    bool flag = false;
+    std::optional<QStringList> names;
+    std::optional<double> ratio;
+    std::optional<QString> syncId;
+    std::optional<QList<Tag>> tags;
+    qint64 total = kAbsentInteger;
+};
+
+} // namespace
+
+template<>
+const EmbeddedDescription<Tag> &embeddedDescription<Tag>()
+{
+    static const EmbeddedDescription<Tag> d(QStringLiteral("Tag"), {
+        field("label", &Tag::label),
+        field("weight", &Tag::weight),
+    });
+    return d;
+}
+
+template<>
+const RecordDescription<Sample> &recordDescription<Sample>()
+{
+    using R = Sample;
+    static const RecordDescription<R> d(QStringLiteral("Sample"), {
+        field("code", &R::code),
+        field("count", &R::count),
+        field("date", &R::date),
+        field("flag", &R::flag),
+        field("names", &R::names),
+        field("ratio", &R::ratio),
+        field("syncId", &R::syncId, FieldOption::EmptyTextIsAbsent),
+        field("tags", &R::tags),
+        field("total", &R::total),
+    }, {{QStringLiteral("code"), true}, {QStringLiteral("syncId"), true}});
+    return d;
+}
+
+class TestStorageEngine : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Database> m_db;
+
+    Collection<Sample> samples() { return Collection<Sample>(*m_db); }
+
+    Sample stored(const QString &code)
+    {
+        Sample s;
+        s.code = code;
+        m_db->write([&](WriteTxn &txn) { samples().put(txn, s); });
+        return s;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_db = Database::open(m_dir.filePath(QStringLiteral("engine.sqlite")));
+        m_db->exec(QStringLiteral("DROP TABLE IF EXISTS \"Sample\""));
+        m_db->ensureTable(recordDescription<Sample>().schema());
+    }
+
+    void cleanup() { m_db.reset(); }
+
+    void automaticIdIsAssignedAndStoringAgainReplaces()
+    {
+        Sample s = stored(QStringLiteral("a"));
+        QVERIFY(s.id != kAutoId);
+        s.code = QStringLiteral("b");
+        m_db->write([&](WriteTxn &txn) { samples().put(txn, s); });
+        QCOMPARE(samples().count(), 1);
+        QCOMPARE(samples().get(s.id)->code, QStringLiteral("b"));
+    }
+
+    void explicitIdCreatesTheRecordUnderIt()
+    {
+        Sample s;
+        s.id = 1;
+        s.code = QStringLiteral("settings");
+        m_db->write([&](WriteTxn &txn) { samples().put(txn, s); });
+        QCOMPARE(s.id, 1);
+        QCOMPARE(samples().get(1)->code, QStringLiteral("settings"));
+        QVERIFY(!samples().get(2));
+    }
+
+    void uniqueViolationKeepsNothingOfTheTransaction()
+    {
+        const Sample first = stored(QStringLiteral("X"));
+        Sample other;
+        other.code = QStringLiteral("Y");
+        Sample duplicate;
+        duplicate.code = QStringLiteral("X");
+        try {
+            m_db->write([&](WriteTxn &txn) {
+                samples().put(txn, other);
+                samples().put(txn, duplicate);
+            });
+            QFAIL("a second record with the same unique value was stored");
+        } catch (const UniqueViolation &e) {
+            QCOMPARE(e.index(), QStringLiteral("Sample.code"));
+        }
+        QCOMPARE(samples().count(), 1);
+        QCOMPARE(samples().get(first.id)->code, QStringLiteral("X"));
+        // An upsert under an explicit id must not remove the record holding the value either.
+        Sample replacing;
+        replacing.id = first.id + 100;
+        replacing.code = QStringLiteral("X");
+        QVERIFY_THROWS_EXCEPTION(UniqueViolation,
+                                 m_db->write([&](WriteTxn &txn) { samples().put(txn, replacing); }));
+        QVERIFY(samples().get(first.id));
+    }
+
+    void uniqueTextsDifferingInCaseAreDistinct()
+    {
+        stored(QStringLiteral("abc"));
+        stored(QStringLiteral("ABC"));
+        QCOMPARE(samples().count(), 2);
+    }
+
+    void emptyAndAbsentSyncIdsMayRepeat()
+    {
+        Sample a, b, c;
+        a.code = QStringLiteral("1");
+        a.syncId = QString();
+        b.code = QStringLiteral("2");
+        b.syncId = QStringLiteral("");
+        c.code = QStringLiteral("3");
+        m_db->write([&](WriteTxn &txn) {
+            samples().put(txn, a);
+            samples().put(txn, b);
+            samples().put(txn, c);
+        });
+        QCOMPARE(samples().count(), 3);
+    }
+
+    void listsKeepAbsentAndEmptyApart_data()
+    {
+        QTest::addColumn<std::optional<QStringList>>("names");
+        QTest::addColumn<std::optional<QList<Tag>>>("tags");
+        QTest::newRow("absent") << std::optional<QStringList>() << std::optional<QList<Tag>>();
+        QTest::newRow("empty") << std::optional<QStringList>(QStringList())
+                               << std::optional<QList<Tag>>(QList<Tag>());
+        QTest::newRow("elements")
+            << std::optional<QStringList>(QStringList{QStringLiteral("b"), QString(), QStringLiteral("a")})
+            << std::optional<QList<Tag>>(QList<Tag>{Tag{QStringLiteral("x"), 3}, Tag{}});
+    }
+
+    void listsKeepAbsentAndEmptyApart()
+    {
+        QFETCH(std::optional<QStringList>, names);
+        QFETCH(std::optional<QList<Tag>>, tags);
+        Sample s;
+        s.code = QStringLiteral("lists");
+        s.names = names;
+        s.tags = tags;
+        m_db->write([&](WriteTxn &txn) { samples().put(txn, s); });
+        const Sample back = *samples().get(s.id);
+        QCOMPARE(back.names.has_value(), names.has_value());
+        QCOMPARE(back.tags.has_value(), tags.has_value());
+        if (names)
+            QCOMPARE(*back.names, *names);
+        if (tags) {
+            QCOMPARE(back.tags->size(), tags->size());
+            for (qsizetype i = 0; i < tags->size(); ++i) {
+                QCOMPARE(back.tags->at(i).label, tags->at(i).label);
+                QCOMPARE(back.tags->at(i).weight, tags->at(i).weight);
+            }
+        }
+    }
+
+    void absentMarkersReadBackAbsent()
+    {
+        Sample s;
+        s.code = QStringLiteral("markers");
+        s.count = kAbsentInteger;
+        s.ratio = std::nan("");
+        s.tags = QList<Tag>{Tag{std::nullopt, kAbsentInteger}};
+        m_db->write([&](WriteTxn &txn) { samples().put(txn, s); });
+        const Sample back = *samples().get(s.id);
+        QVERIFY(!back.count);
+        QVERIFY(!back.ratio);
+        QVERIFY(!back.tags->at(0).weight);
+    }
+
+    void nullColumnsReadTheAbsentValueDefaults()
+    {
+        m_db->exec(QStringLiteral("INSERT INTO \"Sample\" (\"id\") VALUES (7)"));
+        const Sample back = *samples().get(7);
+        QCOMPARE(back.code, QString());
+        QCOMPARE(back.flag, false);
+        QCOMPARE(back.total, kAbsentInteger);
+        QCOMPARE(back.date, DateTime::fromMicrosecondsSinceEpoch(0));
+        QVERIFY(!back.names && !back.tags && !back.count && !back.ratio);
+    }
+
+    void dateTimeRoundTripsToTheMicrosecondInLocalTime_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("Buenos Aires") << QByteArray("America/Argentina/Buenos_Aires");
+        QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata");
+    }
+
+    void dateTimeRoundTripsToTheMicrosecondInLocalTime()
+    {
+        QFETCH(QByteArray, zone);
+        const QByteArray oldZone = qgetenv("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        const DateTime when = DateTime::fromLocal(2026, 3, 15, 10, 20, 30, 123457);
+        Sample s;
+        s.code = QStringLiteral("date");
+        s.date = when;
+        m_db->write([&](WriteTxn &txn) { samples().put(txn, s); });
+        const DateTime back = samples().get(s.id)->date;
+        QCOMPARE(back, when);
+        QCOMPARE(back.toIsoLocal(), QStringLiteral("2026-03-15T10:20:30.123457"));
+        QCOMPARE(back.toLocalQDateTime().time().hour(), 10);
+        // Stored as UTC microseconds: the column does not depend on the zone.
+        StatementHandle raw = m_db->statement(QStringLiteral("SELECT \"date\" FROM \"Sample\""));
+        QVERIFY(raw->step());
+        QCOMPARE(raw->intValue(0), when.microsecondsSinceEpoch());
+        qputenv("TZ", oldZone);
+        tzset();
+    }
+
+    void nestedWriteTransactionIsAnErrorAndUndoesTheOuter()
+    {
+        Sample s;
+        s.code = QStringLiteral("outer");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->write([&](WriteTxn &txn) {
+            samples().put(txn, s);
+            m_db->write([](WriteTxn &) {});
+        }));
+        QCOMPARE(samples().count(), 0);
+        QVERIFY(!m_db->isInWrite());
+    }
+
+    void writeOutsideATransactionIsAnError()
+    {
+        std::optional<WriteTxn> kept;
+        m_db->write([&](WriteTxn &txn) { kept.emplace(txn); });
+        Sample s;
+        s.code = QStringLiteral("late");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, samples().put(*kept, s));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, samples().clear(*kept));
+        QCOMPARE(samples().count(), 0);
+    }
+
+    void readsInsideATransactionSeeItsWrites()
+    {
+        m_db->write([&](WriteTxn &txn) {
+            Sample s;
+            s.code = QStringLiteral("seen");
+            samples().put(txn, s);
+            QCOMPARE(samples().count(), 1);
+        });
+    }
+
+    void deleteAndClear()
+    {
+        const Sample a = stored(QStringLiteral("a"));
+        stored(QStringLiteral("b"));
+        bool deleted = false;
+        bool deletedAgain = true;
+        m_db->write([&](WriteTxn &txn) {
+            deleted = samples().remove(txn, a.id);
+            deletedAgain = samples().remove(txn, a.id);
+        });
+        QVERIFY(deleted);
+        QVERIFY(!deletedAgain);
+        QCOMPARE(samples().count(), 1);
+        m_db->write([&](WriteTxn &txn) { samples().clear(txn); });
+        QCOMPARE(samples().count(), 0);
+        // Ids of removed records never come back.
+        QVERIFY(stored(QStringLiteral("c")).id > a.id + 1);
+    }
+
+    void missingColumnsAreAddedAndOldRowsReadByTheAbsentRule()
+    {
+        m_db->exec(QStringLiteral("DROP TABLE \"Sample\""));
+        m_db->exec(QStringLiteral("CREATE TABLE \"Sample\" (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"code\" TEXT)"));
+        m_db->exec(QStringLiteral("INSERT INTO \"Sample\" (\"code\") VALUES ('old')"));
+        m_db->ensureTable(recordDescription<Sample>().schema());
+        const Sample back = *filterCode(QStringLiteral("old"));
+        QCOMPARE(back.total, kAbsentInteger);
+        QVERIFY(!back.names);
+        QVERIFY_THROWS_EXCEPTION(UniqueViolation, stored(QStringLiteral("old")));
+    }
+
+    void unknownPropertyIdIsAnError_data()
+    {
+        QTest::addColumn<int>("propertyId");
+        QTest::newRow("past the end") << 9;
+        QTest::newRow("negative") << -1;
+    }
+
+    void unknownPropertyIdIsAnError()
+    {
+        QFETCH(int, propertyId);
+        const Sample s = stored(QStringLiteral("p"));
+        try {
+            samples().readStoredProperty(s.id, propertyId);
+            QFAIL("no error");
+        } catch (const DatabaseError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Unknown property with id %1").arg(propertyId));
+        }
+        QCOMPARE(samples().readStoredProperty(s.id, 0).toString(), QStringLiteral("p"));
+    }
+
+private:
+    std::optional<Sample> filterCode(const QString &code)
+    {
+        return samples().query().where(QueryCondition::equal(QStringLiteral("code"), code)).first();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStorageEngine)
+#include "tst_storage_engine.moc"
