@@ -85,6 +85,9 @@ std::unique_ptr<Database> Database::open(const QString &path, const DatabaseOpti
         db->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         db->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
         db->exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+        // Reads straight from the mapped file and a larger page cache keep look-ups fast.
+        db->exec(QStringLiteral("PRAGMA mmap_size=268435456"));
+        db->exec(QStringLiteral("PRAGMA cache_size=-32768"));
         StatementHandle pageSize = db->statement(QStringLiteral("PRAGMA page_size"));
         pageSize->step();
         const qint64 pages = options.maxSizeBytes / pageSize->intValue(0);
