@@ -1,6 +1,18 @@
 #include "CollectionRegistry.h"
 
+#include "BusinessProfileStorage.h"
+#include "CashRegisterStorage.h"
+#include "ClientStorage.h"
+#include "PaymentRecordStorage.h"
 #include "ProductStorage.h"
+#include "QuoteStorage.h"
+#include "RoleStorage.h"
+#include "SaleStorage.h"
+#include "StockMovementStorage.h"
+#include "TaxonomyItemStorage.h"
+#include "UserStorage.h"
+#include "VoucherStorage.h"
+#include "WarehouseStorage.h"
 
 namespace {
 
@@ -16,21 +28,21 @@ const std::vector<CollectionEntry> &collectionRegistry()
 {
     static const std::vector<CollectionEntry> registry = {
         {"Product", &schemaOf<Product>},
-        {"TaxonomyItem", nullptr},
-        {"StockMovement", nullptr},
-        {"Warehouse", nullptr},
-        {"Client", nullptr},
-        {"Sale", nullptr},
-        {"Quote", nullptr},
-        {"Voucher", nullptr},
-        {"CashRegister", nullptr},
-        {"PaymentRecord", nullptr},
+        {"TaxonomyItem", &schemaOf<TaxonomyItem>},
+        {"StockMovement", &schemaOf<StockMovement>},
+        {"Warehouse", &schemaOf<Warehouse>},
+        {"Client", &schemaOf<Client>},
+        {"Sale", &schemaOf<Sale>},
+        {"Quote", &schemaOf<Quote>},
+        {"Voucher", &schemaOf<Voucher>},
+        {"CashRegister", &schemaOf<CashRegister>},
+        {"PaymentRecord", &schemaOf<PaymentRecord>},
         {"Supplier", nullptr},
         {"PurchaseOrder", nullptr},
         {"SupplierPayment", nullptr},
-        {"BusinessProfile", nullptr},
-        {"User", nullptr},
-        {"Role", nullptr},
+        {"BusinessProfile", &schemaOf<BusinessProfile>},
+        {"User", &schemaOf<User>},
+        {"Role", &schemaOf<Role>},
         {"CheckRecord", nullptr},
         {"OperatingExpense", nullptr},
         {"CardTransaction", nullptr},

@@ -15,10 +15,14 @@ TempHome::TempHome()
     m_preferences = std::make_unique<PreferenceStore>(
         m_dir.filePath(QStringLiteral(".config/Vendrix/preferencias.sqlite")));
     PreferenceStore::setInstance(m_preferences.get());
+    m_secrets = std::make_unique<FileSecretStore>(
+        m_dir.filePath(QStringLiteral(".config/Vendrix/secretos.json")));
+    SecretStore::setInstance(m_secrets.get());
 }
 
 TempHome::~TempHome()
 {
+    SecretStore::setInstance(nullptr);
     PreferenceStore::setInstance(nullptr);
     KnownFolders::setInstance(nullptr);
     qputenv("HOME", m_oldHome);

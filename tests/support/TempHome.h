@@ -2,6 +2,7 @@
 
 #include "data/KnownFolders.h"
 #include "data/PreferenceStore.h"
+#include "data/SecretStore.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +11,7 @@
 #include <memory>
 
 // A throw-away HOME with Documents, Downloads, Desktop and a temporary folder, installed as
-// the process's known folders and preference store for the life of the object.
+// the process's known folders, preference store and secret store for the life of the object.
 class TempHome final : public KnownFolders
 {
 public:
@@ -31,4 +32,5 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_oldHome;
     std::unique_ptr<PreferenceStore> m_preferences;
+    std::unique_ptr<FileSecretStore> m_secrets;
 };

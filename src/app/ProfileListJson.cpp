@@ -1,0 +1,94 @@
+#include "ProfileListJson.h"
+
+#include "OrderedJsonWriter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QVariant>
+
+namespace {
+
+// The text form of whatever value stands in a member: missing or null is empty,
+// a number gives its digits.
+QString textOf(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: {
+        const QVariant number = value.toVariant();
+        if (number.typeId() == QMetaType::LongLong)
+            return QString::number(number.toLongLong());
+        return OrderedJsonWriter::numberText(value.toDouble());
+    }
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+QByteArray encodeProfileList(const ProfileList &list)
+{
+    OrderedJsonWriter json;
+    json.beginObject();
+    json.key(QStringLiteral("activo"));
+    if (list.activo)
+        json.string(*list.activo);
+    else
+        json.null();
+    json.key(QStringLiteral("perfiles"));
+    json.beginArray();
+    for (const ProfileEntry &entry : list.perfiles) {
+        json.beginObject();
+        json.key(QStringLiteral("id"));
+        json.string(entry.id);
+        json.key(QStringLiteral("nombre"));
+        json.string(entry.nombre);
+        json.key(QStringLiteral("creado"));
+        json.string(entry.creado.toIsoLocal());
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    return json.toUtf8();
+}
+
+ProfileList decodeProfileList(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {};
+    const QJsonObject object = document.object();
+
+    ProfileList list;
+    const QJsonValue activo = object.value(QStringLiteral("activo"));
+    if (activo.isString())
+        list.activo = activo.toString();
+
+    const QJsonArray perfiles = object.value(QStringLiteral("perfiles")).toArray();
+    for (const QJsonValue &element : perfiles) {
+        if (!element.isObject())
+            continue;
+        const QJsonObject item = element.toObject();
+        ProfileEntry entry;
+        entry.id = textOf(item.value(QStringLiteral("id")));
+        if (entry.id.isEmpty())
+            continue;
+        entry.nombre = textOf(item.value(QStringLiteral("nombre")));
+        entry.creado = DateTime::parseIso(textOf(item.value(QStringLiteral("creado"))))
+                           .value_or(DateTime::now());
+        list.perfiles.append(entry);
+    }
+    return list;
+}

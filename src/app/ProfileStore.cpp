@@ -1,0 +1,156 @@
+#include "ProfileStore.h"
+
+#include "ProfileListJson.h"
+
+#include "data/KnownFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+bool listHolds(const ProfileList &list, const QString &id)
+{
+    return std::any_of(list.perfiles.cbegin(), list.perfiles.cend(),
+                       [&](const ProfileEntry &entry) { return entry.id == id; });
+}
+
+// The Spanish vowels with an accent, a grave or a diaeresis, and "ñ"; other letters stay.
+QChar foldSpanishLetter(QChar c)
+{
+    switch (c.unicode()) {
+    case u'á': case u'à': case u'ä': return u'a';
+    case u'é': case u'è': case u'ë': return u'e';
+    case u'í': case u'ì': case u'ï': return u'i';
+    case u'ó': case u'ò': case u'ö': return u'o';
+    case u'ú': case u'ù': case u'ü': return u'u';
+    case u'ñ': return u'n';
+    default: return c;
+    }
+}
+
+[[noreturn]] void failToSave(const QString &reason)
+{
+    throw ProfileError(QStringLiteral("No se pudo guardar la lista de perfiles: ") + reason);
+}
+
+} // namespace
+
+ProfileStore &ProfileStore::instance()
+{
+    static ProfileStore store;
+    return store;
+}
+
+QString ProfileStore::documentsFolder() const
+{
+    const QString folder = KnownFolders::instance().documents();
+    if (folder.isEmpty())
+        throw ProfileError(QStringLiteral("No se encontró la carpeta Documentos del usuario."));
+    return folder;
+}
+
+QString ProfileStore::profileListFile() const
+{
+    return QDir(documentsFolder()).filePath(QStringLiteral("perfiles.json"));
+}
+
+ProfileList ProfileStore::loadProfileList() const
+{
+    QFile file(profileListFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return decodeProfileList(file.readAll());
+}
+
+void ProfileStore::saveProfileList(const ProfileList &list) const
+{
+    const QString folder = documentsFolder();
+    if (!QDir().mkpath(folder))
+        failToSave(QStringLiteral("no se pudo crear la carpeta %1.").arg(QDir::toNativeSeparators(folder)));
+    // QSaveFile writes a temporary file and renames it over the old one on commit (after
+    // syncing it to disk), so a failed write leaves the previous list as it was. Unbuffered:
+    // a failure while flushing the buffer at commit goes unreported by Qt 6.4 and commits a
+    // truncated file, so every write is checked here, short writes included.
+    QSaveFile file(profileListFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        failToSave(file.errorString());
+    const QByteArray data = encodeProfileList(list);
+    for (qint64 written = 0; written < data.size();) {
+        const qint64 count = file.write(data.constData() + written, data.size() - written);
+        if (count <= 0)
+            failToSave(file.errorString());
+        written += count;
+    }
+    if (!file.commit())
+        failToSave(file.errorString());
+}
+
+void ProfileStore::rememberLastProfile(const std::optional<QString> &id) const
+{
+    ProfileList list = loadProfileList();
+    list.activo = id;
+    saveProfileList(list);
+}
+
+QString ProfileStore::profileDatabasePath(const QString &id) const
+{
+    if (!isSafeProfileId(id))
+        return QString();
+    return QDir::toNativeSeparators(QDir(documentsFolder()).filePath(profileDatabaseFileName(id)));
+}
+
+bool ProfileStore::profileExists(const QString &id) const
+{
+    if (!isSafeProfileId(id) || !listHolds(loadProfileList(), id))
+        return false;
+    return QFileInfo(profileDatabasePath(id)).isFile();
+}
+
+QString ProfileStore::profileSlug(const QString &name)
+{
+    QString slug;
+    bool inSeparatorRun = false;
+    for (const QChar c : name.toLower()) {
+        const QChar folded = foldSpanishLetter(c);
+        const bool kept = (folded >= u'a' && folded <= u'z') || (folded >= u'0' && folded <= u'9');
+        if (kept)
+            slug += folded;
+        else if (!inSeparatorRun)
+            slug += u'_';
+        inSeparatorRun = !kept;
+    }
+    // Runs are collapsed, so at most one "_" stands at each end.
+    if (slug.startsWith(u'_'))
+        slug.remove(0, 1);
+    if (slug.endsWith(u'_'))
+        slug.chop(1);
+    return slug.isEmpty() ? QStringLiteral("perfil") : slug;
+}
+
+QString ProfileStore::uniqueProfileId(const QString &name, const ProfileList &list) const
+{
+    const QString base = profileSlug(name);
+    QString candidate = base;
+    for (qint64 counter = 2; listHolds(list, candidate) || QFileInfo::exists(profileDatabasePath(candidate));
+         ++counter) {
+        candidate = base + u'_' + QString::number(counter);
+    }
+    return candidate;
+}
+
+ProfileEntry ProfileStore::createProfile(const QString &name) const
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        throw ProfileError(QStringLiteral("Ingresá un nombre para el perfil."));
+    ProfileList list = loadProfileList();
+    const ProfileEntry entry{uniqueProfileId(trimmed, list), trimmed, DateTime::now()};
+    list.perfiles.append(entry);
+    saveProfileList(list);
+    return entry;
+}

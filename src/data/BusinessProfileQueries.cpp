@@ -1,0 +1,6 @@
+#include "BusinessProfileQueries.h"
+
+Collection<BusinessProfile> businessProfileCollection(Database &db)
+{
+    return Collection<BusinessProfile>(db);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "BusinessProfileStorage.h"
+#include "Collection.h"
+
+// The settings collection; its single record has the id kBusinessProfileId.
+Collection<BusinessProfile> businessProfileCollection(Database &db);

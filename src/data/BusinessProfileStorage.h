@@ -1,0 +1,7 @@
+#pragma once
+
+#include "BusinessProfile.h"
+#include "RecordDescription.h"
+
+template<>
+const RecordDescription<BusinessProfile> &recordDescription<BusinessProfile>();

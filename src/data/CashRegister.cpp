@@ -1,0 +1,6 @@
+#include "CashRegister.h"
+
+CashRegister initCashRegister()
+{
+    return CashRegister();
+}

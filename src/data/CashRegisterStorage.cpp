@@ -1,0 +1,22 @@
+#include "CashRegisterStorage.h"
+
+template<>
+const RecordDescription<CashRegister> &recordDescription<CashRegister>()
+{
+    using R = CashRegister;
+    static const RecordDescription<R> description(QStringLiteral("CashRegister"), {
+        field("closedAt", &R::closedAt),
+        field("closedBy", &R::closedBy),
+        field("difference", &R::difference),
+        field("finalExpectedAmount", &R::finalExpectedAmount),
+        field("finalRealAmount", &R::finalRealAmount),
+        field("initialAmount", &R::initialAmount),
+        field("notes", &R::notes),
+        field("openedAt", &R::openedAt),
+        field("openedBy", &R::openedBy),
+        field("status", &R::status),
+    }, {
+        {QStringLiteral("status")},
+    });
+    return description;
+}

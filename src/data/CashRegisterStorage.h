@@ -1,0 +1,7 @@
+#pragma once
+
+#include "CashRegister.h"
+#include "RecordDescription.h"
+
+template<>
+const RecordDescription<CashRegister> &recordDescription<CashRegister>();

@@ -1,0 +1,22 @@
+#include "ClientQueries.h"
+
+Collection<Client> clientCollection(Database &db)
+{
+    return Collection<Client>(db);
+}
+
+Query<Client> filterClientsNotDeleted(Query<Client> query)
+{
+    return filterNotDeleted(std::move(query));
+}
+
+Query<Client> filterClientsNotSynced(Query<Client> query)
+{
+    return filterNotSynced(std::move(query));
+}
+
+Query<Client> filterClientsByDocumentNumber(Query<Client> query, const QString &documentNumber)
+{
+    query.where(QueryCondition::equal(QStringLiteral("documentNumber"), documentNumber));
+    return query;
+}

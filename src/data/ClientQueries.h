@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ClientStorage.h"
+#include "Collection.h"
+#include "SyncQueries.h"
+
+Collection<Client> clientCollection(Database &db);
+
+Query<Client> filterClientsNotDeleted(Query<Client> query);
+Query<Client> filterClientsNotSynced(Query<Client> query);
+// documentNumber equals the text exactly.
+Query<Client> filterClientsByDocumentNumber(Query<Client> query, const QString &documentNumber);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "DateTime.h"
+#include "RecordConventions.h"
+
+#include <QString>
+
+#include <optional>
+
+// One payment a client made against its current-account balance. Member defaults are the
+// values a stored record reads back when a property is missing; initPaymentRecord() gives
+// the values of a new payment.
+struct PaymentRecord
+{
+    qint64 id = kAutoId;
+    double amount = kAbsentReal;
+    qint64 clientId = kAbsentInteger; // local id; the cloud names the client by documentNumber
+    DateTime date;
+    bool isDeleted = false;
+    bool isSynced = false;
+    DateTime lastUpdated;
+    std::optional<QString> syncId;
+};
+
+// A new payment: automatic id, not synced, not deleted, lastUpdated now. The creator sets
+// amount, clientId and date.
+PaymentRecord initPaymentRecord();

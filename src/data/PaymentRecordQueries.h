@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Collection.h"
+#include "PaymentRecordStorage.h"
+#include "SyncQueries.h"
+
+Collection<PaymentRecord> paymentRecordCollection(Database &db);
+
+Query<PaymentRecord> filterPaymentRecordsNotDeleted(Query<PaymentRecord> query);
+Query<PaymentRecord> filterPaymentRecordsNotSynced(Query<PaymentRecord> query);
+// date on or after the time.
+Query<PaymentRecord> filterPaymentRecordsAfter(Query<PaymentRecord> query, DateTime time);

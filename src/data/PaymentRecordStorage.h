@@ -1,0 +1,7 @@
+#pragma once
+
+#include "PaymentRecord.h"
+#include "RecordDescription.h"
+
+template<>
+const RecordDescription<PaymentRecord> &recordDescription<PaymentRecord>();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Quote.h"
+#include "RecordDescription.h"
+
+template<>
+const RecordDescription<Quote> &recordDescription<Quote>();
+template<>
+const EmbeddedDescription<QuoteItem> &embeddedDescription<QuoteItem>();

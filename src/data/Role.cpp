@@ -1,0 +1,9 @@
+#include "Role.h"
+
+Role initRole()
+{
+    Role role;
+    role.isActive = true;
+    role.isSystem = true;
+    return role;
+}

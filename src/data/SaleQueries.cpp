@@ -1,0 +1,46 @@
+#include "SaleQueries.h"
+
+Collection<Sale> saleCollection(Database &db)
+{
+    return Collection<Sale>(db);
+}
+
+Query<Sale> filterSalesNotDeleted(Query<Sale> query)
+{
+    return filterNotDeleted(std::move(query));
+}
+
+Query<Sale> filterSalesNotSynced(Query<Sale> query)
+{
+    return filterNotSynced(std::move(query));
+}
+
+Query<Sale> filterSalesAfter(Query<Sale> query, DateTime time, bool included)
+{
+    query.where(QueryCondition::greater(QStringLiteral("date"), time, included));
+    return query;
+}
+
+Query<Sale> filterSalesBefore(Query<Sale> query, DateTime time)
+{
+    query.where(QueryCondition::less(QStringLiteral("date"), time, true));
+    return query;
+}
+
+Query<Sale> filterSalesBetween(Query<Sale> query, DateTime lower, DateTime upper)
+{
+    query.where(QueryCondition::between(QStringLiteral("date"), lower, upper));
+    return query;
+}
+
+Query<Sale> sortSalesByDateAsc(Query<Sale> query)
+{
+    query.orderBy(QStringLiteral("date"), SortDirection::Ascending);
+    return query;
+}
+
+Query<Sale> filterSalesByMarketplaceOrderId(Query<Sale> query, const QString &orderId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("marketplaceOrderId"), orderId));
+    return query;
+}

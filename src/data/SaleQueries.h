@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Collection.h"
+#include "SaleStorage.h"
+#include "SyncQueries.h"
+
+Collection<Sale> saleCollection(Database &db);
+
+Query<Sale> filterSalesNotDeleted(Query<Sale> query);
+Query<Sale> filterSalesNotSynced(Query<Sale> query);
+// date after the time; a sale dated exactly at it matches only when included.
+Query<Sale> filterSalesAfter(Query<Sale> query, DateTime time, bool included = false);
+// date on or before the time.
+Query<Sale> filterSalesBefore(Query<Sale> query, DateTime time);
+// date from lower to upper, both included.
+Query<Sale> filterSalesBetween(Query<Sale> query, DateTime lower, DateTime upper);
+Query<Sale> sortSalesByDateAsc(Query<Sale> query);
+// marketplaceOrderId equals the text exactly.
+Query<Sale> filterSalesByMarketplaceOrderId(Query<Sale> query, const QString &orderId);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "RecordDescription.h"
+#include "Sale.h"
+
+template<>
+const RecordDescription<Sale> &recordDescription<Sale>();
+template<>
+const EmbeddedDescription<SaleItem> &embeddedDescription<SaleItem>();

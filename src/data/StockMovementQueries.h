@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Collection.h"
+#include "StockMovementStorage.h"
+#include "SyncQueries.h"
+
+Collection<StockMovement> stockMovementCollection(Database &db);
+
+Query<StockMovement> filterStockMovementsNotDeleted(Query<StockMovement> query);
+Query<StockMovement> filterStockMovementsNotSynced(Query<StockMovement> query);
+// productSyncId equals the product's syncId exactly (a movement without one never matches).
+Query<StockMovement> filterStockMovementsByProduct(Query<StockMovement> query, const QString &productSyncId);
+// productId equals the product's local id, whatever the movement's productSyncId.
+Query<StockMovement> filterStockMovementsByProductId(Query<StockMovement> query, qint64 productId);
+// date between from and to, both bounds included.
+Query<StockMovement> filterStockMovementsBetween(Query<StockMovement> query, DateTime from, DateTime to);

@@ -1,0 +1,66 @@
+#include "StockMovementRecording.h"
+
+#include "ProductQueries.h"
+#include "StockMovementQueries.h"
+
+#include <QUuid>
+
+namespace {
+
+StockMovement movementOf(const Product &product, double change, double resultingStock,
+                         const QString &description, DateTime now)
+{
+    StockMovement movement = initStockMovement();
+    movement.productId = product.id;
+    movement.productSyncId = product.syncId;
+    movement.productName = product.name;
+    movement.quantityChange = change;
+    movement.resultingStock = resultingStock;
+    movement.description = description;
+    movement.date = now;
+    movement.lastUpdated = now;
+    return movement;
+}
+
+// Whether a stored movement already names the product, by its syncId (from any computer,
+// soft-deleted ones included) or by its local id (the product editor's movements carry no
+// productSyncId).
+bool hasMovements(Database &db, const Product &product)
+{
+    Query<StockMovement> query = stockMovementCollection(db).query();
+    query = filterStockMovementsByProduct(std::move(query), *product.syncId);
+    query.orElse();
+    query = filterStockMovementsByProductId(std::move(query), product.id);
+    return query.first().has_value();
+}
+
+} // namespace
+
+void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Product &product,
+                         const StockMovementOrigin &origin)
+{
+    if (change == 0)
+        return;
+    Database &db = txn.database();
+    const DateTime now = DateTime::now();
+
+    product.isSynced = false;
+    product.lastUpdated = now;
+    productCollection(db).put(txn, product);
+
+    const Collection<StockMovement> movements = stockMovementCollection(db);
+    if (product.syncId && !product.syncId->isEmpty() && !hasMovements(db, product)) {
+        const double base = product.stock - change;
+        if (base != 0) {
+            StockMovement baseMovement = movementOf(product, base, base, QStringLiteral("Stock base"), now);
+            baseMovement.syncId = stockBaseSyncId(*product.syncId);
+            movements.put(txn, baseMovement);
+        }
+    }
+
+    StockMovement movement = movementOf(product, change, product.stock, reason, now);
+    movement.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    movement.originSaleSyncId = origin.originSaleSyncId;
+    movement.variantSku = origin.variantSku;
+    movements.put(txn, movement);
+}

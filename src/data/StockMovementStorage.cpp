@@ -1,0 +1,32 @@
+#include "StockMovementStorage.h"
+
+template<>
+const RecordDescription<StockMovement> &recordDescription<StockMovement>()
+{
+    using R = StockMovement;
+    static const RecordDescription<R> description(QStringLiteral("StockMovement"), {
+        field("date", &R::date),
+        field("description", &R::description),
+        field("isDeleted", &R::isDeleted),
+        field("isSynced", &R::isSynced),
+        field("lastUpdated", &R::lastUpdated),
+        field("originSaleSyncId", &R::originSaleSyncId),
+        field("productId", &R::productId),
+        field("productName", &R::productName),
+        field("productSyncId", &R::productSyncId),
+        field("quantityChange", &R::quantityChange),
+        field("resultingStock", &R::resultingStock),
+        field("sourceMachineId", &R::sourceMachineId),
+        field("syncId", &R::syncId, FieldOption::EmptyTextIsAbsent),
+        field("variantSku", &R::variantSku),
+    }, {
+        {QStringLiteral("productId")},
+        {QStringLiteral("syncId"), true},
+        {QStringLiteral("isSynced")},
+        {QStringLiteral("isDeleted")},
+        {QStringLiteral("sourceMachineId")},
+        {QStringLiteral("productSyncId")},
+        {QStringLiteral("date")}, // report periods
+    });
+    return description;
+}

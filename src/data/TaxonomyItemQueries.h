@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Collection.h"
+#include "SyncQueries.h"
+#include "TaxonomyItemStorage.h"
+
+Collection<TaxonomyItem> taxonomyItemCollection(Database &db);
+
+Query<TaxonomyItem> filterTaxonomyItemsNotDeleted(Query<TaxonomyItem> query);
+Query<TaxonomyItem> filterTaxonomyItemsNotSynced(Query<TaxonomyItem> query);
+// type equals the text ("category", "brand", "attribute", "tag").
+Query<TaxonomyItem> filterTaxonomyByType(Query<TaxonomyItem> query, const QString &type);
+// normalized equals the text, which the caller has already normalised.
+Query<TaxonomyItem> filterTaxonomyByNormalized(Query<TaxonomyItem> query, const QString &normalized);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "RecordDescription.h"
+#include "TaxonomyItem.h"
+
+template<>
+const RecordDescription<TaxonomyItem> &recordDescription<TaxonomyItem>();

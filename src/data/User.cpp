@@ -1,0 +1,8 @@
+#include "User.h"
+
+User initUser()
+{
+    User user;
+    user.isActive = true;
+    return user;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "RecordDescription.h"
+#include "User.h"
+
+template<>
+const RecordDescription<User> &recordDescription<User>();

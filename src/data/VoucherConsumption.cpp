@@ -1,0 +1,70 @@
+#include "VoucherConsumption.h"
+
+#include "VoucherQueries.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Amounts closer than this count as equal, so that sums of decimal amounts cover exactly.
+constexpr double kTolerance = 0.000001;
+
+QString money(double amount)
+{
+    return QStringLiteral("$") + QString::number(std::round(amount * 100) / 100, 'f', 2);
+}
+
+} // namespace
+
+void consumeVouchers(WriteTxn &txn, const QStringList &codes, double amount)
+{
+    const Collection<Voucher> vouchers = voucherCollection(txn.database());
+    const DateTime now = DateTime::now();
+    double left = amount;
+    QSet<QString> seen;
+    QStringList refused;
+    for (const QString &code : codes) {
+        if (!(left > kTolerance))
+            break;
+        if (seen.contains(code)) {
+            refused << code + QStringLiteral(" (repetido)");
+            continue;
+        }
+        seen.insert(code);
+        std::optional<Voucher> voucher = filterVouchersByCode(vouchers.query(), code).first();
+        if (!voucher) {
+            refused << code + QStringLiteral(" (no existe)");
+            continue;
+        }
+        if (voucher->isDeleted) {
+            refused << code + QStringLiteral(" (eliminado)");
+            continue;
+        }
+        if (voucher->isUsed || !(voucher->remainingAmount > 0)) {
+            refused << code + QStringLiteral(" (ya usado)");
+            continue;
+        }
+        if (left < voucher->remainingAmount - kTolerance) {
+            voucher->remainingAmount -= left;
+            left = 0;
+        } else {
+            left = std::max(0.0, left - voucher->remainingAmount);
+            voucher->remainingAmount = 0;
+            voucher->isUsed = true;
+            voucher->usedDate = now;
+        }
+        voucher->isSynced = false;
+        voucher->lastUpdated = now;
+        vouchers.put(txn, *voucher);
+    }
+    if (left > kTolerance) {
+        QString message = QStringLiteral("Los vales aplicados no alcanzan para cubrir %1: faltan %2.")
+                              .arg(money(amount), money(left));
+        if (!refused.isEmpty())
+            message += QStringLiteral(" No se pudieron usar: %1.").arg(refused.join(QStringLiteral(", ")));
+        throw DatabaseError(message);
+    }
+}

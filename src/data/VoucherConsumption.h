@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Database.h"
+
+#include <QStringList>
+
+// Takes amount from the vouchers with the given codes, in the order given, inside the
+// caller's write transaction (the one that stores the sale paid with them): each voucher
+// gives what it has left until the amount is covered; one emptied is marked used. Throws
+// DatabaseError when the vouchers cannot cover the amount (an unknown, deleted or used-up
+// code, or a code given twice, adds nothing), so the caller's transaction keeps nothing.
+void consumeVouchers(WriteTxn &txn, const QStringList &codes, double amount);

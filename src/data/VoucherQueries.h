@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Collection.h"
+#include "SyncQueries.h"
+#include "VoucherStorage.h"
+
+Collection<Voucher> voucherCollection(Database &db);
+
+Query<Voucher> filterVouchersNotDeleted(Query<Voucher> query);
+Query<Voucher> filterVouchersNotSynced(Query<Voucher> query);
+// code equals the text exactly, letter case included (callers trim and upper-case what
+// the user typed).
+Query<Voucher> filterVouchersByCode(Query<Voucher> query, const QString &code);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "RecordDescription.h"
+#include "Voucher.h"
+
+template<>
+const RecordDescription<Voucher> &recordDescription<Voucher>();

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "RecordDescription.h"
+#include "Warehouse.h"
+
+template<>
+const RecordDescription<Warehouse> &recordDescription<Warehouse>();

@@ -1,0 +1,193 @@
+// The settings record: its creation and read-back defaults, and its secret fields, which live
+// in the secret store and never reach the database file.
+#include "support/FakeSecretStore.h"
+#include "support/ProfileDatabaseFixture.h"
+
+#include "data/BusinessProfileQueries.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString kGeminiKey = QStringLiteral("AIzaSyGeminiSecreto-0123456789");
+const QString kWooKey = QStringLiteral("ck_0f1e2d3c4b5a69788796a5b4c3d2e1f0");
+const QString kWooSecret = QStringLiteral("cs_9a8b7c6d5e4f30211203f4e5d6c7b8a9");
+
+BusinessProfile profileWithSecrets()
+{
+    BusinessProfile p = initBusinessProfile();
+    p.businessName = QStringLiteral("Almacén Don Pepe");
+    p.geminiApiKey = kGeminiKey;
+    p.wooConsumerKey = kWooKey;
+    p.wooConsumerSecret = kWooSecret;
+    p.wooStoreUrl = QStringLiteral("https://tienda.example");
+    return p;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestBusinessProfile : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeSecretStore> m_secrets;
+    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
+    Database &db() { return m_fixture->db(); }
+    Collection<BusinessProfile> profiles() { return businessProfileCollection(db()); }
+
+    void store(BusinessProfile p)
+    {
+        db().write([&](WriteTxn &txn) { profiles().put(txn, p); });
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<ProfileDatabaseFixture>();
+        m_secrets = std::make_unique<FakeSecretStore>(); // replaces the fixture's file store
+    }
+    void cleanup()
+    {
+        m_secrets.reset();
+        m_fixture.reset();
+    }
+
+    void newRecordReadsBackItsCreationDefaultsUnderId1()
+    {
+        BusinessProfile p = initBusinessProfile();
+        p.businessName = QStringLiteral("Mi Negocio");
+        store(p);
+        QCOMPARE(profiles().count(), 1);
+        const BusinessProfile back = *profiles().get(kBusinessProfileId);
+        QCOMPARE(back.id, kBusinessProfileId);
+        QCOMPARE(back.businessName, QStringLiteral("Mi Negocio"));
+        QVERIFY(back.alertLowStockOnSale && back.allowNegativeStock && back.printReceiptAfterSale
+                && back.receiptShowDiscounts && back.receiptShowTaxes);
+        QVERIFY(!back.builderSyncCatalog && !back.enableArcaBilling && !back.isProduction && !back.wooEnableSync);
+        QCOMPARE(back.appTheme, QStringLiteral("Claro"));
+        QCOMPARE(back.currencySymbol, std::optional<QString>(QStringLiteral("$")));
+        QCOMPARE(back.defaultPrintFormat, QStringLiteral("ticket"));
+        QCOMPARE(back.paperWidth, QStringLiteral("80mm"));
+        QCOMPARE(back.defaultVatRate, 21.0);
+        QVERIFY(!back.pointOfSale && !back.vatCondition && !back.receiptFooter && !back.activityStartDate
+                && !back.geminiApiKey && !back.wooConsumerKey && !back.wooConsumerSecret);
+        QCOMPARE(profiles().query().first()->businessName, back.businessName);
+    }
+
+    void olderRecordReadsTheAbsentValuesNotTheCreationDefaults()
+    {
+        BusinessProfile p = initBusinessProfile();
+        p.businessName = QStringLiteral("Mi Negocio");
+        store(p);
+        db().exec(QStringLiteral("UPDATE \"BusinessProfile\" SET \"printReceiptAfterSale\" = NULL, "
+                                 "\"currencySymbol\" = NULL, \"defaultVatRate\" = NULL, \"appTheme\" = NULL"));
+        const BusinessProfile back = *profiles().get(kBusinessProfileId);
+        QVERIFY(!back.printReceiptAfterSale);
+        QVERIFY(!back.currencySymbol);
+        QVERIFY(std::isnan(back.defaultVatRate));
+        QCOMPARE(back.appTheme, QString());
+    }
+
+    void propertiesByIdAre0To34()
+    {
+        const BusinessProfile p = profileWithSecrets();
+        QCOMPARE(profiles().description().readProperty(p, 34).toString(), QStringLiteral("https://tienda.example"));
+        for (int id : {35, -1}) {
+            try {
+                profiles().description().readProperty(p, id);
+                QFAIL("no error");
+            } catch (const DatabaseError &e) {
+                QCOMPARE(e.message(), QStringLiteral("Unknown property with id %1").arg(id));
+            }
+        }
+    }
+
+    void secretsLiveInTheSecretStoreUnderTheProfilesKeys()
+    {
+        store(profileWithSecrets());
+        QCOMPARE(m_secrets->values().value(QStringLiteral("prueba:gemini_api_key")), kGeminiKey);
+        QCOMPARE(m_secrets->values().value(QStringLiteral("prueba:woo_consumer_key")), kWooKey);
+        QCOMPARE(m_secrets->values().value(QStringLiteral("prueba:woo_consumer_secret")), kWooSecret);
+
+        for (int propertyId : {15, 31, 32})
+            QVERIFY(profiles().readStoredProperty(kBusinessProfileId, propertyId).isNull());
+
+        const BusinessProfile byId = *profiles().get(kBusinessProfileId);
+        const BusinessProfile first = *profiles().query().first();
+        for (const BusinessProfile &back : {byId, first}) {
+            QCOMPARE(back.geminiApiKey, std::optional<QString>(kGeminiKey));
+            QCOMPARE(back.wooConsumerKey, std::optional<QString>(kWooKey));
+            QCOMPARE(back.wooConsumerSecret, std::optional<QString>(kWooSecret));
+            QCOMPARE(back.wooStoreUrl, std::optional<QString>(QStringLiteral("https://tienda.example")));
+        }
+    }
+
+    void secretsNeverReachTheDatabaseFileNorACopy()
+    {
+        store(profileWithSecrets());
+        BusinessProfile changed = *profiles().get(kBusinessProfileId);
+        changed.receiptFooter = QStringLiteral("¡Gracias por su compra!");
+        store(changed);
+        const QString copy = m_fixture->home().documentsFile(QStringLiteral("copia.sqlite"));
+        db().copyTo(copy);
+
+        QByteArray bytes;
+        for (const QString &path : {m_fixture->path(), m_fixture->path() + QStringLiteral("-wal"), copy})
+            bytes += fileBytes(path);
+        QVERIFY(bytes.contains("Almac\xc3\xa9n Don Pepe")); // the row itself was written
+        for (const QString &secret : {kGeminiKey, kWooKey, kWooSecret})
+            QVERIFY2(!bytes.contains(secret.toUtf8()), qPrintable(secret.left(3)));
+    }
+
+    void absentOrEmptySecretsRemoveTheStoredOnes_data()
+    {
+        QTest::addColumn<std::optional<QString>>("replacement");
+        QTest::newRow("absent") << std::optional<QString>();
+        QTest::newRow("empty") << std::optional<QString>(QString());
+    }
+
+    void absentOrEmptySecretsRemoveTheStoredOnes()
+    {
+        QFETCH(std::optional<QString>, replacement);
+        store(profileWithSecrets());
+        BusinessProfile p = *profiles().get(kBusinessProfileId);
+        p.wooConsumerKey = replacement;
+        p.wooConsumerSecret = replacement;
+        store(p);
+        QVERIFY(!m_secrets->values().contains(QStringLiteral("prueba:woo_consumer_key")));
+        QVERIFY(!m_secrets->values().contains(QStringLiteral("prueba:woo_consumer_secret")));
+        const BusinessProfile back = *profiles().get(kBusinessProfileId);
+        QVERIFY(!back.wooConsumerKey && !back.wooConsumerSecret);
+        QCOMPARE(back.geminiApiKey, std::optional<QString>(kGeminiKey));
+
+        // A record stored whole in place of the old one (as after a factory reset) keeps none.
+        BusinessProfile fresh = initBusinessProfile();
+        fresh.businessName = QStringLiteral("Mi Negocio");
+        store(fresh);
+        QVERIFY(m_secrets->values().isEmpty());
+        QVERIFY(!profiles().get(kBusinessProfileId)->geminiApiKey);
+    }
+
+    void failingSecretStoreFailsTheWholeTransaction()
+    {
+        BusinessProfile p = initBusinessProfile();
+        p.businessName = QStringLiteral("Antes");
+        store(p);
+        m_secrets->setFailing(true);
+        BusinessProfile changed = profileWithSecrets();
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, store(changed));
+        m_secrets->setFailing(false);
+        QCOMPARE(profiles().get(kBusinessProfileId)->businessName, QStringLiteral("Antes"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBusinessProfile)
+#include "tst_business_profile.moc"

@@ -1,0 +1,95 @@
+// The secrets file: owner-only, rewritten atomically, and never replaced when it cannot be read.
+#include "data/DatabaseError.h"
+#include "data/SecretStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QFileDevice::Permissions unixPermissions(const QString &path)
+{
+    // Qt reports the owner bits twice (as "user" and "owner"); compare only the latter.
+    return QFile::permissions(path) & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                       | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                       | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+}
+
+} // namespace
+
+class TestSecretStore : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_folder;
+    QString m_path;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = m_dir.filePath(QStringLiteral("config/Vendrix"));
+        QDir(m_folder).removeRecursively();
+        m_path = m_folder + QStringLiteral("/secretos.json");
+    }
+
+    void secretsRoundTripThroughTheFile()
+    {
+        FileSecretStore store(m_path);
+        QVERIFY(!store.read(QStringLiteral("a:gemini_api_key")));
+        store.remove(QStringLiteral("a:gemini_api_key"));
+        QVERIFY(!QFile::exists(m_path));
+
+        store.write(QStringLiteral("a:gemini_api_key"), QStringLiteral("clave-a\nclave-b"));
+        store.write(QStringLiteral("b:gemini_api_key"), QStringLiteral("otra"));
+        const FileSecretStore again(m_path);
+        QCOMPARE(again.read(QStringLiteral("a:gemini_api_key")), std::optional<QString>(QStringLiteral("clave-a\nclave-b")));
+        QCOMPARE(again.read(QStringLiteral("b:gemini_api_key")), std::optional<QString>(QStringLiteral("otra")));
+
+        store.remove(QStringLiteral("a:gemini_api_key"));
+        QVERIFY(!again.read(QStringLiteral("a:gemini_api_key")));
+        QVERIFY(again.read(QStringLiteral("b:gemini_api_key")));
+    }
+
+    void fileIsOwnerOnlyAndNoTemporaryFileRemains()
+    {
+        FileSecretStore store(m_path);
+        store.write(QStringLiteral("k"), QStringLiteral("v"));
+        QCOMPARE(unixPermissions(m_path), kOwnerReadWrite);
+        QCOMPARE(unixPermissions(m_folder), kOwnerReadWrite | QFileDevice::ExeOwner);
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("secretos.json")});
+
+        // A file that someone opened up is made owner-only again at the next change.
+        QFile::setPermissions(m_path, kOwnerReadWrite | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        store.write(QStringLiteral("k"), QStringLiteral("w"));
+        QCOMPARE(unixPermissions(m_path), kOwnerReadWrite);
+    }
+
+    void damagedFileIsReportedAndNeverReplaced()
+    {
+        QDir().mkpath(m_folder);
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"k\": \"v\"");
+        file.close();
+
+        FileSecretStore store(m_path);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, store.read(QStringLiteral("k")));
+        try {
+            store.write(QStringLiteral("k"), QStringLiteral("nuevo-secreto"));
+            QFAIL("damaged file replaced");
+        } catch (const DatabaseError &e) {
+            QVERIFY(!e.message().contains(QStringLiteral("nuevo-secreto")));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("{\"k\": \"v\""));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSecretStore)
+#include "tst_secret_store.moc"
