@@ -5,7 +5,6 @@
 #include "PreferenceStore.h"
 #include "ProductSyncFlagsMigration.h"
 #include "ProfileDatabaseFile.h"
-#include "TableSchema.h"
 
 #include <QDir>
 
@@ -30,12 +29,7 @@ void AppDatabase::openProfileDatabase(const QString &profileId)
 
     std::unique_ptr<Database> db =
         Database::open(QDir(documents).filePath(profileDatabaseFileName(profileId)));
-    db->write([&](WriteTxn &) {
-        for (const CollectionEntry &entry : collectionRegistry()) {
-            if (entry.schema)
-                db->ensureTable(*entry.schema());
-        }
-    });
+    ensureRegisteredCollections(*db);
     m_database = std::move(db);
     m_opened = true;
     migrateProductSyncFlags(*m_database, PreferenceStore::instance());

@@ -1,14 +1,26 @@
 #include "CollectionRegistry.h"
 
+#include "Database.h"
+
 #include "BusinessProfileStorage.h"
+#include "CardTransactionStorage.h"
 #include "CashRegisterStorage.h"
+#include "CheckRecordStorage.h"
 #include "ClientStorage.h"
+#include "DeliveryRouteStorage.h"
+#include "LogisticsPaymentStorage.h"
+#include "LogisticsProviderStorage.h"
+#include "OperatingExpenseStorage.h"
 #include "PaymentRecordStorage.h"
 #include "ProductStorage.h"
+#include "PromotionStorage.h"
+#include "PurchaseOrderStorage.h"
 #include "QuoteStorage.h"
 #include "RoleStorage.h"
 #include "SaleStorage.h"
 #include "StockMovementStorage.h"
+#include "SupplierPaymentStorage.h"
+#include "SupplierStorage.h"
 #include "TaxonomyItemStorage.h"
 #include "UserStorage.h"
 #include "VoucherStorage.h"
@@ -37,19 +49,29 @@ const std::vector<CollectionEntry> &collectionRegistry()
         {"Voucher", &schemaOf<Voucher>},
         {"CashRegister", &schemaOf<CashRegister>},
         {"PaymentRecord", &schemaOf<PaymentRecord>},
-        {"Supplier", nullptr},
-        {"PurchaseOrder", nullptr},
-        {"SupplierPayment", nullptr},
+        {"Supplier", &schemaOf<Supplier>},
+        {"PurchaseOrder", &schemaOf<PurchaseOrder>},
+        {"SupplierPayment", &schemaOf<SupplierPayment>},
         {"BusinessProfile", &schemaOf<BusinessProfile>},
         {"User", &schemaOf<User>},
         {"Role", &schemaOf<Role>},
-        {"CheckRecord", nullptr},
-        {"OperatingExpense", nullptr},
-        {"CardTransaction", nullptr},
-        {"Promotion", nullptr},
-        {"DeliveryRoute", nullptr},
-        {"LogisticsProvider", nullptr},
-        {"LogisticsPayment", nullptr},
+        {"CheckRecord", &schemaOf<CheckRecord>},
+        {"OperatingExpense", &schemaOf<OperatingExpense>},
+        {"CardTransaction", &schemaOf<CardTransaction>},
+        {"Promotion", &schemaOf<Promotion>},
+        {"DeliveryRoute", &schemaOf<DeliveryRoute>},
+        {"LogisticsProvider", &schemaOf<LogisticsProvider>},
+        {"LogisticsPayment", &schemaOf<LogisticsPayment>},
     };
     return registry;
+}
+
+void ensureRegisteredCollections(Database &db)
+{
+    db.write([&](WriteTxn &) {
+        for (const CollectionEntry &entry : collectionRegistry()) {
+            if (entry.schema)
+                db.ensureTable(*entry.schema());
+        }
+    });
 }

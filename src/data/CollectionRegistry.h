@@ -2,6 +2,7 @@
 
 #include <vector>
 
+class Database;
 class TableSchema;
 
 // One collection of the profile database. schema is null for a collection whose record
@@ -14,3 +15,6 @@ struct CollectionEntry
 
 // The 23 collections of a profile database, in their fixed order.
 const std::vector<CollectionEntry> &collectionRegistry();
+
+// Creates or completes the table of every registered collection, in one write transaction.
+void ensureRegisteredCollections(Database &db);

@@ -12,6 +12,11 @@ inline bool isUnsetValue(double value)
     return std::isnan(value);
 }
 
+inline bool isUnsetValue(qint64 value)
+{
+    return value == kAbsentInteger;
+}
+
 inline bool isUnsetValue(DateTime value)
 {
     return value == DateTime();

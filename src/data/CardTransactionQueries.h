@@ -1,0 +1,9 @@
+#pragma once
+
+#include "CardTransactionStorage.h"
+#include "Collection.h"
+
+Collection<CardTransaction> cardTransactionCollection(Database &db);
+
+// Newest transactionDate first.
+Query<CardTransaction> sortCardTransactionsByDateDesc(Query<CardTransaction> query);

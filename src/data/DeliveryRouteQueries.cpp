@@ -1,0 +1,22 @@
+#include "DeliveryRouteQueries.h"
+
+Collection<DeliveryRoute> deliveryRouteCollection(Database &db)
+{
+    return Collection<DeliveryRoute>(db);
+}
+
+Query<DeliveryRoute> filterDeliveryRoutesByStatus(Query<DeliveryRoute> query, const QString &status)
+{
+    query.where(QueryCondition::equal(QStringLiteral("status"), status));
+    return query;
+}
+
+Query<DeliveryRoute> filterDeliveryRoutesNotDeleted(Query<DeliveryRoute> query)
+{
+    return filterNotDeleted(std::move(query));
+}
+
+Query<DeliveryRoute> filterDeliveryRoutesNotSynced(Query<DeliveryRoute> query)
+{
+    return filterNotSynced(std::move(query));
+}

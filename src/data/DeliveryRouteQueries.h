@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Collection.h"
+#include "DeliveryRouteStorage.h"
+#include "SyncQueries.h"
+
+Collection<DeliveryRoute> deliveryRouteCollection(Database &db);
+
+// status equals the text (case-sensitive), e.g. "PENDIENTE".
+Query<DeliveryRoute> filterDeliveryRoutesByStatus(Query<DeliveryRoute> query, const QString &status);
+Query<DeliveryRoute> filterDeliveryRoutesNotDeleted(Query<DeliveryRoute> query);
+Query<DeliveryRoute> filterDeliveryRoutesNotSynced(Query<DeliveryRoute> query);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "DeliveryRoute.h"
+#include "RecordDescription.h"
+
+template<>
+const RecordDescription<DeliveryRoute> &recordDescription<DeliveryRoute>();

@@ -1,0 +1,8 @@
+#include "LogisticsPayment.h"
+
+LogisticsPayment initLogisticsPayment()
+{
+    LogisticsPayment payment;
+    payment.lastUpdated = DateTime::now();
+    return payment;
+}

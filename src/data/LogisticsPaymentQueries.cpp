@@ -1,0 +1,6 @@
+#include "LogisticsPaymentQueries.h"
+
+Collection<LogisticsPayment> logisticsPaymentCollection(Database &db)
+{
+    return Collection<LogisticsPayment>(db);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "LogisticsPayment.h"
+#include "RecordDescription.h"
+
+template<>
+const RecordDescription<LogisticsPayment> &recordDescription<LogisticsPayment>();

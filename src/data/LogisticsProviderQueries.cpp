@@ -1,0 +1,16 @@
+#include "LogisticsProviderQueries.h"
+
+Collection<LogisticsProvider> logisticsProviderCollection(Database &db)
+{
+    return Collection<LogisticsProvider>(db);
+}
+
+Query<LogisticsProvider> filterLogisticsProvidersNotDeleted(Query<LogisticsProvider> query)
+{
+    return filterNotDeleted(std::move(query));
+}
+
+Query<LogisticsProvider> filterLogisticsProvidersNotSynced(Query<LogisticsProvider> query)
+{
+    return filterNotSynced(std::move(query));
+}

@@ -1,0 +1,8 @@
+#include "OperatingExpense.h"
+
+OperatingExpense initOperatingExpense()
+{
+    OperatingExpense expense;
+    expense.paidFromCashRegister = true;
+    return expense;
+}

@@ -1,0 +1,18 @@
+#include "OperatingExpenseQueries.h"
+
+Collection<OperatingExpense> operatingExpenseCollection(Database &db)
+{
+    return Collection<OperatingExpense>(db);
+}
+
+Query<OperatingExpense> filterExpensesAfter(Query<OperatingExpense> query, DateTime time)
+{
+    query.where(QueryCondition::greater(QStringLiteral("date"), time, true));
+    return query;
+}
+
+Query<OperatingExpense> sortExpensesByDateDesc(Query<OperatingExpense> query)
+{
+    query.orderBy(QStringLiteral("date"), SortDirection::Descending);
+    return query;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Collection.h"
+#include "OperatingExpenseStorage.h"
+
+Collection<OperatingExpense> operatingExpenseCollection(Database &db);
+
+// date on or after the given time.
+Query<OperatingExpense> filterExpensesAfter(Query<OperatingExpense> query, DateTime time);
+// Newest date first.
+Query<OperatingExpense> sortExpensesByDateDesc(Query<OperatingExpense> query);

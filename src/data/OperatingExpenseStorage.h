@@ -1,0 +1,7 @@
+#pragma once
+
+#include "OperatingExpense.h"
+#include "RecordDescription.h"
+
+template<>
+const RecordDescription<OperatingExpense> &recordDescription<OperatingExpense>();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Collection.h"
+#include "PromotionStorage.h"
+#include "SyncQueries.h"
+
+Collection<Promotion> promotionCollection(Database &db);
+
+// isActive is true.
+Query<Promotion> filterActivePromotions(Query<Promotion> query);
+Query<Promotion> filterPromotionsNotDeleted(Query<Promotion> query);
+Query<Promotion> filterPromotionsNotSynced(Query<Promotion> query);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "PurchaseOrder.h"
+#include "RecordDescription.h"
+
+template<>
+const RecordDescription<PurchaseOrder> &recordDescription<PurchaseOrder>();
+template<>
+const EmbeddedDescription<PurchaseItem> &embeddedDescription<PurchaseItem>();

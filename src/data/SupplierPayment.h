@@ -1,0 +1,19 @@
+#pragma once
+
+#include "DateTime.h"
+#include "RecordConventions.h"
+
+#include <QString>
+
+#include <optional>
+
+// A payment made to a supplier. A new payment has only the automatic id; its creator sets
+// amount, date and supplierId, in the transaction that lowers the supplier's balance.
+struct SupplierPayment
+{
+    qint64 id = kAutoId;
+    double amount = kAbsentReal;
+    DateTime date;
+    std::optional<QString> note;
+    qint64 supplierId = kAbsentInteger;
+};

@@ -1,0 +1,16 @@
+#include "SupplierPaymentStorage.h"
+
+template<>
+const RecordDescription<SupplierPayment> &recordDescription<SupplierPayment>()
+{
+    using R = SupplierPayment;
+    static const RecordDescription<R> description(QStringLiteral("SupplierPayment"), {
+        field("amount", &R::amount),
+        field("date", &R::date),
+        field("note", &R::note),
+        field("supplierId", &R::supplierId),
+    }, {
+        {QStringLiteral("date")},
+    });
+    return description;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "RecordDescription.h"
+#include "SupplierPayment.h"
+
+template<>
+const RecordDescription<SupplierPayment> &recordDescription<SupplierPayment>();

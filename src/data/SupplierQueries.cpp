@@ -1,0 +1,16 @@
+#include "SupplierQueries.h"
+
+Collection<Supplier> supplierCollection(Database &db)
+{
+    return Collection<Supplier>(db);
+}
+
+Query<Supplier> filterSuppliersNotDeleted(Query<Supplier> query)
+{
+    return filterNotDeleted(std::move(query));
+}
+
+Query<Supplier> filterSuppliersNotSynced(Query<Supplier> query)
+{
+    return filterNotSynced(std::move(query));
+}

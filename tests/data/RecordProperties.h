@@ -1,0 +1,100 @@
+#pragma once
+
+#include "data/Collection.h"
+#include "data/Statement.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+// The name of the first property whose value differs between two records of one type
+// (compared as the property reader gives them), or "" when all agree.
+template<typename R>
+QString firstDifferentProperty(const R &a, const R &b)
+{
+    const RecordDescription<R> &d = recordDescription<R>();
+    for (size_t i = 0; i < d.fields().size(); ++i) {
+        if (d.readProperty(a, int(i)) != d.readProperty(b, int(i)))
+            return d.fields()[i].name;
+    }
+    return {};
+}
+
+// Stores the record in one write transaction and returns it as read back.
+template<typename R>
+R storedAndReadBack(Database &db, R record)
+{
+    Collection<R> collection(db);
+    db.write([&](WriteTxn &txn) { collection.put(txn, record); });
+    return *collection.get(record.id);
+}
+
+// Sets one column of a stored row to an integer or, for a null value, to NULL (as a record
+// stored before that property existed holds it).
+inline void setStoredColumn(Database &db, const QString &table, const QString &column, qint64 id,
+                            const QVariant &value)
+{
+    StatementHandle update = db.statement(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"id\" = ?")
+                                              .arg(table, column));
+    if (value.isNull())
+        update->bindNull(1);
+    else
+        update->bindInt(1, value.toLongLong());
+    update->bindInt(2, id);
+    update->step();
+}
+
+// The values of one date-time property of each record, in the records' order (an absent
+// optional date-time as the epoch).
+template<typename R, typename T>
+QList<DateTime> datesOf(const QList<R> &records, T R::*member)
+{
+    QList<DateTime> dates;
+    for (const R &r : records) {
+        if constexpr (std::is_same_v<T, DateTime>)
+            dates << r.*member;
+        else
+            dates << (r.*member).value_or(DateTime());
+    }
+    return dates;
+}
+
+// What storing two records in one write transaction left: the error text ("" when both
+// were stored) and the number of records in the collection afterwards.
+struct StoreOutcome
+{
+    QString error;
+    qint64 count = 0;
+};
+
+template<typename R>
+StoreOutcome storeBoth(Database &db, R first, R second)
+{
+    Collection<R> collection(db);
+    StoreOutcome outcome;
+    try {
+        db.write([&](WriteTxn &txn) {
+            collection.put(txn, first);
+            collection.put(txn, second);
+        });
+    } catch (const DatabaseError &e) {
+        outcome.error = e.message();
+    }
+    outcome.count = collection.count();
+    return outcome;
+}
+
+using StoreAttempt = std::function<StoreOutcome(Database &)>;
+
+// A test row that stores a complete record and one whose property was cleared by unset.
+template<typename R>
+StoreAttempt storeWithout(R complete, std::function<void(R &)> unset)
+{
+    return [=](Database &db) {
+        R incomplete = complete;
+        unset(incomplete);
+        return storeBoth(db, complete, incomplete);
+    };
+}
