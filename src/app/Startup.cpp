@@ -1,66 +1,66 @@
 #include "Startup.h"
 
 #include "MainWindow.h"
+#include "ProfileOpening.h"
 #include "ProfileStore.h"
 
-#include "data/AppDatabase.h"
-#include "data/ProfileKey.h"
-
 #include <QApplication>
+#include <QInputDialog>
+#include <QLoggingCategory>
 #include <QMessageBox>
+
+#include <memory>
 
 namespace {
 
-// The last "--perfil=" wins; other arguments are ignored.
-QString profileFromArguments(const QStringList &arguments)
-{
-    QString id;
-    for (const QString &argument : arguments) {
-        if (argument.startsWith(QLatin1String("--perfil=")))
-            id = argument.mid(9).trimmed();
-    }
-    return id;
-}
-
-// The profile to open: the one asked for on the command line, else the last one used,
-// else the only one listed, else a new default profile.
-ProfileEntry chooseProfile(const QString &requested)
+// Until the profile picker exists: the first run creates a profile; with several, the user
+// picks one from a list.
+std::optional<QString> pickProfile()
 {
     ProfileStore &store = ProfileStore::instance();
     const ProfileList list = store.loadProfileList();
-    const auto listed = [&](const QString &id) -> std::optional<ProfileEntry> {
-        for (const ProfileEntry &entry : list.perfiles) {
-            if (entry.id == id && isSafeProfileId(id))
-                return entry;
-        }
+    if (list.perfiles.isEmpty())
+        return store.createProfile(QStringLiteral("Mi Negocio")).id;
+    QStringList names;
+    for (const ProfileEntry &entry : list.perfiles)
+        names << entry.nombre;
+    bool chosen = false;
+    const QString name = QInputDialog::getItem(nullptr, QStringLiteral("Vendrix"),
+                                               QStringLiteral("¿Con qué empresa trabajás hoy?"),
+                                               names, 0, false, &chosen);
+    if (!chosen)
         return std::nullopt;
-    };
-    if (const auto entry = listed(requested))
-        return *entry;
-    if (list.activo) {
-        if (const auto entry = listed(*list.activo))
-            return *entry;
+    return list.perfiles.at(names.indexOf(name)).id;
+}
+
+QString profileName(const QString &id)
+{
+    for (const ProfileEntry &entry : ProfileStore::instance().loadProfileList().perfiles) {
+        if (entry.id == id)
+            return entry.nombre;
     }
-    if (list.perfiles.size() == 1 && isSafeProfileId(list.perfiles.first().id))
-        return list.perfiles.first();
-    return store.createProfile(QStringLiteral("Mi Negocio"));
+    return id;
 }
 
 } // namespace
 
 int runVendrix(int argc, char *argv[])
 {
+    // Debug and info output is silenced; warnings still reach the platform's log.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vendrix"));
 
     try {
-        const ProfileEntry profile = chooseProfile(profileFromArguments(QApplication::arguments()));
-        ProfileStore::instance().rememberLastProfile(profile.id);
-        setCurrentProfileId(profile.id);
-        openProfileDatabase(profile.id);
-
-        MainWindow window(profile.nombre);
-        window.show();
+        const StartupArguments arguments = parseStartupArguments(QApplication::arguments());
+        std::optional<QString> id = chooseStartupProfile(arguments, ProfileStore::instance());
+        if (!id)
+            id = pickProfile();
+        if (!id)
+            return 0;
+        openProfile(*id);
+        auto window = std::make_unique<MainWindow>(profileName(*id));
+        window->show();
         return app.exec();
     } catch (const std::exception &error) {
         QMessageBox::critical(nullptr, QStringLiteral("Vendrix"),

@@ -1,5 +1,6 @@
 #include "PreferenceStore.h"
 
+#include "Collection.h"
 #include "Database.h"
 
 #include <QDir>
@@ -144,4 +145,29 @@ void PreferenceStore::remove(const QString &key)
         del->bindText(1, key);
         del->step();
     });
+}
+
+QStringList PreferenceStore::keys()
+{
+    StatementHandle select = db().statement(QStringLiteral("SELECT key FROM preferences ORDER BY key"));
+    QStringList list;
+    while (select->step())
+        list << select->textValue(0);
+    return list;
+}
+
+bool PreferenceStore::copy(const QString &from, const QString &to)
+{
+    bool copied = false;
+    db().write([&](WriteTxn &) {
+        StatementHandle insert = m_db->statement(QStringLiteral(
+            "INSERT INTO preferences (key, type, value) "
+            "SELECT ?, type, value FROM preferences WHERE key = ? AND value IS NOT NULL "
+            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"));
+        insert->bindText(1, to);
+        insert->bindText(2, from);
+        insert->step();
+        copied = lastChangeCount(*m_db) > 0;
+    });
+    return copied;
 }

@@ -37,6 +37,10 @@ public:
 
     bool contains(const QString &key);
     void remove(const QString &key);
+    QStringList keys();
+    // Writes the value of one key under another with the same type; an absent value is
+    // not copied. Returns whether a value was copied.
+    bool copy(const QString &from, const QString &to);
 
 private:
     enum class Type { Bool = 0, Int = 1, Double = 2, String = 3, StringList = 4 };

@@ -1,0 +1,80 @@
+#include "LegacyProfileMigration.h"
+
+#include "ProfileStore.h"
+
+#include "data/DateTime.h"
+#include "data/PreferenceStore.h"
+#include "data/ProfileKey.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString kLegacyProfileId = QStringLiteral("cliente_actual");
+
+// Restores the current profile id when the copy ends, also when it fails.
+class ProfileIdOverride
+{
+public:
+    explicit ProfileIdOverride(const QString &id) : m_saved(currentProfileId()) { setCurrentProfileId(id); }
+    ~ProfileIdOverride() { setCurrentProfileId(m_saved); }
+
+private:
+    QString m_saved;
+};
+
+QList<ProfileEntry> profilesFromDatabaseFiles(const QString &documents)
+{
+    static const QString prefix = QStringLiteral("pos_");
+    static const QString suffix = QStringLiteral(".sqlite");
+    QList<ProfileEntry> found;
+    const QStringList names = QDir(documents).entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        const QString id = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size());
+        if (id.isEmpty())
+            continue;
+        found.append({id, QString(id).replace(QLatin1Char('_'), QLatin1Char(' ')), DateTime::now()});
+    }
+    return found;
+}
+
+} // namespace
+
+void copyPreferencesToProfile()
+{
+    ProfileIdOverride override(kLegacyProfileId);
+    PreferenceStore &preferences = PreferenceStore::instance();
+    const QString prefix = kLegacyProfileId + QLatin1Char(':');
+    for (const QString &key : preferences.keys()) {
+        if (!key.startsWith(prefix))
+            preferences.copy(key, profileKey(key));
+    }
+}
+
+void migrateLegacyProfiles(const ProfileStore &store)
+{
+    if (!store.loadProfileList().perfiles.isEmpty())
+        return;
+    const QString documents = store.documentsFolder();
+    const QList<ProfileEntry> adopted = profilesFromDatabaseFiles(documents);
+    if (!adopted.isEmpty()) {
+        store.saveProfileList({std::nullopt, adopted});
+        return;
+    }
+    const QString legacyFile = QDir(documents).filePath(QStringLiteral("default.sqlite"));
+    if (!QFile::exists(legacyFile))
+        return;
+    const QString target = store.profileDatabasePath(kLegacyProfileId);
+    if (!QFile::exists(target)) {
+        // The write-ahead files travel with the database so no committed change is lost.
+        for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+            if (QFile::exists(legacyFile + suffix))
+                QFile::rename(legacyFile + suffix, target + suffix);
+        }
+        if (!QFile::rename(legacyFile, target))
+            throw ProfileError(QStringLiteral("No se pudo adoptar la base de datos anterior."));
+    }
+    copyPreferencesToProfile();
+    store.saveProfileList({std::nullopt, {{kLegacyProfileId, QStringLiteral("Cliente actual"), DateTime::now()}}});
+}

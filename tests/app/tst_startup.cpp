@@ -1,0 +1,181 @@
+// Start-up: the command line, the automatic choice of a profile, the adoption of older
+// installations and the one-time guide flag migration.
+#include "support/TempHome.h"
+
+#include "app/GuideFlagsMigration.h"
+#include "app/LegacyProfileMigration.h"
+#include "app/ProfileOpening.h"
+#include "app/ProfileStore.h"
+
+#include "data/ProfileKey.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+QStringList ids(const ProfileList &list)
+{
+    QStringList result;
+    for (const ProfileEntry &entry : list.perfiles)
+        result << entry.id;
+    return result;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Lists the ids as profiles, each with its database file.
+    static void listProfiles(TempHome &home, const QStringList &idsWithFiles, const QStringList &idsWithoutFiles = {})
+    {
+        ProfileList list;
+        for (const QString &id : idsWithFiles + idsWithoutFiles)
+            list.perfiles.append({id, id, DateTime::now()});
+        list.activo = list.perfiles.isEmpty() ? std::nullopt : std::optional(list.perfiles.last().id);
+        ProfileStore::instance().saveProfileList(list);
+        for (const QString &id : idsWithFiles)
+            touch(home.documentsFile(QStringLiteral("pos_%1.sqlite").arg(id)));
+    }
+
+private Q_SLOTS:
+    void cleanup() { setCurrentProfileId(QString()); }
+
+    void argumentsAreReadInOrder_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<bool>("choose");
+        QTest::newRow("none") << QStringList{QStringLiteral("vendrix")} << QString() << false;
+        QTest::newRow("last --perfil= wins")
+            << QStringList{QStringLiteral("--perfil=a"), QStringLiteral("--perfil=b")} << QStringLiteral("b") << false;
+        QTest::newRow("empty id") << QStringList{QStringLiteral("--perfil=")} << QString() << false;
+        QTest::newRow("choose and unknown")
+            << QStringList{QStringLiteral("--elegir"), QStringLiteral("--otro"), QStringLiteral("-perfil=x")}
+            << QString() << true;
+    }
+
+    void argumentsAreReadInOrder()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, requested);
+        QFETCH(bool, choose);
+        const StartupArguments parsed = parseStartupArguments(arguments);
+        QCOMPARE(parsed.requestedProfileId, requested);
+        QCOMPARE(parsed.choose, choose);
+    }
+
+    void profileChosenAtStart_data()
+    {
+        QTest::addColumn<QStringList>("withFiles");
+        QTest::addColumn<QStringList>("withoutFiles");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected"); // empty: the picker
+        const QStringList one{QStringLiteral("tienda")};
+        const QStringList two{QStringLiteral("tienda"), QStringLiteral("kiosco")};
+        QTest::newRow("one profile opens") << one << QStringList() << QStringList() << QStringLiteral("tienda");
+        QTest::newRow("two profiles: picker, despite the last opened")
+            << two << QStringList() << QStringList() << QString();
+        QTest::newRow("--elegir with one profile") << one << QStringList() << QStringList{QStringLiteral("--elegir")}
+                                                   << QString();
+        QTest::newRow("--elegir with a valid id")
+            << two << QStringList() << QStringList{QStringLiteral("--elegir"), QStringLiteral("--perfil=kiosco")}
+            << QStringLiteral("kiosco");
+        QTest::newRow("unknown id is ignored") << one << QStringList() << QStringList{QStringLiteral("--perfil=otro")}
+                                               << QStringLiteral("tienda");
+        QTest::newRow("id without its database file is ignored")
+            << QStringList() << two << QStringList{QStringLiteral("--perfil=kiosco")} << QString();
+        QTest::newRow("last --perfil= decides")
+            << two << QStringList() << QStringList{QStringLiteral("--perfil=tienda"), QStringLiteral("--perfil=kiosco")}
+            << QStringLiteral("kiosco");
+    }
+
+    void profileChosenAtStart()
+    {
+        QFETCH(QStringList, withFiles);
+        QFETCH(QStringList, withoutFiles);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        TempHome home;
+        listProfiles(home, withFiles, withoutFiles);
+        const std::optional<QString> chosen =
+            chooseStartupProfile(parseStartupArguments(arguments), ProfileStore::instance());
+        QCOMPARE(chosen.value_or(QString()), expected);
+    }
+
+    void databaseFilesBecomeProfiles()
+    {
+        TempHome home;
+        touch(home.documentsFile(QStringLiteral("pos_a_b.sqlite")));
+        touch(home.documentsFile(QStringLiteral("pos_tienda.sqlite")));
+        touch(home.documentsFile(QStringLiteral("default.sqlite")));
+        QDir(home.documents()).mkdir(QStringLiteral("pos_carpeta.sqlite"));
+        migrateLegacyProfiles(ProfileStore::instance());
+        const ProfileList list = ProfileStore::instance().loadProfileList();
+        QCOMPARE(ids(list), (QStringList{QStringLiteral("a_b"), QStringLiteral("tienda")}));
+        QCOMPARE(list.perfiles[0].nombre, QStringLiteral("a b"));
+        QVERIFY(!list.activo);
+        QVERIFY(QFile::exists(home.documentsFile(QStringLiteral("default.sqlite"))));
+    }
+
+    void legacyFileIsAdopted()
+    {
+        TempHome home;
+        touch(home.documentsFile(QStringLiteral("pos_.sqlite")));
+        touch(home.documentsFile(QStringLiteral("default.sqlite")));
+        touch(home.documentsFile(QStringLiteral("default.sqlite-wal")));
+        PreferenceStore::instance().setString(QStringLiteral("x"), QStringLiteral("texto"));
+        PreferenceStore::instance().setInt(QStringLiteral("cliente_actual:y"), 4);
+        migrateLegacyProfiles(ProfileStore::instance());
+
+        QVERIFY(!QFile::exists(home.documentsFile(QStringLiteral("default.sqlite"))));
+        QVERIFY(QFile::exists(home.documentsFile(QStringLiteral("pos_cliente_actual.sqlite"))));
+        QVERIFY(QFile::exists(home.documentsFile(QStringLiteral("pos_cliente_actual.sqlite-wal"))));
+        const ProfileList list = ProfileStore::instance().loadProfileList();
+        QCOMPARE(ids(list), QStringList{QStringLiteral("cliente_actual")});
+        QCOMPARE(list.perfiles[0].nombre, QStringLiteral("Cliente actual"));
+        PreferenceStore &prefs = PreferenceStore::instance();
+        QCOMPARE(prefs.stringValue(QStringLiteral("x")), std::optional<QString>(QStringLiteral("texto")));
+        QCOMPARE(prefs.stringValue(QStringLiteral("cliente_actual:x")), std::optional<QString>(QStringLiteral("texto")));
+        QCOMPARE(prefs.intValue(QStringLiteral("cliente_actual:y")), std::optional<qint64>(4));
+        QVERIFY(!prefs.contains(QStringLiteral("cliente_actual:cliente_actual:y")));
+        QCOMPARE(currentProfileId(), QString());
+    }
+
+    void nothingToAdoptWritesNothing()
+    {
+        TempHome home;
+        migrateLegacyProfiles(ProfileStore::instance());
+        QVERIFY(!QFile::exists(home.documentsFile(QStringLiteral("perfiles.json"))));
+    }
+
+    void openProfileRemembersItAndMigratesTheGuideFlagsOnce()
+    {
+        TempHome home;
+        listProfiles(home, {});
+        setCurrentProfileId(QStringLiteral("tienda"));
+        PreferenceStore &prefs = PreferenceStore::instance();
+        prefs.setBool(QStringLiteral("tienda:hasSeenPosOnboarding"), true);
+        prefs.setBool(QStringLiteral("tienda:hasSeenOnboarding"), false);
+        migrateGuideFlags();
+        QCOMPARE(prefs.boolValue(QStringLiteral("tienda:guide_seen_pos")), std::optional<bool>(true));
+        QVERIFY(!prefs.contains(QStringLiteral("tienda:guide_seen_dashboard")));
+        QCOMPARE(prefs.boolValue(QStringLiteral("tienda:guide_migrated_v1")), std::optional<bool>(true));
+        prefs.setBool(QStringLiteral("tienda:hasSeenOnboarding"), true);
+        migrateGuideFlags();
+        QVERIFY(!prefs.contains(QStringLiteral("tienda:guide_seen_dashboard")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
