@@ -1,10 +1,8 @@
 #include "RawProductStore.h"
 
 #include "data/ProductStock.h"
+#include "data/ProductStorage.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <sqlite3.h>
 
@@ -48,56 +46,17 @@ void bindReal(sqlite3_stmt *s, int i, std::optional<double> v)
         sqlite3_bind_null(s, i);
 }
 
-void bindJson(sqlite3_stmt *s, int i, const std::optional<QJsonArray> &v)
+// Embedded lists use the same JSON text helpers as the engine, so the comparison measures
+// the engine's own overhead.
+template<typename T>
+void bindJson(sqlite3_stmt *s, int i, const std::optional<T> &v)
 {
     if (!v) {
         sqlite3_bind_null(s, i);
         return;
     }
-    const QByteArray json = QJsonDocument(*v).toJson(QJsonDocument::Compact);
+    const QByteArray json = FieldCodec<T>::text(*v);
     sqlite3_bind_text(s, i, json.constData(), int(json.size()), SQLITE_TRANSIENT);
-}
-
-std::optional<QJsonArray> stringsJson(const std::optional<QStringList> &v)
-{
-    return v ? std::optional(QJsonArray::fromStringList(*v)) : std::nullopt;
-}
-
-std::optional<QJsonArray> tiersJson(const std::optional<QList<PriceTier>> &v)
-{
-    if (!v)
-        return std::nullopt;
-    QJsonArray array;
-    for (const PriceTier &t : *v) {
-        QJsonObject o;
-        if (t.name)
-            o.insert(QStringLiteral("name"), *t.name);
-        if (t.price)
-            o.insert(QStringLiteral("price"), *t.price);
-        array.append(o);
-    }
-    return array;
-}
-
-std::optional<QJsonArray> variantsJson(const std::optional<QList<ProductVariant>> &v)
-{
-    if (!v)
-        return std::nullopt;
-    QJsonArray array;
-    for (const ProductVariant &x : *v) {
-        QJsonObject o;
-        if (x.attributePairs)
-            o.insert(QStringLiteral("attributePairs"), QJsonArray::fromStringList(*x.attributePairs));
-        if (x.costPrice)
-            o.insert(QStringLiteral("costPrice"), *x.costPrice);
-        o.insert(QStringLiteral("name"), x.name);
-        if (x.price)
-            o.insert(QStringLiteral("price"), *x.price);
-        o.insert(QStringLiteral("sku"), x.sku);
-        o.insert(QStringLiteral("stock"), x.stock);
-        array.append(o);
-    }
-    return array;
 }
 
 bool isNull(sqlite3_stmt *s, int c) { return sqlite3_column_type(s, c) == SQLITE_NULL; }
@@ -119,24 +78,15 @@ std::optional<double> optReal(sqlite3_stmt *s, int c)
     return isNull(s, c) ? std::nullopt : std::optional(sqlite3_column_double(s, c));
 }
 
-std::optional<QJsonArray> json(sqlite3_stmt *s, int c)
+template<typename T>
+std::optional<T> json(sqlite3_stmt *s, int c)
 {
     if (isNull(s, c))
         return std::nullopt;
     const QByteArray raw = QByteArray::fromRawData(reinterpret_cast<const char *>(sqlite3_column_text(s, c)),
                                                    sqlite3_column_bytes(s, c));
-    return QJsonDocument::fromJson(raw).array();
-}
-
-std::optional<QStringList> strings(sqlite3_stmt *s, int c)
-{
-    const std::optional<QJsonArray> a = json(s, c);
-    if (!a)
-        return std::nullopt;
-    QStringList list;
-    for (const QJsonValue &v : *a)
-        list << v.toString();
-    return list;
+    JsonReader reader(raw);
+    return FieldCodec<T>::readJson(reader);
 }
 
 } // namespace
@@ -178,18 +128,18 @@ void RawProductStore::storeAll(QList<Product> &products)
     for (Product &p : products) {
         sqlite3_stmt *s = m_insert;
         int i = 1;
-        bindJson(s, i++, stringsJson(p.attributes));
+        bindJson(s, i++, p.attributes);
         bindText(s, i++, p.barcode);
         bindText(s, i++, p.brand);
-        bindJson(s, i++, stringsJson(p.categories));
+        bindJson(s, i++, p.categories);
         bindText(s, i++, p.category);
         bindText(s, i++, p.companyId);
         bindReal(s, i++, p.costPrice);
-        bindJson(s, i++, tiersJson(p.customPrices));
+        bindJson(s, i++, p.customPrices);
         bindText(s, i++, p.description);
         bindText(s, i++, p.dimensions);
         bindReal(s, i++, effectiveStock(p));
-        bindJson(s, i++, stringsJson(p.galleryImages));
+        bindJson(s, i++, p.galleryImages);
         sqlite3_bind_int(s, i++, p.hasVariants);
         sqlite3_bind_int(s, i++, p.isDeleted);
         sqlite3_bind_int(s, i++, p.isFractional);
@@ -205,12 +155,12 @@ void RawProductStore::storeAll(QList<Product> &products)
         bindText(s, i++, p.syncId);
         sqlite3_bind_int(s, i++, p.syncWithNativeStore);
         sqlite3_bind_int(s, i++, p.syncWithWooCommerce);
-        bindJson(s, i++, stringsJson(p.tags));
+        bindJson(s, i++, p.tags);
         bindText(s, i++, p.unitOfMeasure);
-        bindJson(s, i++, std::nullopt);
-        bindJson(s, i++, variantsJson(p.variants));
+        bindJson(s, i++, p.variantAttributes);
+        bindJson(s, i++, p.variants);
         bindReal(s, i++, p.vatRate);
-        bindJson(s, i++, std::nullopt);
+        bindJson(s, i++, p.warehouseStocks);
         bindReal(s, i++, p.weight);
         bindText(s, i++, p.wooCommerceId);
         check(m_db, sqlite3_step(s));
@@ -225,24 +175,18 @@ Product RawProductStore::readRow(sqlite3_stmt *s)
     Product p;
     int c = 0;
     p.id = sqlite3_column_int64(s, c++);
-    p.attributes = strings(s, c++);
+    p.attributes = json<QStringList>(s, c++);
     p.barcode = text(s, c++);
     p.brand = optText(s, c++);
-    p.categories = strings(s, c++);
+    p.categories = json<QStringList>(s, c++);
     p.category = optText(s, c++);
     p.companyId = text(s, c++);
     p.costPrice = optReal(s, c++);
-    if (const std::optional<QJsonArray> tiers = json(s, c++)) {
-        p.customPrices = QList<PriceTier>();
-        for (const QJsonValue &v : *tiers) {
-            const QJsonObject o = v.toObject();
-            p.customPrices->append({o.value(QStringLiteral("name")).toString(), o.value(QStringLiteral("price")).toDouble()});
-        }
-    }
+    p.customPrices = json<QList<PriceTier>>(s, c++);
     p.description = optText(s, c++);
     p.dimensions = optText(s, c++);
     c++; // effectiveStock is not read back
-    p.galleryImages = strings(s, c++);
+    p.galleryImages = json<QStringList>(s, c++);
     p.hasVariants = sqlite3_column_int(s, c++);
     p.isDeleted = sqlite3_column_int(s, c++);
     p.isFractional = sqlite3_column_int(s, c++);
@@ -258,26 +202,12 @@ Product RawProductStore::readRow(sqlite3_stmt *s)
     p.syncId = optText(s, c++);
     p.syncWithNativeStore = sqlite3_column_int(s, c++);
     p.syncWithWooCommerce = sqlite3_column_int(s, c++);
-    p.tags = strings(s, c++);
+    p.tags = json<QStringList>(s, c++);
     p.unitOfMeasure = text(s, c++);
-    c++; // variantAttributes: absent in the benchmark data
-    if (const std::optional<QJsonArray> variants = json(s, c++)) {
-        p.variants = QList<ProductVariant>();
-        for (const QJsonValue &v : *variants) {
-            const QJsonObject o = v.toObject();
-            ProductVariant x;
-            x.attributePairs = QStringList();
-            for (const QJsonValue &pair : o.value(QStringLiteral("attributePairs")).toArray())
-                x.attributePairs->append(pair.toString());
-            x.name = o.value(QStringLiteral("name")).toString();
-            x.price = o.value(QStringLiteral("price")).toDouble();
-            x.sku = o.value(QStringLiteral("sku")).toString();
-            x.stock = o.value(QStringLiteral("stock")).toDouble();
-            p.variants->append(x);
-        }
-    }
+    p.variantAttributes = json<QList<ProductAttributeDefinition>>(s, c++);
+    p.variants = json<QList<ProductVariant>>(s, c++);
     p.vatRate = real(s, c++);
-    c++; // warehouseStocks: absent in the benchmark data
+    p.warehouseStocks = json<QList<WarehouseStock>>(s, c++);
     p.weight = optReal(s, c++);
     p.wooCommerceId = optText(s, c++);
     return p;

@@ -88,6 +88,12 @@ int main(int argc, char *argv[])
     const double storeRaw = seconds([&] { raw.storeAll(forRaw); });
     report("store 100,000 products in one transaction", "s", storeEngine, storeRaw);
 
+    // Reading everything first also warms the page cache, as a running shop has it.
+    qsizetype read = 0;
+    const double allEngine = seconds([&] { read += products.query().all().size(); });
+    const double allRaw = seconds([&] { read += raw.readAll().size(); });
+    report("read every product", "ms", allEngine * 1e3, allRaw * 1e3);
+
     std::mt19937 random(42);
     std::uniform_int_distribution<int> pick(0, kProducts - 1);
     std::vector<int> picks(kLookups);
@@ -129,10 +135,6 @@ int main(int argc, char *argv[])
     });
     report("count not deleted and not synced", "us each", countEngine / kCounts * 1e6, countRaw / kCounts * 1e6);
 
-    qsizetype read = 0;
-    const double allEngine = seconds([&] { read += products.query().all().size(); });
-    const double allRaw = seconds([&] { read += raw.readAll().size(); });
-    report("read every product", "ms", allEngine * 1e3, allRaw * 1e3);
 
     std::printf("(checksum %.0f, %lld counted, %lld read)\n", sink, qint64(counted), qint64(read));
     return 0;

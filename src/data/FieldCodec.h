@@ -5,10 +5,8 @@
 #include "Statement.h"
 #include "TableSchema.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
+#include "JsonText.h"
+
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -17,9 +15,10 @@
 #include <limits>
 #include <optional>
 
-// How a value of type T is written to and read from a column, and from and to the JSON of
-// an embedded record. Reading NULL (or a missing JSON member) gives the absent-value
-// defaults: "", false, INT64_MIN, NaN, the epoch, an empty list.
+// How a value of type T is written to and read from a column, and to and from the JSON text
+// of embedded records and lists. Reading NULL (or JSON null) gives the absent-value
+// defaults: "", false, INT64_MIN, NaN, the epoch, an empty list. isAbsent() tells the values
+// that an embedded record leaves out of its JSON object.
 template<typename T, typename Enable = void>
 struct FieldCodec;
 
@@ -34,8 +33,9 @@ struct FieldCodec<QString>
     static constexpr ValueKind kind = ValueKind::Text;
     static void bind(Statement &s, int i, const QString &v) { s.bindText(i, v); }
     static QString read(const Statement &s, int c) { return s.isNull(c) ? QString() : s.textValue(c); }
-    static QJsonValue toJson(const QString &v) { return v; }
-    static QString fromJson(const QJsonValue &v) { return v.isString() ? v.toString() : QString(); }
+    static bool isAbsent(const QString &) { return false; }
+    static void writeJson(JsonWriter &w, const QString &v) { w.string(v); }
+    static QString readJson(JsonReader &r) { return r.readString(); }
     static QVariant toVariant(const QString &v) { return v; }
 };
 
@@ -45,8 +45,9 @@ struct FieldCodec<bool>
     static constexpr ValueKind kind = ValueKind::Bool;
     static void bind(Statement &s, int i, bool v) { s.bindInt(i, v ? 1 : 0); }
     static bool read(const Statement &s, int c) { return !s.isNull(c) && s.intValue(c) != 0; }
-    static QJsonValue toJson(bool v) { return v; }
-    static bool fromJson(const QJsonValue &v) { return v.toBool(false); }
+    static bool isAbsent(bool) { return false; }
+    static void writeJson(JsonWriter &w, bool v) { w.boolean(v); }
+    static bool readJson(JsonReader &r) { return r.readBool(false); }
     static QVariant toVariant(bool v) { return v; }
 };
 
@@ -62,9 +63,16 @@ struct FieldCodec<qint64>
             s.bindInt(i, v);
     }
     static qint64 read(const Statement &s, int c) { return s.isNull(c) ? kAbsentInteger : s.intValue(c); }
-    static QJsonValue toJson(qint64 v) { return v == kAbsentInteger ? QJsonValue() : QJsonValue(v); }
-    static qint64 fromJson(const QJsonValue &v) { return v.isDouble() ? v.toInteger() : kAbsentInteger; }
-    static QVariant toVariant(qint64 v) { return v == kAbsentInteger ? QVariant() : QVariant(v); }
+    static bool isAbsent(qint64 v) { return v == kAbsentInteger; }
+    static void writeJson(JsonWriter &w, qint64 v)
+    {
+        if (isAbsent(v))
+            w.null();
+        else
+            w.integer(v);
+    }
+    static qint64 readJson(JsonReader &r) { return r.readInteger(kAbsentInteger); }
+    static QVariant toVariant(qint64 v) { return isAbsent(v) ? QVariant() : QVariant(v); }
 };
 
 template<>
@@ -73,8 +81,9 @@ struct FieldCodec<double>
     static constexpr ValueKind kind = ValueKind::Real;
     static void bind(Statement &s, int i, double v) { s.bindDouble(i, v); }
     static double read(const Statement &s, int c) { return s.isNull(c) ? kAbsentReal : s.doubleValue(c); }
-    static QJsonValue toJson(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
-    static double fromJson(const QJsonValue &v) { return v.isDouble() ? v.toDouble() : kAbsentReal; }
+    static bool isAbsent(double v) { return std::isnan(v); }
+    static void writeJson(JsonWriter &w, double v) { w.number(v); }
+    static double readJson(JsonReader &r) { return r.readNumber(kAbsentReal); }
     static QVariant toVariant(double v) { return std::isnan(v) ? QVariant() : QVariant(v); }
 };
 
@@ -87,11 +96,9 @@ struct FieldCodec<DateTime>
     {
         return DateTime::fromMicrosecondsSinceEpoch(s.isNull(c) ? 0 : s.intValue(c));
     }
-    static QJsonValue toJson(DateTime v) { return QJsonValue(v.microsecondsSinceEpoch()); }
-    static DateTime fromJson(const QJsonValue &v)
-    {
-        return DateTime::fromMicrosecondsSinceEpoch(v.isDouble() ? v.toInteger() : 0);
-    }
+    static bool isAbsent(DateTime) { return false; }
+    static void writeJson(JsonWriter &w, DateTime v) { w.integer(v.microsecondsSinceEpoch()); }
+    static DateTime readJson(JsonReader &r) { return DateTime::fromMicrosecondsSinceEpoch(r.readInteger(0)); }
     static QVariant toVariant(DateTime v) { return QVariant::fromValue(v.microsecondsSinceEpoch()); }
 };
 
@@ -100,34 +107,43 @@ template<typename T>
 struct JsonListCodec
 {
     static constexpr ValueKind kind = ValueKind::Json;
-    static void bind(Statement &s, int i, const T &v)
+    static QByteArray text(const T &v)
     {
-        s.bindText(i, QJsonDocument(toJson(v).toArray()).toJson(QJsonDocument::Compact));
+        QByteArray out;
+        JsonWriter writer(out);
+        FieldCodec<T>::writeJson(writer, v);
+        return out;
     }
+    static void bind(Statement &s, int i, const T &v) { s.bindText(i, text(v)); }
     static T read(const Statement &s, int c)
     {
         if (s.isNull(c))
             return T();
-        return FieldCodec<T>::fromJson(QJsonDocument::fromJson(s.rawText(c)).array());
+        const QByteArray raw = s.rawText(c);
+        JsonReader reader(raw);
+        return FieldCodec<T>::readJson(reader);
     }
-    static QJsonValue toJson(const T &v) { return FieldCodec<T>::toJson(v); }
-    static QVariant toVariant(const T &v)
-    {
-        return QString::fromUtf8(QJsonDocument(toJson(v).toArray()).toJson(QJsonDocument::Compact));
-    }
+    static bool isAbsent(const T &) { return false; }
+    static QVariant toVariant(const T &v) { return QString::fromUtf8(text(v)); }
 };
 
 template<>
 struct FieldCodec<QStringList> : JsonListCodec<QStringList>
 {
-    static QJsonValue toJson(const QStringList &v) { return QJsonArray::fromStringList(v); }
-    static QStringList fromJson(const QJsonValue &v)
+    static void writeJson(JsonWriter &w, const QStringList &v)
+    {
+        w.beginArray();
+        for (const QString &element : v)
+            w.string(element);
+        w.endArray();
+    }
+    static QStringList readJson(JsonReader &r)
     {
         QStringList list;
-        const QJsonArray array = v.toArray();
-        list.reserve(array.size());
-        for (const QJsonValue &element : array)
-            list << (element.isString() ? element.toString() : QString());
+        if (r.enterArray()) {
+            while (r.nextElement())
+                list << r.readString();
+        }
         return list;
     }
 };
@@ -135,18 +151,20 @@ struct FieldCodec<QStringList> : JsonListCodec<QStringList>
 template<>
 struct FieldCodec<QList<qint64>> : JsonListCodec<QList<qint64>>
 {
-    static QJsonValue toJson(const QList<qint64> &v)
+    static void writeJson(JsonWriter &w, const QList<qint64> &v)
     {
-        QJsonArray array;
+        w.beginArray();
         for (qint64 element : v)
-            array.append(FieldCodec<qint64>::toJson(element));
-        return array;
+            FieldCodec<qint64>::writeJson(w, element);
+        w.endArray();
     }
-    static QList<qint64> fromJson(const QJsonValue &v)
+    static QList<qint64> readJson(JsonReader &r)
     {
         QList<qint64> list;
-        for (const QJsonValue &element : v.toArray())
-            list << FieldCodec<qint64>::fromJson(element);
+        if (r.enterArray()) {
+            while (r.nextElement())
+                list << FieldCodec<qint64>::readJson(r);
+        }
         return list;
     }
 };
@@ -156,33 +174,36 @@ template<typename E>
 struct FieldCodec<QList<E>, std::enable_if_t<!std::is_arithmetic_v<E> && !std::is_same_v<E, QString>>>
     : JsonListCodec<QList<E>>
 {
-    static QJsonValue toJson(const QList<E> &v)
+    static void writeJson(JsonWriter &w, const QList<E> &v)
     {
-        QJsonArray array;
+        w.beginArray();
         for (const E &element : v)
-            array.append(embeddedDescription<E>().toJson(element));
-        return array;
+            embeddedDescription<E>().writeJson(w, element);
+        w.endArray();
     }
-    static QList<E> fromJson(const QJsonValue &v)
+    static QList<E> readJson(JsonReader &r)
     {
         QList<E> list;
-        const QJsonArray array = v.toArray();
-        list.reserve(array.size());
-        for (const QJsonValue &element : array)
-            list << embeddedDescription<E>().fromJson(element.toObject());
+        if (r.enterArray()) {
+            while (r.nextElement())
+                list << embeddedDescription<E>().readJson(r);
+        }
         return list;
     }
 };
 
-// Byte enums: the member's index in one small integer.
-template<typename T>
-struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>>
+// Byte enums: the member's index in one small integer. A stored value that names no member
+// (or none at all) reads as the first member.
+template<typename T, int memberCount>
+struct ByteEnumCodec
 {
     static constexpr ValueKind kind = ValueKind::Integer;
+    static T fromIndex(qint64 index) { return index >= 0 && index < memberCount ? T(index) : T(0); }
     static void bind(Statement &s, int i, T v) { s.bindInt(i, qint64(v)); }
-    static T read(const Statement &s, int c) { return T(s.isNull(c) ? 0 : s.intValue(c)); }
-    static QJsonValue toJson(T v) { return qint64(v); }
-    static T fromJson(const QJsonValue &v) { return T(v.toInteger(0)); }
+    static T read(const Statement &s, int c) { return fromIndex(s.isNull(c) ? 0 : s.intValue(c)); }
+    static bool isAbsent(T) { return false; }
+    static void writeJson(JsonWriter &w, T v) { w.integer(qint64(v)); }
+    static T readJson(JsonReader &r) { return fromIndex(r.readInteger(0)); }
     static QVariant toVariant(T v) { return qint64(v); }
 };
 
@@ -191,16 +212,7 @@ template<typename T>
 struct FieldCodec<std::optional<T>>
 {
     static constexpr ValueKind kind = FieldCodec<T>::kind;
-    static bool isAbsent(const std::optional<T> &v)
-    {
-        if (!v)
-            return true;
-        if constexpr (std::is_same_v<T, qint64>)
-            return *v == kAbsentInteger;
-        if constexpr (std::is_same_v<T, double>)
-            return std::isnan(*v);
-        return false;
-    }
+    static bool isAbsent(const std::optional<T> &v) { return !v || FieldCodec<T>::isAbsent(*v); }
     static void bind(Statement &s, int i, const std::optional<T> &v)
     {
         if (isAbsent(v))
@@ -214,15 +226,20 @@ struct FieldCodec<std::optional<T>>
             return std::nullopt;
         return FieldCodec<T>::read(s, c);
     }
-    static QJsonValue toJson(const std::optional<T> &v)
+    static void writeJson(JsonWriter &w, const std::optional<T> &v)
     {
-        return isAbsent(v) ? QJsonValue() : FieldCodec<T>::toJson(*v);
+        if (isAbsent(v))
+            w.null();
+        else
+            FieldCodec<T>::writeJson(w, *v);
     }
-    static std::optional<T> fromJson(const QJsonValue &v)
+    static std::optional<T> readJson(JsonReader &r)
     {
-        if (v.isNull() || v.isUndefined())
+        if (r.peek() == JsonReader::Kind::Null) {
+            r.skip();
             return std::nullopt;
-        std::optional<T> value = FieldCodec<T>::fromJson(v);
+        }
+        std::optional<T> value = FieldCodec<T>::readJson(r);
         return isAbsent(value) ? std::nullopt : value;
     }
     static QVariant toVariant(const std::optional<T> &v)

@@ -4,7 +4,7 @@
 #include "FieldCodec.h"
 #include "TableSchema.h"
 
-#include <QJsonObject>
+#include <QHash>
 #include <QVariant>
 
 #include <functional>
@@ -20,8 +20,9 @@ struct FieldDescription
     bool computed = false; // written at every store, never read back into the record
     std::function<void(Statement &, int, const R &)> bind;
     std::function<void(const Statement &, int, R &)> read;
-    std::function<QJsonValue(const R &)> toJson;
-    std::function<void(const QJsonValue &, R &)> fromJson;
+    // Writes "name":value into an embedded record's object; absent values are left out.
+    std::function<void(JsonWriter &, const R &)> writeMember;
+    std::function<void(JsonReader &, R &)> readMember;
     std::function<QVariant(const R &)> toVariant;
 };
 
@@ -45,8 +46,13 @@ FieldDescription<R> field(const char *name, T R::*member, FieldOption option = F
     if (!f.bind)
         f.bind = [member](Statement &s, int i, const R &r) { Codec::bind(s, i, r.*member); };
     f.read = [member](const Statement &s, int c, R &r) { r.*member = Codec::read(s, c); };
-    f.toJson = [member](const R &r) { return Codec::toJson(r.*member); };
-    f.fromJson = [member](const QJsonValue &v, R &r) { r.*member = Codec::fromJson(v); };
+    f.writeMember = [member, name = f.name](JsonWriter &w, const R &r) {
+        if (!Codec::isAbsent(r.*member)) {
+            w.key(name);
+            Codec::writeJson(w, r.*member);
+        }
+    };
+    f.readMember = [member](JsonReader &reader, R &r) { r.*member = Codec::readJson(reader); };
     f.toVariant = [member](const R &r) { return Codec::toVariant(r.*member); };
     return f;
 }
@@ -62,8 +68,11 @@ FieldDescription<R> computedField(const char *name, T (*compute)(const R &))
     f.computed = true;
     f.bind = [compute](Statement &s, int i, const R &r) { Codec::bind(s, i, compute(r)); };
     f.read = [](const Statement &, int, R &) {};
-    f.toJson = [compute](const R &r) { return Codec::toJson(compute(r)); };
-    f.fromJson = [](const QJsonValue &, R &) {};
+    f.writeMember = [compute, name = f.name](JsonWriter &w, const R &r) {
+        w.key(name);
+        Codec::writeJson(w, compute(r));
+    };
+    f.readMember = [](JsonReader &reader, R &) { reader.skip(); };
     f.toVariant = [compute](const R &r) { return Codec::toVariant(compute(r)); };
     return f;
 }
@@ -91,25 +100,33 @@ public:
         : m_fields(std::move(fields))
     {
         checkPropertyOrder(name, fieldNames(m_fields));
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            m_byName.insert(m_fields[i].name, int(i));
     }
 
-    QJsonObject toJson(const E &record) const
+    void writeJson(JsonWriter &writer, const E &record) const
     {
-        QJsonObject object;
-        for (const FieldDescription<E> &f : m_fields) {
-            const QJsonValue value = f.toJson(record);
-            if (!value.isNull())
-                object.insert(f.name, value);
-        }
-        return object;
+        writer.beginObject();
+        for (const FieldDescription<E> &f : m_fields)
+            f.writeMember(writer, record);
+        writer.endObject();
     }
 
-    // Starts from the absent-value defaults and overwrites every property.
-    E fromJson(const QJsonObject &object) const
+    // Starts from the absent-value defaults and sets every property the object holds;
+    // members it does not know are skipped.
+    E readJson(JsonReader &reader) const
     {
         E record;
-        for (const FieldDescription<E> &f : m_fields)
-            f.fromJson(object.value(f.name), record);
+        if (!reader.enterObject())
+            return record;
+        QString key;
+        while (reader.nextMember(key)) {
+            const auto it = m_byName.constFind(key);
+            if (it == m_byName.constEnd())
+                reader.skip();
+            else
+                m_fields[size_t(*it)].readMember(reader, record);
+        }
         return record;
     }
 
@@ -121,6 +138,7 @@ public:
 
 private:
     std::vector<FieldDescription<E>> m_fields;
+    QHash<QString, int> m_byName;
 };
 
 // A collection's record type: its table, properties in id order and indexes.
