@@ -16,6 +16,8 @@ packages=(
     openssl
     # storage
     libsqlite3-dev sqlite3
+    # Ed25519 for recovery codes and HMAC-SHA256 for secret hashing
+    libsodium-dev
     # benchmarks
     libbenchmark-dev
     # fonts of the screens and documents

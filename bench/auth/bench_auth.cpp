@@ -1,0 +1,78 @@
+// Secret hashing at the stored count (100,000 iterations) and a PIN login among 10 active
+// users, which derives one key per user. QPasswordDigestor is measured as a reference.
+#include "app/SecretHashing.h"
+#include "app/ShellState.h"
+
+#include "data/CollectionRegistry.h"
+#include "data/TableSchema.h"
+#include "data/UserQueries.h"
+
+#include <QPasswordDigestor>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kActiveUsers = 10;
+
+void configure(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+}
+
+void hashSecretAtStoredCount(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hashSecret(QStringLiteral("9476")));
+}
+BENCHMARK(hashSecretAtStoredCount)->Apply(configure);
+
+void verifySecretAtStoredCount(benchmark::State &state)
+{
+    const QString stored = hashSecret(QStringLiteral("9476"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(verifySecret(QStringLiteral("9476"), stored));
+}
+BENCHMARK(verifySecretAtStoredCount)->Apply(configure);
+
+void qtPasswordDigestorReference(benchmark::State &state)
+{
+    const QByteArray salt = QByteArrayLiteral("0123456789abcdef");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "9476", salt,
+                                                                   kSecretIterations, 32));
+    }
+}
+BENCHMARK(qtPasswordDigestorReference)->Apply(configure);
+
+void pinLoginAmongActiveUsers(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db = Database::open(dir.filePath(QStringLiteral("pos_bench.sqlite")));
+    db->write([&](WriteTxn &txn) {
+        for (const CollectionEntry &entry : collectionRegistry())
+            db->ensureTable(*entry.schema());
+        for (int i = 0; i < kActiveUsers; ++i) {
+            User user = initUser();
+            user.name = QStringLiteral("Cajero %1").arg(i);
+            user.email = QStringLiteral("cajero%1@negocio.test").arg(i);
+            user.role = QStringLiteral("CAJERO");
+            user.pinCode = hashSecret(QString::number(1000 + i));
+            userCollection(*db).put(txn, user);
+        }
+    });
+    ShellState shell(*db);
+    const QString lastPin = QString::number(1000 + kActiveUsers - 1);
+    for (auto _ : state) {
+        if (!shell.users().findUserByPin(lastPin).user)
+            state.SkipWithError("the PIN did not log in");
+    }
+}
+BENCHMARK(pinLoginAmongActiveUsers)->Apply(configure);
+
+} // namespace
+
+BENCHMARK_MAIN();

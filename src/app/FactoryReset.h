@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class ShellState;
+
+struct FactoryResetOutcome
+{
+    bool succeeded = false;
+    QString failure; // the red snack bar's text; empty when there is nothing to show
+};
+
+// Empties the profile database and seeds the initial administrator (from the installation
+// settings) and a default settings record, all in one write transaction, after the logged-in
+// user holding "backup.manage" confirmed with their own password; then logs out. With nobody
+// logged in it does nothing. Any refusal or failure leaves everything as it was.
+FactoryResetOutcome factoryReset(ShellState &state, const QString &typedPassword);

@@ -1,0 +1,138 @@
+#include "RoleRepository.h"
+
+#include "DefaultRoles.h"
+#include "PermissionCatalog.h"
+#include "Session.h"
+#include "ShellState.h"
+
+#include "data/RoleQueries.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+QSet<QString> toSet(const QStringList &list)
+{
+    return QSet<QString>(list.begin(), list.end());
+}
+
+Role newDefaultRole(const DefaultRoleSpec &spec)
+{
+    Role role = initRole();
+    role.code = spec.code;
+    role.name = spec.name;
+    role.description = spec.description;
+    role.grantsAll = spec.grantsAll;
+    role.permissions = spec.keys;
+    role.seedSynced = spec.keys;
+    return role;
+}
+
+// Merges the defaults into a stored system role; true when the role must be written.
+bool mergeDefaults(Role &role, const DefaultRoleSpec &spec)
+{
+    const QSet<QString> stored = toSet(role.permissions);
+    const QSet<QString> storedSeed = toSet(role.seedSynced);
+    const QSet<QString> removedByAdmin = storedSeed - stored;
+    const QSet<QString> specKeys = toSet(spec.keys);
+
+    QSet<QString> working = stored;
+    bool changed = false;
+    QStringList newSeed;
+    for (const QString &key : spec.keys) {
+        if (!isCatalogueKey(key))
+            continue;
+        newSeed.append(key);
+        if (!working.contains(key) && !removedByAdmin.contains(key)) {
+            working.insert(key);
+            changed = true;
+        }
+    }
+    for (auto it = working.begin(); it != working.end();) {
+        if (isCatalogueKey(*it)) {
+            ++it;
+        } else {
+            it = working.erase(it);
+            changed = true;
+        }
+    }
+    // Keys that have left the defaults go from the roles that received them by seeding.
+    for (const QString &key : storedSeed - specKeys)
+        changed = working.remove(key) || changed;
+
+    if (!changed && storedSeed == toSet(newSeed))
+        return false;
+    role.permissions = QStringList(working.begin(), working.end());
+    role.permissions.sort();
+    role.seedSynced = newSeed;
+    return true;
+}
+
+} // namespace
+
+QList<Role> defaultRoleChanges(const QList<Role> &stored)
+{
+    QHash<QString, Role> byCode;
+    for (const Role &role : stored) {
+        if (!byCode.contains(role.code))
+            byCode.insert(role.code, role);
+    }
+    QList<Role> changes;
+    for (const DefaultRoleSpec &spec : defaultRoles()) {
+        const auto it = byCode.constFind(spec.code);
+        if (it == byCode.constEnd()) {
+            changes.append(newDefaultRole(spec));
+            continue;
+        }
+        if (!it->isSystem || it->grantsAll)
+            continue;
+        Role merged = *it;
+        if (mergeDefaults(merged, spec))
+            changes.append(merged);
+    }
+    return changes;
+}
+
+RoleRepository::RoleRepository(ShellState &state) : m_state(state) {}
+
+Database &RoleRepository::db() const
+{
+    return m_state.database();
+}
+
+void RoleRepository::seedDefaultRoles()
+{
+    const Collection<Role> roles = roleCollection(db());
+    if (defaultRoleChanges(roles.query().all()).isEmpty())
+        return;
+    // Worked out again inside the transaction, so the codes written are those still missing.
+    db().write([&](WriteTxn &txn) {
+        QList<Role> changes = defaultRoleChanges(roles.query().all());
+        roles.putAll(txn, changes);
+    });
+}
+
+QList<Role> RoleRepository::loadRoles()
+{
+    seedDefaultRoles();
+    return roleCollection(db()).query().orderBy(QStringLiteral("id")).all();
+}
+
+std::optional<Role> RoleRepository::findRoleByCode(const QString &code) const
+{
+    return filterRolesByCode(roleCollection(db()).query(), code).first();
+}
+
+std::optional<QString> RoleRepository::saveRole(Role role)
+{
+    const std::optional<User> &actor = m_state.currentUser().value();
+    if (!actor || !isAdmin(*actor))
+        return QStringLiteral("Solo un Administrador puede editar los roles.");
+    role.permissions = sortedCatalogueKeys(role.grantsAll ? allPermissionKeys() : toSet(role.permissions));
+    db().write([&](WriteTxn &txn) { roleCollection(db()).put(txn, role); });
+    m_state.roleList().invalidate();
+    m_state.permissions().invalidate();
+    refreshCurrentUser(m_state);
+    return std::nullopt;
+}

@@ -1,0 +1,22 @@
+#include "SettingsStore.h"
+
+#include "data/BusinessProfileQueries.h"
+
+BusinessProfile SettingsStore::loadOrCreateSettings()
+{
+    const Collection<BusinessProfile> settings = businessProfileCollection(m_db);
+    if (std::optional<BusinessProfile> stored = settings.get(kBusinessProfileId))
+        return *stored;
+    BusinessProfile profile = initBusinessProfile();
+    profile.businessName = QStringLiteral("Mi Negocio");
+    profile.vatCondition = QStringLiteral("Monotributo");
+    profile.receiptFooter = QStringLiteral("¡Gracias por su compra!");
+    m_db.write([&](WriteTxn &txn) { settings.put(txn, profile); });
+    return profile;
+}
+
+void SettingsStore::saveSettings(BusinessProfile profile)
+{
+    profile.id = kBusinessProfileId;
+    m_db.write([&](WriteTxn &txn) { businessProfileCollection(m_db).put(txn, profile); });
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/BusinessProfile.h"
+
+class Database;
+
+// Reads and writes the settings record (BusinessProfile with id 1). Keeps no cache; database
+// failures reach the caller. Writers invalidate BusinessProfileState after saving.
+class SettingsStore
+{
+public:
+    explicit SettingsStore(Database &db) : m_db(db) {}
+
+    // The stored record; when there is none, a new one with "Mi Negocio", "Monotributo" and
+    // "¡Gracias por su compra!" on top of the record's own defaults, stored before it returns.
+    BusinessProfile loadOrCreateSettings();
+    // Stores the record as id 1, whatever id it had, in one write transaction.
+    void saveSettings(BusinessProfile profile);
+
+private:
+    Database &m_db;
+};

@@ -1,0 +1,284 @@
+#include "UserRepository.h"
+
+#include "DefaultRoles.h"
+#include "PermissionCatalog.h"
+#include "SecretHashing.h"
+#include "Session.h"
+#include "ShellState.h"
+
+#include "data/UserQueries.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kCompanyId = QStringLiteral("EMPRESA_A");
+constexpr int kMinPinLength = 4;
+
+std::optional<QStringList> keyListOrAbsent(const QSet<QString> &keys)
+{
+    QStringList list = sortedCatalogueKeys(keys);
+    if (list.isEmpty())
+        return std::nullopt;
+    return list;
+}
+
+std::optional<QStringList> storedKeyList(const std::optional<QStringList> &keys)
+{
+    const QStringList list = keys.value_or(QStringList());
+    return keyListOrAbsent(QSet<QString>(list.begin(), list.end()));
+}
+
+UserAdminResult refusal(const QString &text)
+{
+    return {false, text};
+}
+
+} // namespace
+
+UserRepository::UserRepository(ShellState &state) : m_state(state) {}
+
+Database &UserRepository::db() const
+{
+    return m_state.database();
+}
+
+QList<User> UserRepository::allUsers() const
+{
+    return userCollection(db()).query().orderBy(QStringLiteral("id")).all();
+}
+
+QList<User> UserRepository::activeUsers() const
+{
+    return filterActiveUsers(userCollection(db()).query()).orderBy(QStringLiteral("id")).all();
+}
+
+std::optional<User> UserRepository::userById(qint64 id) const
+{
+    return userCollection(db()).get(id);
+}
+
+qint64 UserRepository::countUsers() const
+{
+    return userCollection(db()).count();
+}
+
+void UserRepository::insertUser(User &user)
+{
+    db().write([&](WriteTxn &txn) { userCollection(db()).put(txn, user); });
+}
+
+void UserRepository::saveUser(const User &user)
+{
+    User stored = user;
+    db().write([&](WriteTxn &txn) { userCollection(db()).put(txn, stored); });
+}
+
+void UserRepository::removeUserById(qint64 id)
+{
+    db().write([&](WriteTxn &txn) { userCollection(db()).remove(txn, id); });
+}
+
+std::optional<QString> UserRepository::findPinConflict(const QString &pin, std::optional<qint64> exceptId) const
+{
+    const QList<User> users = activeUsers();
+    const bool taken = std::any_of(users.begin(), users.end(), [&](const User &u) {
+        return u.id != exceptId && verifySecret(pin, u.pinCode);
+    });
+    if (!taken)
+        return std::nullopt;
+    return QStringLiteral("El PIN ya está en uso por otro usuario activo.");
+}
+
+PinLoginResult UserRepository::findUserByPin(const QString &pin)
+{
+    QList<User> matches;
+    for (const User &user : activeUsers()) {
+        if (verifySecret(pin, user.pinCode))
+            matches.append(user);
+    }
+    if (matches.isEmpty())
+        return {std::nullopt, QStringLiteral("PIN incorrecto o usuario inactivo")};
+    if (matches.size() > 1) {
+        return {std::nullopt, QStringLiteral("Este PIN está asignado a más de un usuario. "
+                                             "Solicitá al administrador que lo regenere.")};
+    }
+    User user = matches.first();
+    if (!isHashedSecret(user.pinCode)) {
+        user.pinCode = hashSecret(pin);
+        saveUser(user);
+        m_state.allUsers().invalidate();
+    }
+    return {user, QString()};
+}
+
+std::optional<User> UserRepository::loginWithEmail(const QString &email, const QString &password)
+{
+    std::optional<User> user =
+        filterUsersByEmail(filterActiveUsers(userCollection(db()).query()), email).first();
+    if (!user || !verifySecret(password, user->password))
+        return std::nullopt;
+    if (!isHashedSecret(user->password)) {
+        user->password = hashSecret(password);
+        saveUser(*user);
+        m_state.allUsers().invalidate();
+    }
+    return user;
+}
+
+std::optional<QString> UserRepository::refuseUnlessUserManager() const
+{
+    if (m_state.permissions().hasPermission(QStringLiteral("users.manage")))
+        return std::nullopt;
+    return QStringLiteral("No tenés permiso para administrar usuarios.");
+}
+
+bool UserRepository::actorIsAdmin() const
+{
+    const std::optional<User> &actor = m_state.currentUser().value();
+    return actor && isAdmin(*actor);
+}
+
+bool UserRepository::isLoggedIn(qint64 id) const
+{
+    const std::optional<User> &actor = m_state.currentUser().value();
+    return actor && actor->id == id;
+}
+
+bool UserRepository::roleGrantsAll(const QString &code) const
+{
+    if (code == kAdminRoleCode)
+        return true;
+    const std::optional<Role> role = m_state.roles().findRoleByCode(code);
+    return role && role->grantsAll;
+}
+
+UserAdminResult UserRepository::createUser(const QString &name, const QString &email,
+                                           const QString &password, const QString &pin,
+                                           const std::optional<QString> &role)
+{
+    if (std::optional<QString> refused = refuseUnlessUserManager())
+        return refusal(*refused);
+    const QString trimmedName = name.trimmed();
+    const QString trimmedEmail = email.trimmed();
+    const QString trimmedPin = pin.trimmed();
+    if (trimmedName.isEmpty() || trimmedEmail.isEmpty() || password.isEmpty())
+        return refusal(QStringLiteral("Nombre, email y contraseña son obligatorios."));
+    if (!role || role->isEmpty())
+        return refusal(QStringLiteral("Seleccioná un rol."));
+    if (trimmedPin.size() < kMinPinLength)
+        return refusal(QStringLiteral("El PIN debe tener al menos 4 dígitos."));
+    try {
+        if (!actorIsAdmin() && roleGrantsAll(*role))
+            return refusal(QStringLiteral("Solo un Administrador puede asignar un rol con acceso total."));
+        if (std::optional<QString> conflict = findPinConflict(trimmedPin, std::nullopt))
+            return refusal(*conflict);
+
+        User user = initUser();
+        user.name = trimmedName;
+        user.email = trimmedEmail;
+        user.password = hashSecret(password);
+        user.pinCode = hashSecret(trimmedPin);
+        user.role = *role;
+        user.companyId = kCompanyId;
+        insertUser(user);
+    } catch (const DatabaseError &e) {
+        return refusal(e.message());
+    }
+    m_state.allUsers().invalidate();
+    m_state.hasUsers().invalidate();
+    return {true, QString()};
+}
+
+UserAdminResult UserRepository::updateUser(const User &user, const UserEdit &edit)
+{
+    if (std::optional<QString> refused = refuseUnlessUserManager())
+        return refusal(*refused);
+    const QString name = edit.name.trimmed();
+    const QString email = edit.email.trimmed();
+    const QString pin = edit.pin.trimmed();
+    if (name.isEmpty() || email.isEmpty())
+        return refusal(QStringLiteral("Nombre y email no pueden estar vacíos."));
+    if (!pin.isEmpty() && pin.size() < kMinPinLength)
+        return refusal(QStringLiteral("El PIN debe tener al menos 4 dígitos."));
+
+    const bool editingSelf = isLoggedIn(user.id);
+    try {
+        std::optional<User> stored = userById(user.id);
+        if (!stored)
+            return refusal(QStringLiteral("El usuario ya no existe."));
+        if (pin.isEmpty() && stored->pinCode.isEmpty())
+            return refusal(QStringLiteral("Definí un PIN de caja."));
+
+        User changed = *stored;
+        changed.name = name;
+        changed.email = email;
+        changed.role = editingSelf ? stored->role : edit.role;
+        changed.permissionExtras = keyListOrAbsent(edit.extraKeys);
+        changed.permissionDenies = keyListOrAbsent(edit.deniedKeys);
+        if (!actorIsAdmin()) {
+            const bool credentialsChange = email != stored->email || !edit.newPassword.isEmpty() || !pin.isEmpty();
+            const bool roleChange = changed.role != stored->role;
+            if (isAdmin(*stored) && (credentialsChange || roleChange)) {
+                return refusal(QStringLiteral("Solo un Administrador puede cambiar las credenciales "
+                                              "o el rol de un Administrador."));
+            }
+            if (roleChange || changed.permissionExtras != storedKeyList(stored->permissionExtras)
+                || changed.permissionDenies != storedKeyList(stored->permissionDenies)) {
+                return refusal(QStringLiteral("Solo un Administrador puede cambiar roles o permisos personalizados."));
+            }
+        }
+        if (!pin.isEmpty()) {
+            if (std::optional<QString> conflict = findPinConflict(pin, user.id))
+                return refusal(*conflict);
+        }
+
+        if (!edit.newPassword.isEmpty())
+            changed.password = hashSecret(edit.newPassword);
+        if (!pin.isEmpty())
+            changed.pinCode = hashSecret(pin);
+        else if (!isHashedSecret(stored->pinCode))
+            changed.pinCode = hashSecret(stored->pinCode);
+        saveUser(changed);
+    } catch (const DatabaseError &e) {
+        return refusal(e.message());
+    }
+    m_state.allUsers().invalidate();
+    m_state.permissions().invalidate();
+    if (editingSelf)
+        refreshCurrentUser(m_state);
+    return {true, QStringLiteral("Usuario \"%1\" actualizado con éxito.").arg(name)};
+}
+
+std::optional<QString> UserRepository::checkDeleteUser(const User &user) const
+{
+    if (std::optional<QString> refused = refuseUnlessUserManager())
+        return refused;
+    if (isLoggedIn(user.id))
+        return QStringLiteral("No podés eliminar tu propia cuenta.");
+    if (!isAdmin(user))
+        return std::nullopt;
+    const QList<User> active = activeUsers();
+    const auto activeAdmins = std::count_if(active.begin(), active.end(),
+                                            [](const User &u) { return isAdmin(u); });
+    if (activeAdmins <= 1) {
+        return QStringLiteral("No es posible eliminar al único Administrador activo. "
+                              "Crea o asigna otro Administrador primero.");
+    }
+    if (!actorIsAdmin())
+        return QStringLiteral("Solo un Administrador puede eliminar a un Administrador.");
+    return std::nullopt;
+}
+
+UserAdminResult UserRepository::deleteUser(const User &user)
+{
+    try {
+        if (std::optional<QString> refused = checkDeleteUser(user))
+            return refusal(*refused);
+        removeUserById(user.id);
+    } catch (const DatabaseError &e) {
+        return refusal(e.message());
+    }
+    m_state.allUsers().invalidate();
+    return {true, QStringLiteral("Usuario \"%1\" eliminado correctamente.").arg(user.name)};
+}

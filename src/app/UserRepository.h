@@ -1,0 +1,88 @@
+#pragma once
+
+#include "data/User.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+class Database;
+class ShellState;
+
+// The answer of a PIN login: the user, or none with the message to show.
+struct PinLoginResult
+{
+    std::optional<User> user;
+    QString message;
+};
+
+// The answer of a user administration operation: the refusal or failure text, or success
+// with its text (empty for a created user).
+struct UserAdminResult
+{
+    bool succeeded = false;
+    QString message;
+};
+
+// What the edit dialog hands over for one user. Empty password and PIN keep the stored ones.
+struct UserEdit
+{
+    QString name;
+    QString email;
+    QString newPassword;
+    QString pin;
+    QString role;
+    QSet<QString> extraKeys;
+    QSet<QString> deniedKeys;
+};
+
+// Reads and writes the User records of the open profile; keeps no cache. The administration
+// operations check their permissions here: "users.manage" for all of them, and an
+// administrator for changing an administrator's credentials or role, removing an
+// administrator, and giving roles, full access or personal permissions.
+class UserRepository
+{
+public:
+    explicit UserRepository(ShellState &state);
+
+    QList<User> allUsers() const; // id order
+    QList<User> activeUsers() const;
+    std::optional<User> userById(qint64 id) const;
+    qint64 countUsers() const;
+
+    // Each write is one write transaction of its own.
+    void insertUser(User &user);
+    void saveUser(const User &user);
+    void removeUserById(qint64 id);
+
+    // The refusal when another active user (not the one with exceptId) holds the PIN. The
+    // text never shows the PIN.
+    std::optional<QString> findPinConflict(const QString &pin, std::optional<qint64> exceptId) const;
+
+    // The one active user whose PIN matches; every active user is checked. A PIN stored in
+    // the clear is rewritten hashed.
+    PinLoginResult findUserByPin(const QString &pin);
+    // The active user with exactly this e-mail whose password matches. A password stored in
+    // the clear is rewritten hashed.
+    std::optional<User> loginWithEmail(const QString &email, const QString &password);
+
+    UserAdminResult createUser(const QString &name, const QString &email, const QString &password,
+                               const QString &pin, const std::optional<QString> &role);
+    // Edits the stored record with the id of the given user. One's own role never changes here.
+    UserAdminResult updateUser(const User &user, const UserEdit &edit);
+    // The check run before asking for confirmation: the refusal, or nothing.
+    std::optional<QString> checkDeleteUser(const User &user) const;
+    // Checks again, then removes the user for good.
+    UserAdminResult deleteUser(const User &user);
+
+private:
+    Database &db() const;
+    std::optional<QString> refuseUnlessUserManager() const;
+    bool actorIsAdmin() const;
+    bool isLoggedIn(qint64 id) const;
+    bool roleGrantsAll(const QString &code) const;
+
+    ShellState &m_state;
+};

@@ -1,0 +1,316 @@
+// The user repository: PIN and e-mail logins, and the administration of users with its rules.
+#include "ShellStateFixture.h"
+
+#include "app/DefaultRoles.h"
+#include "app/Session.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class TestUserRepository : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ShellStateFixture> m_f;
+    User m_admin;
+
+    UserRepository &users() { return m_f->state().users(); }
+    User stored(const User &user) { return *users().userById(user.id); }
+    // A non-administrator who may manage users.
+    User loginManager()
+    {
+        User manager = m_f->addUser(QStringLiteral("Encargada"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("5555")));
+        manager.permissionExtras = QStringList{QStringLiteral("users.manage")};
+        users().saveUser(manager);
+        loginAs(m_f->state(), manager);
+        return manager;
+    }
+    UserEdit editOf(const User &user)
+    {
+        UserEdit edit;
+        edit.name = user.name;
+        edit.email = user.email;
+        edit.role = user.role;
+        return edit;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_f = std::make_unique<ShellStateFixture>();
+        m_admin = m_f->addUser(QStringLiteral("Jefa"), kAdminRoleCode, quickHash(QStringLiteral("9999")),
+                               quickHash(QStringLiteral("clave-jefa")));
+        loginAs(m_f->state(), m_admin);
+    }
+    void cleanup() { m_f.reset(); }
+
+    void pinLoginFindsTheOneActiveHolder();
+    void pinLoginRehashesAPlainPin();
+    void emailLoginIsExact();
+    void emailLoginRehashesAPlainPassword();
+    void createUserRefuses_data();
+    void createUserRefuses();
+    void createUserStoresTrimmedAndHashed();
+    void createUserWithADuplicateEmailFails();
+    void updateUserKeepsOrRewritesThePin();
+    void updateUserNeverChangesOwnRole();
+    void updateUserChecksThePinOfOthers();
+    void nonAdministratorsCannotTouchAdministratorsOrPermissions();
+    void deleteUserRules();
+};
+
+void TestUserRepository::pinLoginFindsTheOneActiveHolder()
+{
+    const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("4321")));
+    m_f->addUser(QStringLiteral("Beto"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("4321")), std::nullopt, false);
+    PinLoginResult result = users().findUserByPin(QStringLiteral("4321"));
+    QVERIFY(result.user);
+    QCOMPARE(result.user->id, ana.id);
+
+    const User carla = m_f->addUser(QStringLiteral("Carla"), QStringLiteral("VENDEDOR"), QStringLiteral("4321"));
+    result = users().findUserByPin(QStringLiteral("4321"));
+    QVERIFY(!result.user);
+    QCOMPARE(result.message, QStringLiteral("Este PIN está asignado a más de un usuario. "
+                                            "Solicitá al administrador que lo regenere."));
+    // Neither holder's stored PIN was touched by the refusal.
+    QCOMPARE(stored(carla).pinCode, QStringLiteral("4321"));
+
+    result = users().findUserByPin(QStringLiteral("0000"));
+    QVERIFY(!result.user);
+    QCOMPARE(result.message, QStringLiteral("PIN incorrecto o usuario inactivo"));
+}
+
+void TestUserRepository::pinLoginRehashesAPlainPin()
+{
+    const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), QStringLiteral("2468"));
+    QSignalSpy listChanged(&m_f->state().allUsers(), &StateHolderBase::changed);
+    QVERIFY(users().findUserByPin(QStringLiteral("2468")).user);
+    const QString rewritten = stored(ana).pinCode;
+    QVERIFY(isHashedSecret(rewritten));
+    QVERIFY(verifySecret(QStringLiteral("2468"), rewritten));
+    QCOMPARE(listChanged.size(), 1);
+
+    // Once hashed it is not written again.
+    const qint64 before = m_f->totalChanges();
+    QVERIFY(users().findUserByPin(QStringLiteral("2468")).user);
+    QCOMPARE(m_f->totalChanges(), before);
+}
+
+void TestUserRepository::emailLoginIsExact()
+{
+    QVERIFY(users().loginWithEmail(m_admin.email, QStringLiteral("clave-jefa")));
+    QVERIFY(!users().loginWithEmail(m_admin.email.toUpper(), QStringLiteral("clave-jefa")));
+    QVERIFY(!users().loginWithEmail(m_admin.email, QStringLiteral(" clave-jefa")));
+    const User ida = m_f->addUser(QStringLiteral("Ida"), QStringLiteral("CAJERO"), QString(), QStringLiteral("secreta"), false);
+    QVERIFY(!users().loginWithEmail(ida.email, QStringLiteral("secreta")));
+}
+
+void TestUserRepository::emailLoginRehashesAPlainPassword()
+{
+    const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), QString(), QStringLiteral("vieja clave"));
+    QVERIFY(users().loginWithEmail(ana.email, QStringLiteral("vieja clave")));
+    const std::optional<QString> rewritten = stored(ana).password;
+    QVERIFY(isHashedSecret(rewritten));
+    QVERIFY(users().loginWithEmail(ana.email, QStringLiteral("vieja clave")));
+}
+
+void TestUserRepository::createUserRefuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("refusal");
+
+    const QString required = QStringLiteral("Nombre, email y contraseña son obligatorios.");
+    QTest::newRow("blank name") << QStringLiteral("  ") << QStringLiteral("a@b.c") << QStringLiteral("x") << QStringLiteral("1234")
+                                << QStringLiteral("CAJERO") << required;
+    QTest::newRow("no password") << QStringLiteral("Ana") << QStringLiteral("a@b.c") << QString() << QStringLiteral("1234")
+                                 << QStringLiteral("CAJERO") << required;
+    QTest::newRow("no role") << QStringLiteral("Ana") << QStringLiteral("a@b.c") << QStringLiteral("x") << QStringLiteral("1234")
+                             << QString() << QStringLiteral("Seleccioná un rol.");
+    QTest::newRow("short PIN") << QStringLiteral("Ana") << QStringLiteral("a@b.c") << QStringLiteral("x") << QStringLiteral(" 123 ")
+                               << QStringLiteral("CAJERO") << QStringLiteral("El PIN debe tener al menos 4 dígitos.");
+    QTest::newRow("PIN of an active user") << QStringLiteral("Ana") << QStringLiteral("a@b.c") << QStringLiteral("x")
+                                           << QStringLiteral(" 9999") << QStringLiteral("CAJERO")
+                                           << QStringLiteral("El PIN ya está en uso por otro usuario activo.");
+}
+
+void TestUserRepository::createUserRefuses()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, email);
+    QFETCH(QString, password);
+    QFETCH(QString, pin);
+    QFETCH(QString, role);
+    QFETCH(QString, refusal);
+    const qint64 before = m_f->totalChanges();
+    const UserAdminResult result = users().createUser(name, email, password, pin,
+                                                      role.isEmpty() ? std::nullopt : std::optional<QString>(role));
+    QVERIFY(!result.succeeded);
+    QCOMPARE(result.message, refusal);
+    QVERIFY(!result.message.contains(pin.trimmed()));
+    QCOMPARE(m_f->totalChanges(), before);
+}
+
+void TestUserRepository::createUserStoresTrimmedAndHashed()
+{
+    // An inactive user's PIN may be given to somebody else.
+    m_f->addUser(QStringLiteral("Ida"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("1357")), std::nullopt, false);
+    QSignalSpy listChanged(&m_f->state().allUsers(), &StateHolderBase::changed);
+    QSignalSpy countChanged(&m_f->state().hasUsers(), &StateHolderBase::changed);
+    const UserAdminResult result = users().createUser(QStringLiteral(" Ana "), QStringLiteral(" ana@negocio.test "),
+                                                      QStringLiteral(" clave "), QStringLiteral(" 1357 "),
+                                                      QStringLiteral("CAJERO"));
+    QVERIFY(result.succeeded);
+    QCOMPARE(listChanged.size(), 1);
+    QCOMPARE(countChanged.size(), 1);
+    const User ana = m_f->state().allUsers().value().last();
+    QCOMPARE(ana.name, QStringLiteral("Ana"));
+    QCOMPARE(ana.email, QStringLiteral("ana@negocio.test"));
+    QVERIFY(isHashedSecret(ana.pinCode) && verifySecret(QStringLiteral("1357"), ana.pinCode));
+    QVERIFY(verifySecret(QStringLiteral(" clave "), ana.password));
+    QCOMPARE(ana.companyId, QStringLiteral("EMPRESA_A"));
+    QVERIFY(ana.isActive);
+    QVERIFY(!ana.permissionExtras && !ana.permissionDenies);
+
+    // The same digits for another active user are refused now.
+    QCOMPARE(users().createUser(QStringLiteral("Beto"), QStringLiteral("beto@negocio.test"), QStringLiteral("x"),
+                                QStringLiteral("1357"), QStringLiteral("CAJERO")).message,
+             QStringLiteral("El PIN ya está en uso por otro usuario activo."));
+}
+
+void TestUserRepository::createUserWithADuplicateEmailFails()
+{
+    const qint64 count = users().countUsers();
+    const UserAdminResult result = users().createUser(QStringLiteral("Otra"), m_admin.email, QStringLiteral("x"),
+                                                      QStringLiteral("8080"), QStringLiteral("CAJERO"));
+    QVERIFY(!result.succeeded);
+    QVERIFY(!result.message.isEmpty());
+    QVERIFY(!result.message.startsWith(QStringLiteral("Exception: ")));
+    QCOMPARE(users().countUsers(), count);
+}
+
+void TestUserRepository::updateUserKeepsOrRewritesThePin()
+{
+    const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), QStringLiteral("2468"));
+    UserEdit edit = editOf(ana);
+    edit.name = QStringLiteral(" Ana María ");
+    UserAdminResult result = users().updateUser(ana, edit);
+    QVERIFY(result.succeeded);
+    QCOMPARE(result.message, QStringLiteral("Usuario \"Ana María\" actualizado con éxito."));
+    const User updated = stored(ana);
+    QVERIFY(isHashedSecret(updated.pinCode));
+    QVERIFY(users().findUserByPin(QStringLiteral("2468")).user);
+    QVERIFY(!updated.permissionExtras && !updated.permissionDenies);
+
+    const User sinPin = m_f->addUser(QStringLiteral("Sin"), QStringLiteral("CAJERO"), QString());
+    QCOMPARE(users().updateUser(sinPin, editOf(sinPin)).message, QStringLiteral("Definí un PIN de caja."));
+
+    edit = editOf(sinPin);
+    edit.pin = QStringLiteral("12");
+    QCOMPARE(users().updateUser(sinPin, edit).message, QStringLiteral("El PIN debe tener al menos 4 dígitos."));
+
+    // The edited user itself is skipped by the PIN rule.
+    edit = editOf(updated);
+    edit.pin = QStringLiteral("2468");
+    edit.extraKeys = {QStringLiteral("inventory.cost"), QStringLiteral("pos.magia")};
+    QVERIFY(users().updateUser(updated, edit).succeeded);
+    QCOMPARE(stored(ana).permissionExtras, std::optional<QStringList>(QStringList{QStringLiteral("inventory.cost")}));
+}
+
+void TestUserRepository::updateUserNeverChangesOwnRole()
+{
+    QSignalSpy userChanged(&m_f->state().currentUser(), &StateHolderBase::changed);
+    UserEdit edit = editOf(m_admin);
+    edit.role = QStringLiteral("CAJERO");
+    edit.name = QStringLiteral("Jefa Suprema");
+    QVERIFY(users().updateUser(m_admin, edit).succeeded);
+    QCOMPARE(stored(m_admin).role, kAdminRoleCode);
+    // The logged-in record is read again.
+    QCOMPARE(userChanged.size(), 1);
+    QCOMPARE(m_f->state().currentUser().value()->name, QStringLiteral("Jefa Suprema"));
+}
+
+void TestUserRepository::updateUserChecksThePinOfOthers()
+{
+    const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2468")));
+    UserEdit edit = editOf(ana);
+    edit.pin = QStringLiteral("9999");
+    const UserAdminResult result = users().updateUser(ana, edit);
+    QCOMPARE(result.message, QStringLiteral("El PIN ya está en uso por otro usuario activo."));
+    QVERIFY(verifySecret(QStringLiteral("2468"), stored(ana).pinCode));
+}
+
+void TestUserRepository::nonAdministratorsCannotTouchAdministratorsOrPermissions()
+{
+    const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2468")));
+    loginManager();
+
+    UserEdit toAdmin = editOf(m_admin);
+    toAdmin.newPassword = QStringLiteral("tomada");
+    QCOMPARE(users().updateUser(m_admin, toAdmin).message,
+             QStringLiteral("Solo un Administrador puede cambiar las credenciales o el rol de un Administrador."));
+    toAdmin = editOf(m_admin);
+    toAdmin.pin = QStringLiteral("7777");
+    QVERIFY(!users().updateUser(m_admin, toAdmin).succeeded);
+    QVERIFY(verifySecret(QStringLiteral("clave-jefa"), stored(m_admin).password));
+    QVERIFY(verifySecret(QStringLiteral("9999"), stored(m_admin).pinCode));
+
+    UserEdit promote = editOf(ana);
+    promote.role = kAdminRoleCode;
+    QCOMPARE(users().updateUser(ana, promote).message,
+             QStringLiteral("Solo un Administrador puede cambiar roles o permisos personalizados."));
+    UserEdit grant = editOf(ana);
+    grant.extraKeys = {QStringLiteral("backup.manage")};
+    QVERIFY(!users().updateUser(ana, grant).succeeded);
+    QCOMPARE(stored(ana).role, QStringLiteral("CAJERO"));
+    QVERIFY(!stored(ana).permissionExtras);
+
+    QCOMPARE(users().createUser(QStringLiteral("Nuevo"), QStringLiteral("nuevo@negocio.test"), QStringLiteral("x"),
+                                QStringLiteral("3131"), kAdminRoleCode).message,
+             QStringLiteral("Solo un Administrador puede asignar un rol con acceso total."));
+
+    // What a manager may do: an ordinary account's name, password and PIN.
+    UserEdit plain = editOf(ana);
+    plain.name = QStringLiteral("Ana B.");
+    plain.pin = QStringLiteral("8642");
+    QVERIFY(users().updateUser(ana, plain).succeeded);
+
+    // Without "users.manage" nothing at all.
+    const User caja = m_f->addUser(QStringLiteral("Caja"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("1212")));
+    loginAs(m_f->state(), caja);
+    QCOMPARE(users().updateUser(ana, plain).message, QStringLiteral("No tenés permiso para administrar usuarios."));
+    QCOMPARE(users().checkDeleteUser(ana), std::optional<QString>(QStringLiteral("No tenés permiso para administrar usuarios.")));
+}
+
+void TestUserRepository::deleteUserRules()
+{
+    QCOMPARE(users().checkDeleteUser(m_admin), std::optional<QString>(QStringLiteral("No podés eliminar tu propia cuenta.")));
+    const User other = m_f->addUser(QStringLiteral("Otro"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("1111")));
+    loginAs(m_f->state(), m_f->addUser(QStringLiteral("Segunda"), kAdminRoleCode, quickHash(QStringLiteral("2222"))));
+    // Two active administrators: the first one can go, and then the last one cannot.
+    const UserAdminResult removed = users().deleteUser(m_admin);
+    QVERIFY(removed.succeeded);
+    QCOMPARE(removed.message, QStringLiteral("Usuario \"Jefa\" eliminado correctamente."));
+    QVERIFY(!users().userById(m_admin.id));
+
+    const User lastAdmin = *m_f->state().currentUser().value();
+    loginManager();
+    QCOMPARE(users().deleteUser(lastAdmin).message,
+             QStringLiteral("No es posible eliminar al único Administrador activo. Crea o asigna otro Administrador primero."));
+    // A lower-case "admin" is an ordinary user.
+    const User lower = m_f->addUser(QStringLiteral("Minúscula"), QStringLiteral("admin"), quickHash(QStringLiteral("3333")));
+    QVERIFY(users().deleteUser(lower).succeeded);
+    QVERIFY(users().deleteUser(other).succeeded);
+
+    m_f->addUser(QStringLiteral("Tercera"), kAdminRoleCode, quickHash(QStringLiteral("4444")));
+    QCOMPARE(users().deleteUser(lastAdmin).message, QStringLiteral("Solo un Administrador puede eliminar a un Administrador."));
+}
+
+QTEST_GUILESS_MAIN(TestUserRepository)
+#include "tst_user_repository.moc"
