@@ -298,9 +298,9 @@ void JsonReader::skip()
     }
 }
 
-bool JsonReader::enterArray()
+bool JsonReader::enter(Kind kind)
 {
-    if (peek() != Kind::Array) {
+    if (peek() != kind) {
         skip();
         return false;
     }
@@ -309,48 +309,14 @@ bool JsonReader::enterArray()
     return true;
 }
 
-bool JsonReader::nextElement()
+bool JsonReader::next(char closing)
 {
     skipSpace();
     if (m_failed || m_pos >= m_end) {
         m_failed = true;
         return false;
     }
-    if (*m_pos == ']') {
-        ++m_pos;
-        m_first = false;
-        return false;
-    }
-    if (!m_first) {
-        if (*m_pos != ',') {
-            m_failed = true;
-            return false;
-        }
-        ++m_pos;
-    }
-    m_first = false;
-    return true;
-}
-
-bool JsonReader::enterObject()
-{
-    if (peek() != Kind::Object) {
-        skip();
-        return false;
-    }
-    ++m_pos;
-    m_first = true;
-    return true;
-}
-
-bool JsonReader::nextMember(QString &key)
-{
-    skipSpace();
-    if (m_failed || m_pos >= m_end) {
-        m_failed = true;
-        return false;
-    }
-    if (*m_pos == '}') {
+    if (*m_pos == closing) {
         ++m_pos;
         m_first = false;
         return false;
@@ -364,6 +330,28 @@ bool JsonReader::nextMember(QString &key)
         skipSpace();
     }
     m_first = false;
+    return true;
+}
+
+bool JsonReader::enterArray()
+{
+    return enter(Kind::Array);
+}
+
+bool JsonReader::nextElement()
+{
+    return next(']');
+}
+
+bool JsonReader::enterObject()
+{
+    return enter(Kind::Object);
+}
+
+bool JsonReader::nextMember(QString &key)
+{
+    if (!next('}'))
+        return false;
     if (m_pos >= m_end || *m_pos != '"' || !parseString(key)) {
         m_failed = true;
         return false;

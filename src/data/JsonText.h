@@ -62,6 +62,9 @@ private:
     void skipSpace();
     bool parseString(QString &out);
     bool expectLiteral(const char *literal);
+    bool enter(Kind kind);
+    // Moves to the next element of the open array or object, false at its closing bracket.
+    bool next(char closing);
 
     const char *m_pos;
     const char *m_end;
