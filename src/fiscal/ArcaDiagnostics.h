@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The evidence of the last CAE request, shared by the whole process: a short report after a
+// refusal or failure, and the full diagnostic text, also kept in the last-attempt file of the
+// temporary folder. Neither ever holds the login token or sign.
+
+QString lastArcaReport();
+void setLastArcaReport(const QString &report);
+
+QString lastArcaAttemptText();
+// Keeps the text as lastArcaAttemptText and writes it to the last-attempt file (owner-only),
+// replacing it; a failure to write is ignored.
+void writeArcaAttemptFile(const QString &text);
+
+QString arcaAttemptFilePath();

@@ -1,0 +1,120 @@
+#include "TicketStore.h"
+
+#include "ArcaFormat.h"
+
+#include "data/BusinessProfile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+TicketStore *installedStore = nullptr;
+
+const QString kUnset = QStringLiteral("\u2205");
+
+QString valueOrMarker(const std::optional<QString> &value)
+{
+    return value ? *value : kUnset;
+}
+
+QString defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Vendrix/arca");
+}
+
+} // namespace
+
+TicketStore::TicketStore(QString folder)
+    : m_folder(folder.isEmpty() ? defaultFolder() : std::move(folder))
+{
+}
+
+QString TicketStore::cacheKey(const BusinessProfile &profile)
+{
+    return QStringList{profile.isProduction ? QStringLiteral("true") : QStringLiteral("false"),
+                       profile.taxId ? digitsOnly(*profile.taxId) : kUnset,
+                       valueOrMarker(profile.certificatePath),
+                       valueOrMarker(profile.privateKeyPath)}
+        .join(QLatin1Char('|'));
+}
+
+std::optional<WsaaTicket> TicketStore::inMemory(const QString &key) const
+{
+    const auto found = m_tickets.constFind(key);
+    if (found == m_tickets.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+std::optional<WsaaTicket> TicketStore::loadFromFile(const QString &key)
+{
+    QFile file(filePath(key));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    const auto expiration = DateTime::parseIso(object.value(QStringLiteral("expirationTime")).toString());
+    const QString token = object.value(QStringLiteral("token")).toString();
+    const QString sign = object.value(QStringLiteral("sign")).toString();
+    if (!expiration || token.isEmpty() || sign.isEmpty())
+        return std::nullopt;
+    WsaaTicket ticket{token, sign, *expiration};
+    m_tickets.insert(key, ticket);
+    return ticket;
+}
+
+void TicketStore::store(const QString &key, const WsaaTicket &ticket)
+{
+    m_tickets.insert(key, ticket);
+    if (!QDir().mkpath(m_folder))
+        return;
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString expiration = isoUtc(ticket.expirationTime);
+    const QJsonObject object{{QStringLiteral("token"), ticket.token},
+                             {QStringLiteral("sign"), ticket.sign},
+                             {QStringLiteral("expirationTime"), expiration}};
+    QSaveFile file(filePath(key));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    if (file.commit())
+        QFile::setPermissions(filePath(key), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TicketStore::drop(const QString &key)
+{
+    m_tickets.remove(key);
+    QFile::remove(filePath(key));
+}
+
+AsyncMutex &TicketStore::loginLock(const QString &key)
+{
+    auto &lock = m_locks[key];
+    if (!lock)
+        lock = std::make_shared<AsyncMutex>();
+    return *lock;
+}
+
+TicketStore &TicketStore::instance()
+{
+    static TicketStore defaultStore;
+    return installedStore ? *installedStore : defaultStore;
+}
+
+void TicketStore::setInstance(TicketStore *store)
+{
+    installedStore = store;
+}
+
+QString TicketStore::filePath(const QString &key) const
+{
+    const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return m_folder + QStringLiteral("/wsaa_") + QString::fromLatin1(digest) + QStringLiteral(".json");
+}

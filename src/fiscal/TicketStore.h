@@ -1,0 +1,46 @@
+#pragma once
+
+#include "AsyncMutex.h"
+#include "WsaaTicket.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct BusinessProfile;
+
+// The WSAA login tickets of this user, one per cache key: kept in memory and in a private
+// file (folder 0700, file 0600) so that a restart reuses a ticket that WSAA would not issue
+// again while it is valid. Ticket files are never logged.
+class TicketStore
+{
+public:
+    // folder: where the ticket files live; empty means the user's private data folder.
+    explicit TicketStore(QString folder = QString());
+
+    // The key that tells logins apart: environment, CUIT digits, certificate and key paths.
+    static QString cacheKey(const BusinessProfile &profile);
+
+    // The ticket held in memory for the key, valid or not; touches no file.
+    std::optional<WsaaTicket> inMemory(const QString &key) const;
+    // The ticket kept in the key's file, read into memory when found.
+    std::optional<WsaaTicket> loadFromFile(const QString &key);
+    void store(const QString &key, const WsaaTicket &ticket);
+    // Forgets the key's ticket in memory and on disk.
+    void drop(const QString &key);
+    // One login at a time per key.
+    AsyncMutex &loginLock(const QString &key);
+
+    static TicketStore &instance();
+    // Replaces the process store (nullptr restores the default one). The caller keeps ownership.
+    static void setInstance(TicketStore *store);
+
+private:
+    QString filePath(const QString &key) const;
+
+    QString m_folder;
+    QHash<QString, WsaaTicket> m_tickets;
+    QHash<QString, std::shared_ptr<AsyncMutex>> m_locks;
+};

@@ -1,0 +1,81 @@
+#include "WsaaLogin.h"
+
+#include "ArcaFailure.h"
+#include "ArcaSettings.h"
+#include "CmsSigner.h"
+#include "TicketStore.h"
+#include "WsaaFaults.h"
+#include "WsaaMessages.h"
+
+#include <QFileInfo>
+
+#include <QCoroTimer>
+
+#include <optional>
+
+namespace {
+
+bool isExistingFile(const std::optional<QString> &path)
+{
+    return path && !path->isEmpty() && QFileInfo(*path).isFile();
+}
+
+std::optional<WsaaTicket> validTicket(const std::optional<WsaaTicket> &ticket)
+{
+    if (ticket && isTicketValid(*ticket))
+        return ticket;
+    return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<WsaaTicket> wsaaLogin(BusinessProfile profile)
+{
+    TicketStore &store = TicketStore::instance();
+    const QString key = TicketStore::cacheKey(profile);
+    if (const auto cached = validTicket(store.inMemory(key)))
+        co_return *cached;
+
+    const AsyncMutex::Guard guard = co_await store.loginLock(key).lock();
+    // A login that ran while this one waited may have left a ticket; so may an earlier run
+    // of the program.
+    if (const auto cached = validTicket(store.inMemory(key)))
+        co_return *cached;
+    if (const auto kept = validTicket(store.loadFromFile(key)))
+        co_return *kept;
+
+    if (!isExistingFile(profile.certificatePath) || !isExistingFile(profile.privateKeyPath))
+        throw ArcaFailure(QStringLiteral("Los archivos de Certificado (.crt) o Clave (.key) no están configurados."));
+
+    const QByteArray signature = co_await signLoginTicketRequest(
+        buildLoginTicketRequest(DateTime::now()), *profile.certificatePath, *profile.privateKeyPath);
+    const HttpAnswer answer = co_await postWithRetry(ArcaSettings::instance().wsaaUrl(profile.isProduction),
+                                                     buildLoginCmsRequest(signature));
+    if (answer.status != 200 || answer.body.toLower().contains("faultcode"))
+        throw ArcaFailure(explainWsaaFault(answer.status, answer.body, profile.isProduction));
+    const WsaaTicket ticket = parseLoginCmsAnswer(answer.body);
+    store.store(key, ticket);
+    co_return ticket;
+}
+
+QCoro::Task<HttpAnswer> postWithRetry(QUrl url, QByteArray body)
+{
+    const ArcaSettings &settings = ArcaSettings::instance();
+    std::optional<HttpAnswer> serverError;
+    std::optional<ArcaNoAnswer> lastFailure;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0)
+            co_await QCoro::sleepFor(settings.wsaaRetryPause);
+        try {
+            HttpAnswer answer = co_await postSoap(url, QByteArrayLiteral("\"\""), body, settings.transferTimeout);
+            if (answer.status < 500 || hasSoapFault(answer.body))
+                co_return answer;
+            serverError = std::move(answer);
+        } catch (const ArcaNoAnswer &failure) {
+            lastFailure = failure;
+        }
+    }
+    if (serverError)
+        co_return *serverError;
+    throw *lastFailure;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "SoapHttp.h"
+#include "WsaaTicket.h"
+
+#include "data/BusinessProfile.h"
+
+#include <QCoroTask>
+
+// The WSFE login ticket for the settings' environment, CUIT, certificate and key: the stored
+// ticket while it is valid, else a new one from WSAA. Raises ArcaFailure with a Spanish text.
+QCoro::Task<WsaaTicket> wsaaLogin(BusinessProfile profile);
+
+// Posts to WSAA at most twice. A SOAP fault is WSAA's final word and is returned at once, as
+// is any answer below 500; a 5xx answer without a fault, or no answer, is tried once more
+// after a pause. Raises the last ArcaNoAnswer when no attempt got an answer.
+QCoro::Task<HttpAnswer> postWithRetry(QUrl url, QByteArray body);

@@ -1,0 +1,49 @@
+#include "ArcaTestFixture.h"
+
+using namespace std::chrono_literals;
+
+ArcaTestFixture::ArcaTestFixture()
+    : m_arca(std::make_unique<FakeArca>(pki().caCertificate()))
+{
+    m_settings.wsaaTestingUrl = m_arca->wsaaUrl();
+    m_settings.wsaaProductionUrl = m_arca->wsaaUrl();
+    m_settings.wsfeTestingUrl = m_arca->wsfeUrl();
+    m_settings.wsfeProductionUrl = m_arca->wsfeUrl();
+    m_settings.qrBaseUrl = QStringLiteral("https://qr.example/fe/qr/?p=");
+    m_settings.transferTimeout = 3000ms;
+    m_settings.wsaaRetryPause = 20ms;
+    m_settings.signingTimeLimit = 20000ms;
+    ArcaSettings::setInstance(&m_settings);
+    restart();
+}
+
+ArcaTestFixture::~ArcaTestFixture()
+{
+    TicketStore::setInstance(nullptr);
+    ArcaSettings::setInstance(nullptr);
+}
+
+const FakeArcaPki &ArcaTestFixture::pki()
+{
+    static const FakeArcaPki keys;
+    return keys;
+}
+
+BusinessProfile ArcaTestFixture::profile() const
+{
+    BusinessProfile profile = initBusinessProfile();
+    profile.businessName = QStringLiteral("Mi Negocio");
+    profile.taxId = QStringLiteral("20-12345678-6");
+    profile.pointOfSale = 1;
+    profile.isProduction = false;
+    profile.certificatePath = pki().certificate();
+    profile.privateKeyPath = pki().privateKey();
+    return profile;
+}
+
+void ArcaTestFixture::restart()
+{
+    auto store = std::make_unique<TicketStore>(m_tickets.path());
+    TicketStore::setInstance(store.get());
+    m_store = std::move(store);
+}

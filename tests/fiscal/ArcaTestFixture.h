@@ -1,0 +1,81 @@
+#pragma once
+
+#include "support/FakeArca.h"
+#include "support/FakeArcaPki.h"
+#include "support/TempHome.h"
+
+#include "data/BusinessProfile.h"
+#include "fiscal/ArcaFailure.h"
+#include "fiscal/ArcaSettings.h"
+#include "fiscal/TicketStore.h"
+
+#include <QTemporaryDir>
+
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+
+// What an ARCA operation ended with: its value, or the failure it raised.
+template<typename T>
+struct Outcome
+{
+    std::optional<T> value;
+    QString failure;
+    bool noAnswer = false;
+};
+
+namespace detail {
+
+template<typename T>
+QCoro::Task<Outcome<T>> capture(QCoro::Task<T> task)
+{
+    Outcome<T> outcome;
+    try {
+        outcome.value = co_await task;
+    } catch (const ArcaNoAnswer &failure) {
+        outcome.failure = failure.message();
+        outcome.noAnswer = true;
+    } catch (const ArcaFailure &failure) {
+        outcome.failure = failure.message();
+    }
+    co_return outcome;
+}
+
+} // namespace detail
+
+// Runs the operation to its end. (QCoro::waitFor would wait forever for a task that raises.)
+template<typename T>
+Outcome<T> await(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(detail::capture(std::move(task)));
+}
+
+// A fake ARCA on loopback with throw-away certificates, the client's settings pointed at it
+// (short time-outs), a temporary HOME and an empty ticket store of its own.
+class ArcaTestFixture
+{
+public:
+    ArcaTestFixture();
+    ~ArcaTestFixture();
+
+    // Made once per test program: generating keys takes a moment.
+    static const FakeArcaPki &pki();
+
+    FakeArca &arca() { return *m_arca; }
+    TempHome &home() { return m_home; }
+    ArcaSettings &settings() { return m_settings; }
+    QString ticketFolder() const { return m_tickets.path(); }
+
+    // A profile with the CUIT, the test certificate and key, point of sale 1, testing.
+    BusinessProfile profile() const;
+    // A new ticket store on the same folder, as after a restart of the program.
+    void restart();
+
+private:
+    TempHome m_home;
+    QTemporaryDir m_tickets;
+    std::unique_ptr<FakeArca> m_arca;
+    ArcaSettings m_settings;
+    std::unique_ptr<TicketStore> m_store;
+};

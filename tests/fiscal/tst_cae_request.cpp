@@ -1,0 +1,455 @@
+#include "ArcaTestFixture.h"
+
+#include "fiscal/ArcaClient.h"
+#include "fiscal/ArcaDiagnostics.h"
+#include "fiscal/ArcaRejectionTexts.h"
+#include "fiscal/XmlDocument.h"
+
+#include "data/DateTime.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(FakeCaeScript)
+Q_DECLARE_METATYPE(FakeCaeScript::Outcome)
+Q_DECLARE_METATYPE(FakePointOfSale)
+
+namespace {
+
+const QString kNumberingAdvice = QStringLiteral(
+    "La numeración no es la esperada: el número debe ser el siguiente al último comprobante autorizado. "
+    "Reintentá; si persiste, consultá a ARCA.");
+
+CaeRequest invoiceB(double total = 121)
+{
+    CaeRequest request;
+    request.receiptType = 6;
+    request.total = total;
+    return request;
+}
+
+CaeResult requestCae(BusinessProfile &profile, CaeRequest request)
+{
+    return QCoro::waitFor(ArcaClient().requestCae(profile, std::move(request)));
+}
+
+XmlDocument lastCaeRequest(FakeArca &arca)
+{
+    const auto requests = arca.wsfeRequests(QStringLiteral("FECAESolicitar"));
+    const auto document = XmlDocument::parse(requests.isEmpty() ? QByteArray() : requests.last().body);
+    if (!document)
+        qFatal("no FECAESolicitar was sent");
+    return *document;
+}
+
+QString text(const XmlDocument &document, const QString &name)
+{
+    return document.textOf(name).value_or(QStringLiteral("(missing)"));
+}
+
+QString attemptFile()
+{
+    QFile file(arcaAttemptFilePath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString today(const QString &format)
+{
+    return DateTime::now().toLocalQDateTime().date().toString(format);
+}
+
+} // namespace
+
+class CaeRequestTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void authorisesTheNextNumber();
+    void receiverFields_data();
+    void receiverFields();
+    void switchesToTheOnlyActivePointOfSale();
+    void keepsThePointOfSale_data();
+    void keepsThePointOfSale();
+    void retryIsSentOnlyOnce();
+    void pointsOfSaleUnknown();
+    void refusals_data();
+    void refusals();
+    void lostAnswerOfAnAuthorisedReceipt_data();
+    void lostAnswerOfAnAuthorisedReceipt();
+    void lostAnswerOfAReceiptNeverAuthorised();
+    void acceptedWithoutCae();
+    void refusedNumberThatIsAlreadyOurs();
+    void refusedNumberOfAnotherReceipt();
+    void failureGuard();
+    void invalidTicketIsDropped();
+    void requestsRunOneAtATime();
+};
+
+void CaeRequestTest::initTestCase()
+{
+    QVERIFY2(ArcaTestFixture::pki().isValid(), qPrintable(ArcaTestFixture::pki().error()));
+}
+
+void CaeRequestTest::authorisesTheNextNumber()
+{
+    ArcaTestFixture fixture;
+    fixture.arca().setLastNumber(1, 6, 41);
+    BusinessProfile profile = fixture.profile();
+    const CaeResult result = requestCae(profile, invoiceB());
+    QVERIFY2(result.ok, qPrintable(result.error.value_or(QString())));
+    QCOMPARE(result.number, std::optional<qint64>(42));
+    QCOMPARE(result.cae.value_or(QString()).size(), 14);
+    QCOMPARE(result.caeDueDate, std::optional<QDate>(DateTime::now().toLocalQDateTime().date().addDays(10)));
+    QCOMPARE(fixture.arca().lastNumber(1, 6), 42);
+
+    const XmlDocument sent = lastCaeRequest(fixture.arca());
+    QCOMPARE(text(sent, "Cuit"), QStringLiteral("20123456786"));
+    QCOMPARE(text(sent, "CbteDesde"), QStringLiteral("42"));
+    QCOMPARE(text(sent, "CbteFch"), today("yyyyMMdd"));
+    QCOMPARE(text(sent, "ImpTotal"), QStringLiteral("121.00"));
+    QCOMPARE(text(sent, "ImpNeto"), QStringLiteral("100.00"));
+    QCOMPARE(text(sent, "ImpIVA"), QStringLiteral("21.00"));
+    QCOMPARE(text(sent, "ImpOpEx"), QStringLiteral("0.00"));
+    QCOMPARE(sent.findAll("AlicIva").size(), 1);
+    QCOMPARE(text(sent, "Id"), QStringLiteral("5"));
+    QCOMPARE(text(sent, "BaseImp"), QStringLiteral("100.00"));
+    QCOMPARE(text(sent, "Importe"), QStringLiteral("21.00"));
+    QCOMPARE(text(sent, "DocTipo"), QStringLiteral("99"));
+    QCOMPARE(text(sent, "DocNro"), QStringLiteral("0"));
+
+    const QString prefix = fixture.settings().qrBaseUrl;
+    QVERIFY(result.qrUrl.value_or(QString()).startsWith(prefix));
+    const QJsonObject qr = QJsonDocument::fromJson(QByteArray::fromBase64(result.qrUrl->mid(prefix.size()).toLatin1())).object();
+    QCOMPARE(qr.value("fecha").toString(), today("yyyy-MM-dd"));
+    QCOMPARE(qr.value("cuit").toDouble(), 20123456786.0);
+    QCOMPARE(qr.value("ptoVta").toInt(), 1);
+    QCOMPARE(qr.value("tipoCmp").toInt(), 6);
+    QCOMPARE(qr.value("nroCmp").toInt(), 42);
+    QCOMPARE(qr.value("importe").toDouble(), 121.0);
+    QCOMPARE(qr.value("tipoDocRec").toInt(), 99);
+    QCOMPARE(qr.value("codAut").toDouble(), result.cae->toDouble());
+
+    QCOMPARE(ArcaClient::lastArcaReport(), QString());
+    const WsaaTicket ticket = *await(ArcaClient().wsaaLogin(profile)).value;
+    const QString diagnostic = attemptFile();
+    QCOMPARE(diagnostic, ArcaClient::lastArcaAttemptText());
+    QVERIFY(diagnostic.startsWith(QStringLiteral("Vendrix - diagnostico ultimo intento de facturacion ARCA\nFecha: ")));
+    QVERIFY(diagnostic.contains(QStringLiteral("\nAmbiente: HOMOLOGACION\nCUIT emisor: 20123456786 | Pto. Venta: 1 | CbteTipo: 6 | Nro: 42\n"
+                                               "DocTipo: 99 | DocNro: 0 | CondicionIVAReceptorId: 5\n"
+                                               "ImpTotal: 121.00 | ImpNeto: 100.00 | ImpIVA: 21.00 | ImpOpEx: 0.00\n"
+                                               "HTTP: 200 | Resultado: A\n")));
+    QVERIFY(diagnostic.contains(QStringLiteral("<ar:Token>***</ar:Token>")));
+    QVERIFY(!diagnostic.contains(ticket.token));
+    QVERIFY(!diagnostic.contains(ticket.sign));
+    QCOMPARE(QFileInfo(arcaAttemptFilePath()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
+}
+
+void CaeRequestTest::receiverFields_data()
+{
+    QTest::addColumn<int>("receiptType");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<int>("documentType");
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<bool>("threeAssociatedValues");
+    QTest::addColumn<QString>("sentType");
+    QTest::addColumn<QString>("sentNumber");
+    QTest::addColumn<QString>("conditionId");
+    QTest::addColumn<bool>("associated");
+
+    QTest::newRow("credit note B to an exempt CUIT") << 8 << "30-71234567-4" << 80 << "IVA Exento" << true
+                                                     << "80" << "30712345674" << "4" << true;
+    QTest::newRow("only two associated values") << 8 << "30-71234567-4" << 80 << "IVA Exento" << false
+                                                << "80" << "30712345674" << "4" << false;
+    QTest::newRow("document 0 means none") << 11 << "0" << 96 << "Monotributo" << false << "99" << "0" << "5" << false;
+    QTest::newRow("dash means none") << 1 << "-" << 80 << "Monotributo" << false << "99" << "0" << "6" << false;
+    QTest::newRow("DNI with points") << 11 << "12.345.678" << 96 << "" << false << "96" << "12345678" << "5" << false;
+}
+
+void CaeRequestTest::receiverFields()
+{
+    QFETCH(int, receiptType);
+    QFETCH(QString, document);
+    QFETCH(int, documentType);
+    QFETCH(QString, condition);
+    QFETCH(bool, threeAssociatedValues);
+    QFETCH(QString, sentType);
+    QFETCH(QString, sentNumber);
+    QFETCH(QString, conditionId);
+    QFETCH(bool, associated);
+
+    ArcaTestFixture fixture;
+    BusinessProfile profile = fixture.profile();
+    CaeRequest request;
+    request.receiptType = receiptType;
+    request.receiverDocument = document;
+    request.receiverDocumentType = documentType;
+    request.receiverVatCondition = condition;
+    request.total = 50;
+    request.associatedType = 6;
+    request.associatedPointOfSale = 1;
+    if (threeAssociatedValues)
+        request.associatedNumber = 40;
+    QVERIFY(requestCae(profile, request).ok);
+    const XmlDocument sent = lastCaeRequest(fixture.arca());
+    QCOMPARE(text(sent, "DocTipo"), sentType);
+    QCOMPARE(text(sent, "DocNro"), sentNumber);
+    QCOMPARE(text(sent, "CondicionIVAReceptorId"), conditionId);
+    QCOMPARE(sent.find("CbtesAsoc") != nullptr, associated);
+}
+
+void CaeRequestTest::switchesToTheOnlyActivePointOfSale()
+{
+    ArcaTestFixture fixture;
+    fixture.arca().setPointsOfSale({{1, "CAE", true}, {4}});
+    fixture.arca().setLastNumber(4, 6, 9);
+    BusinessProfile profile = fixture.profile();
+    const CaeResult result = requestCae(profile, invoiceB());
+    QVERIFY2(result.ok, qPrintable(result.error.value_or(QString())));
+    QCOMPARE(profile.pointOfSale, std::optional<qint64>(4));
+    QCOMPARE(result.number, std::optional<qint64>(10));
+    QCOMPARE(fixture.arca().wsfeRequests("FECAESolicitar").size(), 2);
+    QCOMPARE(text(lastCaeRequest(fixture.arca()), "PtoVta"), QStringLiteral("4"));
+    QCOMPARE(ArcaClient::lastArcaReport(), QString());
+}
+
+void CaeRequestTest::keepsThePointOfSale_data()
+{
+    QTest::addColumn<QList<FakePointOfSale>>("points");
+    QTest::addColumn<bool>("allowRetry");
+    QTest::addColumn<bool>("scriptRefusal");
+
+    QTest::newRow("retry not allowed") << QList<FakePointOfSale>{{1, "CAE", true}, {4}} << false << false;
+    QTest::newRow("two active points") << QList<FakePointOfSale>{{1, "CAE", true}, {4}, {5}} << true << false;
+    QTest::newRow("the only active point is ours") << QList<FakePointOfSale>{{1}, {2, "CAE", true}} << true << true;
+}
+
+void CaeRequestTest::keepsThePointOfSale()
+{
+    QFETCH(QList<FakePointOfSale>, points);
+    QFETCH(bool, allowRetry);
+    QFETCH(bool, scriptRefusal);
+    ArcaTestFixture fixture;
+    fixture.arca().setPointsOfSale(points);
+    if (scriptRefusal)
+        fixture.arca().scriptCae(FakeCaeScript::refusal("R", {}, {{10005, "Punto de venta no habilitado"}}));
+    BusinessProfile profile = fixture.profile();
+    CaeRequest request = invoiceB();
+    request.allowPointOfSaleRetry = allowRetry;
+    const CaeResult result = requestCae(profile, request);
+    QVERIFY(!result.ok);
+    const auto listed = await(ArcaClient().getPointsOfSale(profile));
+    QCOMPARE(result.error.value_or(QString()), explainPointOfSaleRejection(1, *listed.value));
+    QCOMPARE(profile.pointOfSale, std::optional<qint64>(1));
+    QCOMPARE(fixture.arca().wsfeRequests("FECAESolicitar").size(), 1);
+
+    const QString pointsLine = QStringLiteral("Puntos de venta en ARCA (FEParamGetPtosVenta): ") + describePointsOfSale(*listed.value);
+    QVERIFY(ArcaClient::lastArcaReport().endsWith(QStringLiteral("\n") + pointsLine));
+    QVERIFY(attemptFile().endsWith(QStringLiteral("\n--- PUNTOS DE VENTA EN ARCA (FEParamGetPtosVenta) ---\n")
+                                   + describePointsOfSale(*listed.value)));
+}
+
+void CaeRequestTest::retryIsSentOnlyOnce()
+{
+    ArcaTestFixture fixture;
+    fixture.arca().setPointsOfSale({{1, "CAE", true}, {4}});
+    fixture.arca().scriptCae(FakeCaeScript());
+    fixture.arca().scriptCae(FakeCaeScript::refusal("R", {}, {{10005, "Punto de venta no habilitado"}}));
+    BusinessProfile profile = fixture.profile();
+    const CaeResult result = requestCae(profile, invoiceB());
+    QVERIFY(!result.ok);
+    QVERIFY(result.error.value_or(QString()).startsWith(QStringLiteral("ARCA rechazó el punto de venta 4 aunque figura activo.")));
+    QCOMPARE(profile.pointOfSale, std::optional<qint64>(4));
+    QCOMPARE(fixture.arca().wsfeRequests("FECAESolicitar").size(), 2);
+}
+
+void CaeRequestTest::pointsOfSaleUnknown()
+{
+    ArcaTestFixture fixture;
+    fixture.arca().setPointsOfSale({{1, "CAE", true}, {4}});
+    fixture.arca().scriptWsfe("FEParamGetPtosVenta", ScriptedAnswer::withStatus(503));
+    BusinessProfile profile = fixture.profile();
+    const CaeResult result = requestCae(profile, invoiceB());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error.value_or(QString()), explainArcaCode({10005, QString()}));
+    QCOMPARE(profile.pointOfSale, std::optional<qint64>(1));
+    QVERIFY(!ArcaClient::lastArcaReport().contains(QStringLiteral("Puntos de venta")));
+    QVERIFY(!attemptFile().contains(QStringLiteral("PUNTOS DE VENTA")));
+}
+
+void CaeRequestTest::refusals_data()
+{
+    QTest::addColumn<FakeCaeScript>("script");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("reportMessages");
+
+    const QString hint = "\nVerificá la configuración desde Ajustes → Fiscal → \"Verificar facturación\".";
+    QTest::newRow("refused with an error") << FakeCaeScript::refusal("R", {{10048, "Importes"}})
+        << "Error de validación de importes en ARCA (10048): la suma de neto e IVA no coincide con el total."
+        << "[10048] Importes";
+    QTest::newRow("partial counts as refused") << FakeCaeScript::refusal("P", {}, {{10013, "Doc"}})
+        << "Para este monto o tipo de comprobante, ARCA exige identificar al cliente con DNI o CUIT válido."
+        << "[10013] Doc";
+    QTest::newRow("without any message") << FakeCaeScript::refusal("R", {})
+        << "Rechazo ARCA: sin detalle (HTTP 200)" + hint << "(sin detalle)";
+}
+
+void CaeRequestTest::refusals()
+{
+    QFETCH(FakeCaeScript, script);
+    QFETCH(QString, error);
+    QFETCH(QString, reportMessages);
+    ArcaTestFixture fixture;
+    fixture.arca().setLastNumber(1, 6, 3);
+    fixture.arca().scriptCae(script);
+    BusinessProfile profile = fixture.profile();
+    const CaeResult result = requestCae(profile, invoiceB());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error.value_or(QString()), error);
+    QVERIFY(!result.cae && !result.number && !result.qrUrl);
+    QCOMPARE(ArcaClient::lastArcaReport(),
+             QStringLiteral("Ambiente: HOMOLOGACION | CUIT: 20123456786\nPto. Venta: 1 | CbteTipo: 6 | Nro: 4 | HTTP: 200\n"
+                            "Respuesta literal de ARCA: ") + reportMessages);
+}
+
+void CaeRequestTest::lostAnswerOfAnAuthorisedReceipt_data()
+{
+    QTest::addColumn<FakeCaeScript::Outcome>("outcome");
+    QTest::newRow("time-out") << FakeCaeScript::Outcome::AuthoriseAndHang;
+    QTest::newRow("502 without fault") << FakeCaeScript::Outcome::AuthoriseAndFail502;
+    QTest::newRow("unreadable body") << FakeCaeScript::Outcome::AuthoriseAndGarble;
+    // The HTTP client sends the request again on a dropped connection; ARCA refuses the
+    // number it already authorised with 10016.
+    QTest::newRow("connection dropped") << FakeCaeScript::Outcome::AuthoriseAndDrop;
+}
+
+void CaeRequestTest::lostAnswerOfAnAuthorisedReceipt()
+{
+    QFETCH(FakeCaeScript::Outcome, outcome);
+    ArcaTestFixture fixture;
+    fixture.settings().transferTimeout = 300ms;
+    fixture.arca().setLastNumber(1, 6, 41);
+    fixture.arca().scriptCae(FakeCaeScript::with(outcome));
+    BusinessProfile profile = fixture.profile();
+    const CaeResult result = requestCae(profile, invoiceB());
+    QVERIFY2(result.ok, qPrintable(result.error.value_or(QString())));
+    QCOMPARE(result.number, std::optional<qint64>(42));
+    QCOMPARE(result.cae.value_or(QString()).size(), 14);
+    QVERIFY(result.caeDueDate && result.qrUrl);
+    QCOMPARE(fixture.arca().authorisedCount(), 1);
+    QCOMPARE(fixture.arca().lastNumber(1, 6), 42);
+    QCOMPARE(fixture.arca().wsfeRequests("FECompConsultar").size(), 1);
+    QVERIFY(attemptFile().contains(QStringLiteral("--- RECUPERADO CON FECompConsultar ---")));
+    QCOMPARE(ArcaClient::lastArcaReport(), QString());
+}
+
+void CaeRequestTest::lostAnswerOfAReceiptNeverAuthorised()
+{
+    ArcaTestFixture fixture;
+    fixture.settings().transferTimeout = 300ms;
+    fixture.arca().setLastNumber(1, 6, 41);
+    fixture.arca().scriptWsfe("FECAESolicitar", ScriptedAnswer::hang());
+    BusinessProfile profile = fixture.profile();
+    const CaeResult result = requestCae(profile, invoiceB());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error.value_or(QString()), QStringLiteral("No se pudo emitir la factura: ARCA no respondió a tiempo (127.0.0.1)."));
+    QCOMPARE(ArcaClient::lastArcaReport(), QStringLiteral("Excepción técnica: Exception: ARCA no respondió a tiempo (127.0.0.1)."));
+    QCOMPARE(fixture.arca().wsfeRequests("FECompConsultar").size(), 0);
+
+    // The next request asks the same number again.
+    QCOMPARE(requestCae(profile, invoiceB()).number, std::optional<qint64>(42));
+}
+
+void CaeRequestTest::acceptedWithoutCae()
+{
+    ArcaTestFixture fixture;
+    fixture.arca().scriptWsfe("FECAESolicitar", ScriptedAnswer::withStatus(
+        200, "<Envelope><Body><FECAESolicitarResult><FeCabResp><Resultado>A</Resultado></FeCabResp>"
+             "</FECAESolicitarResult></Body></Envelope>"));
+    BusinessProfile profile = fixture.profile();
+    const CaeResult result = requestCae(profile, invoiceB());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error.value_or(QString()),
+             QStringLiteral("No se pudo emitir la factura: ARCA autorizó el comprobante pero no devolvió un CAE legible."));
+}
+
+void CaeRequestTest::refusedNumberThatIsAlreadyOurs()
+{
+    ArcaTestFixture fixture;
+    BusinessProfile profile = fixture.profile();
+    const CaeResult first = requestCae(profile, invoiceB());
+    QVERIFY(first.ok);
+    fixture.arca().reportStaleLastNumberOnce();
+    const CaeResult again = requestCae(profile, invoiceB());
+    QVERIFY2(again.ok, qPrintable(again.error.value_or(QString())));
+    QCOMPARE(again.number, first.number);
+    QCOMPARE(again.cae, first.cae);
+    QCOMPARE(fixture.arca().authorisedCount(), 1);
+}
+
+void CaeRequestTest::refusedNumberOfAnotherReceipt()
+{
+    ArcaTestFixture fixture;
+    BusinessProfile profile = fixture.profile();
+    QVERIFY(requestCae(profile, invoiceB(121)).ok);
+    fixture.arca().reportStaleLastNumberOnce();
+    const CaeResult other = requestCae(profile, invoiceB(500));
+    QVERIFY(!other.ok);
+    QCOMPARE(other.error.value_or(QString()), kNumberingAdvice);
+    QCOMPARE(fixture.arca().authorisedCount(), 1);
+}
+
+void CaeRequestTest::failureGuard()
+{
+    ArcaTestFixture fixture;
+    BusinessProfile profile = fixture.profile();
+    profile.certificatePath.reset();
+    const QString missing = QStringLiteral("Los archivos de Certificado (.crt) o Clave (.key) no están configurados.");
+    const CaeResult result = requestCae(profile, invoiceB());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error.value_or(QString()), QStringLiteral("No se pudo emitir la factura: ") + missing);
+    QCOMPARE(ArcaClient::lastArcaReport(), QStringLiteral("Excepción técnica: Exception: ") + missing);
+    QCOMPARE(attemptFile(), QStringLiteral("EXCEPCION al emitir la factura: Exception: ") + missing);
+    QCOMPARE(ArcaClient::lastArcaAttemptText(), attemptFile());
+}
+
+void CaeRequestTest::invalidTicketIsDropped()
+{
+    ArcaTestFixture fixture;
+    BusinessProfile profile = fixture.profile();
+    QVERIFY(requestCae(profile, invoiceB()).ok);
+    fixture.arca().invalidateTickets();
+    const CaeResult refused = requestCae(profile, invoiceB());
+    QVERIFY(!refused.ok);
+    QVERIFY(refused.error.value_or(QString()).contains(QStringLiteral("[600] ValidacionDeToken")));
+    const CaeResult next = requestCae(profile, invoiceB());
+    QVERIFY2(next.ok, qPrintable(next.error.value_or(QString())));
+    QCOMPARE(next.number, std::optional<qint64>(2));
+    QCOMPARE(fixture.arca().ticketsIssued(), 2);
+}
+
+void CaeRequestTest::requestsRunOneAtATime()
+{
+    ArcaTestFixture fixture;
+    fixture.arca().setLastNumber(1, 6, 41);
+    BusinessProfile sale = fixture.profile();
+    BusinessProfile annulment = fixture.profile();
+    ArcaClient client;
+    auto first = client.requestCae(sale, invoiceB(100));
+    auto second = client.requestCae(annulment, invoiceB(200));
+    const CaeResult a = QCoro::waitFor(first);
+    const CaeResult b = QCoro::waitFor(second);
+    QVERIFY2(a.ok && b.ok, qPrintable(a.error.value_or(QString()) + b.error.value_or(QString())));
+    QCOMPARE(a.number, std::optional<qint64>(42));
+    QCOMPARE(b.number, std::optional<qint64>(43));
+}
+
+QTEST_GUILESS_MAIN(CaeRequestTest)
+#include "tst_cae_request.moc"

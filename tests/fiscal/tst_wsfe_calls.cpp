@@ -1,0 +1,156 @@
+#include "ArcaTestFixture.h"
+
+#include "fiscal/ArcaClient.h"
+#include "fiscal/XmlDocument.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(std::optional<ScriptedAnswer>)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+QString lastCuitSent(FakeArca &arca, const QString &operation)
+{
+    const auto request = XmlDocument::parse(arca.wsfeRequests(operation).last().body);
+    return request ? request->textOf(QStringLiteral("Cuit")).value_or(QStringLiteral("?")) : QStringLiteral("?");
+}
+
+} // namespace
+
+class WsfeCallsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void pointsOfSale();
+    void pointsOfSaleWhenArcaIsDown();
+    void lastAuthorizedNumber_data();
+    void lastAuthorizedNumber();
+    void cuitIsSentAsDigits_data();
+    void cuitIsSentAsDigits();
+    void invalidTicketIsDropped();
+    void noAnswerIsRaised();
+};
+
+void WsfeCallsTest::initTestCase()
+{
+    QVERIFY2(ArcaTestFixture::pki().isValid(), qPrintable(ArcaTestFixture::pki().error()));
+}
+
+void WsfeCallsTest::pointsOfSale()
+{
+    ArcaTestFixture fixture;
+    fixture.arca().setPointsOfSale({{0}, {2, "CAE", true}, {4}, {5, "CAE", false, "20240131"}, {7, "CAEA"}});
+    const auto points = await(ArcaClient().getPointsOfSale(fixture.profile()));
+    QVERIFY2(points.value, qPrintable(points.failure));
+    QStringList numbers;
+    for (const ArcaPointOfSale &point : *points.value)
+        numbers.append(QString::number(point.number) + (point.isActiveForWebServices() ? "+" : "-"));
+    QCOMPARE(numbers, (QStringList{"2-", "4+", "5-", "7-"}));
+    QCOMPARE(describePointsOfSale(*points.value),
+             QStringLiteral("2 (CAE, bloqueado), 4 (CAE), 5 (CAE, baja: 20240131), 7 (CAEA)"));
+    QCOMPARE(fixture.arca().wsfeRequests("FEParamGetPtosVenta").first().header("SOAPAction"),
+             QByteArrayLiteral("http://ar.gov.afip.dif.FEV1/FEParamGetPtosVenta"));
+}
+
+void WsfeCallsTest::pointsOfSaleWhenArcaIsDown()
+{
+    ArcaTestFixture fixture;
+    fixture.arca().scriptWsfe("FEParamGetPtosVenta", ScriptedAnswer::withStatus(503, "<ok/>"));
+    QCOMPARE(await(ArcaClient().getPointsOfSale(fixture.profile())).failure,
+             QStringLiteral("Código ARCA 503: ARCA no responde momentáneamente. Reintentá en unos minutos."));
+}
+
+void WsfeCallsTest::lastAuthorizedNumber_data()
+{
+    QTest::addColumn<std::optional<ScriptedAnswer>>("script");
+    QTest::addColumn<qint64>("number");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray fault = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+                             "<faultcode>soap:Client</faultcode><faultstring>Bad</faultstring></soap:Fault></soap:Body></soap:Envelope>";
+    const QByteArray refused = "<r><FECompUltimoAutorizadoResult><Errors><Err><Code>10015</Code><Msg>x</Msg></Err></Errors>"
+                               "</FECompUltimoAutorizadoResult></r>";
+    QTest::newRow("kept number") << std::optional<ScriptedAnswer>() << qint64(41) << QString();
+    QTest::newRow("none yet") << std::optional<ScriptedAnswer>(ScriptedAnswer::withStatus(200, "<r><CbteNro>0</CbteNro></r>"))
+                              << qint64(0) << QString();
+    QTest::newRow("400 fault without Err") << std::optional<ScriptedAnswer>(ScriptedAnswer::withStatus(400, fault))
+                                           << qint64(-1) << "ARCA no devolvió el último comprobante autorizado.";
+    QTest::newRow("Err") << std::optional<ScriptedAnswer>(ScriptedAnswer::withStatus(200, refused)) << qint64(-1)
+                         << "Para este monto o tipo de comprobante, ARCA exige identificar al cliente con DNI o CUIT válido.";
+    QTest::newRow("not xml") << std::optional<ScriptedAnswer>(ScriptedAnswer::withStatus(200, "<html")) << qint64(-1)
+                             << "Código ARCA 200: ARCA devolvió una respuesta inesperada. Reintentá en unos minutos.";
+}
+
+void WsfeCallsTest::lastAuthorizedNumber()
+{
+    QFETCH(std::optional<ScriptedAnswer>, script);
+    QFETCH(qint64, number);
+    QFETCH(QString, error);
+    ArcaTestFixture fixture;
+    fixture.arca().setLastNumber(3, 6, 41);
+    fixture.arca().setEvents({{35, QStringLiteral("Aviso: cambios en el servicio")}});
+    if (script)
+        fixture.arca().scriptWsfe("FECompUltimoAutorizado", *script);
+    const auto result = await(ArcaClient().getLastAuthorizedNumber(6, 3, fixture.profile()));
+    QVERIFY2(result.value, qPrintable(result.failure));
+    QCOMPARE(result.value->number.value_or(-1), number);
+    QCOMPARE(result.value->error.value_or(QString()), error);
+    QCOMPARE(await(ArcaClient().lastAuthorizedNumberOrZero(6, 3, fixture.profile())).value, std::optional<qint64>(41));
+}
+
+void WsfeCallsTest::cuitIsSentAsDigits_data()
+{
+    QTest::addColumn<std::optional<QString>>("taxId");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("dashes") << std::optional<QString>("20-12345678-6") << "20123456786";
+    QTest::newRow("spaces") << std::optional<QString>(" 20 12345678 6 ") << "20123456786";
+    QTest::newRow("unset") << std::optional<QString>() << "";
+}
+
+void WsfeCallsTest::cuitIsSentAsDigits()
+{
+    QFETCH(std::optional<QString>, taxId);
+    QFETCH(QString, sent);
+    ArcaTestFixture fixture;
+    BusinessProfile profile = fixture.profile();
+    profile.taxId = taxId;
+    QVERIFY(await(ArcaClient().getLastAuthorizedNumber(6, 1, profile)).value);
+    QCOMPARE(lastCuitSent(fixture.arca(), "FECompUltimoAutorizado"), sent);
+}
+
+void WsfeCallsTest::invalidTicketIsDropped()
+{
+    ArcaTestFixture fixture;
+    fixture.arca().setLastNumber(1, 11, 7);
+    ArcaClient client;
+    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.profile())).value, std::optional<qint64>(7));
+    QCOMPARE(QDir(fixture.ticketFolder()).entryList(QDir::Files).size(), 1);
+
+    fixture.arca().invalidateTickets();
+    const auto refused = await(client.getLastAuthorizedNumber(11, 1, fixture.profile()));
+    QCOMPARE(refused.value->error.value_or(QString()),
+             QStringLiteral("Código ARCA 600: ValidacionDeToken: No validaron las firmas digitales"));
+    QCOMPARE(QDir(fixture.ticketFolder()).entryList(QDir::Files).size(), 0);
+
+    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.profile())).value, std::optional<qint64>(7));
+    QCOMPARE(fixture.arca().ticketsIssued(), 2);
+}
+
+void WsfeCallsTest::noAnswerIsRaised()
+{
+    ArcaTestFixture fixture;
+    fixture.settings().transferTimeout = 200ms;
+    fixture.arca().scriptWsfe("FEParamGetPtosVenta", ScriptedAnswer::hang());
+    const auto outcome = await(ArcaClient().getPointsOfSale(fixture.profile()));
+    QVERIFY(outcome.noAnswer);
+    QCOMPARE(outcome.failure, QStringLiteral("ARCA no respondió a tiempo (127.0.0.1)."));
+}
+
+QTEST_GUILESS_MAIN(WsfeCallsTest)
+#include "tst_wsfe_calls.moc"

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "FakeHttpServer.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+
+#include <deque>
+#include <tuple>
+
+// A message of ARCA's Err, Obs or Evt lists.
+struct FakeArcaMessage
+{
+    int code = 0;
+    QString message;
+};
+
+// One point of sale as the fake lists it.
+struct FakePointOfSale
+{
+    int number = 1;
+    QString emissionType = QStringLiteral("CAE");
+    bool blocked = false;
+    QString deregistrationDate = QStringLiteral("NULL");
+
+    bool isUsable() const;
+};
+
+// How the fake treats the next FECAESolicitar.
+struct FakeCaeScript
+{
+    enum class Outcome {
+        Authorise,             // authorise it (or refuse it, by the usual checks) and answer
+        Refuse,                // refuse it with the given result code and messages
+        AuthoriseAndDrop,      // authorise it, then close the connection without an answer
+        AuthoriseAndHang,      // authorise it, then never answer
+        AuthoriseAndFail502,   // authorise it, then answer 502 with an HTML page
+        AuthoriseAndGarble,    // authorise it, then answer 200 with a body that is not XML
+    };
+
+    Outcome outcome = Outcome::Authorise;
+    QString resultCode = QStringLiteral("R");
+    QList<FakeArcaMessage> errors;
+    QList<FakeArcaMessage> observations;
+
+    static FakeCaeScript with(Outcome outcome)
+    {
+        FakeCaeScript script;
+        script.outcome = outcome;
+        return script;
+    }
+    static FakeCaeScript refusal(QString resultCode, QList<FakeArcaMessage> errors,
+                                 QList<FakeArcaMessage> observations = {})
+    {
+        FakeCaeScript script;
+        script.outcome = Outcome::Refuse;
+        script.resultCode = std::move(resultCode);
+        script.errors = std::move(errors);
+        script.observations = std::move(observations);
+        return script;
+    }
+};
+
+// A local ARCA that speaks the SOAP protocol of WSAA (/ws/services/LoginCms) and WSFE
+// (/wsfev1/service.asmx). WSAA verifies the CMS signature with openssl against the test CA
+// and checks the TRA; WSFE checks the ticket, keeps the last authorised number per point of
+// sale and receipt type, and authorises the next number. Faults, errors, observations, 5xx,
+// hangs and broken bodies can be scripted.
+class FakeArca : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FakeArca(QString caCertificatePath, QObject *parent = nullptr);
+
+    QUrl wsaaUrl() const { return m_server.url(QStringLiteral("/ws/services/LoginCms")); }
+    QUrl wsfeUrl() const { return m_server.url(QStringLiteral("/wsfev1/service.asmx")); }
+    FakeHttpServer &server() { return m_server; }
+
+    // WSAA.
+    int ticketsIssued() const { return m_ticketsIssued; }
+    int wsaaRequestCount() const;
+    // Answers the next WSAA requests with these, before checking anything.
+    void scriptWsaa(ScriptedAnswer answer) { m_wsaaScript.push_back(std::move(answer)); }
+    // A SOAP fault as WSAA sends it.
+    static ScriptedAnswer wsaaFault(const QString &code, const QString &reason, int status = 500);
+    // Like the real WSAA: no new ticket for a certificate while its last one is valid.
+    void setRefuseWhileTicketValid(bool refuse) { m_refuseWhileTicketValid = refuse; }
+    QByteArray lastTra() const { return m_lastTra; }
+
+    // WSFE.
+    // Every ticket issued so far stops being accepted (Err 600).
+    void invalidateTickets() { m_validTokens.clear(); }
+    void setPointsOfSale(const QList<FakePointOfSale> &points) { m_points = points; }
+    void setLastNumber(int pointOfSale, int receiptType, qint64 number);
+    qint64 lastNumber(int pointOfSale, int receiptType) const;
+    void scriptCae(FakeCaeScript script) { m_caeScript.push_back(std::move(script)); }
+    // Answers the next request of that WSFE operation with this.
+    void scriptWsfe(const QString &operation, ScriptedAnswer answer);
+    // The next FECompUltimoAutorizado reports one number less than the truth.
+    void reportStaleLastNumberOnce() { m_staleLastNumber = true; }
+    // Events (Evt) added to every WSFE answer.
+    void setEvents(const QList<FakeArcaMessage> &events) { m_events = events; }
+    // The WSFE requests of one operation, in order.
+    QList<RecordedRequest> wsfeRequests(const QString &operation) const;
+    int authorisedCount() const { return int(m_receipts.size()); }
+
+private:
+    struct Receipt
+    {
+        QString cae;
+        QString dueDate;
+        QString total;
+        int documentType = 99;
+        QString documentNumber;
+        QString date;
+    };
+    using ReceiptKey = std::tuple<int, int, qint64>;
+
+    ScriptedAnswer answer(const RecordedRequest &request);
+    ScriptedAnswer answerWsaa(const RecordedRequest &request);
+    ScriptedAnswer answerWsfe(const RecordedRequest &request);
+    ScriptedAnswer pointsOfSale();
+    ScriptedAnswer lastAuthorized(const QHash<QString, QString> &fields);
+    ScriptedAnswer consult(const QHash<QString, QString> &fields);
+    ScriptedAnswer requestCae(const QHash<QString, QString> &fields);
+    ScriptedAnswer caeAnswer(const QHash<QString, QString> &fields, const QString &result, const Receipt *receipt,
+                             const QList<FakeArcaMessage> &errors, const QList<FakeArcaMessage> &observations);
+    QString wsfeResponse(const QString &operation, const QString &result, const QList<FakeArcaMessage> &errors) const;
+    bool isUsablePointOfSale(int number) const;
+
+    FakeHttpServer m_server;
+    QString m_caCertificate;
+
+    std::deque<ScriptedAnswer> m_wsaaScript;
+    bool m_refuseWhileTicketValid = false;
+    QHash<QByteArray, qint64> m_ticketExpiryBySigner; // signer certificate → expiry (µs since epoch)
+    QSet<QString> m_validTokens;                      // "token|sign"
+    int m_ticketsIssued = 0;
+    QByteArray m_lastTra;
+
+    QList<FakePointOfSale> m_points{FakePointOfSale{}};
+    QMap<std::pair<int, int>, qint64> m_lastNumbers;
+    QMap<ReceiptKey, Receipt> m_receipts;
+    std::deque<FakeCaeScript> m_caeScript;
+    QHash<QString, std::deque<ScriptedAnswer>> m_wsfeScript;
+    QList<FakeArcaMessage> m_events;
+    bool m_staleLastNumber = false;
+    qint64 m_nextCae = 75123456789000;
+};
