@@ -1,0 +1,55 @@
+#include "TextFormat.h"
+
+#include "Money.h"
+#include "data/DateTime.h"
+
+#include <cmath>
+
+namespace {
+
+QString padded(qint64 value, int digits)
+{
+    const QString text = QString::number(value);
+    if (value < 0)
+        return QLatin1Char('-') + text.mid(1).rightJustified(digits, QLatin1Char('0'));
+    return text.rightJustified(digits, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString moneyText(double amount)
+{
+    return QLatin1Char('$') + formatFixed(std::isfinite(amount) ? amount : 0.0);
+}
+
+QString quantityText(double quantity)
+{
+    if (std::isfinite(quantity) && quantity == std::trunc(quantity) && std::abs(quantity) < 1e15)
+        return QString::number(qint64(quantity));
+    return formatFixed(quantity);
+}
+
+QString dateText(const DateTime &at)
+{
+    return at.toLocalQDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString dateTimeText(const DateTime &at)
+{
+    return at.toLocalQDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+QString timeText(const DateTime &at)
+{
+    return at.toLocalQDateTime().toString(QStringLiteral("HH:mm"));
+}
+
+QString unpaddedDateText(const DateTime &at)
+{
+    return at.toLocalQDateTime().toString(QStringLiteral("d/M/yyyy"));
+}
+
+QString receiptNumberText(qint64 pointOfSale, qint64 number)
+{
+    return padded(pointOfSale, 4) + QLatin1Char('-') + padded(number, 8);
+}

@@ -1,0 +1,186 @@
+#include "A4ReceiptLayout.h"
+
+#include "PageNumberFooter.h"
+#include "ReceiptBlocks.h"
+#include "ReceiptFacts.h"
+#include "app/Money.h"
+#include "app/TextFormat.h"
+#include "layout/Layout.h"
+#include "layout/TableNode.h"
+
+namespace {
+
+const QColor kRed = QColor(0xB7, 0x1C, 0x1C);
+const QColor kBlue = QColor(0x0D, 0x47, 0xA1);
+const QColor kLightGrey = QColor(0xF5, 0xF5, 0xF5);
+const QColor kLineGrey = QColor(0xE0, 0xE0, 0xE0);
+const QColor kBorderGrey = QColor(0xBD, 0xBD, 0xBD);
+
+bool hasText(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty();
+}
+
+LayoutNodePtr topBand(const ReceiptFacts &facts)
+{
+    const BusinessProfile &settings = facts.settings;
+    QList<ColumnNode::Child> lines;
+    lines << text(settings.businessName, {.size = 18, .bold = true});
+    // These lines test only that the field is set: an empty one still prints its label.
+    if (settings.legalName)
+        lines << text(QStringLiteral("Razón Social: ") + *settings.legalName, {.size = 10});
+    if (settings.taxId)
+        lines << text(QStringLiteral("CUIT: ") + *settings.taxId, {.size = 10});
+    if (settings.vatCondition)
+        lines << text(QStringLiteral("Condición IVA: ") + *settings.vatCondition, {.size = 10});
+    if (settings.address)
+        lines << text(QStringLiteral("Dirección: ") + *settings.address, {.size = 10});
+
+    QList<RowNode::Child> business;
+    if (!facts.logo.isNull())
+        business << logoNode(facts.logo, 80) << hspace(16);
+    business << column(lines);
+
+    const bool red = facts.isCreditNote;
+    const LayoutNodePtr kindBox = box(
+        column({text(facts.heading, {.size = 14, .bold = true, .color = red ? kRed : kBlue, .align = Qt::AlignRight}),
+                text(facts.subheading, {.size = 11, .align = Qt::AlignRight}),
+                vspace(4),
+                text(QStringLiteral("Fecha: ") + facts.dateText, {.size = 9, .align = Qt::AlignRight})},
+               CrossAlign::End),
+        {.padding = QMarginsF(12, 12, 12, 12),
+         .background = red ? QColor(0xFF, 0xEB, 0xEE) : QColor(0xE3, 0xF2, 0xFD),
+         .border = red ? QColor(0xF4, 0x43, 0x36) : QColor(0x21, 0x96, 0xF3),
+         .borderWidth = 1.5,
+         .radius = 8});
+    return column({spread(row(business, RowNode::VAlign::Center), kindBox), rule(1, 24)}, CrossAlign::Stretch);
+}
+
+LayoutNodePtr clientBox(const Sale &sale)
+{
+    QList<ColumnNode::Child> left;
+    left << text(QStringLiteral("Cliente: ") + sale.clientName.value_or(QStringLiteral("Consumidor Final")),
+                 {.size = 10, .bold = true});
+    if (sale.clientDocument)
+        left << text(QStringLiteral("Doc/CUIT: ") + *sale.clientDocument, {.size = 9});
+    const LayoutNodePtr right = column(
+        {text(QStringLiteral("Cond. IVA: ") + sale.clientVatCondition.value_or(QStringLiteral("CF")),
+              {.size = 9, .align = Qt::AlignRight}),
+         text(QStringLiteral("Pago: ") + sale.paymentMethod, {.size = 9, .align = Qt::AlignRight})},
+        CrossAlign::End);
+    return box(spread(column(left), right, RowNode::VAlign::Top),
+               {.padding = QMarginsF(10, 10, 10, 10), .background = kLightGrey, .radius = 6});
+}
+
+QString vatRateText(const SaleItem &item)
+{
+    return item.vatRate ? formatFixed(*item.vatRate, 1) + QLatin1Char('%') : QStringLiteral("21%");
+}
+
+LayoutNodePtr itemTable(const ReceiptFacts &facts)
+{
+    const bool prices = !facts.exchangeTicket;
+    const bool rates = prices && facts.settings.receiptShowTaxes;
+    auto cell = [](const QString &value, bool bold = false) { return text(value, {.size = 9, .bold = bold}); };
+
+    QList<TableNode::Column> columns{{.share = 1}};
+    TableNode::Row title{cell(QStringLiteral("Descripción"), true)};
+    if (rates) {
+        columns << TableNode::Column{.align = Qt::AlignHCenter};
+        title << cell(QStringLiteral("Alícuota IVA"), true);
+    }
+    columns << TableNode::Column{.align = Qt::AlignHCenter};
+    title << cell(QStringLiteral("Cantidad"), true);
+    if (prices) {
+        columns << TableNode::Column{.align = Qt::AlignRight} << TableNode::Column{.align = Qt::AlignRight};
+        title << cell(QStringLiteral("Precio Unit."), true) << cell(QStringLiteral("Subtotal"), true);
+    }
+
+    QList<TableNode::Row> rows;
+    for (const SaleItem &item : facts.sale.items) {
+        QString name = hasText(item.productName) ? *item.productName : QStringLiteral("Ítem");
+        if (item.isBonus)
+            name += QStringLiteral(" [BONIFICADO]");
+        TableNode::Row row{cell(name)};
+        if (rates)
+            row << cell(vatRateText(item));
+        row << cell(item.quantity ? quantityText(*item.quantity) : QStringLiteral("1"));
+        if (prices) {
+            row << cell(item.isBonus ? moneyText(0) : moneyText(item.unitPrice.value_or(0)))
+                << cell(item.isBonus ? moneyText(0) : moneyText(std::abs(item.subtotal.value_or(0))), true);
+        }
+        rows << row;
+    }
+    return std::make_shared<TableNode>(columns, QList<TableNode::Row>{title}, rows,
+                                       TableNode::Style{.lineWidth = 0.5,
+                                                        .lineColor = kLineGrey,
+                                                        .titleBackground = QColor(0xEE, 0xEE, 0xEE),
+                                                        .cellPadding = QMarginsF(6, 6, 6, 6)});
+}
+
+LayoutNodePtr totalsBox(const ReceiptFacts &facts)
+{
+    const Sale &sale = facts.sale;
+    const BusinessProfile &settings = facts.settings;
+    QList<ColumnNode::Child> lines;
+    if (sale.totalDiscount && *sale.totalDiscount > 0 && settings.receiptShowDiscounts) {
+        lines << amountLine(QStringLiteral("Descuento Promociones:"), QLatin1Char('-') + moneyText(*sale.totalDiscount));
+        if (sale.appliedPromoNames && !sale.appliedPromoNames->isEmpty()) {
+            lines << text(QLatin1Char('(') + sale.appliedPromoNames->join(QStringLiteral(", ")) + QLatin1Char(')'),
+                          {.size = 8, .color = QColor(0x61, 0x61, 0x61), .align = Qt::AlignRight});
+        }
+        lines << rule(0.8);
+    }
+    if (settings.receiptShowTaxes) {
+        lines << amountLine(QStringLiteral("Neto Gravado:"), moneyText(facts.shown.net))
+              << amountLine(QStringLiteral("IVA Débito:"), moneyText(facts.shown.vat));
+        if (facts.shown.exempt > 0)
+            lines << amountLine(QStringLiteral("Exento:"), moneyText(facts.shown.exempt));
+        lines << rule(1);
+    }
+    const QColor colour = facts.isCreditNote ? kRed : Qt::black;
+    lines << spread(text(facts.isCreditNote ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL FINAL:"),
+                         {.size = 12, .bold = true, .color = colour}),
+                    text(moneyText(facts.shown.total), {.size = 13, .bold = true, .color = colour}));
+    return aligned(box(column(lines, CrossAlign::Stretch),
+                       {.padding = QMarginsF(12, 12, 12, 12), .border = kBorderGrey, .borderWidth = 1, .radius = 6,
+                        .width = 250}),
+                   CrossAlign::End);
+}
+
+LayoutNodePtr authorisationBox(const Sale &sale, bool withQrCode)
+{
+    QList<ColumnNode::Child> lines;
+    lines << text(QStringLiteral("Comprobante Autorizado por AFIP / ARCA"), {.size = 9, .bold = true})
+          << text(QStringLiteral("CAE: ") + *sale.cae, {.size = 10, .bold = true, .color = kBlue});
+    if (sale.caeVoidDate)
+        lines << text(QStringLiteral("Fecha de Vencimiento de CAE: ") + dateText(*sale.caeVoidDate), {.size = 9});
+    QList<RowNode::Child> content;
+    if (const LayoutNodePtr qr = withQrCode ? qrCodeNode(sale.qrDataUrl, 84) : nullptr)
+        content << qr << hspace(12);
+    content << column(lines);
+    return aligned(box(row(content, RowNode::VAlign::Center),
+                       {.padding = QMarginsF(10, 10, 10, 10), .background = kLightGrey, .border = kLineGrey,
+                        .borderWidth = 1, .radius = 6}),
+                   CrossAlign::Start);
+}
+
+} // namespace
+
+LayoutDocument a4ReceiptDocument(const ReceiptFacts &facts, const FontTheme &fonts)
+{
+    LayoutDocument document;
+    document.fonts = fonts;
+    document.pageSize = QSizeF(millimetres(210), millimetres(297));
+    document.margins = QMarginsF(32, 32, 32, 32);
+    // A sale with more lines than one page holds continues on further pages under the same
+    // top band, so that no line of an invoice is lost.
+    document.header = topBand(facts);
+    document.body << clientBox(facts.sale) << vspace(16) << itemTable(facts);
+    if (!facts.exchangeTicket)
+        document.body << vspace(20) << totalsBox(facts);
+    if (facts.sale.isFiscal && hasText(facts.sale.cae))
+        document.foot = authorisationBox(facts.sale, !facts.exchangeTicket);
+    document.pageFooter = pageNumberFooter;
+    return document;
+}

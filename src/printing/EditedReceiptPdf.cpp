@@ -1,0 +1,23 @@
+#include "EditedReceiptPdf.h"
+
+#include "EditedReceiptLayouts.h"
+#include "ReceiptData.h"
+#include "ReceiptFonts.h"
+#include "ReceiptLogo.h"
+
+LayoutDocument buildEditedReceiptPdf(const ReceiptData &receipt)
+{
+    const FontTheme &fonts = ReceiptFonts::theme();
+    const QImage logo = loadReceiptLogo(receipt.logoPath);
+    switch (receipt.format) {
+    case ReceiptFormat::thermal58:
+        return editedRollDocument(receipt, logo, fonts, 58);
+    case ReceiptFormat::thermal80:
+        return editedRollDocument(receipt, logo, fonts, 80);
+    case ReceiptFormat::a4Invoice:
+        return editedInvoiceDocument(receipt, logo, fonts);
+    case ReceiptFormat::digitalVoucher:
+        return editedVoucherDocument(receipt, logo, fonts);
+    }
+    return editedRollDocument(receipt, logo, fonts, 80);
+}

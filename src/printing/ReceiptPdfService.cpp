@@ -1,0 +1,67 @@
+#include "ReceiptPdfService.h"
+
+#include "A4ReceiptLayout.h"
+#include "PrintSink.h"
+#include "ReceiptFacts.h"
+#include "ReceiptFonts.h"
+#include "ReceiptKindDialog.h"
+#include "ShareSink.h"
+#include "ThermalReceiptLayout.h"
+#include "layout/PdfRenderer.h"
+
+namespace {
+
+QString named(const QString &prefix, const Sale &sale)
+{
+    return QStringLiteral("%1_%2.pdf").arg(prefix).arg(sale.id);
+}
+
+PdfFile renderedFile(const LayoutDocument &built, const QString &name)
+{
+    LayoutDocument document = built;
+    document.title = name;
+    return PdfFile{renderPdf(document), name};
+}
+
+} // namespace
+
+LayoutDocument buildReceiptPdf(bool exchangeTicket, bool thermal, const BusinessProfile &settings, const Sale &sale)
+{
+    const ReceiptFacts facts = makeReceiptFacts(exchangeTicket, settings, sale);
+    return thermal ? thermalReceiptDocument(facts, ReceiptFonts::theme())
+                   : a4ReceiptDocument(facts, ReceiptFonts::theme());
+}
+
+QString receiptPrintName(bool exchangeTicket, const Sale &sale)
+{
+    return exchangeTicket ? named(QStringLiteral("Ticket_Cambio"), sale) : receiptShareName(sale);
+}
+
+QString receiptShareName(const Sale &sale)
+{
+    return named(isCreditNote(sale) ? QStringLiteral("Nota_de_Credito") : QStringLiteral("Comprobante"), sale);
+}
+
+QCoro::Task<> printReceiptPdf(QWidget *parent, BusinessProfile settings, Sale sale, ReceiptPrintOptions options)
+{
+    // Tasks are awaited by name: GCC 12 destroys temporaries of a co_await expression twice.
+    bool exchangeTicket = options.exchangeTicket;
+    if (options.askKind && !exchangeTicket) {
+        QCoro::Task<std::optional<bool>> question = askReceiptKind(parent);
+        const std::optional<bool> answer = co_await question;
+        if (!answer)
+            co_return;
+        exchangeTicket = *answer;
+    }
+    PdfFile file = renderedFile(buildReceiptPdf(exchangeTicket, options.thermal, settings, sale),
+                                receiptPrintName(exchangeTicket, sale));
+    QCoro::Task<> printing = PrintSink::instance().print(std::move(file));
+    co_await printing;
+}
+
+QCoro::Task<> shareReceiptPdf(BusinessProfile settings, Sale sale, bool exchangeTicket)
+{
+    PdfFile file = renderedFile(buildReceiptPdf(exchangeTicket, true, settings, sale), receiptShareName(sale));
+    QCoro::Task<> sharing = ShareSink::instance().share(std::move(file));
+    co_await sharing;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/BusinessProfile.h"
+#include "data/Sale.h"
+#include "layout/LayoutDocument.h"
+
+#include <QCoroTask>
+
+class QWidget;
+
+// The receipt of a sale (invoice, X receipt, credit note or exchange ticket) as a PDF,
+// printed through the print dialog or shared as a file.
+
+struct ReceiptPrintOptions
+{
+    bool askKind = false;        // ask first whether to print the exchange ticket
+    bool exchangeTicket = false; // the exchange ticket, without prices
+    bool thermal = true;         // the 72 mm roll page; false: the A4 page
+};
+
+// The document of the receipt: a 72 mm roll page as long as its content, or an A4 page.
+// A missing font or logo never stops it.
+LayoutDocument buildReceiptPdf(bool exchangeTicket, bool thermal, const BusinessProfile &settings, const Sale &sale);
+
+// "Ticket_Cambio_42.pdf", "Nota_de_Credito_42.pdf" or "Comprobante_42.pdf"; a shared
+// exchange ticket keeps the name of the receipt it copies.
+QString receiptPrintName(bool exchangeTicket, const Sale &sale);
+QString receiptShareName(const Sale &sale);
+
+// Builds the receipt and offers it to the print sink. With askKind (and no exchange ticket
+// asked for) the kind is asked first over parent; a dismissed question prints nothing.
+QCoro::Task<> printReceiptPdf(QWidget *parent, BusinessProfile settings, Sale sale, ReceiptPrintOptions options = {});
+// Builds the roll receipt and hands its bytes to the share sink.
+QCoro::Task<> shareReceiptPdf(BusinessProfile settings, Sale sale, bool exchangeTicket = false);

@@ -1,0 +1,65 @@
+#include "Layout.h"
+
+#include "SpacerNode.h"
+#include "TextNode.h"
+
+LayoutNodePtr text(const QString &text, const TextStyle &style)
+{
+    return std::make_shared<TextNode>(text, style);
+}
+
+LayoutNodePtr column(QList<ColumnNode::Child> children, CrossAlign align)
+{
+    return std::make_shared<ColumnNode>(std::move(children), align);
+}
+
+LayoutNodePtr row(QList<RowNode::Child> children, RowNode::VAlign valign)
+{
+    return std::make_shared<RowNode>(std::move(children), valign);
+}
+
+LayoutNodePtr spread(LayoutNodePtr left, LayoutNodePtr right, RowNode::VAlign valign)
+{
+    return row({std::move(left), share(hspace(0), 1), std::move(right)}, valign);
+}
+
+LayoutNodePtr aligned(LayoutNodePtr node, CrossAlign align)
+{
+    return column({ColumnNode::Child(std::move(node), align)});
+}
+
+LayoutNodePtr box(LayoutNodePtr child, const BoxNode::Style &style)
+{
+    return std::make_shared<BoxNode>(std::move(child), style);
+}
+
+LayoutNodePtr padded(LayoutNodePtr child, QMarginsF padding)
+{
+    return box(std::move(child), BoxNode::Style{.padding = padding});
+}
+
+LayoutNodePtr rule(qreal thickness, qreal band, QColor colour)
+{
+    return std::make_shared<RuleNode>(RuleNode::Style{.thickness = thickness, .band = band, .color = colour});
+}
+
+LayoutNodePtr dashedRule(qreal thickness, qreal dash, qreal band, QColor colour)
+{
+    return std::make_shared<RuleNode>(
+        RuleNode::Style{.thickness = thickness, .band = band, .color = colour, .dash = dash});
+}
+
+LayoutNodePtr vspace(qreal height)
+{
+    return std::make_shared<SpacerNode>(height);
+}
+
+LayoutNodePtr hspace(qreal width)
+{
+    return std::make_shared<SpacerNode>(0, width);
+}
+
+LayoutNodePtr filler()
+{
+    return std::make_shared<SpacerNode>(0, 0, 1);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "LayoutNode.h"
+
+#include <QList>
+
+// Children side by side. A child takes its own natural width or a share of the width the
+// others leave; children whose natural widths do not fit are narrowed alike.
+class RowNode final : public LayoutNode
+{
+public:
+    enum class Width { Natural, Share };
+    enum class VAlign { Top, Center };
+    struct Child
+    {
+        Child(LayoutNodePtr node, Width width = Width::Natural, qreal value = 0)
+            : node(std::move(node)), width(width), value(value) {}
+        LayoutNodePtr node;
+        Width width;
+        qreal value; // the share
+    };
+
+    explicit RowNode(QList<Child> children, VAlign valign = VAlign::Top);
+
+    QSizeF measure(const LayoutContext &context, qreal maxWidth) const override;
+    void paint(LayoutContext &context, const QRectF &rect) const override;
+
+private:
+    QList<qreal> widths(const LayoutContext &context, qreal maxWidth) const;
+
+    QList<Child> m_children;
+    VAlign m_valign;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "LayoutNode.h"
+
+#include <QColor>
+#include <QList>
+#include <QMarginsF>
+
+// A table over the full width with ruled cells. Columns take their content's width or a
+// share of what is left; cells sit at the top of their row, aligned as their column says.
+// Across pages the table splits between body rows and repeats its title rows.
+class TableNode final : public LayoutNode
+{
+public:
+    struct Column
+    {
+        qreal share = 0; // 0: as wide as its widest cell
+        Qt::Alignment align = Qt::AlignLeft;
+    };
+    using Row = QList<LayoutNodePtr>;
+    struct Style
+    {
+        qreal lineWidth = 0.5;
+        QColor lineColor = Qt::black;
+        QColor titleBackground{}; // invalid: none
+        QMarginsF cellPadding{};
+    };
+
+    TableNode(QList<Column> columns, QList<Row> titleRows, QList<Row> rows, Style style);
+
+    QSizeF measure(const LayoutContext &context, qreal maxWidth) const override;
+    void paint(LayoutContext &context, const QRectF &rect) const override;
+    std::optional<std::pair<LayoutNodePtr, LayoutNodePtr>>
+    split(const LayoutContext &context, qreal width, qreal height) const override;
+
+private:
+    QList<qreal> columnWidths(const LayoutContext &context, qreal width) const;
+    qreal rowHeight(const LayoutContext &context, const Row &row, const QList<qreal> &widths) const;
+    qreal paintRow(LayoutContext &context, const Row &row, const QList<qreal> &widths, QPointF at) const;
+
+    QList<Column> m_columns;
+    QList<Row> m_titleRows;
+    QList<Row> m_rows;
+    Style m_style;
+};

@@ -1,0 +1,174 @@
+#include "PdfReader.h"
+#include "printing/ReceiptFonts.h"
+#include "printing/layout/FittingListNode.h"
+#include "printing/layout/Layout.h"
+#include "printing/layout/LayoutDocument.h"
+#include "printing/layout/PdfRenderer.h"
+#include "printing/layout/TableNode.h"
+
+#include <QTest>
+
+namespace {
+
+LayoutDocument rollDocument(QList<LayoutNodePtr> body)
+{
+    LayoutDocument document;
+    document.fonts = ReceiptFonts::theme();
+    document.pageSize = QSizeF(millimetres(72), 0);
+    document.margins = QMarginsF(millimetres(4), millimetres(4), millimetres(4), millimetres(4));
+    document.body = std::move(body);
+    return document;
+}
+
+LayoutDocument a4Document()
+{
+    LayoutDocument document;
+    document.fonts = ReceiptFonts::theme();
+    document.pageSize = QSizeF(millimetres(210), millimetres(297));
+    document.margins = QMarginsF(32, 32, 32, 32);
+    return document;
+}
+
+qreal rollHeight(int lines)
+{
+    QList<LayoutNodePtr> body;
+    for (int i = 0; i < lines; ++i)
+        body << text(QStringLiteral("Línea %1").arg(i), {.size = 8});
+    return PdfReader(renderPdf(rollDocument(body))).pageSize().height();
+}
+
+int occurrences(const QString &haystack, const QString &needle)
+{
+    return int(haystack.count(needle));
+}
+
+} // namespace
+
+class LayoutKitTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rollPageIsExactlyAsTallAsItsContent();
+    void fixedPagesKeepTheirExactSize_data();
+    void fixedPagesKeepTheirExactSize();
+    void longTextWrapsWithoutLosingWords();
+    void tableContinuesOnNextPagesUnderItsTitleRow();
+    void blockThatDoesNotFitStartsTheNextPage();
+    void fittingListCountsWhatItLeavesOut();
+};
+
+void LayoutKitTest::rollPageIsExactlyAsTallAsItsContent()
+{
+    PdfReader reader(renderPdf(rollDocument({vspace(100)})));
+    QCOMPARE(reader.pageCount(), 1);
+    QVERIFY(qAbs(reader.pageSize().width() - 204.094) < 0.001);
+    QVERIFY(qAbs(reader.pageSize().height() - (100 + 2 * millimetres(4))) < 0.001);
+
+    // Every line adds the same height, on the same single page.
+    const qreal one = rollHeight(1);
+    const qreal two = rollHeight(2);
+    QVERIFY(two > one);
+    QVERIFY(qAbs(rollHeight(40) - (one + 39 * (two - one))) < 0.01);
+}
+
+void LayoutKitTest::fixedPagesKeepTheirExactSize_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("A4") << QSizeF(595.276, 841.890);
+    QTest::newRow("100 x 150 mm") << QSizeF(283.465, 425.197);
+}
+
+void LayoutKitTest::fixedPagesKeepTheirExactSize()
+{
+    QFETCH(QSizeF, size);
+    LayoutDocument document = a4Document();
+    document.pageSize = size;
+    document.body << text(QStringLiteral("Hola"));
+    PdfReader reader(renderPdf(document));
+    QCOMPARE(reader.pageCount(), 1);
+    QVERIFY(qAbs(reader.pageSize().width() - size.width()) < 0.001);
+    QVERIFY(qAbs(reader.pageSize().height() - size.height()) < 0.001);
+    // The content hangs from the top of the exact page.
+    QVERIFY(reader.textIn(0, QRectF(0, 0, size.width(), 60)).contains(QStringLiteral("Hola")));
+}
+
+void LayoutKitTest::longTextWrapsWithoutLosingWords()
+{
+    const QString words = QStringLiteral("Yerba mate con palo suave elaborada en Misiones paquete familiar de un kilo");
+    const qreal oneLine = PdfReader(renderPdf(rollDocument({text(QStringLiteral("Yerba"), {.size = 8})}))).pageSize().height();
+    PdfReader reader(renderPdf(rollDocument({text(words, {.size = 8})})));
+    QVERIFY(reader.pageSize().height() > oneLine + 8);
+    QCOMPARE(reader.text().simplified(), words);
+}
+
+void LayoutKitTest::tableContinuesOnNextPagesUnderItsTitleRow()
+{
+    QList<TableNode::Row> rows;
+    for (int i = 1; i <= 120; ++i)
+        rows << TableNode::Row{text(QStringLiteral("Fila %1.").arg(i)), text(QStringLiteral("x"))};
+    LayoutDocument document = a4Document();
+    document.header = text(QStringLiteral("Encabezado"), {.size = 14});
+    document.body << std::make_shared<TableNode>(
+        QList<TableNode::Column>{{.share = 1}, {}}, QList<TableNode::Row>{{text(QStringLiteral("Título")), text(QStringLiteral("y"))}},
+        rows, TableNode::Style{.cellPadding = QMarginsF(4, 4, 4, 4)});
+    document.foot = text(QStringLiteral("Pie del documento"));
+    document.pageFooter = [](int page, int count) { return text(QStringLiteral("Hoja %1/%2").arg(page).arg(count)); };
+
+    PdfReader reader(renderPdf(document));
+    QVERIFY(reader.pageCount() >= 3);
+    for (int page = 0; page < reader.pageCount(); ++page) {
+        const QString pageText = reader.text(page);
+        QVERIFY(pageText.contains(QStringLiteral("Encabezado")));
+        QVERIFY(pageText.contains(QStringLiteral("Título")));
+        QVERIFY(pageText.contains(QStringLiteral("Hoja %1/%2").arg(page + 1).arg(reader.pageCount())));
+        QCOMPARE(pageText.contains(QStringLiteral("Pie del documento")), page == reader.pageCount() - 1);
+    }
+    const QString all = reader.allText();
+    for (int i = 1; i <= 120; ++i)
+        QCOMPARE(occurrences(all, QStringLiteral("Fila %1.").arg(i)), 1);
+    // The foot stands at the bottom of the last page, above the page footer.
+    const QSizeF page = reader.pageSize(reader.pageCount() - 1);
+    QVERIFY(reader.textIn(reader.pageCount() - 1, QRectF(0, page.height() - 80, page.width(), 80))
+                .contains(QStringLiteral("Pie del documento")));
+}
+
+void LayoutKitTest::blockThatDoesNotFitStartsTheNextPage()
+{
+    LayoutDocument document = a4Document();
+    document.body << column({vspace(600), text(QStringLiteral("Primero"))})
+                  << column({text(QStringLiteral("Segundo")), vspace(300)});
+    PdfReader reader(renderPdf(document));
+    QCOMPARE(reader.pageCount(), 2);
+    QVERIFY(reader.text(0).contains(QStringLiteral("Primero")));
+    QVERIFY(reader.text(1).contains(QStringLiteral("Segundo")));
+}
+
+void LayoutKitTest::fittingListCountsWhatItLeavesOut()
+{
+    QList<LayoutNodePtr> items;
+    for (int i = 1; i <= 50; ++i)
+        items << text(QStringLiteral("Ítem %1.").arg(i), {.size = 9});
+    LayoutDocument document = a4Document();
+    document.pageSize = QSizeF(millimetres(100), millimetres(150));
+    document.body << column({text(QStringLiteral("Arriba")),
+                             ColumnNode::Child(std::make_shared<FittingListNode>(items, [](int hidden) {
+                                 return text(QStringLiteral("y %1 más").arg(hidden));
+                             }), CrossAlign::Stretch),
+                             text(QStringLiteral("Abajo"))});
+
+    PdfReader reader(renderPdf(document));
+    QCOMPARE(reader.pageCount(), 1);
+    const QString pageText = reader.text();
+    QVERIFY(pageText.contains(QStringLiteral("Arriba")));
+    QVERIFY(pageText.contains(QStringLiteral("Abajo")));
+    int shown = 0;
+    while (shown < 50 && pageText.contains(QStringLiteral("Ítem %1.").arg(shown + 1)))
+        ++shown;
+    QVERIFY(shown > 5 && shown < 50);
+    QVERIFY(!pageText.contains(QStringLiteral("Ítem %1.").arg(shown + 1)));
+    QVERIFY2(pageText.contains(QStringLiteral("y %1 más").arg(50 - shown)), qPrintable(pageText));
+}
+
+QTEST_MAIN(LayoutKitTest)
+#include "tst_layout_kit.moc"
