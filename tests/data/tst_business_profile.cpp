@@ -1,7 +1,7 @@
 // The settings record: its creation and read-back defaults, and its secret fields, which live
 // in the secret store and never reach the database file.
 #include "support/FakeSecretStore.h"
-#include "support/ProfileDatabaseFixture.h"
+#include "support/ProfileDatabaseTest.h"
 
 #include "data/BusinessProfileQueries.h"
 
@@ -33,31 +33,24 @@ QByteArray fileBytes(const QString &path)
 
 } // namespace
 
-class TestBusinessProfile : public QObject
+class TestBusinessProfile : public ProfileDatabaseTest
 {
     Q_OBJECT
 
 private:
     std::unique_ptr<FakeSecretStore> m_secrets;
-    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
-    Database &db() { return m_fixture->db(); }
     Collection<BusinessProfile> profiles() { return businessProfileCollection(db()); }
-
-    void store(BusinessProfile p)
-    {
-        db().write([&](WriteTxn &txn) { profiles().put(txn, p); });
-    }
 
 private Q_SLOTS:
     void init()
     {
-        m_fixture = std::make_unique<ProfileDatabaseFixture>();
+        ProfileDatabaseTest::init();
         m_secrets = std::make_unique<FakeSecretStore>(); // replaces the fixture's file store
     }
     void cleanup()
     {
         m_secrets.reset();
-        m_fixture.reset();
+        ProfileDatabaseTest::cleanup();
     }
 
     void newRecordReadsBackItsCreationDefaultsUnderId1()
@@ -136,11 +129,11 @@ private Q_SLOTS:
         BusinessProfile changed = *profiles().get(kBusinessProfileId);
         changed.receiptFooter = QStringLiteral("¡Gracias por su compra!");
         store(changed);
-        const QString copy = m_fixture->home().documentsFile(QStringLiteral("copia.sqlite"));
+        const QString copy = fixture().home().documentsFile(QStringLiteral("copia.sqlite"));
         db().copyTo(copy);
 
         QByteArray bytes;
-        for (const QString &path : {m_fixture->path(), m_fixture->path() + QStringLiteral("-wal"), copy})
+        for (const QString &path : {fixture().path(), fixture().path() + QStringLiteral("-wal"), copy})
             bytes += fileBytes(path);
         QVERIFY(bytes.contains("Almac\xc3\xa9n Don Pepe")); // the row itself was written
         for (const QString &secret : {kGeminiKey, kWooKey, kWooSecret})

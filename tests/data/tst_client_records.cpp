@@ -1,6 +1,7 @@
 // Clients, client payments and cash sessions as stored, and their named queries.
 #include "support/FixedClock.h"
-#include "support/ProfileDatabaseFixture.h"
+#include "support/ProfileDatabaseTest.h"
+#include "support/RecordLists.h"
 
 #include "data/CashRegisterQueries.h"
 #include "data/ClientQueries.h"
@@ -45,39 +46,13 @@ CashRegister newSession(DateTime openedAt, const QString &status,
     return session;
 }
 
-template<typename R>
-QList<qint64> ids(const QList<R> &records)
-{
-    QList<qint64> list;
-    for (const R &record : records)
-        list << record.id;
-    return list;
-}
-
 } // namespace
 
-class TestClientRecords : public QObject
+class TestClientRecords : public ProfileDatabaseTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
-    Database &db() { return m_fixture->db(); }
-
-    template<typename R>
-    R store(R record, Collection<R> (*collection)(Database &))
-    {
-        db().write([&](WriteTxn &txn) { collection(db()).put(txn, record); });
-        return record;
-    }
-    Client store(Client client) { return store(std::move(client), &clientCollection); }
-    PaymentRecord store(PaymentRecord payment) { return store(std::move(payment), &paymentRecordCollection); }
-    CashRegister store(CashRegister session) { return store(std::move(session), &cashRegisterCollection); }
-
 private Q_SLOTS:
-    void init() { m_fixture = std::make_unique<ProfileDatabaseFixture>(); }
-    void cleanup() { m_fixture.reset(); }
-
     void newRecordsReadBackWithTheirCreationDefaults()
     {
         FixedClock clock(kMorning);

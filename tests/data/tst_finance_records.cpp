@@ -1,8 +1,8 @@
 // Cheques, card coupons and operating expenses as stored, with their byte enums and
 // query steps.
-#include "RecordProperties.h"
-
-#include "support/ProfileDatabaseFixture.h"
+#include "support/ProfileDatabaseTest.h"
+#include "support/RecordLists.h"
+#include "support/RecordProperties.h"
 
 #include "data/CardTransactionQueries.h"
 #include "data/CheckRecordQueries.h"
@@ -55,25 +55,11 @@ OperatingExpense expense(DateTime when)
 
 } // namespace
 
-class TestFinanceRecords : public QObject
+class TestFinanceRecords : public ProfileDatabaseTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
-    Database &db() { return m_fixture->db(); }
-
-    template<typename R>
-    R store(R record)
-    {
-        db().write([&](WriteTxn &txn) { Collection<R>(db()).put(txn, record); });
-        return record;
-    }
-
 private Q_SLOTS:
-    void init() { m_fixture = std::make_unique<ProfileDatabaseFixture>(); }
-    void cleanup() { m_fixture.reset(); }
-
     void chequeEnumsAreStoredAsTheMemberIndex()
     {
         CheckRecord c = cheque(DateTime::fromLocal(2026, 4, 1));

@@ -1,8 +1,8 @@
 // Drivers, delivery routes and driver payments as stored, with their sync steps.
-#include "RecordProperties.h"
-
 #include "support/FixedClock.h"
-#include "support/ProfileDatabaseFixture.h"
+#include "support/ProfileDatabaseTest.h"
+#include "support/RecordLists.h"
+#include "support/RecordProperties.h"
 
 #include "data/DeliveryRouteQueries.h"
 #include "data/LogisticsPaymentQueries.h"
@@ -51,30 +51,16 @@ R withSync(R record, const QString &syncId, bool deleted, bool synced)
 template<typename R>
 QStringList syncIdsOf(const QList<R> &records)
 {
-    QStringList ids;
-    for (const R &r : records)
-        ids << r.syncId.value_or(QString());
-    ids.sort();
-    return ids;
+    return sortedTextsOf(records, &R::syncId);
 }
 
 } // namespace
 
-class TestLogisticsRecords : public QObject
+class TestLogisticsRecords : public ProfileDatabaseTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
-    Database &db() { return m_fixture->db(); }
-
-    template<typename R>
-    R store(R record)
-    {
-        db().write([&](WriteTxn &txn) { Collection<R>(db()).put(txn, record); });
-        return record;
-    }
-
     // A second record with the syncId of a stored one, even a soft-deleted one, is refused.
     template<typename R>
     void checkSyncIdIsUnique(const R &sample, const QString &index)
@@ -104,9 +90,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { m_fixture = std::make_unique<ProfileDatabaseFixture>(); }
-    void cleanup() { m_fixture.reset(); }
-
     void newRecordsReadBackWithTheirCreationDefaults()
     {
         FixedClock clock(DateTime::fromLocal(2026, 3, 1, 7, 0, 0, 3));

@@ -1,9 +1,9 @@
 // Suppliers, purchases with their lines and supplier payments as stored, with their
 // query steps.
-#include "RecordProperties.h"
-
 #include "support/FixedClock.h"
-#include "support/ProfileDatabaseFixture.h"
+#include "support/ProfileDatabaseTest.h"
+#include "support/RecordLists.h"
+#include "support/RecordProperties.h"
 
 #include "data/PurchaseOrderQueries.h"
 #include "data/SupplierPaymentQueries.h"
@@ -49,25 +49,11 @@ constexpr qint64 kSecond = 1000000;
 
 } // namespace
 
-class TestPartnerRecords : public QObject
+class TestPartnerRecords : public ProfileDatabaseTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
-    Database &db() { return m_fixture->db(); }
-
-    template<typename R>
-    R store(R record)
-    {
-        db().write([&](WriteTxn &txn) { Collection<R>(db()).put(txn, record); });
-        return record;
-    }
-
 private Q_SLOTS:
-    void init() { m_fixture = std::make_unique<ProfileDatabaseFixture>(); }
-    void cleanup() { m_fixture.reset(); }
-
     void newSupplierReadsBackWithItsCreationDefaults()
     {
         FixedClock clock(DateTime::fromLocal(2026, 4, 1, 9, 0, 0, 42));
@@ -152,11 +138,7 @@ private Q_SLOTS:
         store(make("live-sent", false, true));
         store(make("deleted-pending", true, false));
         const auto docs = [](const QList<Supplier> &list) {
-            QStringList result;
-            for (const Supplier &s : list)
-                result << s.documentNumber;
-            result.sort();
-            return result;
+            return sortedTextsOf(list, &Supplier::documentNumber);
         };
         const Collection<Supplier> suppliers = supplierCollection(db());
         QCOMPARE(docs(filterSuppliersNotDeleted(suppliers.query()).all()),

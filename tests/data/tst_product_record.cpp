@@ -1,7 +1,8 @@
 // The product record as stored: creation defaults, the derived total stock, embedded lists,
 // unique codes and the properties by id.
 #include "support/FixedClock.h"
-#include "support/ProfileDatabaseFixture.h"
+#include "support/ProductSamples.h"
+#include "support/ProfileDatabaseTest.h"
 
 #include "data/ProductQueries.h"
 #include "data/ProductStock.h"
@@ -21,37 +22,15 @@ Product newProduct(const QString &barcode, double stock = 10)
     return p;
 }
 
-ProductVariant variant(const QString &sku, double stock)
-{
-    ProductVariant v = initProductVariant();
-    v.name = sku;
-    v.sku = sku;
-    v.stock = stock;
-    return v;
-}
-
 constexpr int kEffectiveStockId = 10;
 
 } // namespace
 
-class TestProductRecord : public QObject
+class TestProductRecord : public ProfileDatabaseTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
-    Database &db() { return m_fixture->db(); }
-
-    Product store(Product p)
-    {
-        db().write([&](WriteTxn &txn) { productCollection(db()).put(txn, p); });
-        return p;
-    }
-
 private Q_SLOTS:
-    void init() { m_fixture = std::make_unique<ProfileDatabaseFixture>(); }
-    void cleanup() { m_fixture.reset(); }
-
     void newProductReadsBackWithItsCreationDefaults()
     {
         FixedClock clock(DateTime::fromLocal(2026, 12, 31, 9, 15, 2, 345678));

@@ -1,9 +1,9 @@
 // Promotion rules: the stored record, when a promotion applies and what each type takes
 // off a cart.
-#include "RecordProperties.h"
-
 #include "support/FixedClock.h"
-#include "support/ProfileDatabaseFixture.h"
+#include "support/ProfileDatabaseTest.h"
+#include "support/RecordLists.h"
+#include "support/RecordProperties.h"
 
 #include "data/PromotionEvaluation.h"
 #include "data/PromotionQueries.h"
@@ -53,20 +53,12 @@ PromotionCartLine freeLine(qint64 productId, double quantity, double unitPrice)
 
 } // namespace
 
-class TestPromotion : public QObject
+class TestPromotion : public ProfileDatabaseTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
     QByteArray m_oldZone;
-    Database &db() { return m_fixture->db(); }
-
-    Promotion store(Promotion p)
-    {
-        db().write([&](WriteTxn &txn) { promotionCollection(db()).put(txn, p); });
-        return p;
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -81,8 +73,6 @@ private Q_SLOTS:
         qputenv("TZ", m_oldZone);
         tzset();
     }
-    void init() { m_fixture = std::make_unique<ProfileDatabaseFixture>(); }
-    void cleanup() { m_fixture.reset(); }
 
     void discountOfEachType_data()
     {
@@ -473,11 +463,7 @@ private Q_SLOTS:
         store(named("borrada", true, true, false));
         store(named("enviada", true, false, true));
         const auto names = [](const QList<Promotion> &list) {
-            QStringList result;
-            for (const Promotion &p : list)
-                result << p.name;
-            result.sort();
-            return result;
+            return sortedTextsOf(list, &Promotion::name);
         };
         const Collection<Promotion> promotions = promotionCollection(db());
         QCOMPARE(names(filterActivePromotions(filterPromotionsNotDeleted(promotions.query())).all()),

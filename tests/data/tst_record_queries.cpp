@@ -1,6 +1,6 @@
 // The query machinery (conditions, and/or groups, orders, all/first/count) and the named
 // steps on products.
-#include "support/ProfileDatabaseFixture.h"
+#include "support/ProfileDatabaseTest.h"
 
 #include "data/ProductQueries.h"
 
@@ -35,19 +35,17 @@ QString price() { return QStringLiteral("price"); }
 
 } // namespace
 
-class TestRecordQueries : public QObject
+class TestRecordQueries : public ProfileDatabaseTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
-    Database &db() { return m_fixture->db(); }
     Query<Product> all() { return productCollection(db()).query(); }
 
 private Q_SLOTS:
     void init()
     {
-        m_fixture = std::make_unique<ProfileDatabaseFixture>();
+        ProfileDatabaseTest::init();
         QList<Product> products{
             product(QStringLiteral("a"), 100, std::nullopt, false, false),
             product(QStringLiteral("b"), 200, QString(), true, false),
@@ -57,7 +55,6 @@ private Q_SLOTS:
         };
         db().write([&](WriteTxn &txn) { productCollection(db()).putAll(txn, products); });
     }
-    void cleanup() { m_fixture.reset(); }
 
     void comparisonsHonourTheirBoundFlags_data()
     {

@@ -1,7 +1,8 @@
 // Sales and quotes as stored: creation and read-back defaults, absent versus empty lists,
 // required properties, unique sync ids, properties by id and the named sale queries.
 #include "support/FixedClock.h"
-#include "support/ProfileDatabaseFixture.h"
+#include "support/ProfileDatabaseTest.h"
+#include "support/RecordLists.h"
 
 #include "data/QuoteQueries.h"
 #include "data/SaleQueries.h"
@@ -34,36 +35,13 @@ Quote newQuote()
     return quote;
 }
 
-QList<qint64> ids(const QList<Sale> &sales)
-{
-    QList<qint64> list;
-    for (const Sale &sale : sales)
-        list << sale.id;
-    return list;
-}
-
 } // namespace
 
-class TestSaleRecords : public QObject
+class TestSaleRecords : public ProfileDatabaseTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
-    Database &db() { return m_fixture->db(); }
-
-    template<typename R>
-    R store(R record, Collection<R> (*collection)(Database &))
-    {
-        db().write([&](WriteTxn &txn) { collection(db()).put(txn, record); });
-        return record;
-    }
-    Sale store(Sale sale) { return store(std::move(sale), &saleCollection); }
-
 private Q_SLOTS:
-    void init() { m_fixture = std::make_unique<ProfileDatabaseFixture>(); }
-    void cleanup() { m_fixture.reset(); }
-
     void newSaleReadsBackWithItsCreationDefaults()
     {
         FixedClock clock(DateTime::fromLocal(2026, 12, 31, 23, 59, 58, 999999));
@@ -221,7 +199,7 @@ private Q_SLOTS:
 
     void quoteWithEmptyItemsStores()
     {
-        const Quote back = *quoteCollection(db()).get(store(newQuote(), &quoteCollection).id);
+        const Quote back = *quoteCollection(db()).get(store(newQuote()).id);
         QVERIFY(back.items.isEmpty());
         QCOMPARE(back.total, 242.0);
         QCOMPARE(back.date, kBound);
@@ -287,7 +265,7 @@ private Q_SLOTS:
             else if (record == QLatin1String("sale item"))
                 embeddedDescription<SaleItem>().readProperty(initSaleItem(), propertyId);
             else if (record == QLatin1String("quote"))
-                quoteCollection(db()).readStoredProperty(store(newQuote(), &quoteCollection).id, propertyId);
+                quoteCollection(db()).readStoredProperty(store(newQuote()).id, propertyId);
             else
                 embeddedDescription<QuoteItem>().readProperty(initQuoteItem(), propertyId);
         };
@@ -308,7 +286,7 @@ private Q_SLOTS:
         SaleItem line = initSaleItem();
         line.vatRate = 10.5;
         QCOMPARE(embeddedDescription<SaleItem>().readProperty(line, 16).toDouble(), 10.5);
-        QCOMPARE(quoteCollection(db()).readStoredProperty(store(newQuote(), &quoteCollection).id, 10).toDouble(),
+        QCOMPARE(quoteCollection(db()).readStoredProperty(store(newQuote()).id, 10).toDouble(),
                  242.0);
         QuoteItem item;
         item.unitPrice = 121;
@@ -400,7 +378,7 @@ private Q_SLOTS:
 
         Quote quote = newQuote();
         quote.isDeleted = true;
-        store(quote, &quoteCollection);
+        store(quote);
         QCOMPARE(filterQuotesNotDeleted(quoteCollection(db()).query()).count(), 0);
         QCOMPARE(filterQuotesNotSynced(quoteCollection(db()).query()).count(), 1);
     }

@@ -1,5 +1,6 @@
 // Stock movement and warehouse records as stored, and the movement look-ups.
-#include "support/ProfileDatabaseFixture.h"
+#include "support/ProfileDatabaseTest.h"
+#include "support/RecordLists.h"
 
 #include "data/StockMovementQueries.h"
 #include "data/WarehouseStorage.h"
@@ -35,35 +36,22 @@ Warehouse newWarehouse(const QString &name)
 
 } // namespace
 
-class TestStockMovement : public QObject
+class TestStockMovement : public ProfileDatabaseTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
-    Database &db() { return m_fixture->db(); }
     Collection<StockMovement> movements() { return stockMovementCollection(db()); }
 
-    template<typename R>
-    R store(R record)
-    {
-        db().write([&](WriteTxn &txn) { Collection<R>(db()).put(txn, record); });
-        return record;
-    }
-
+    // The ids of the movements found, smallest first.
     QList<qint64> ids(const Query<StockMovement> &query)
     {
-        QList<qint64> result;
-        for (const StockMovement &m : query.all())
-            result << m.id;
+        QList<qint64> result = ::ids(query.all());
         std::sort(result.begin(), result.end());
         return result;
     }
 
 private Q_SLOTS:
-    void init() { m_fixture = std::make_unique<ProfileDatabaseFixture>(); }
-    void cleanup() { m_fixture.reset(); }
-
     void everyPropertyRoundTrips_data()
     {
         QTest::addColumn<OptionalText>("text");

@@ -1,7 +1,8 @@
 // recordStockMovement: the movement, the "Stock base" before a product's first movement, and
 // the ledger that other computers add up.
 #include "support/FixedClock.h"
-#include "support/ProfileDatabaseFixture.h"
+#include "support/ProductSamples.h"
+#include "support/ProfileDatabaseTest.h"
 
 #include "data/ProductQueries.h"
 #include "data/StockMovementQueries.h"
@@ -26,15 +27,6 @@ Product newProduct(double stock, std::optional<QString> syncId = kSyncId)
     return p;
 }
 
-ProductVariant variant(const QString &sku, double stock)
-{
-    ProductVariant v = initProductVariant();
-    v.name = sku;
-    v.sku = sku;
-    v.stock = stock;
-    return v;
-}
-
 bool isUuidV4(const std::optional<QString> &text)
 {
     static const QRegularExpression form(
@@ -44,20 +36,12 @@ bool isUuidV4(const std::optional<QString> &text)
 
 } // namespace
 
-class TestStockMovementRecording : public QObject
+class TestStockMovementRecording : public ProfileDatabaseTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
-    Database &db() { return m_fixture->db(); }
     Collection<StockMovement> movements() { return stockMovementCollection(db()); }
-
-    template<typename R>
-    void store(R &record)
-    {
-        db().write([&](WriteTxn &txn) { Collection<R>(db()).put(txn, record); });
-    }
 
     // Changes the stock the way the callers do, then records it in its own transaction.
     void record(Product &p, double change, const QString &reason = QStringLiteral("Venta"),
@@ -106,15 +90,12 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { m_fixture = std::make_unique<ProfileDatabaseFixture>(); }
-    void cleanup() { m_fixture.reset(); }
-
     void changeOfZeroStoresNothing()
     {
         FixedClock clock(DateTime::fromLocal(2026, 12, 1, 8));
         Product p = newProduct(10);
         p.isSynced = true;
-        store(p);
+        p = store(p);
         clock.advanceMicroseconds(60'000'000);
         record(p, 0);
         const Product back = *productCollection(db()).get(p.id);
@@ -181,7 +162,7 @@ private Q_SLOTS:
     void twoLinesOfOneProductInOneTransactionGiveOneBase()
     {
         Product p = newProduct(10);
-        store(p);
+        p = store(p);
         db().write([&](WriteTxn &txn) {
             p.stock = 9;
             recordStockMovement(txn, -1, QStringLiteral("Venta"), p);
@@ -232,7 +213,7 @@ private Q_SLOTS:
         QFETCH(QString, earlier);
         QFETCH(bool, expectBase);
         Product p = newProduct(10);
-        store(p);
+        p = store(p);
         StockMovement m = initStockMovement();
         m.productId = p.id;
         m.productName = p.name;
@@ -273,7 +254,7 @@ private Q_SLOTS:
         Product p = newProduct(8);
         p.hasVariants = true;
         p.variants = QList<ProductVariant>{variant(QStringLiteral("V1"), 4), variant(QStringLiteral("V2"), 4)};
-        store(p);
+        p = store(p);
         if (earlierMovement)
             editorMovement(p, 8);
 
@@ -300,7 +281,7 @@ private Q_SLOTS:
     {
         Product p = newProduct(10);
         p.isSynced = true;
-        store(p);
+        p = store(p);
         Product changed = p;
         changed.stock = 8;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, db().write([&](WriteTxn &txn) {
@@ -318,7 +299,7 @@ private Q_SLOTS:
         // A movement of another product that already holds this product's base syncId.
         Product other = newProduct(1, QStringLiteral("p2"));
         other.barcode = QStringLiteral("7790002");
-        store(other);
+        other = store(other);
         StockMovement clash = initStockMovement();
         clash.productId = other.id;
         clash.productSyncId = QStringLiteral("p2");
@@ -326,7 +307,7 @@ private Q_SLOTS:
         store(clash);
 
         Product p = newProduct(10);
-        store(p);
+        p = store(p);
         Product callerWrite = newProduct(3, QStringLiteral("p3"));
         callerWrite.barcode = QStringLiteral("7790003");
         p.stock = 8;
@@ -362,17 +343,17 @@ private Q_SLOTS:
             const double value = step.section(QLatin1Char(' '), 1, 1).toDouble();
             if (kind == QLatin1String("stored") || kind == QLatin1String("pulled")) {
                 p.stock = value;
-                store(p);
+                p = store(p);
                 if (kind == QLatin1String("pulled") && value != 0)
                     pulledMovement(p, value, QStringLiteral("base-p1"), QStringLiteral("Stock base (snapshot del servidor)"));
             } else if (kind == QLatin1String("editor")) {
                 const double change = value - p.stock;
                 p.stock = value;
-                store(p);
+                p = store(p);
                 editorMovement(p, change);
             } else if (kind == QLatin1String("received")) {
                 p.stock += value;
-                store(p);
+                p = store(p);
                 pulledMovement(p, value, QStringLiteral("r%1").arg(++received), QStringLiteral("Venta"));
             } else {
                 record(p, value);

@@ -1,6 +1,7 @@
 // Taxonomy items: the normalised key, the stored record and its look-ups.
 #include "support/FixedClock.h"
-#include "support/ProfileDatabaseFixture.h"
+#include "support/ProfileDatabaseTest.h"
+#include "support/RecordLists.h"
 
 #include "data/NormalizeName.h"
 #include "data/TaxonomyItemQueries.h"
@@ -21,35 +22,20 @@ TaxonomyItem newItem(const QString &type, const QString &name)
 
 } // namespace
 
-class TestTaxonomy : public QObject
+class TestTaxonomy : public ProfileDatabaseTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
-    Database &db() { return m_fixture->db(); }
     Collection<TaxonomyItem> items() { return taxonomyItemCollection(db()); }
-
-    TaxonomyItem store(TaxonomyItem item)
-    {
-        db().write([&](WriteTxn &txn) { items().put(txn, item); });
-        return item;
-    }
 
     // The names found, sorted.
     QStringList names(const Query<TaxonomyItem> &query)
     {
-        QStringList result;
-        for (const TaxonomyItem &item : query.all())
-            result << item.name;
-        result.sort();
-        return result;
+        return sortedTextsOf(query.all(), &TaxonomyItem::name);
     }
 
 private Q_SLOTS:
-    void init() { m_fixture = std::make_unique<ProfileDatabaseFixture>(); }
-    void cleanup() { m_fixture.reset(); }
-
     void normalizeNameGivesTheKey_data()
     {
         QTest::addColumn<QString>("name");

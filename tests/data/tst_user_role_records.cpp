@@ -1,6 +1,6 @@
 // The user and role records as stored: creation and read-back defaults, absent versus empty
 // key lists, the unique e-mail and code, and their look-ups.
-#include "support/ProfileDatabaseFixture.h"
+#include "support/ProfileDatabaseTest.h"
 
 #include "data/RoleQueries.h"
 #include "data/UserQueries.h"
@@ -32,25 +32,11 @@ using OptionalList = std::optional<QStringList>;
 
 } // namespace
 
-class TestUserRoleRecords : public QObject
+class TestUserRoleRecords : public ProfileDatabaseTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
-    Database &db() { return m_fixture->db(); }
-
-    template<typename R>
-    R store(R record)
-    {
-        db().write([&](WriteTxn &txn) { Collection<R>(db()).put(txn, record); });
-        return record;
-    }
-
 private Q_SLOTS:
-    void init() { m_fixture = std::make_unique<ProfileDatabaseFixture>(); }
-    void cleanup() { m_fixture.reset(); }
-
     void newUserReadsBackActiveWithOptionalsAbsent()
     {
         const User stored = store(newUser(QStringLiteral("ana@negocio.com")));

@@ -1,7 +1,7 @@
 // Vouchers: the code form, the stored record, and their consumption inside the write
 // transaction of the sale that spends them.
 #include "support/FixedClock.h"
-#include "support/ProfileDatabaseFixture.h"
+#include "support/ProfileDatabaseTest.h"
 
 #include "data/SaleQueries.h"
 #include "data/VoucherConsumption.h"
@@ -38,28 +38,17 @@ QString code(int n)
 
 } // namespace
 
-class TestVoucher : public QObject
+class TestVoucher : public ProfileDatabaseTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProfileDatabaseFixture> m_fixture;
-    Database &db() { return m_fixture->db(); }
-
-    Voucher store(Voucher voucher)
-    {
-        db().write([&](WriteTxn &txn) { voucherCollection(db()).put(txn, voucher); });
-        return voucher;
-    }
     Voucher byCode(const QString &code)
     {
         return *filterVouchersByCode(voucherCollection(db()).query(), code).first();
     }
 
 private Q_SLOTS:
-    void init() { m_fixture = std::make_unique<ProfileDatabaseFixture>(); }
-    void cleanup() { m_fixture.reset(); }
-
     void newCodesHaveTheIssuedForm()
     {
         const QRegularExpression form(QStringLiteral("^VCH-[0-9A-F]{8}$"));

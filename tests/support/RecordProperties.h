@@ -3,7 +3,6 @@
 #include "data/Collection.h"
 #include "data/Statement.h"
 
-#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -44,21 +43,6 @@ inline void setStoredColumn(Database &db, const QString &table, const QString &c
         update->bindInt(1, value.toLongLong());
     update->bindInt(2, id);
     update->step();
-}
-
-// The values of one date-time property of each record, in the records' order (an absent
-// optional date-time as the epoch).
-template<typename R, typename T>
-QList<DateTime> datesOf(const QList<R> &records, T R::*member)
-{
-    QList<DateTime> dates;
-    for (const R &r : records) {
-        if constexpr (std::is_same_v<T, DateTime>)
-            dates << r.*member;
-        else
-            dates << (r.*member).value_or(DateTime());
-    }
-    return dates;
 }
 
 // What storing two records in one write transaction left: the error text ("" when both
