@@ -1,0 +1,57 @@
+#include "SetupWizardFinish.h"
+
+#include "app/DefaultRoles.h"
+#include "app/SecretHashing.h"
+#include "app/Session.h"
+#include "app/ShellState.h"
+
+#include "data/BusinessProfileQueries.h"
+#include "data/UserQueries.h"
+
+#include <optional>
+
+std::optional<SetupWizardRefusal> checkSetupWizardInput(const SetupWizardInput &input)
+{
+    if (input.businessName.trimmed().isEmpty())
+        return SetupWizardRefusal{QStringLiteral("Ingresa el nombre de tu negocio en el paso 1 (Negocio)."), true};
+    if (input.adminName.trimmed().isEmpty() || input.adminEmail.trimmed().isEmpty() || input.password.isEmpty()
+        || input.pin.trimmed().isEmpty())
+        return SetupWizardRefusal{QStringLiteral("Completa todos los datos del Administrador."), false};
+    if (input.pin.trimmed().size() < 4)
+        return SetupWizardRefusal{QStringLiteral("El PIN de caja debe tener al menos 4 dígitos."), false};
+    return std::nullopt;
+}
+
+User finishSetup(ShellState &state, const SetupWizardInput &input)
+{
+    BusinessProfile profile = initBusinessProfile();
+    profile.businessName = input.businessName.trimmed();
+    const QString taxId = input.taxId.trimmed();
+    profile.taxId = taxId.isEmpty() ? std::nullopt : std::optional<QString>(taxId);
+    const QString currency = input.currency.trimmed();
+    profile.currencySymbol = currency.isEmpty() ? QStringLiteral("$") : currency;
+    profile.appTheme = QStringLiteral("Claro");
+
+    User admin = initUser();
+    admin.name = input.adminName.trimmed();
+    admin.email = input.adminEmail.trimmed();
+    admin.password = hashSecret(input.password);
+    admin.pinCode = hashSecret(input.pin.trimmed());
+    admin.role = kAdminRoleCode;
+    admin.companyId = QStringLiteral("EMPRESA_A");
+
+    Database &db = state.database();
+    db.write([&](WriteTxn &txn) {
+        const Collection<BusinessProfile> settings = businessProfileCollection(db);
+        const Collection<User> users = userCollection(db);
+        if (users.count() > 0 || settings.get(kBusinessProfileId))
+            throw DatabaseError(QStringLiteral("este perfil ya tiene usuarios o datos del negocio."));
+        settings.put(txn, profile);
+        users.put(txn, admin);
+    });
+    state.hasUsers().invalidate();
+    state.allUsers().invalidate();
+    state.businessProfile().invalidate();
+    loginAs(state, admin);
+    return admin;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/User.h"
+
+#include <QString>
+
+class ShellState;
+
+// What the setup wizard's two steps collected, as typed.
+struct SetupWizardInput
+{
+    QString businessName;
+    QString taxId;
+    QString currency;
+    QString adminName;
+    QString adminEmail;
+    QString password;
+    QString pin;
+};
+
+// The refusal of the finish's checks (the message and whether it belongs to the business
+// step), or nothing when the input may be stored.
+struct SetupWizardRefusal
+{
+    QString message;
+    bool onBusinessStep = false;
+};
+std::optional<SetupWizardRefusal> checkSetupWizardInput(const SetupWizardInput &input);
+
+// Stores the settings record and the first administrator in one write transaction and logs
+// the administrator in. Refuses (DatabaseError, nothing stored) when a user or a settings
+// record already exists, so a database that holds a business is never set up over.
+User finishSetup(ShellState &state, const SetupWizardInput &input);

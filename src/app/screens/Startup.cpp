@@ -1,0 +1,47 @@
+#include "Startup.h"
+
+#include "AppRoot.h"
+#include "ProfilePickerApp.h"
+
+#include "app/ProfileOpening.h"
+#include "app/ProfileStore.h"
+#include "app/StartupArguments.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+
+int runVendrix(int argc, char *argv[])
+{
+    // Debug and info output is silenced; warnings still reach the platform's log.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vendrix"));
+    startVendrix(QApplication::arguments());
+    return app.exec();
+}
+
+void startVendrix(const QStringList &arguments)
+{
+    const StartupArguments parsed = parseStartupArguments(arguments);
+    std::optional<QString> problem;
+    if (const std::optional<QString> id = chooseStartupProfile(parsed, ProfileStore::instance())) {
+        try {
+            openMainApplication(*id);
+            return;
+        } catch (const std::exception &error) {
+            problem = QStringLiteral("No se pudo abrir el perfil: ") + QString::fromUtf8(error.what());
+        }
+    }
+    auto *picker = new ProfilePickerApp(openMainApplication);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    picker->setError(problem);
+    picker->show();
+}
+
+void openMainApplication(const QString &profileId)
+{
+    openProfile(profileId);
+    auto *root = new AppRoot;
+    root->setAttribute(Qt::WA_DeleteOnClose);
+    root->show();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+// Runs the program: silences debug output, starts the toolkit, shows the first window and
+// runs the event loop. Returns the exit code.
+int runVendrix(int argc, char *argv[]);
+
+// Shows the first window for the command line: the profile that start-up may open by itself
+// (then its main application), else the profile picker. A profile that fails to open leads
+// to the picker with the error. Needs a running QApplication.
+void startVendrix(const QStringList &arguments);
+
+// Opens the profile and shows the main application over it; errors reach the caller.
+void openMainApplication(const QString &profileId);

@@ -1,0 +1,65 @@
+#include "ConfirmDialog.h"
+
+#include "WindowMetrics.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QString &cancelLabel,
+                             const QString &confirmLabel, std::optional<IconKind> titleIcon)
+    : QDialog(parent),
+      m_body(new QVBoxLayout),
+      m_cancel(new QPushButton(cancelLabel, this)),
+      m_confirm(new QPushButton(confirmLabel, this))
+{
+    setObjectName(QStringLiteral("confirmDialog"));
+    setWindowTitle(title);
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 20);
+    layout->setSpacing(16);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(12);
+    if (titleIcon)
+        header->addWidget(new IconView(*titleIcon, 24, IconTone::Primary, this));
+    auto *titleLabel = new QLabel(title, this);
+    titleLabel->setProperty("textRole", QStringLiteral("title"));
+    header->addWidget(titleLabel, 1);
+    layout->addLayout(header);
+
+    m_body->setSpacing(12);
+    layout->addLayout(m_body);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_cancel->setObjectName(QStringLiteral("cancelButton"));
+    m_cancel->setProperty("variant", QStringLiteral("text"));
+    m_confirm->setObjectName(QStringLiteral("confirmButton"));
+    m_confirm->setProperty("variant", QStringLiteral("filled"));
+    m_confirm->setDefault(true);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_confirm);
+    layout->addSpacing(4);
+    layout->addLayout(buttons);
+
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_confirm, &QPushButton::clicked, this, &QDialog::accept);
+    if (parent)
+        setFixedWidth(int(dialogWidth(parent, 440)));
+}
+
+void ConfirmDialog::addText(const QString &text, Qt::TextFormat format)
+{
+    auto *label = new QLabel(text, this);
+    label->setTextFormat(format);
+    label->setWordWrap(true);
+    m_body->addWidget(label);
+}
+
+void ConfirmDialog::addBodyWidget(QWidget *widget)
+{
+    m_body->addWidget(widget);
+}

@@ -1,0 +1,17 @@
+#include "HelpdeskFeed.h"
+
+namespace {
+
+HelpdeskFeed *installedFeed = nullptr;
+
+} // namespace
+
+HelpdeskFeed *HelpdeskFeed::instance()
+{
+    return installedFeed;
+}
+
+void HelpdeskFeed::setInstance(HelpdeskFeed *feed)
+{
+    installedFeed = feed;
+}

@@ -1,0 +1,41 @@
+#include "ScreenGuideButton.h"
+
+#include "Icons.h"
+#include "ScreenGuides.h"
+#include "SnackBar.h"
+
+namespace {
+
+ScreenGuides *installedGuides = nullptr;
+
+} // namespace
+
+ScreenGuides *ScreenGuides::instance()
+{
+    return installedGuides;
+}
+
+void ScreenGuides::setInstance(ScreenGuides *guides)
+{
+    installedGuides = guides;
+}
+
+ScreenGuideButton::ScreenGuideButton(QStringList highlightKeys, QWidget *parent)
+    : QToolButton(parent), m_keys(std::move(highlightKeys))
+{
+    setObjectName(QStringLiteral("screenGuideButton"));
+    setIcon(themedIcon(IconKind::HelpOutline, IconTone::BarIcons));
+    setIconSize(QSize(24, 24));
+    setToolTip(QStringLiteral("Ver guía de esta pantalla"));
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &QToolButton::clicked, this, &ScreenGuideButton::startGuide);
+}
+
+void ScreenGuideButton::startGuide()
+{
+    ScreenGuides *guides = ScreenGuides::instance();
+    if (guides && guides->startScreenGuide(window(), m_keys))
+        return;
+    showSnackBar(this, QStringLiteral("Esta pantalla todavía no tiene pasos de la guía cargados."),
+                 SnackKind::Info, std::chrono::seconds(2));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// The guided tours of the screens, provided by the help centre once it is installed.
+class ScreenGuides
+{
+public:
+    virtual ~ScreenGuides() = default;
+    // Starts the tour of the screen over those of the keys whose elements are on screen;
+    // false when none is.
+    virtual bool startScreenGuide(QWidget *screen, const QStringList &highlightKeys) = 0;
+
+    // The installed tours, or nullptr while there are none.
+    static ScreenGuides *instance();
+    static void setInstance(ScreenGuides *guides);
+};

@@ -1,0 +1,67 @@
+#include "ThemeNameState.h"
+
+#include "app/ShellState.h"
+
+#include "data/BusinessProfileQueries.h"
+
+#include <memory>
+
+namespace {
+
+ThemeNameState *installedState = nullptr;
+
+const QString kDefaultTheme = QStringLiteral("Claro");
+
+} // namespace
+
+ThemeNameState::ThemeNameState(Reader reader, QObject *parent)
+    : StateHolderBase(parent), m_reader(std::move(reader))
+{
+}
+
+ThemeNameState &ThemeNameState::instance()
+{
+    if (installedState)
+        return *installedState;
+    static std::unique_ptr<ThemeNameState> processState = std::make_unique<ThemeNameState>([] {
+        try {
+            return storedThemeName(ShellState::instance().database());
+        } catch (const DatabaseError &) {
+            // The look is no reason to stop: an unreadable record shows the default preset.
+            return kDefaultTheme;
+        }
+    });
+    return *processState;
+}
+
+void ThemeNameState::setInstance(ThemeNameState *state)
+{
+    installedState = state;
+}
+
+const QString &ThemeNameState::value()
+{
+    if (!m_name)
+        m_name = m_reader();
+    return *m_name;
+}
+
+void ThemeNameState::set(const QString &name)
+{
+    if (m_name == name)
+        return;
+    m_name = name;
+    Q_EMIT changed();
+}
+
+void ThemeNameState::invalidate()
+{
+    m_name.reset();
+    Q_EMIT changed();
+}
+
+QString storedThemeName(Database &db)
+{
+    const std::optional<BusinessProfile> record = businessProfileCollection(db).get(kBusinessProfileId);
+    return record ? record->appTheme : kDefaultTheme;
+}

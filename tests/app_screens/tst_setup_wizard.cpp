@@ -1,0 +1,326 @@
+// The setup wizard of a profile without users: its two steps, what its finish stores and
+// refuses, its narrow layout, and the Google autofill.
+#include "app/ShellStateFixture.h"
+#include "support/FakeGoogle.h"
+#include "support/RecordingLinkOpener.h"
+
+#include "app/InstallationSettings.h"
+#include "app/SecretHashing.h"
+#include "app/screens/LoginGate.h"
+#include "app/screens/MainShell.h"
+#include "app/screens/SetupWizard.h"
+#include "app/screens/SetupWizardStepIndicator.h"
+
+#include "data/BusinessProfileQueries.h"
+#include "data/PreferenceStore.h"
+#include "data/ProfileKey.h"
+
+#include "ui/SnackBar.h"
+#include "ui/StyledTextField.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTest>
+
+#include <memory>
+
+class TestSetupWizard : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ShellStateFixture> m_f;
+    std::unique_ptr<LoginGate> m_gate;
+
+    SetupWizard *wizard() const { return m_gate->setupWizard(); }
+    template<typename T> T *find(const QString &name) const
+    {
+        T *widget = m_gate->findChild<T *>(name);
+        if (!widget)
+            qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
+    QLineEdit *input(const QString &field) const { return find<StyledTextField>(field)->lineEdit(); }
+    // Typed key by key where the keyboard can; other characters are inserted as typed text.
+    void type(const QString &field, const QString &text)
+    {
+        QLineEdit *edit = input(field);
+        edit->clear();
+        for (const QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(edit, c.toLatin1());
+            else
+                edit->insert(c);
+        }
+    }
+    void click(const QString &button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    QString snackText() const
+    {
+        const SnackBar *snack = currentSnackBar(m_gate.get());
+        return snack ? snack->text() : QString();
+    }
+    void fillAdministrator(const QString &pin = QStringLiteral("4321"))
+    {
+        type(QStringLiteral("adminNameField"), QStringLiteral("  Marta Ruiz "));
+        type(QStringLiteral("adminEmailField"), QStringLiteral(" marta@almacen.test "));
+        type(QStringLiteral("adminPasswordField"), QStringLiteral(" clave segura "));
+        type(QStringLiteral("adminPinField"), pin);
+    }
+    void startWizard(QSize size = QSize(1000, 900))
+    {
+        m_gate = std::make_unique<LoginGate>();
+        m_gate->resize(size);
+        m_gate->show();
+        QTRY_VERIFY(wizard());
+        QCOMPARE(wizard()->currentStep(), 1);
+    }
+
+private Q_SLOTS:
+    void init() { m_f = std::make_unique<ShellStateFixture>(); }
+    void cleanup()
+    {
+        m_gate.reset();
+        m_f.reset();
+    }
+
+    void finishStoresTheBusinessAndTheAdministrator();
+    void prefilledNameAndCurrency();
+    void refusals_data();
+    void refusals();
+    void finishRefusesOverExistingData_data();
+    void finishRefusesOverExistingData();
+    void stepsGoBackAndForth();
+    void narrowCardStacks();
+    void googleFillsNameAndEmail();
+};
+
+void TestSetupWizard::finishStoresTheBusinessAndTheAdministrator()
+{
+    startWizard();
+    QCOMPARE(find<QLabel>(QStringLiteral("setupWizardSubtitle"))->text(),
+             QStringLiteral("Asistente de configuración inicial del comercio (Paso 1 de 2)"));
+    type(QStringLiteral("businessNameField"), QStringLiteral("  Almacén Don Pepe "));
+    type(QStringLiteral("taxIdField"), QStringLiteral(" 20-12345678-9 "));
+    find<QComboBox>(QStringLiteral("currencyChooser"))->setCurrentText(QStringLiteral("USD"));
+    click(QStringLiteral("continueToAdminButton"));
+    QCOMPARE(wizard()->currentStep(), 2);
+    QCOMPARE(find<QLabel>(QStringLiteral("setupWizardSubtitle"))->text(),
+             QStringLiteral("Asistente de configuración inicial del comercio (Paso 2 de 2)"));
+    fillAdministrator(QStringLiteral(" 123456"));
+    click(QStringLiteral("finishSetupButton"));
+
+    const std::optional<BusinessProfile> stored = businessProfileCollection(m_f->db()).get(kBusinessProfileId);
+    QVERIFY(stored);
+    QCOMPARE(stored->businessName, QStringLiteral("Almacén Don Pepe"));
+    QCOMPARE(stored->taxId, QStringLiteral("20-12345678-9"));
+    QCOMPARE(stored->currencySymbol, QStringLiteral("USD"));
+    QCOMPARE(stored->appTheme, QStringLiteral("Claro"));
+    QVERIFY(!stored->vatCondition);
+    QVERIFY(!stored->receiptFooter);
+    QVERIFY(!stored->legalName);
+    QCOMPARE(stored->paperWidth, QStringLiteral("80mm"));
+
+    const QList<User> users = m_f->state().users().allUsers();
+    QCOMPARE(users.size(), 1);
+    const User &admin = users.first();
+    QCOMPARE(admin.name, QStringLiteral("Marta Ruiz"));
+    QCOMPARE(admin.email, QStringLiteral("marta@almacen.test"));
+    QCOMPARE(admin.role, QStringLiteral("ADMIN"));
+    QCOMPARE(admin.companyId, QStringLiteral("EMPRESA_A"));
+    QVERIFY(admin.isActive);
+    QVERIFY(!admin.permissionExtras && !admin.permissionDenies);
+    // The password as typed, blanks included; the PIN trimmed; both hashed.
+    QVERIFY(isHashedSecret(admin.password) && isHashedSecret(admin.pinCode));
+    QVERIFY(verifySecret(QStringLiteral(" clave segura "), admin.password));
+    QVERIFY(!verifySecret(QStringLiteral("clave segura"), admin.password));
+    QVERIFY(verifySecret(QStringLiteral("123456"), admin.pinCode));
+
+    // Logged in and remembered; the gate shows the main shell.
+    QCOMPARE(m_f->state().currentUser().value()->id, admin.id);
+    QCOMPARE(m_f->profile().home().preferences().intValue(profileKey(QStringLiteral("session_user_id"))), admin.id);
+    QVERIFY(m_gate->mainShell());
+    QCOMPARE(static_cast<QStackedLayout *>(m_gate->layout())->currentWidget(), m_gate->mainShell());
+    QTRY_VERIFY(!wizard());
+}
+
+void TestSetupWizard::prefilledNameAndCurrency()
+{
+    startWizard();
+    QCOMPARE(input(QStringLiteral("businessNameField"))->text(), QStringLiteral("Mi Negocio"));
+    QCOMPARE(find<QComboBox>(QStringLiteral("currencyChooser"))->currentText(), QStringLiteral("$"));
+    click(QStringLiteral("continueToAdminButton"));
+    fillAdministrator();
+    click(QStringLiteral("finishSetupButton"));
+    const std::optional<BusinessProfile> stored = businessProfileCollection(m_f->db()).get(kBusinessProfileId);
+    QVERIFY(stored);
+    QCOMPARE(stored->businessName, QStringLiteral("Mi Negocio"));
+    QCOMPARE(stored->currencySymbol, QStringLiteral("$"));
+    QVERIFY(!stored->taxId);
+}
+
+void TestSetupWizard::refusals_data()
+{
+    QTest::addColumn<QString>("adminName");
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<bool>("clearBusinessName");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("stepAfter");
+
+    QTest::newRow("no administrator name") << QStringLiteral("  ") << QStringLiteral("4321") << false
+                                           << QStringLiteral("Completa todos los datos del Administrador.") << 2;
+    QTest::newRow("no PIN") << QStringLiteral("Marta") << QString() << false
+                            << QStringLiteral("Completa todos los datos del Administrador.") << 2;
+    QTest::newRow("three-digit PIN") << QStringLiteral("Marta") << QStringLiteral("123") << false
+                                     << QStringLiteral("El PIN de caja debe tener al menos 4 dígitos.") << 2;
+    QTest::newRow("business name emptied after step 1")
+        << QStringLiteral("Marta") << QStringLiteral("4321") << true
+        << QStringLiteral("Ingresa el nombre de tu negocio en el paso 1 (Negocio).") << 1;
+}
+
+void TestSetupWizard::refusals()
+{
+    QFETCH(QString, adminName);
+    QFETCH(QString, pin);
+    QFETCH(bool, clearBusinessName);
+    QFETCH(QString, message);
+    QFETCH(int, stepAfter);
+
+    startWizard();
+    click(QStringLiteral("continueToAdminButton"));
+    fillAdministrator(pin);
+    type(QStringLiteral("adminNameField"), adminName);
+    if (clearBusinessName) {
+        wizard()->setCurrentStep(1);
+        type(QStringLiteral("businessNameField"), QStringLiteral(" "));
+        wizard()->setCurrentStep(2);
+    }
+    click(QStringLiteral("finishSetupButton"));
+    QCOMPARE(snackText(), message);
+    QCOMPARE(currentSnackBar(m_gate.get())->kind(), SnackKind::Warning);
+    QCOMPARE(wizard()->currentStep(), stepAfter);
+    QCOMPARE(m_f->state().users().countUsers(), 0);
+    QVERIFY(!businessProfileCollection(m_f->db()).get(kBusinessProfileId));
+    QVERIFY(!m_f->state().currentUser().value());
+}
+
+void TestSetupWizard::finishRefusesOverExistingData_data()
+{
+    QTest::addColumn<bool>("userAppears");
+    QTest::newRow("a user appeared") << true;
+    QTest::newRow("a settings record exists") << false;
+}
+
+void TestSetupWizard::finishRefusesOverExistingData()
+{
+    QFETCH(bool, userAppears);
+    startWizard();
+    click(QStringLiteral("continueToAdminButton"));
+    fillAdministrator();
+    if (userAppears)
+        m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2468")));
+    else
+        m_f->state().settings().saveSettings(initBusinessProfile());
+    const qint64 changes = m_f->totalChanges();
+
+    click(QStringLiteral("finishSetupButton"));
+    QCOMPARE(snackText(),
+             QStringLiteral("Error al inicializar el sistema: este perfil ya tiene usuarios o datos del negocio."));
+    QCOMPARE(currentSnackBar(m_gate.get())->kind(), SnackKind::Error);
+    QCOMPARE(m_f->totalChanges(), changes);
+    QVERIFY(!m_f->state().currentUser().value());
+    // The wizard stays usable.
+    QVERIFY(wizard());
+    QVERIFY(find<QPushButton>(QStringLiteral("finishSetupButton"))->isEnabled());
+}
+
+void TestSetupWizard::stepsGoBackAndForth()
+{
+    startWizard();
+    type(QStringLiteral("businessNameField"), QStringLiteral("   "));
+    click(QStringLiteral("continueToAdminButton"));
+    QCOMPARE(snackText(), QStringLiteral("Ingresa el nombre de tu negocio."));
+    QCOMPARE(wizard()->currentStep(), 1);
+    type(QStringLiteral("businessNameField"), QStringLiteral("Kiosco"));
+    click(QStringLiteral("continueToAdminButton"));
+    type(QStringLiteral("adminNameField"), QStringLiteral("Marta"));
+    click(QStringLiteral("setupBackButton"));
+    QCOMPARE(wizard()->currentStep(), 1);
+    click(QStringLiteral("continueToAdminButton"));
+    QCOMPARE(input(QStringLiteral("adminNameField"))->text(), QStringLiteral("Marta"));
+
+    // The finished step's circle leads back; the later one does not lead forward.
+    auto *steps = find<SetupWizardStepIndicator>(QStringLiteral("setupWizardSteps"));
+    QTest::mouseClick(steps, Qt::LeftButton, {}, steps->circleRect(0).center());
+    QCOMPARE(wizard()->currentStep(), 1);
+    QTest::mouseClick(steps, Qt::LeftButton, {}, steps->circleRect(1).center());
+    QCOMPARE(wizard()->currentStep(), 1);
+
+    // The PIN takes digits only, six at most.
+    click(QStringLiteral("continueToAdminButton"));
+    type(QStringLiteral("adminPinField"), QStringLiteral("98x7 6543"));
+    QCOMPARE(input(QStringLiteral("adminPinField"))->text(), QStringLiteral("987654"));
+}
+
+void TestSetupWizard::narrowCardStacks()
+{
+    const auto label = [this](const QString &field) {
+        for (QLabel *text : find<StyledTextField>(field)->findChildren<QLabel *>()) {
+            if (text->property("textRole").toString() == QLatin1String("muted"))
+                return text->text();
+        }
+        return QString();
+    };
+    startWizard(QSize(1000, 900));
+    QCOMPARE(label(QStringLiteral("taxIdField")), QStringLiteral("CUIT / Identificación Fiscal (Opcional)"));
+    QVERIFY(find<QComboBox>(QStringLiteral("currencyChooser"))->mapTo(wizard(), QPoint()).x()
+            > input(QStringLiteral("taxIdField"))->mapTo(wizard(), QPoint()).x());
+
+    m_gate->resize(480, 800);
+    QTRY_COMPARE(label(QStringLiteral("taxIdField")), QStringLiteral("CUIT / Identificación Fiscal"));
+    click(QStringLiteral("continueToAdminButton"));
+    auto *finish = find<QPushButton>(QStringLiteral("finishSetupButton"));
+    auto *back = find<QPushButton>(QStringLiteral("setupBackButton"));
+    QTRY_VERIFY(finish->mapTo(wizard(), QPoint()).y() < back->mapTo(wizard(), QPoint()).y());
+    QVERIFY(finish->width() > back->parentWidget()->width() * 0.8);
+}
+
+void TestSetupWizard::googleFillsNameAndEmail()
+{
+    FakeGoogle google;
+    RecordingLinkOpener opener;
+    InstallationSettings installation;
+    installation.googleClientId = google.clientId;
+    installation.googleClientSecret = google.clientSecret;
+    installation.googleAuthorizationUrl = google.authorizationUrl().toString();
+    installation.googleTokenUrl = google.tokenUrl().toString();
+    installation.googleUserInfoUrl = google.userInfoUrl().toString();
+    InstallationSettings::setInstance(&installation);
+
+    startWizard();
+    click(QStringLiteral("continueToAdminButton"));
+    click(QStringLiteral("googleAutofillButton"));
+    QTRY_VERIFY(!opener.opened().isEmpty());
+    google.approve(opener.opened().last());
+    QTRY_COMPARE(input(QStringLiteral("adminEmailField"))->text(), QStringLiteral("ana.gomez@gmail.com"));
+    QCOMPARE(input(QStringLiteral("adminNameField"))->text(), QStringLiteral("Ana Gómez"));
+    QCOMPARE(snackText(), QStringLiteral("Datos autocompletados desde Google: ana.gomez@gmail.com"));
+    // Nothing is stored before the finish.
+    QCOMPARE(m_f->state().users().countUsers(), 0);
+
+    // A cancelled look-up changes nothing and says nothing.
+    delete currentSnackBar(m_gate.get());
+    type(QStringLiteral("adminNameField"), QStringLiteral("Marta"));
+    click(QStringLiteral("googleAutofillButton"));
+    QTRY_COMPARE(opener.opened().size(), 2);
+    google.deny(opener.opened().last());
+    QTRY_VERIFY(find<QPushButton>(QStringLiteral("googleAutofillButton"))->isEnabled());
+    QCOMPARE(input(QStringLiteral("adminNameField"))->text(), QStringLiteral("Marta"));
+    QVERIFY(!currentSnackBar(m_gate.get()));
+    InstallationSettings::setInstance(nullptr);
+}
+
+QTEST_MAIN(TestSetupWizard)
+#include "tst_setup_wizard.moc"

@@ -1,0 +1,129 @@
+// The theme presets, their application to the whole program, and the holder of the theme name.
+#include "support/ProfileDatabaseFixture.h"
+
+#include "ui/Theme.h"
+#include "ui/ThemeNameState.h"
+#include "ui/ThemeStyle.h"
+
+#include "data/BusinessProfileQueries.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+
+class TestThemes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void presetsByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QRgb>("primary");
+        QTest::addColumn<QRgb>("page");
+        QTest::addColumn<QRgb>("bar");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("Claro") << "Claro" << "Claro" << 0xFF2563EBu << 0xFFF8FAFCu << 0xFF1E3A8Au << false;
+        QTest::newRow("Oscuro") << "Oscuro" << "Oscuro" << 0xFFFFC107u << 0xFF121212u << 0xFF1E1E1Eu << true;
+        QTest::newRow("Océano") << "Océano" << "Océano" << 0xFF00B4D8u << 0xFF0A192Fu << 0xFF112240u << true;
+        QTest::newRow("Bosque") << "Bosque" << "Bosque" << 0xFF15803Du << 0xFFF7FDF9u << 0xFF14532Du << false;
+        QTest::newRow("Dorado & Azul") << "Dorado & Azul" << "Dorado & Azul" << 0xFF1E40AFu << 0xFFF8FAFCu << 0xFF1E3A8Au << false;
+        QTest::newRow("Azul & Oro") << "Azul & Oro" << "Azul & Oro" << 0xFF1E40AFu << 0xFFF8FAFCu << 0xFF1E3A8Au << false;
+        QTest::newRow("lower case") << "claro" << "Claro" << 0xFF2563EBu << 0xFFF8FAFCu << 0xFF1E3A8Au << false;
+        QTest::newRow("no accent") << "Oceano" << "Claro" << 0xFF2563EBu << 0xFFF8FAFCu << 0xFF1E3A8Au << false;
+        QTest::newRow("empty") << "" << "Claro" << 0xFF2563EBu << 0xFFF8FAFCu << 0xFF1E3A8Au << false;
+    }
+    void presetsByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, preset);
+        QFETCH(QRgb, primary);
+        QFETCH(QRgb, page);
+        QFETCH(QRgb, bar);
+        QFETCH(bool, dark);
+        const Theme theme = themeForPreset(name);
+        QCOMPARE(theme.name, preset);
+        QCOMPARE(theme.primary.rgba(), primary);
+        QCOMPARE(theme.pageBackground.rgba(), page);
+        QCOMPARE(theme.barBackground.rgba(), bar);
+        QCOMPARE(theme.dark, dark);
+        QCOMPARE(theme.barForeground.rgba(), 0xFFFFFFFFu);
+    }
+
+    void goldAndBlueNamesAreOnePreset()
+    {
+        const Theme a = themeForPreset(QStringLiteral("Dorado & Azul"));
+        const Theme b = themeForPreset(QStringLiteral("Azul & Oro"));
+        QCOMPARE(themeStyleSheet(a), themeStyleSheet(b));
+        QCOMPARE(themePalette(a), themePalette(b));
+    }
+
+    void applyingDressesTheWholeProgram_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : themePresetNames())
+            QTest::newRow(name.toUtf8()) << name;
+        QTest::newRow("unknown") << QStringLiteral("Rosa");
+    }
+    void applyingDressesTheWholeProgram()
+    {
+        QFETCH(QString, name);
+        const Theme theme = themeForPreset(name);
+        applyTheme(theme);
+        QCOMPARE(appliedTheme().name, theme.name);
+        QCOMPARE(QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth), 18);
+        const QPalette palette = QApplication::palette();
+        QCOMPARE(palette.color(QPalette::Window), theme.pageBackground);
+        QCOMPARE(palette.color(QPalette::Highlight), theme.primary);
+        QCOMPARE(palette.color(QPalette::HighlightedText), theme.onPrimary);
+        QCOMPARE(palette.color(QPalette::Text), theme.onSurface);
+        QVERIFY(qApp->styleSheet().contains(cssColor(theme.barBackground)));
+        QVERIFY(qApp->styleSheet().contains(cssColor(theme.card)));
+        // A widget made now takes the theme too.
+        QWidget widget;
+        widget.ensurePolished();
+        QCOMPARE(widget.palette().color(QPalette::Window), theme.pageBackground);
+    }
+
+    void storedNameComesFromTheSettingsRecord()
+    {
+        ProfileDatabaseFixture profile;
+        QCOMPARE(storedThemeName(profile.db()), QStringLiteral("Claro"));
+        // Reading does not create the record.
+        QVERIFY(!businessProfileCollection(profile.db()).get(kBusinessProfileId));
+
+        BusinessProfile record = initBusinessProfile();
+        record.businessName = QStringLiteral("Kiosco");
+        record.appTheme = QStringLiteral("Bosque");
+        profile.db().write([&](WriteTxn &txn) { businessProfileCollection(profile.db()).put(txn, record); });
+        QCOMPARE(storedThemeName(profile.db()), QStringLiteral("Bosque"));
+    }
+
+    void holderReadsOnceAndTellsChanges()
+    {
+        int reads = 0;
+        ThemeNameState state([&reads] {
+            ++reads;
+            return QStringLiteral("Océano");
+        });
+        QSignalSpy changed(&state, &StateHolderBase::changed);
+        QCOMPARE(state.value(), QStringLiteral("Océano"));
+        QCOMPARE(state.value(), QStringLiteral("Océano"));
+        QCOMPARE(reads, 1);
+
+        state.set(QStringLiteral("Oscuro"));
+        state.set(QStringLiteral("Oscuro"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(state.value(), QStringLiteral("Oscuro"));
+
+        state.invalidate();
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(state.value(), QStringLiteral("Océano"));
+        QCOMPARE(reads, 2);
+    }
+};
+
+QTEST_MAIN(TestThemes)
+#include "tst_themes.moc"

@@ -1,0 +1,148 @@
+// The styled text field, the screen guide button and the snack bar.
+#include "ui/ScreenGuideButton.h"
+#include "ui/ScreenGuides.h"
+#include "ui/SnackBar.h"
+#include "ui/StyledTextField.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// The button that QLineEdit shows for one of its actions.
+QToolButton *buttonFor(QLineEdit *edit, QAction *action)
+{
+    for (QToolButton *button : edit->findChildren<QToolButton *>()) {
+        if (button->defaultAction() == action)
+            return button;
+    }
+    return nullptr;
+}
+
+class FakeGuides final : public ScreenGuides
+{
+public:
+    explicit FakeGuides(bool starts) : m_starts(starts) { ScreenGuides::setInstance(this); }
+    ~FakeGuides() override { ScreenGuides::setInstance(nullptr); }
+
+    bool startScreenGuide(QWidget *screen, const QStringList &keys) override
+    {
+        m_screen = screen;
+        m_keys = keys;
+        return m_starts;
+    }
+
+    bool m_starts;
+    QWidget *m_screen = nullptr;
+    QStringList m_keys;
+};
+
+} // namespace
+
+class TestUiWidgets : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void secretRequiredField()
+    {
+        StyledTextField field({QStringLiteral("Contraseña"), IconKind::Lock, false, true, true});
+        field.show();
+        QLineEdit *edit = field.lineEdit();
+        QVERIFY(field.isTextHidden());
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+
+        QTest::keyClicks(edit, QStringLiteral("   "));
+        QCOMPARE(field.validate(), std::optional<QString>(QStringLiteral("Campo requerido")));
+        auto *message = field.findChild<QLabel *>(QStringLiteral("fieldMessage"));
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->text(), QStringLiteral("Campo requerido"));
+
+        QToolButton *eye = buttonFor(edit, field.visibilityAction());
+        QVERIFY(eye);
+        QCOMPARE(field.visibilityAction()->property("shows").toString(), QStringLiteral("eyeOff"));
+        QTest::mouseClick(eye, Qt::LeftButton);
+        QVERIFY(!field.isTextHidden());
+        QCOMPARE(edit->echoMode(), QLineEdit::Normal);
+        QCOMPARE(field.visibilityAction()->property("shows").toString(), QStringLiteral("eye"));
+        QTest::mouseClick(eye, Qt::LeftButton);
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        QVERIFY(!message->isVisible());
+        QCOMPARE(field.validate(), std::nullopt);
+    }
+
+    void plainFieldHasNoToggleNorCheck()
+    {
+        StyledTextField field({QStringLiteral("Nombre"), IconKind::Badge});
+        QCOMPARE(field.visibilityAction(), nullptr);
+        QCOMPARE(field.lineEdit()->echoMode(), QLineEdit::Normal);
+        QCOMPARE(field.validate(), std::nullopt);
+    }
+
+    void numberFieldTakesDigitsOnly()
+    {
+        StyledTextField::Options options{QStringLiteral("Código postal"), IconKind::Map};
+        options.keyboard = StyledTextField::Keyboard::Number;
+        StyledTextField field(options);
+        QTest::keyClicks(field.lineEdit(), QStringLiteral("50a00"));
+        QCOMPARE(field.text(), QStringLiteral("5000"));
+    }
+
+    void guideButtonWithoutTourTellsSo_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("no tours installed") << false;
+        QTest::newRow("no keys on screen") << true;
+    }
+    void guideButtonWithoutTourTellsSo()
+    {
+        QFETCH(bool, installed);
+        std::optional<FakeGuides> guides;
+        if (installed)
+            guides.emplace(false);
+        QWidget screen;
+        auto *button = new ScreenGuideButton({QStringLiteral("pos-buscar")}, &screen);
+        screen.show();
+        QCOMPARE(button->toolTip(), QStringLiteral("Ver guía de esta pantalla"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        SnackBar *snack = currentSnackBar(&screen);
+        QVERIFY(snack);
+        QCOMPARE(snack->text(), QStringLiteral("Esta pantalla todavía no tiene pasos de la guía cargados."));
+        QCOMPARE(snack->duration(), std::chrono::milliseconds(2000));
+    }
+
+    void guideButtonStartsTheTour()
+    {
+        FakeGuides guides(true);
+        QWidget screen;
+        auto *button = new ScreenGuideButton({QStringLiteral("a"), QStringLiteral("b")}, &screen);
+        screen.show();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(guides.m_screen, &screen);
+        QCOMPARE(guides.m_keys, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+        QCOMPARE(currentSnackBar(&screen), nullptr);
+    }
+
+    void snackBarReplacesAndExpires()
+    {
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        auto *child = new QWidget(&window);
+        showSnackBar(child, QStringLiteral("primero"), SnackKind::Success);
+        SnackBar *second = showSnackBar(child, QStringLiteral("segundo"), SnackKind::Error, std::chrono::milliseconds(30));
+        QCOMPARE(window.findChildren<SnackBar *>().size(), 1);
+        QCOMPARE(currentSnackBar(&window), second);
+        QCOMPARE(second->kind(), SnackKind::Error);
+        QVERIFY(second->geometry().bottom() < window.height());
+        QTRY_COMPARE(currentSnackBar(&window), nullptr);
+    }
+};
+
+QTEST_MAIN(TestUiWidgets)
+#include "tst_ui_widgets.moc"
