@@ -6,11 +6,11 @@
 #include "support/TempHome.h"
 
 #include "app/screens/DesktopShortcut.h"
-#include "app/screens/ProfileBackup.h"
+#include "app/ProfileBackup.h"
 #include "app/screens/ProfileCard.h"
 #include "app/screens/ProfilePickerApp.h"
 #include "app/screens/ProfileSwitch.h"
-#include "app/screens/SafeFileName.h"
+#include "app/SafeFileName.h"
 
 #include "app/ProfileStore.h"
 

@@ -1,6 +1,6 @@
 #include "DesktopShortcut.h"
 
-#include "SafeFileName.h"
+#include "app/SafeFileName.h"
 
 #include "app/ProfileError.h"
 

@@ -1,7 +1,7 @@
 #include "ProfilePickerApp.h"
 
 #include "DesktopShortcut.h"
-#include "ProfileBackup.h"
+#include "app/ProfileBackup.h"
 
 #include "app/ProfileStore.h"
 #include "app/TextFormat.h"

@@ -1,6 +1,6 @@
 #include "ProfileSwitch.h"
 
-#include "ProfileBackup.h"
+#include "app/ProfileBackup.h"
 #include "Restarter.h"
 
 #include "app/ProfileStore.h"

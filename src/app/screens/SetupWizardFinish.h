@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class ShellState;
 
 // What the setup wizard's two steps collected, as typed.
