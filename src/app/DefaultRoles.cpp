@@ -7,9 +7,9 @@ bool isAdmin(const User &user)
     return user.role == kAdminRoleCode;
 }
 
-const QList<DefaultRoleSpec> &defaultRoles()
+const QList<DefaultRoleDefinition> &defaultRoles()
 {
-    static const QList<DefaultRoleSpec> roles = {
+    static const QList<DefaultRoleDefinition> roles = {
         {kAdminRoleCode, QStringLiteral("Administrador"),
          QStringLiteral("Acceso total a todos los módulos y configuración."), true, {}},
         {QStringLiteral("VENDEDOR"), QStringLiteral("Vendedor"),

@@ -13,7 +13,7 @@ inline const QString kAdminRoleCode = QStringLiteral("ADMIN");
 bool isAdmin(const User &user);
 
 // One of the system roles that the program creates and keeps in step with the catalogue.
-struct DefaultRoleSpec
+struct DefaultRoleDefinition
 {
     QString code;
     QString name;
@@ -23,4 +23,4 @@ struct DefaultRoleSpec
 };
 
 // "ADMIN", "VENDEDOR", "CAJERO", "CHOFER", "CONTADOR" and "DEPOSITO", in that order.
-const QList<DefaultRoleSpec> &defaultRoles();
+const QList<DefaultRoleDefinition> &defaultRoles();

@@ -17,30 +17,30 @@ QSet<QString> toSet(const QStringList &list)
     return QSet<QString>(list.begin(), list.end());
 }
 
-Role newDefaultRole(const DefaultRoleSpec &spec)
+Role newDefaultRole(const DefaultRoleDefinition &definition)
 {
     Role role = initRole();
-    role.code = spec.code;
-    role.name = spec.name;
-    role.description = spec.description;
-    role.grantsAll = spec.grantsAll;
-    role.permissions = spec.keys;
-    role.seedSynced = spec.keys;
+    role.code = definition.code;
+    role.name = definition.name;
+    role.description = definition.description;
+    role.grantsAll = definition.grantsAll;
+    role.permissions = definition.keys;
+    role.seedSynced = definition.keys;
     return role;
 }
 
 // Merges the defaults into a stored system role; true when the role must be written.
-bool mergeDefaults(Role &role, const DefaultRoleSpec &spec)
+bool mergeDefaults(Role &role, const DefaultRoleDefinition &definition)
 {
     const QSet<QString> stored = toSet(role.permissions);
     const QSet<QString> storedSeed = toSet(role.seedSynced);
     const QSet<QString> removedByAdmin = storedSeed - stored;
-    const QSet<QString> specKeys = toSet(spec.keys);
+    const QSet<QString> defaultKeys = toSet(definition.keys);
 
     QSet<QString> working = stored;
     bool changed = false;
     QStringList newSeed;
-    for (const QString &key : spec.keys) {
+    for (const QString &key : definition.keys) {
         if (!isCatalogueKey(key))
             continue;
         newSeed.append(key);
@@ -58,7 +58,7 @@ bool mergeDefaults(Role &role, const DefaultRoleSpec &spec)
         }
     }
     // Keys that have left the defaults go from the roles that received them by seeding.
-    for (const QString &key : storedSeed - specKeys)
+    for (const QString &key : storedSeed - defaultKeys)
         changed = working.remove(key) || changed;
 
     if (!changed && storedSeed == toSet(newSeed))
@@ -79,16 +79,16 @@ QList<Role> defaultRoleChanges(const QList<Role> &stored)
             byCode.insert(role.code, role);
     }
     QList<Role> changes;
-    for (const DefaultRoleSpec &spec : defaultRoles()) {
-        const auto it = byCode.constFind(spec.code);
+    for (const DefaultRoleDefinition &definition : defaultRoles()) {
+        const auto it = byCode.constFind(definition.code);
         if (it == byCode.constEnd()) {
-            changes.append(newDefaultRole(spec));
+            changes.append(newDefaultRole(definition));
             continue;
         }
         if (!it->isSystem || it->grantsAll)
             continue;
         Role merged = *it;
-        if (mergeDefaults(merged, spec))
+        if (mergeDefaults(merged, definition))
             changes.append(merged);
     }
     return changes;

@@ -20,9 +20,9 @@ namespace {
 
 QStringList keysOf(const QString &code)
 {
-    for (const DefaultRoleSpec &spec : defaultRoles()) {
-        if (spec.code == code)
-            return spec.keys;
+    for (const DefaultRoleDefinition &definition : defaultRoles()) {
+        if (definition.code == code)
+            return definition.keys;
     }
     return {};
 }
@@ -73,9 +73,9 @@ void TestPermissions::defaultRolesUseCatalogueKeys()
         keyCount += int(group.entries.size());
     QCOMPARE(allPermissionKeys().size(), 39);
     QCOMPARE(keyCount, 39); // no key twice
-    for (const DefaultRoleSpec &spec : defaultRoles()) {
-        for (const QString &key : spec.keys)
-            QVERIFY2(isCatalogueKey(key), qPrintable(spec.code + QLatin1Char(' ') + key));
+    for (const DefaultRoleDefinition &definition : defaultRoles()) {
+        for (const QString &key : definition.keys)
+            QVERIFY2(isCatalogueKey(key), qPrintable(definition.code + QLatin1Char(' ') + key));
     }
 }
 
@@ -85,13 +85,13 @@ void TestPermissions::seedingCreatesTheSixRolesOnce()
     const QList<Role> seeded = m_f->state().roles().loadRoles();
     QCOMPARE(seeded.size(), 6);
     for (int i = 0; i < 6; ++i) {
-        const DefaultRoleSpec &spec = defaultRoles()[i];
-        QCOMPARE(seeded[i].code, spec.code);
-        QCOMPARE(seeded[i].name, spec.name);
-        QCOMPARE(seeded[i].description, std::optional<QString>(spec.description));
-        QCOMPARE(seeded[i].grantsAll, spec.grantsAll);
-        QCOMPARE(seeded[i].permissions, spec.keys);
-        QCOMPARE(seeded[i].seedSynced, spec.keys);
+        const DefaultRoleDefinition &definition = defaultRoles()[i];
+        QCOMPARE(seeded[i].code, definition.code);
+        QCOMPARE(seeded[i].name, definition.name);
+        QCOMPARE(seeded[i].description, std::optional<QString>(definition.description));
+        QCOMPARE(seeded[i].grantsAll, definition.grantsAll);
+        QCOMPARE(seeded[i].permissions, definition.keys);
+        QCOMPARE(seeded[i].seedSynced, definition.keys);
         QVERIFY(seeded[i].isSystem);
         QVERIFY(seeded[i].isActive);
     }
