@@ -37,7 +37,7 @@ public:
             m_description->bindAll(*insert, 1, record);
             insert->step();
             record.id = lastInsertRowId(*m_db);
-        } else {
+        } else if (!updateChanged(record)) {
             StatementHandle upsert = m_db->statement(schema().upsertSql());
             upsert->bindInt(1, record.id);
             m_description->bindAll(*upsert, 2, record);
@@ -112,6 +112,33 @@ public:
 
 private:
     const TableSchema &schema() const { return m_description->schema(); }
+
+    // Replaces a stored record by writing only the columns whose value changes, so indexes
+    // over unchanged columns are left alone. False when no record has the id.
+    bool updateChanged(const R &record) const
+    {
+        const auto &fields = m_description->fields();
+        std::vector<int> changed;
+        {
+            StatementHandle compare = m_db->statement(schema().unchangedSql());
+            m_description->bindAll(*compare, 1, record);
+            compare->bindInt(int(fields.size()) + 1, record.id);
+            if (!compare->step())
+                return false;
+            for (size_t i = 0; i < fields.size(); ++i) {
+                if (compare->intValue(int(i)) == 0)
+                    changed.push_back(int(i));
+            }
+        }
+        if (changed.empty())
+            return true;
+        StatementHandle update = m_db->statement(schema().updateSql(changed));
+        for (size_t i = 0; i < changed.size(); ++i)
+            fields[size_t(changed[i])].bind(*update, int(i) + 1, record);
+        update->bindInt(int(changed.size()) + 1, record.id);
+        update->step();
+        return true;
+    }
     QString table() const { return TableSchema::quoted(schema().table()); }
 
     Database *m_db;

@@ -9,11 +9,13 @@ TableSchema::TableSchema(QString table, std::vector<ColumnSchema> columns,
     QStringList names;
     QStringList placeholders;
     QStringList updates;
+    QStringList comparisons;
     for (const ColumnSchema &column : m_columns) {
         const QString name = quoted(column.name);
         names << name;
         placeholders << QStringLiteral("?");
         updates << name + QStringLiteral(" = excluded.") + name;
+        comparisons << name + QStringLiteral(" IS ?");
     }
     const QString table_ = quoted(m_table);
     m_selectColumns = QStringLiteral("\"id\", ") + names.join(QStringLiteral(", "));
@@ -25,6 +27,17 @@ TableSchema::TableSchema(QString table, std::vector<ColumnSchema> columns,
                       .arg(table_, names.join(QStringLiteral(", ")),
                            placeholders.join(QStringLiteral(", ")),
                            updates.join(QStringLiteral(", ")));
+    m_unchangedSql = QStringLiteral("SELECT %1 FROM %2 WHERE \"id\" = ?")
+                         .arg(comparisons.join(QStringLiteral(", ")), table_);
+}
+
+QString TableSchema::updateSql(const std::vector<int> &columns) const
+{
+    QStringList sets;
+    for (int column : columns)
+        sets << quoted(m_columns[size_t(column)].name) + QStringLiteral(" = ?");
+    return QStringLiteral("UPDATE %1 SET %2 WHERE \"id\" = ?")
+        .arg(quoted(m_table), sets.join(QStringLiteral(", ")));
 }
 
 int TableSchema::columnIndex(const QString &property) const

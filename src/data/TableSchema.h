@@ -36,6 +36,10 @@ public:
     const QString &selectColumns() const { return m_selectColumns; } // "id", "a", "b" …
     const QString &insertSql() const { return m_insertSql; }         // without id
     const QString &upsertSql() const { return m_upsertSql; }         // with id, ON CONFLICT(id)
+    // "SELECT "a" IS ?, "b" IS ? … WHERE id = ?": which stored values equal the given ones.
+    const QString &unchangedSql() const { return m_unchangedSql; }
+    // "UPDATE … SET" the given columns "WHERE id = ?", the id bound last.
+    QString updateSql(const std::vector<int> &columns) const;
 
     static QString quoted(const QString &name);
 
@@ -46,4 +50,5 @@ private:
     QString m_selectColumns;
     QString m_insertSql;
     QString m_upsertSql;
+    QString m_unchangedSql;
 };

@@ -98,6 +98,29 @@ private Q_SLOTS:
         QCOMPARE(samples().get(s.id)->code, QStringLiteral("b"));
     }
 
+    void storingAgainWritesEveryChangedValue()
+    {
+        Sample s;
+        s.code = QStringLiteral("a");
+        s.count = 5;
+        s.names = QStringList{QStringLiteral("x")};
+        s.ratio = 0.5;
+        m_db->write([&](WriteTxn &txn) { samples().put(txn, s); });
+        s.count.reset();
+        s.names = QStringList();
+        s.flag = true;
+        m_db->write([&](WriteTxn &txn) { samples().put(txn, s); });
+        Sample back = *samples().get(s.id);
+        QVERIFY(!back.count);
+        QCOMPARE(back.names, std::optional<QStringList>(QStringList()));
+        QVERIFY(back.flag);
+        QCOMPARE(back.ratio, std::optional<double>(0.5));
+        QCOMPARE(back.code, QStringLiteral("a"));
+        // Storing it unchanged keeps it as it is.
+        m_db->write([&](WriteTxn &txn) { samples().put(txn, back); });
+        QCOMPARE(samples().get(s.id)->names, std::optional<QStringList>(QStringList()));
+    }
+
     void explicitIdCreatesTheRecordUnderIt()
     {
         Sample s;
