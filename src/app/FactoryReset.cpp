@@ -54,12 +54,15 @@ FactoryResetOutcome factoryReset(ShellState &state, const QString &typedPassword
     }
     User admin = seededAdministrator(installation);
     BusinessProfile settings = seededSettings();
+    QString warning;
     try {
         state.database().write([&](WriteTxn &txn) {
             clearAllCollections(txn);
             userCollection(state.database()).put(txn, admin);
             businessProfileCollection(state.database()).put(txn, settings);
         });
+    } catch (const AfterCommitError &e) {
+        warning = e.message(); // the reset is stored: the session still ends below
     } catch (const DatabaseError &e) {
         return {false, QStringLiteral("No se pudo restablecer el sistema: ") + e.message()};
     }
@@ -68,5 +71,5 @@ FactoryResetOutcome factoryReset(ShellState &state, const QString &typedPassword
     state.hasUsers().invalidate();
     state.roleList().invalidate();
     logout(state);
-    return {true, QString()};
+    return {true, warning};
 }

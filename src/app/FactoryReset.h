@@ -7,7 +7,9 @@ class ShellState;
 struct FactoryResetOutcome
 {
     bool succeeded = false;
-    QString failure; // the red snack bar's text; empty when there is nothing to show
+    // The red snack bar's text: why the reset failed, or what a stored reset could not
+    // finish (a secret left in the secret store); empty when there is nothing to show.
+    QString failure;
 };
 
 // Empties the profile database and seeds the initial administrator (from the installation

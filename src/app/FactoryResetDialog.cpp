@@ -1,6 +1,7 @@
 #include "FactoryResetDialog.h"
 
 #include "FactoryReset.h"
+#include "ModalDialog.h"
 #include "ShellState.h"
 
 #include <QAction>
@@ -108,10 +109,10 @@ std::optional<QString> confirmFactoryReset(QWidget *parent, ShellState &state)
     const std::optional<User> user = state.currentUser().value();
     if (!user)
         return std::nullopt;
-    FactoryResetDialog dialog(user->name, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    ModalDialog<FactoryResetDialog> dialog(user->name, parent);
+    if (!dialog.exec())
         return std::nullopt;
-    const FactoryResetOutcome outcome = factoryReset(state, dialog.password());
+    const FactoryResetOutcome outcome = factoryReset(state, dialog->password());
     if (outcome.failure.isEmpty())
         return std::nullopt;
     return outcome.failure;

@@ -256,7 +256,11 @@ std::optional<QString> UserRepository::checkDeleteUser(const User &user) const
         return refused;
     if (isLoggedIn(user.id))
         return QStringLiteral("No podés eliminar tu propia cuenta.");
-    if (!isAdmin(user))
+    // The stored record decides: the caller's copy may predate a promotion to administrator.
+    const std::optional<User> stored = userById(user.id);
+    if (!stored)
+        return QStringLiteral("El usuario ya no existe.");
+    if (!isAdmin(*stored))
         return std::nullopt;
     const QList<User> active = activeUsers();
     const auto activeAdmins = std::count_if(active.begin(), active.end(),

@@ -12,7 +12,8 @@ inline constexpr qint64 kBusinessProfileId = 1;
 
 // Identity, fiscal data, receipt and printing options, theme, AI and shop settings. The
 // secret fields (geminiApiKey, wooConsumerKey, wooConsumerSecret) are kept in SecretStore,
-// never in the database: storing the record hands them to it, reading fills them from it.
+// never in the database: storing the record hands them to it once its transaction commits,
+// reading fills them from it.
 // Member defaults are the values a stored record reads back when a property is missing;
 // initBusinessProfile() gives the values of a new record.
 struct BusinessProfile

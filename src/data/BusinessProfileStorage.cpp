@@ -1,30 +1,56 @@
 #include "BusinessProfileStorage.h"
 
+#include "Database.h"
 #include "ProfileKey.h"
 #include "SecretStore.h"
 
 namespace {
 
-// A secret text property: its column always holds NULL. Storing the record hands the value
-// to SecretStore under the profile's key (an absent or empty value removes it); reading the
-// record takes it from there.
-template<typename R>
-FieldDescription<R> secretField(const char *name, std::optional<QString> R::*member, const char *secretKey)
+// The secret text properties and their keys in SecretStore (under the profile's prefix).
+struct SecretProperty
 {
-    FieldDescription<R> f = field(name, member);
-    const QString key = QString::fromLatin1(secretKey);
-    f.bind = [member, key](Statement &s, int i, const R &r) {
-        const std::optional<QString> &value = r.*member;
-        if (value && !value->isEmpty())
-            SecretStore::instance().write(profileKey(key), *value);
-        else
-            SecretStore::instance().remove(profileKey(key));
-        s.bindNull(i);
-    };
-    f.read = [member, key](const Statement &, int, R &r) {
+    std::optional<QString> BusinessProfile::*member;
+    const char *key;
+};
+
+const SecretProperty kSecrets[] = {
+    {&BusinessProfile::geminiApiKey, "gemini_api_key"},
+    {&BusinessProfile::wooConsumerKey, "woo_consumer_key"},
+    {&BusinessProfile::wooConsumerSecret, "woo_consumer_secret"},
+};
+
+// A secret property's column always holds NULL; reading the record takes the value from
+// SecretStore.
+FieldDescription<BusinessProfile> secretField(const char *name, const SecretProperty &secret)
+{
+    FieldDescription<BusinessProfile> f = field(name, secret.member);
+    f.bind = [](Statement &s, int i, const BusinessProfile &) { s.bindNull(i); };
+    f.read = [member = secret.member, key = QString::fromLatin1(secret.key)](
+                 const Statement &, int, BusinessProfile &r) {
         r.*member = SecretStore::instance().read(profileKey(key));
     };
     return f;
+}
+
+// Hands the stored record's secrets to SecretStore once its transaction has committed (an
+// absent or empty value removes the stored one), so a rolled-back store changes no secret.
+void queueSecretWrites(WriteTxn &txn, const BusinessProfile &record)
+{
+    for (const SecretProperty &secret : kSecrets) {
+        const std::optional<QString> &value = record.*secret.member;
+        txn.database().afterCommit(txn, [key = profileKey(QString::fromLatin1(secret.key)),
+                                         value = value.value_or(QString())] {
+            try {
+                if (value.isEmpty())
+                    SecretStore::instance().remove(key);
+                else
+                    SecretStore::instance().write(key, value);
+            } catch (const DatabaseError &error) {
+                throw DatabaseError(QStringLiteral("La configuración se guardó, pero no se pudo "
+                                                   "guardar la clave: %1").arg(error.message()));
+            }
+        });
+    }
 }
 
 } // namespace
@@ -49,7 +75,7 @@ const RecordDescription<BusinessProfile> &recordDescription<BusinessProfile>()
         field("defaultVatRate", &R::defaultVatRate),
         field("email", &R::email),
         field("enableArcaBilling", &R::enableArcaBilling),
-        secretField("geminiApiKey", &R::geminiApiKey, "gemini_api_key"),
+        secretField("geminiApiKey", kSecrets[0]),
         field("grossIncomeNumber", &R::grossIncomeNumber),
         field("isProduction", &R::isProduction),
         field("legalName", &R::legalName),
@@ -65,10 +91,10 @@ const RecordDescription<BusinessProfile> &recordDescription<BusinessProfile>()
         field("returnPolicyNotes", &R::returnPolicyNotes),
         field("taxId", &R::taxId),
         field("vatCondition", &R::vatCondition),
-        secretField("wooConsumerKey", &R::wooConsumerKey, "woo_consumer_key"),
-        secretField("wooConsumerSecret", &R::wooConsumerSecret, "woo_consumer_secret"),
+        secretField("wooConsumerKey", kSecrets[1]),
+        secretField("wooConsumerSecret", kSecrets[2]),
         field("wooEnableSync", &R::wooEnableSync),
         field("wooStoreUrl", &R::wooStoreUrl),
-    }, {});
+    }, {}, &queueSecretWrites);
     return description;
 }

@@ -43,6 +43,7 @@ public:
             m_description->bindAll(*upsert, 2, record);
             upsert->step();
         }
+        m_description->stored(txn, record);
         return record.id;
     }
 

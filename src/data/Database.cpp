@@ -6,6 +6,10 @@
 #include <QSet>
 #include <QStringList>
 
+#include <optional>
+
+#include <exception>
+
 #include <sqlite3.h>
 
 namespace {
@@ -178,6 +182,12 @@ void Database::requireWrite(const WriteTxn &txn) const
         throw DatabaseError(QStringLiteral("Escritura fuera de una transacción de escritura."));
 }
 
+void Database::afterCommit(const WriteTxn &txn, std::function<void()> action)
+{
+    requireWrite(txn);
+    m_afterCommit.push_back(std::move(action));
+}
+
 WriteTxn Database::beginWrite()
 {
     if (m_inWrite)
@@ -191,10 +201,31 @@ void Database::commitWrite()
 {
     exec(QStringLiteral("COMMIT"));
     m_inWrite = false;
+    runAfterCommit();
+}
+
+void Database::runAfterCommit()
+{
+    const std::vector<std::function<void()>> actions = std::exchange(m_afterCommit, {});
+    std::optional<QString> firstError;
+    for (const std::function<void()> &action : actions) {
+        try {
+            action();
+        } catch (const DatabaseError &error) {
+            if (!firstError)
+                firstError = error.message();
+        } catch (const std::exception &error) {
+            if (!firstError)
+                firstError = QString::fromUtf8(error.what());
+        }
+    }
+    if (firstError)
+        throw AfterCommitError(*firstError);
 }
 
 void Database::rollbackWrite() noexcept
 {
+    m_afterCommit.clear();
     if (!m_inWrite)
         return;
     // A failed COMMIT may already have ended the transaction; ROLLBACK then has nothing to do.

@@ -7,8 +7,10 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 struct sqlite3;
 class Database;
@@ -70,11 +72,16 @@ public:
 
     // Runs fn inside one write transaction: all its writes commit together, or, when fn
     // throws, none remains and the error reaches the caller. Transactions never nest.
+    // Actions queued with afterCommit run once the COMMIT has succeeded.
     template<typename F>
     decltype(auto) write(F &&fn);
     bool isInWrite() const { return m_inWrite; }
     // Throws unless txn is the running transaction of this database.
     void requireWrite(const WriteTxn &txn) const;
+    // Queues an action that runs once, in queued order, after txn's COMMIT succeeds; a
+    // rollback drops it. Every queued action runs; the first one's error then reaches the
+    // caller of write() although the transaction's writes are committed.
+    void afterCommit(const WriteTxn &txn, std::function<void()> action);
 
     StatementHandle statement(const QString &sql);
     void exec(const QString &sql);
@@ -89,6 +96,7 @@ private:
     WriteTxn beginWrite();
     void commitWrite();
     void rollbackWrite() noexcept;
+    void runAfterCommit();
 
     struct CachedStatement
     {
@@ -100,6 +108,7 @@ private:
     QString m_path;
     QHash<QString, CachedStatement *> m_cache;
     QSet<QString> m_tables;
+    std::vector<std::function<void()>> m_afterCommit;
     quint64 m_txnSerial = 0;
     bool m_inWrite = false;
 };

@@ -29,3 +29,11 @@ public:
 private:
     QString m_index;
 };
+
+// The transaction committed, but an action queued to follow the commit (such as storing a
+// secret) failed: the data is stored and the caller should refresh what it shows.
+class AfterCommitError : public DatabaseError
+{
+public:
+    explicit AfterCommitError(const QString &message) : DatabaseError(message) {}
+};

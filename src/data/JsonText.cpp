@@ -264,9 +264,24 @@ bool JsonReader::readBool(bool fallback)
     return *m_pos == 't' ? expectLiteral("true") : !expectLiteral("false");
 }
 
+namespace {
+
+// Deeper nesting in skipped text counts as broken, so that damaged text cannot exhaust the stack.
+constexpr int kMaxSkipDepth = 256;
+
+} // namespace
+
 void JsonReader::skip()
 {
-    switch (peek()) {
+    const Kind kind = peek();
+    if (kind == Kind::Array || kind == Kind::Object) {
+        if (m_skipDepth >= kMaxSkipDepth) {
+            m_failed = true;
+            return;
+        }
+        ++m_skipDepth;
+    }
+    switch (kind) {
     case Kind::Null:
         expectLiteral("null");
         break;
@@ -284,6 +299,7 @@ void JsonReader::skip()
             while (nextElement())
                 skip();
         }
+        --m_skipDepth;
         break;
     case Kind::Object:
         if (enterObject()) {
@@ -291,6 +307,7 @@ void JsonReader::skip()
             while (nextMember(key))
                 skip();
         }
+        --m_skipDepth;
         break;
     case Kind::Invalid:
         m_failed = true;

@@ -68,6 +68,7 @@ private:
 
     const char *m_pos;
     const char *m_end;
+    int m_skipDepth = 0; // arrays and objects being skipped, one inside the other
     bool m_failed = false;
     bool m_first = false;
 };

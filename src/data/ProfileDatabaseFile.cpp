@@ -4,7 +4,9 @@
 
 bool isSafeProfileId(const QString &id)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[a-z0-9_]+$"));
+    // Anchored at both ends: "$" alone would also admit a trailing line break.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[a-z0-9_]+")));
     return pattern.match(id).hasMatch();
 }
 

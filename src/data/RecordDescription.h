@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+class WriteTxn;
+
 // How one property of record R is stored: its name, kind and typed accessors. Built by
 // field() and computedField() below; a description lists its fields in property-id order.
 template<typename R>
@@ -141,14 +143,19 @@ private:
     QHash<QString, int> m_byName;
 };
 
-// A collection's record type: its table, properties in id order and indexes.
+// A collection's record type: its table, properties in id order and indexes. onStored, when
+// given, runs inside the write transaction after each store of a record (its row written),
+// for what the record keeps outside its table.
 template<typename R>
 class RecordDescription
 {
 public:
+    using StoredHook = std::function<void(WriteTxn &, const R &)>;
+
     RecordDescription(const QString &table, std::vector<FieldDescription<R>> fields,
-                      std::vector<IndexSchema> indexes)
-        : m_fields(std::move(fields)), m_schema(table, columnsOf(m_fields), std::move(indexes))
+                      std::vector<IndexSchema> indexes, StoredHook onStored = {})
+        : m_fields(std::move(fields)), m_schema(table, columnsOf(m_fields), std::move(indexes)),
+          m_onStored(std::move(onStored))
     {
         checkPropertyOrder(table, fieldNames(m_fields));
     }
@@ -179,6 +186,12 @@ public:
         return m_fields[size_t(id)].toVariant(record);
     }
 
+    void stored(WriteTxn &txn, const R &record) const
+    {
+        if (m_onStored)
+            m_onStored(txn, record);
+    }
+
 private:
     static std::vector<ColumnSchema> columnsOf(const std::vector<FieldDescription<R>> &fields)
     {
@@ -190,6 +203,7 @@ private:
 
     std::vector<FieldDescription<R>> m_fields;
     TableSchema m_schema;
+    StoredHook m_onStored;
 };
 
 // Each collection's record type specialises this (in its storage unit).

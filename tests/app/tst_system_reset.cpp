@@ -119,6 +119,7 @@ private Q_SLOTS:
     void needsTheUsersOwnPassword();
     void resetLeavesTheAdministratorAndTheSettings();
     void aFailedResetLeavesEverythingAsItWas();
+    void aStoredResetWhoseSecretsStayEndsTheSessionAndSaysSo();
     void refusesWithoutTheInstallationAdministrator();
     void dialogCancelChangesNothing();
     void dialogConfirmsWithThePassword();
@@ -226,6 +227,18 @@ void TestSystemReset::resetLeavesTheAdministratorAndTheSettings()
     QVERIFY(state().users().findUserByPin(installation.defaultAdminPin).user);
 }
 
+void TestSystemReset::aStoredResetWhoseSecretsStayEndsTheSessionAndSaysSo()
+{
+    loginAs(state(), m_admin);
+    FakeSecretStore secrets;
+    secrets.setFailing(true);
+    const FactoryResetOutcome outcome = factoryReset(state(), QStringLiteral("clave-jefa"));
+    QVERIFY(outcome.succeeded);
+    QVERIFY2(outcome.failure.contains(QStringLiteral("no se pudo guardar la clave")), qPrintable(outcome.failure));
+    QVERIFY(!state().currentUser().value());
+    QCOMPARE(userCollection(m_f->db()).count(), 1);
+}
+
 void TestSystemReset::aFailedResetLeavesEverythingAsItWas()
 {
     loginAs(state(), m_admin);
@@ -233,13 +246,14 @@ void TestSystemReset::aFailedResetLeavesEverythingAsItWas()
     const QList<User> usersBefore = state().users().allUsers();
     {
         // Storing the settings record fails at its last write: the transaction is undone.
-        FakeSecretStore secrets;
-        secrets.setFailing(true);
+        m_f->db().exec(QStringLiteral("CREATE TRIGGER fail_settings BEFORE INSERT ON \"BusinessProfile\" "
+                                      "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
         const FactoryResetOutcome outcome = factoryReset(state(), QStringLiteral("clave-jefa"));
         QVERIFY(!outcome.succeeded);
         QVERIFY(outcome.failure.startsWith(QStringLiteral("No se pudo restablecer el sistema: ")));
         QCOMPARE(rowCounts(), before);
         QCOMPARE(businessProfileCollection(m_f->db()).get(1)->businessName, QStringLiteral("Mi Negocio"));
+        m_f->db().exec(QStringLiteral("DROP TRIGGER fail_settings"));
     }
     const QList<User> usersAfter = state().users().allUsers();
     QCOMPARE(usersAfter.size(), usersBefore.size());

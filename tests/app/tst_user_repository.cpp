@@ -310,6 +310,15 @@ void TestUserRepository::deleteUserRules()
 
     m_f->addUser(QStringLiteral("Tercera"), kAdminRoleCode, quickHash(QStringLiteral("4444")));
     QCOMPARE(users().deleteUser(lastAdmin).message, QStringLiteral("Solo un Administrador puede eliminar a un Administrador."));
+
+    // A copy read before its promotion does not let a non-administrator remove an administrator.
+    User promoted = m_f->addUser(QStringLiteral("Ascendida"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("6666")));
+    const User staleCopy = promoted;
+    promoted.role = kAdminRoleCode;
+    users().saveUser(promoted);
+    QCOMPARE(users().deleteUser(staleCopy).message, QStringLiteral("Solo un Administrador puede eliminar a un Administrador."));
+    QVERIFY(users().userById(promoted.id));
+    QCOMPARE(users().deleteUser(other).message, QStringLiteral("El usuario ya no existe."));
 }
 
 QTEST_GUILESS_MAIN(TestUserRepository)

@@ -15,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void failures();
     void otherPathsDoNotEndTheWait();
     void theWaitHasATimeLimit();
+    void aSilentTokenEndpointTimesOut();
     void loginButton_data();
     void loginButton();
 };
@@ -236,6 +238,23 @@ void TestGoogleSignIn::theWaitHasATimeLimit()
     QCOMPARE(account.error, QStringLiteral("Se agotó el tiempo de espera del inicio de sesión con Google."));
     // A late browser finds nobody listening.
     QTRY_VERIFY(!portAccepts(quint16(redirect.port())));
+}
+
+// The reply that times out is aborted and finishes inside the flow's await; the flow must
+// not destroy it (or its manager) there.
+void TestGoogleSignIn::aSilentTokenEndpointTimesOut()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    GoogleSignInConfig settings = config();
+    settings.tokenUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/token").arg(silent.serverPort()));
+    settings.transferTimeout = std::chrono::milliseconds(200);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const GoogleAccount account = signIn(Browser::Approves, settings);
+        QVERIFY(!account.success);
+        QCOMPARE(account.error, QStringLiteral("Error en la autenticación de Google: Google no respondió a tiempo."));
+        QTest::qWait(50);
+    }
 }
 
 void TestGoogleSignIn::loginButton_data()

@@ -25,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -328,6 +329,21 @@ private Q_SLOTS:
         answerNextDialog(QStringLiteral("confirmButton"));
         QTest::mouseClick(logout, Qt::LeftButton);
         QTRY_VERIFY(!m_f->state().currentUser().value());
+    }
+
+    void shellRemovedWhileTheLogoutDialogWaits()
+    {
+        logIn(QStringLiteral("ADMIN"));
+        QPointer<MainShell> shell = openShell().release();
+        // Another event removes the shell (as the login gate does on a logout from elsewhere).
+        QTimer::singleShot(0, [&shell] {
+            QVERIFY(QApplication::activeModalWidget());
+            delete shell.data();
+        });
+        QTest::mouseClick(shell->sideMenu()->findChild<QPushButton *>(QStringLiteral("logoutEntry")), Qt::LeftButton);
+        QVERIFY(!shell);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(m_f->state().currentUser().value());
     }
 
     void changeOfUserLogsOutAtOnce()

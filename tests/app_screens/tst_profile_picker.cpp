@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -406,6 +407,21 @@ private Q_SLOTS:
         QVERIFY(seen.contains(QStringLiteral("[no box]")));
         QVERIFY(backupFiles().isEmpty());
         QCOMPARE(m_restarter->exitCodes(), QList<int>{0});
+    }
+
+    void screenRemovedWhileTheDialogWaits()
+    {
+        listActive(QStringLiteral("prueba"));
+        QPointer<QWidget> screen = new QWidget;
+        screen->show();
+        QTimer::singleShot(0, [&screen] {
+            QVERIFY(QApplication::activeModalWidget());
+            delete screen.data();
+        });
+        switchProfile(screen);
+        QVERIFY(!screen);
+        QVERIFY(m_restarter->starts().isEmpty());
+        QVERIFY(backupFiles().isEmpty());
     }
 
     void aRestartThatFailsKeepsThisProfileRunning()

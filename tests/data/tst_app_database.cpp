@@ -111,12 +111,22 @@ private Q_SLOTS:
         QVERIFY(holder.isOpened());
     }
 
+    void unsafeProfileIdsNeverReachAPath_data()
+    {
+        QTest::addColumn<QString>("profileId");
+        QTest::newRow("parent folder") << QStringLiteral("../fuera");
+        QTest::newRow("trailing line break") << QStringLiteral("tienda\n");
+        QTest::newRow("empty") << QString();
+    }
+
     void unsafeProfileIdsNeverReachAPath()
     {
+        QFETCH(QString, profileId);
         TempHome home;
         AppDatabase holder;
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, holder.openProfileDatabase(QStringLiteral("../fuera")));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, holder.openProfileDatabase(profileId));
         QVERIFY(!holder.isOpened());
+        QVERIFY(QDir(home.documents()).entryList(QDir::Files).isEmpty());
     }
 
     void migrationCases_data()

@@ -4,6 +4,7 @@
 #include "support/ProfileDatabaseTest.h"
 
 #include "data/BusinessProfileQueries.h"
+#include "data/SaleQueries.h"
 
 #include <QFile>
 #include <QTest>
@@ -169,16 +170,57 @@ private Q_SLOTS:
         QVERIFY(!profiles().get(kBusinessProfileId)->geminiApiKey);
     }
 
-    void failingSecretStoreFailsTheWholeTransaction()
+    void secretsChangeOnlyWhenTheTransactionCommits()
+    {
+        store(profileWithSecrets());
+        BusinessProfile changed = *profiles().get(kBusinessProfileId);
+        changed.businessName = QStringLiteral("Después");
+        changed.geminiApiKey = QStringLiteral("AIzaSyClaveNueva");
+        changed.wooConsumerKey.reset();
+
+        // A later write of the same transaction fails: the database and the secrets keep
+        // their old values.
+        Sale undated = initSale();
+        undated.total = 10;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db().write([&](WriteTxn &txn) {
+            profiles().put(txn, changed);
+            saleCollection(db()).put(txn, undated);
+        }));
+        const BusinessProfile kept = *profiles().get(kBusinessProfileId);
+        QCOMPARE(kept.businessName, QStringLiteral("Almacén Don Pepe"));
+        QCOMPARE(kept.geminiApiKey, std::optional<QString>(kGeminiKey));
+        QCOMPARE(kept.wooConsumerKey, std::optional<QString>(kWooKey));
+
+        store(changed);
+        const BusinessProfile back = *profiles().get(kBusinessProfileId);
+        QCOMPARE(back.businessName, QStringLiteral("Después"));
+        QCOMPARE(back.geminiApiKey, std::optional<QString>(QStringLiteral("AIzaSyClaveNueva")));
+        QVERIFY(!back.wooConsumerKey);
+        QCOMPARE(back.wooConsumerSecret, std::optional<QString>(kWooSecret));
+    }
+
+    // The row is committed before the secrets are handed over: a failing secret store is
+    // reported, and says that the settings were stored without the key.
+    void failingSecretStoreIsReportedOnceTheRecordIsStored()
     {
         BusinessProfile p = initBusinessProfile();
         p.businessName = QStringLiteral("Antes");
         store(p);
         m_secrets->setFailing(true);
         BusinessProfile changed = profileWithSecrets();
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, store(changed));
+        try {
+            store(changed);
+            QFAIL("no error");
+        } catch (const DatabaseError &e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("La configuración se guardó, pero no se "
+                                                           "pudo guardar la clave: ")),
+                     qPrintable(e.message()));
+        }
+        QVERIFY(!db().isInWrite());
         m_secrets->setFailing(false);
-        QCOMPARE(profiles().get(kBusinessProfileId)->businessName, QStringLiteral("Antes"));
+        const BusinessProfile back = *profiles().get(kBusinessProfileId);
+        QCOMPARE(back.businessName, QStringLiteral("Almacén Don Pepe"));
+        QVERIFY(!back.geminiApiKey && !back.wooConsumerKey && !back.wooConsumerSecret);
     }
 };
 

@@ -108,6 +108,19 @@ private Q_SLOTS:
         QCOMPARE(n, 25.0);
     }
 
+    void deepButBoundedNestingIsSkipped()
+    {
+        const QByteArray text = "[" + QByteArray(200, '[') + QByteArray(200, ']') + ",7]";
+        JsonReader reader(text);
+        QVERIFY(reader.enterArray());
+        QVERIFY(reader.nextElement());
+        reader.skip();
+        QVERIFY(reader.nextElement());
+        QCOMPARE(reader.readInteger(0), 7);
+        QVERIFY(!reader.nextElement());
+        QVERIFY(!reader.failed());
+    }
+
     void valuesOfAnotherKindGiveTheFallback()
     {
         JsonReader reader(QByteArray("[\"12\", 3, true]"));
@@ -131,6 +144,7 @@ private Q_SLOTS:
         QTest::newRow("missing colon") << QByteArray("{\"a\" 1}");
         QTest::newRow("garbage") << QByteArray("[@]");
         QTest::newRow("empty") << QByteArray();
+        QTest::newRow("nesting without end") << QByteArray(1000000, '[');
     }
 
     void brokenTextFailsWithoutReadingPastTheEnd()

@@ -284,6 +284,51 @@ private Q_SLOTS:
         QVERIFY(!m_db->isInWrite());
     }
 
+    // Actions queued after commit run in order once COMMIT succeeds, are dropped by a
+    // rollback, and a failing one still lets the others run and reaches the caller.
+    void afterCommitActionsRunOnlyOnceCommitted()
+    {
+        QStringList ran;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->write([&](WriteTxn &txn) {
+            m_db->afterCommit(txn, [&] { ran << QStringLiteral("dropped"); });
+            throw DatabaseError(QStringLiteral("falla"));
+        }));
+        QVERIFY(ran.isEmpty());
+        m_db->write([&](WriteTxn &) {});
+        QVERIFY(ran.isEmpty());
+
+        m_db->write([&](WriteTxn &txn) {
+            m_db->afterCommit(txn, [&] {
+                ran << QStringLiteral("first");
+                QVERIFY(!m_db->isInWrite());
+            });
+            m_db->afterCommit(txn, [&] { ran << QStringLiteral("second"); });
+        });
+        QCOMPARE(ran, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+
+        ran.clear();
+        Sample s;
+        s.code = QStringLiteral("committed");
+        try {
+            m_db->write([&](WriteTxn &txn) {
+                samples().put(txn, s);
+                m_db->afterCommit(txn, [] { throw DatabaseError(QStringLiteral("primero")); });
+                m_db->afterCommit(txn, [] { throw DatabaseError(QStringLiteral("segundo")); });
+                m_db->afterCommit(txn, [&] { ran << QStringLiteral("third"); });
+            });
+            QFAIL("no error");
+        } catch (const DatabaseError &e) {
+            QCOMPARE(e.message(), QStringLiteral("primero"));
+        }
+        QCOMPARE(ran, QStringList({QStringLiteral("third")}));
+        QCOMPARE(samples().count(), 1);
+        QVERIFY(!m_db->isInWrite());
+
+        std::optional<WriteTxn> kept;
+        m_db->write([&](WriteTxn &txn) { kept.emplace(txn); });
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->afterCommit(*kept, [] {}));
+    }
+
     void writeOutsideATransactionIsAnError()
     {
         std::optional<WriteTxn> kept;

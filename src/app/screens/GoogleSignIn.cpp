@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
+#include <QScopedPointer>
 #include <QUrlQuery>
 
 #include <QCoroNetworkReply>
@@ -119,7 +120,10 @@ QCoro::Task<HttpResult> send(QNetworkAccessManager &network, QNetworkRequest req
                              std::chrono::milliseconds transferTimeout, std::optional<QByteArray> postBody)
 {
     request.setTransferTimeout(int(transferTimeout.count()));
-    std::unique_ptr<QNetworkReply> reply(postBody ? network.post(request, *postBody) : network.get(request));
+    // Deleted later: the coroutine resumes inside the reply's finished signal, and an aborted
+    // reply still writes to itself after emitting it.
+    const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(
+        postBody ? network.post(request, *postBody) : network.get(request));
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
@@ -182,13 +186,14 @@ QCoro::Task<GoogleAccount> runFlow(const GoogleSignInConfig &config, LinkOpener 
     if (code.isEmpty())
         co_return failure(QStringLiteral("No se recibió código de autorización de Google."));
 
-    QNetworkAccessManager network;
+    // Deleted later, like the replies it owns: the flow ends inside a reply's signal.
+    const QScopedPointer<QNetworkAccessManager, QScopedPointerDeleteLater> network(new QNetworkAccessManager);
     // The client authenticates in a header, so the secret never sits in a logged body.
     QNetworkRequest tokenRequest(config.tokenUrl);
     tokenRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     tokenRequest.setRawHeader(QByteArrayLiteral("Authorization"), basicAuthorization(config));
     const HttpResult token =
-        co_await send(network, tokenRequest, config.transferTimeout, tokenRequestBody(code, redirectUri, verifier));
+        co_await send(*network, tokenRequest, config.transferTimeout, tokenRequestBody(code, redirectUri, verifier));
     if (token.status != 200)
         co_return failure(QStringLiteral("Error al validar credenciales con Google: ") + shownBody(token.body));
     const QString accessToken = jsonObject(token.body).value(QStringLiteral("access_token")).toString();
@@ -197,7 +202,7 @@ QCoro::Task<GoogleAccount> runFlow(const GoogleSignInConfig &config, LinkOpener 
 
     QNetworkRequest profileRequest(config.userInfoUrl);
     profileRequest.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + accessToken.toUtf8());
-    const HttpResult profile = co_await send(network, profileRequest, config.transferTimeout, std::nullopt);
+    const HttpResult profile = co_await send(*network, profileRequest, config.transferTimeout, std::nullopt);
     if (profile.status != 200)
         co_return failure(QStringLiteral("Error al obtener perfil de Google: ") + shownBody(profile.body));
     const QJsonObject fields = jsonObject(profile.body);

@@ -11,6 +11,7 @@
 
 #include "data/Clock.h"
 
+#include "app/ModalDialog.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/Drawer.h"
 #include "ui/HelpdeskFeed.h"
@@ -282,12 +283,13 @@ void MainShell::confirmLogout()
 {
     bool confirmed = false;
     {
-        ConfirmDialog dialog(this, QStringLiteral("Cerrar sesión"), QStringLiteral("Cancelar"),
-                             QStringLiteral("Cerrar sesión"));
-        dialog.setObjectName(QStringLiteral("logoutDialog"));
-        dialog.addText(QStringLiteral("Se cerrará la sesión actual y volverá la pantalla de acceso. "
-                                      "Otro operador podrá ingresar con su PIN."));
-        confirmed = dialog.exec() == QDialog::Accepted;
+        ModalDialog<ConfirmDialog> dialog(this, QStringLiteral("Cerrar sesión"), QStringLiteral("Cancelar"),
+                                          QStringLiteral("Cerrar sesión"));
+        dialog->setObjectName(QStringLiteral("logoutDialog"));
+        dialog->addText(QStringLiteral("Se cerrará la sesión actual y volverá la pantalla de acceso. "
+                                       "Otro operador podrá ingresar con su PIN."));
+        // No when the shell went meanwhile, and then nothing of it is touched.
+        confirmed = dialog.exec();
     }
     if (confirmed)
         logoutNow();

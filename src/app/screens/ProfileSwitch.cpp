@@ -8,6 +8,7 @@
 
 #include "data/Database.h"
 
+#include "app/ModalDialog.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/SnackBar.h"
 
@@ -36,18 +37,18 @@ struct SwitchAnswer
 
 SwitchAnswer askToSwitch(QWidget *screen, const std::optional<ProfileEntry> &current)
 {
-    ConfirmDialog dialog(screen, QStringLiteral("Cambiar de perfil"), QStringLiteral("Cancelar"),
-                         QStringLiteral("Cambiar"), IconKind::Swap);
-    dialog.setObjectName(QStringLiteral("switchProfileDialog"));
+    ModalDialog<ConfirmDialog> dialog(screen, QStringLiteral("Cambiar de perfil"), QStringLiteral("Cancelar"),
+                                      QStringLiteral("Cambiar"), IconKind::Swap);
+    dialog->setObjectName(QStringLiteral("switchProfileDialog"));
     if (current)
-        dialog.addText(QStringLiteral("Perfil actual: <b>%1</b>").arg(current->nombre.toHtmlEscaped()), Qt::RichText);
+        dialog->addText(QStringLiteral("Perfil actual: <b>%1</b>").arg(current->nombre.toHtmlEscaped()), Qt::RichText);
     else
-        dialog.addText(QStringLiteral("Perfil actual: (desconocido)"));
-    dialog.addText(QStringLiteral("La aplicación se cerrará y al volver a abrir preguntará con qué empresa "
-                                  "querés trabajar."));
+        dialog->addText(QStringLiteral("Perfil actual: (desconocido)"));
+    dialog->addText(QStringLiteral("La aplicación se cerrará y al volver a abrir preguntará con qué empresa "
+                                   "querés trabajar."));
     QCheckBox *backup = nullptr;
     if (current) {
-        auto *box = new QWidget(&dialog);
+        auto *box = new QWidget(dialog.get());
         auto *layout = new QVBoxLayout(box);
         layout->setContentsMargins(0, 4, 0, 0);
         layout->setSpacing(2);
@@ -59,10 +60,12 @@ SwitchAnswer askToSwitch(QWidget *screen, const std::optional<ProfileEntry> &cur
         note->setContentsMargins(30, 0, 0, 0);
         layout->addWidget(backup);
         layout->addWidget(note);
-        dialog.addBodyWidget(box);
+        dialog->addBodyWidget(box);
     }
-    const bool confirmed = dialog.exec() == QDialog::Accepted;
-    return {confirmed, backup && backup->isChecked()};
+    // No when the screen (and the dialog with it) went meanwhile.
+    if (!dialog.exec())
+        return {};
+    return {true, backup && backup->isChecked()};
 }
 
 } // namespace

@@ -41,14 +41,18 @@ User finishSetup(ShellState &state, const SetupWizardInput &input)
     admin.companyId = QStringLiteral("EMPRESA_A");
 
     Database &db = state.database();
-    db.write([&](WriteTxn &txn) {
-        const Collection<BusinessProfile> settings = businessProfileCollection(db);
-        const Collection<User> users = userCollection(db);
-        if (users.count() > 0 || settings.get(kBusinessProfileId))
-            throw DatabaseError(QStringLiteral("este perfil ya tiene usuarios o datos del negocio."));
-        settings.put(txn, profile);
-        users.put(txn, admin);
-    });
+    try {
+        db.write([&](WriteTxn &txn) {
+            const Collection<BusinessProfile> settings = businessProfileCollection(db);
+            const Collection<User> users = userCollection(db);
+            if (users.count() > 0 || settings.get(kBusinessProfileId))
+                throw DatabaseError(QStringLiteral("este perfil ya tiene usuarios o datos del negocio."));
+            settings.put(txn, profile);
+            users.put(txn, admin);
+        });
+    } catch (const AfterCommitError &) {
+        // The business and its administrator are stored; only clearing an old secret failed.
+    }
     state.hasUsers().invalidate();
     state.allUsers().invalidate();
     state.businessProfile().invalidate();
