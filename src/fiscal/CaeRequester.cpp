@@ -35,6 +35,9 @@ struct Attempt
     bool production = false;
     QString cuit;
     CaeRequestFields fields;
+    // Whether ARCA told the last number, so that the number asked for is the next one. When
+    // it did not, the number is 1 and whatever ARCA holds under it belongs to another receipt.
+    bool numberKnown = false;
     QString maskedRequest; // with "***" for the token and sign
     WsaaTicket ticket;
 };
@@ -129,6 +132,8 @@ bool isSameReceipt(const AuthorisedReceipt &receipt, const Attempt &attempt)
 QCoro::Task<std::optional<AuthorisedReceipt>> recoverAuthorisedReceipt(BusinessProfile profile, Attempt attempt)
 {
     const CaeRequestFields &f = attempt.fields;
+    if (!attempt.numberKnown)
+        co_return std::nullopt;
     try {
         const LastNumberResult last = co_await getLastAuthorizedNumber(f.receiptType, f.pointOfSale, profile);
         if (!last.number || *last.number < f.number)
@@ -168,7 +173,11 @@ QCoro::Task<Attempt> prepareAttempt(BusinessProfile &profile, const CaeRequest &
     CaeRequestFields &f = attempt.fields;
     f.pointOfSale = profile.pointOfSale.value_or(1);
     f.receiptType = request.receiptType;
-    f.number = co_await lastAuthorizedNumberOrZero(request.receiptType, f.pointOfSale, profile) + 1;
+    // When ARCA answers this query with an error the number is 1, and its answer to the
+    // request itself shows the problem.
+    const LastNumberResult last = co_await getLastAuthorizedNumber(request.receiptType, f.pointOfSale, profile);
+    attempt.numberKnown = last.number.has_value();
+    f.number = last.number.value_or(0) + 1;
     f.date = DateTime::now().toLocalQDateTime().date().toString(QStringLiteral("yyyyMMdd"));
     const QString documentDigits = digitsOnly(request.receiverDocument);
     if (!documentDigits.isEmpty() && documentDigits != QLatin1String("0"))
@@ -232,7 +241,7 @@ QCoro::Task<CaeResult> requestCaeOnce(BusinessProfile &profile, CaeRequest reque
     const QString code = resultCode.value_or(QString()).trimmed();
     const QString messages = collectArcaMessages(*document);
     writeArcaAttemptFile(diagnosticText(attempt, status, resultCode, messages, answer->body));
-    dropTicketOnInvalidCredentials(profile, *document);
+    dropTicketOnInvalidCredentials(profile, attempt.ticket, *document);
 
     if (code == QLatin1String("A")) {
         const QString cae = document->textOf(QStringLiteral("CAE")).value_or(QString()).trimmed();

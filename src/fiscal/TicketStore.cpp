@@ -88,8 +88,11 @@ void TicketStore::store(const QString &key, const WsaaTicket &ticket)
         QFile::setPermissions(filePath(key), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-void TicketStore::drop(const QString &key)
+void TicketStore::drop(const QString &key, const WsaaTicket &refused)
 {
+    const auto held = m_tickets.constFind(key);
+    if (held != m_tickets.constEnd() && (held->token != refused.token || held->sign != refused.sign))
+        return;
     m_tickets.remove(key);
     QFile::remove(filePath(key));
 }

@@ -28,8 +28,9 @@ public:
     // The ticket kept in the key's file, read into memory when found.
     std::optional<WsaaTicket> loadFromFile(const QString &key);
     void store(const QString &key, const WsaaTicket &ticket);
-    // Forgets the key's ticket in memory and on disk.
-    void drop(const QString &key);
+    // Forgets the key's ticket in memory and on disk when it is the one that was refused; a
+    // newer ticket that a login stored meanwhile stays.
+    void drop(const QString &key, const WsaaTicket &refused);
     // One login at a time per key.
     AsyncMutex &loginLock(const QString &key);
 

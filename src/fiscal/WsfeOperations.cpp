@@ -37,14 +37,15 @@ QCoro::Task<WsfeResponse> callWsfe(QString operation, BusinessProfile profile, W
                                                 buildWsfeRequest(operation, auth, parameters), settings.transferTimeout);
     WsfeResponse response = readWsfeAnswer(answer);
     if (response.document)
-        dropTicketOnInvalidCredentials(profile, *response.document);
+        dropTicketOnInvalidCredentials(profile, ticket, *response.document);
     co_return response;
 }
 
-void dropTicketOnInvalidCredentials(const BusinessProfile &profile, const XmlDocument &answer)
+void dropTicketOnInvalidCredentials(const BusinessProfile &profile, const WsaaTicket &ticket,
+                                    const XmlDocument &answer)
 {
     if (readArcaMessages(answer).hasCode(kArcaInvalidCredentials))
-        TicketStore::instance().drop(TicketStore::cacheKey(profile));
+        TicketStore::instance().drop(TicketStore::cacheKey(profile), ticket);
 }
 
 QCoro::Task<QList<ArcaPointOfSale>> getPointsOfSale(BusinessProfile profile)

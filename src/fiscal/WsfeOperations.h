@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArcaPointOfSale.h"
+#include "WsaaTicket.h"
 #include "WsfeMessages.h"
 
 #include "data/BusinessProfile.h"
@@ -21,8 +22,9 @@ inline constexpr int kArcaInvalidCredentials = 600;
 // the stored ticket so that the next request logs in again.
 QCoro::Task<WsfeResponse> callWsfe(QString operation, BusinessProfile profile, WsfeParameters parameters = {});
 
-// Forgets the settings' ticket when the answer says it is no longer valid.
-void dropTicketOnInvalidCredentials(const BusinessProfile &profile, const XmlDocument &answer);
+// Forgets the ticket the request used when the answer says it is no longer valid.
+void dropTicketOnInvalidCredentials(const BusinessProfile &profile, const WsaaTicket &ticket,
+                                    const XmlDocument &answer);
 
 // The points of sale with a number above 0, in ARCA's order. Raises ArcaFailure.
 QCoro::Task<QList<ArcaPointOfSale>> getPointsOfSale(BusinessProfile profile);

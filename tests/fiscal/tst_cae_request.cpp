@@ -87,6 +87,7 @@ private Q_SLOTS:
     void acceptedWithoutCae();
     void refusedNumberThatIsAlreadyOurs();
     void refusedNumberOfAnotherReceipt();
+    void refusedNumberWhileLastNumberUnknown();
     void failureGuard();
     void invalidTicketIsDropped();
     void requestsRunOneAtATime();
@@ -403,6 +404,25 @@ void CaeRequestTest::refusedNumberOfAnotherReceipt()
     const CaeResult other = requestCae(profile, invoiceB(500));
     QVERIFY(!other.ok);
     QCOMPARE(other.error.value_or(QString()), kNumberingAdvice);
+    QCOMPARE(fixture.arca().authorisedCount(), 1);
+}
+
+void CaeRequestTest::refusedNumberWhileLastNumberUnknown()
+{
+    // The last-number query fails, so number 1 is asked for; ARCA refuses it with 10016 and
+    // holds an older receipt 1 of the same total and receiver, which is not this one.
+    ArcaTestFixture fixture;
+    BusinessProfile profile = fixture.profile();
+    const CaeResult first = requestCae(profile, invoiceB());
+    QVERIFY(first.ok);
+    fixture.arca().scriptWsfe("FECompUltimoAutorizado", ScriptedAnswer::withStatus(
+        200, "<Envelope><Body><FECompUltimoAutorizadoResult><Errors><Err><Code>502</Code>"
+             "<Msg>Error interno de base de datos</Msg></Err></Errors></FECompUltimoAutorizadoResult></Body></Envelope>"));
+    const CaeResult other = requestCae(profile, invoiceB());
+    QVERIFY(!other.ok);
+    QVERIFY(!other.cae && !other.number);
+    QCOMPARE(other.error.value_or(QString()), kNumberingAdvice);
+    QCOMPARE(fixture.arca().wsfeRequests("FECompConsultar").size(), 0);
     QCOMPARE(fixture.arca().authorisedCount(), 1);
 }
 

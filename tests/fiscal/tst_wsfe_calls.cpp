@@ -34,6 +34,7 @@ private Q_SLOTS:
     void cuitIsSentAsDigits_data();
     void cuitIsSentAsDigits();
     void invalidTicketIsDropped();
+    void lateRefusalKeepsTheNewerTicket();
     void noAnswerIsRaised();
 };
 
@@ -140,6 +141,33 @@ void WsfeCallsTest::invalidTicketIsDropped()
 
     QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.profile())).value, std::optional<qint64>(7));
     QCOMPARE(fixture.arca().ticketsIssued(), 2);
+}
+
+void WsfeCallsTest::lateRefusalKeepsTheNewerTicket()
+{
+    // A slow answer refuses the old ticket after another call has already logged in again:
+    // the new ticket stays, since WSAA would not issue another one while it is valid.
+    ArcaTestFixture fixture;
+    fixture.arca().setLastNumber(1, 11, 7);
+    ArcaClient client;
+    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.profile())).value, std::optional<qint64>(7));
+    fixture.arca().invalidateTickets();
+    ScriptedAnswer lateRefusal = ScriptedAnswer::withStatus(
+        200, "<Envelope><Body><FEParamGetPtosVentaResponse><FEParamGetPtosVentaResult><Errors><Err>"
+             "<Code>600</Code><Msg>ValidacionDeToken: No validaron las firmas digitales</Msg></Err></Errors>"
+             "</FEParamGetPtosVentaResult></FEParamGetPtosVentaResponse></Body></Envelope>");
+    lateRefusal.delayMs = 2000;
+    fixture.arca().scriptWsfe("FEParamGetPtosVenta", lateRefusal);
+    QCoro::Task<Outcome<QList<ArcaPointOfSale>>> slow = detail::capture(client.getPointsOfSale(fixture.profile()));
+
+    QVERIFY(await(client.getLastAuthorizedNumber(11, 1, fixture.profile())).value->error);
+    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.profile())).value, std::optional<qint64>(7));
+    QCOMPARE(fixture.arca().ticketsIssued(), 2);
+    QVERIFY(!QCoro::waitFor(slow).failure.isEmpty());
+
+    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.profile())).value, std::optional<qint64>(7));
+    QCOMPARE(fixture.arca().ticketsIssued(), 2);
+    QCOMPARE(QDir(fixture.ticketFolder()).entryList(QDir::Files).size(), 1);
 }
 
 void WsfeCallsTest::noAnswerIsRaised()
