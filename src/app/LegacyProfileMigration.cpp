@@ -39,6 +39,23 @@ QList<ProfileEntry> profilesFromDatabaseFiles(const QString &documents)
     return found;
 }
 
+// Moves a database file together with its write-ahead files, so no committed change is
+// lost; when any move fails, the ones done are undone.
+void moveDatabaseFile(const QString &from, const QString &to)
+{
+    QStringList moved;
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (suffix.isEmpty() || QFile::exists(from + suffix)) {
+            if (!QFile::rename(from + suffix, to + suffix)) {
+                for (const QString &done : std::as_const(moved))
+                    QFile::rename(to + done, from + done);
+                throw ProfileError(QStringLiteral("No se pudo adoptar la base de datos anterior."));
+            }
+            moved << suffix;
+        }
+    }
+}
+
 } // namespace
 
 void copyPreferencesToProfile()
@@ -66,15 +83,8 @@ void migrateLegacyProfiles(const ProfileStore &store)
     if (!QFile::exists(legacyFile))
         return;
     const QString target = store.profileDatabasePath(kLegacyProfileId);
-    if (!QFile::exists(target)) {
-        // The write-ahead files travel with the database so no committed change is lost.
-        for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-            if (QFile::exists(legacyFile + suffix))
-                QFile::rename(legacyFile + suffix, target + suffix);
-        }
-        if (!QFile::rename(legacyFile, target))
-            throw ProfileError(QStringLiteral("No se pudo adoptar la base de datos anterior."));
-    }
+    if (!QFile::exists(target))
+        moveDatabaseFile(legacyFile, target);
     copyPreferencesToProfile();
     store.saveProfileList({std::nullopt, {{kLegacyProfileId, QStringLiteral("Cliente actual"), DateTime::now()}}});
 }

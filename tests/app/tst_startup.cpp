@@ -152,6 +152,20 @@ private Q_SLOTS:
         QCOMPARE(currentProfileId(), QString());
     }
 
+    void aFailedAdoptionMovesNothing()
+    {
+        TempHome home;
+        touch(home.documentsFile(QStringLiteral("default.sqlite")));
+        touch(home.documentsFile(QStringLiteral("default.sqlite-wal")));
+        // A folder where the write-ahead file would go makes its move fail.
+        QVERIFY(QDir(home.documents()).mkpath(QStringLiteral("pos_cliente_actual.sqlite-wal/ocupado")));
+        QVERIFY_THROWS_EXCEPTION(ProfileError, migrateLegacyProfiles(ProfileStore::instance()));
+        QVERIFY(QFile::exists(home.documentsFile(QStringLiteral("default.sqlite"))));
+        QVERIFY(QFile::exists(home.documentsFile(QStringLiteral("default.sqlite-wal"))));
+        QVERIFY(!QFile::exists(home.documentsFile(QStringLiteral("pos_cliente_actual.sqlite"))));
+        QVERIFY(ProfileStore::instance().loadProfileList().perfiles.isEmpty());
+    }
+
     void nothingToAdoptWritesNothing()
     {
         TempHome home;
