@@ -21,6 +21,8 @@ QString money(double amount)
 
 void consumeVouchers(WriteTxn &txn, const QStringList &codes, double amount)
 {
+    if (!(amount >= 0) || std::isinf(amount))
+        throw DatabaseError(QStringLiteral("El importe a cubrir con vales no es válido."));
     const Collection<Voucher> vouchers = voucherCollection(txn.database());
     const DateTime now = DateTime::now();
     double left = amount;

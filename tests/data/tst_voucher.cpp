@@ -12,6 +12,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
+
+#include <cmath>
 
 namespace {
 
@@ -227,6 +230,27 @@ private Q_SLOTS:
             QCOMPARE(back.amount, 150.0);
         }
         QCOMPARE(saleCollection(db()).count(), 1);
+    }
+
+    void invalidAmountsAreRefused_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::newRow("negative") << -5.0;
+        QTest::newRow("not a number") << std::nan("");
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    }
+
+    void invalidAmountsAreRefused()
+    {
+        QFETCH(double, amount);
+        store(newVoucher(code(1), 150));
+        try {
+            db().write([&](WriteTxn &txn) { consumeVouchers(txn, {code(1)}, amount); });
+            QFAIL("an invalid amount was accepted");
+        } catch (const DatabaseError &e) {
+            QCOMPARE(e.message(), QStringLiteral("El importe a cubrir con vales no es válido."));
+        }
+        QCOMPARE(byCode(code(1)).remainingAmount, 150.0);
     }
 
     void shortfallFailsAndKeepsNothing_data()
