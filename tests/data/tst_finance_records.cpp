@@ -239,9 +239,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, property);
         QFETCH(StoreAttempt, attempt);
-        const StoreOutcome outcome = attempt(db());
-        QVERIFY2(outcome.error.contains(property), qPrintable(outcome.error));
-        QCOMPARE(outcome.count, 0);
+        verifyStoreRefused(db(), property, attempt);
     }
 
     void newExpenseIsPaidFromTheDrawer()

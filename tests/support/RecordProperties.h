@@ -4,6 +4,7 @@
 #include "data/Statement.h"
 
 #include <QString>
+#include <QTest>
 #include <QVariant>
 
 #include <functional>
@@ -81,4 +82,13 @@ StoreAttempt storeWithout(R complete, std::function<void(R &)> unset)
         unset(incomplete);
         return storeBoth(db, complete, incomplete);
     };
+}
+
+// Runs a row of storeWithout: the store fails with an error naming the property, and its
+// transaction keeps nothing.
+inline void verifyStoreRefused(Database &db, const QString &property, const StoreAttempt &attempt)
+{
+    const StoreOutcome outcome = attempt(db);
+    QVERIFY2(outcome.error.contains(property), qPrintable(outcome.error));
+    QCOMPARE(outcome.count, 0);
 }
