@@ -10,3 +10,9 @@ Query<CardTransaction> sortCardTransactionsByDateDesc(Query<CardTransaction> que
     query.orderBy(QStringLiteral("transactionDate"), SortDirection::Descending);
     return query;
 }
+
+Query<CardTransaction> filterCardTransactionsAfter(Query<CardTransaction> query, DateTime time)
+{
+    query.where(QueryCondition::greater(QStringLiteral("transactionDate"), time, false));
+    return query;
+}

@@ -7,3 +7,6 @@ Collection<CardTransaction> cardTransactionCollection(Database &db);
 
 // Newest transactionDate first.
 Query<CardTransaction> sortCardTransactionsByDateDesc(Query<CardTransaction> query);
+
+// Coupons taken strictly after the time.
+Query<CardTransaction> filterCardTransactionsAfter(Query<CardTransaction> query, DateTime time);

@@ -10,3 +10,15 @@ Query<CheckRecord> sortChecksByPaymentDateDesc(Query<CheckRecord> query)
     query.orderBy(QStringLiteral("paymentDate"), SortDirection::Descending);
     return query;
 }
+
+Query<CheckRecord> filterChecksIssuedAfter(Query<CheckRecord> query, DateTime time)
+{
+    query.where(QueryCondition::greater(QStringLiteral("issueDate"), time, false));
+    return query;
+}
+
+Query<CheckRecord> sortChecksByPaymentDate(Query<CheckRecord> query)
+{
+    query.orderBy(QStringLiteral("paymentDate"));
+    return query;
+}

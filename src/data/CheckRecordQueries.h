@@ -7,3 +7,7 @@ Collection<CheckRecord> checkRecordCollection(Database &db);
 
 // Latest paymentDate first.
 Query<CheckRecord> sortChecksByPaymentDateDesc(Query<CheckRecord> query);
+
+// Cheques registered strictly after the time.
+Query<CheckRecord> filterChecksIssuedAfter(Query<CheckRecord> query, DateTime time);
+Query<CheckRecord> sortChecksByPaymentDate(Query<CheckRecord> query);

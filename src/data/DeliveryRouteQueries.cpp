@@ -20,3 +20,20 @@ Query<DeliveryRoute> filterDeliveryRoutesNotSynced(Query<DeliveryRoute> query)
 {
     return filterNotSynced(std::move(query));
 }
+
+Query<DeliveryRoute> filterDeliveryRoutesBySyncId(Query<DeliveryRoute> query, const QString &syncId)
+{
+    return filterBySyncId(std::move(query), syncId);
+}
+
+Query<DeliveryRoute> filterDeliveryRoutesByDriver(Query<DeliveryRoute> query, qint64 driverId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("driverId"), driverId));
+    return query;
+}
+
+Query<DeliveryRoute> sortDeliveryRoutesByDateDesc(Query<DeliveryRoute> query)
+{
+    query.orderBy(QStringLiteral("date"), SortDirection::Descending);
+    return query;
+}

@@ -10,3 +10,7 @@ Collection<DeliveryRoute> deliveryRouteCollection(Database &db);
 Query<DeliveryRoute> filterDeliveryRoutesByStatus(Query<DeliveryRoute> query, const QString &status);
 Query<DeliveryRoute> filterDeliveryRoutesNotDeleted(Query<DeliveryRoute> query);
 Query<DeliveryRoute> filterDeliveryRoutesNotSynced(Query<DeliveryRoute> query);
+
+Query<DeliveryRoute> filterDeliveryRoutesBySyncId(Query<DeliveryRoute> query, const QString &syncId);
+Query<DeliveryRoute> filterDeliveryRoutesByDriver(Query<DeliveryRoute> query, qint64 driverId);
+Query<DeliveryRoute> sortDeliveryRoutesByDateDesc(Query<DeliveryRoute> query);

@@ -14,3 +14,8 @@ Query<LogisticsProvider> filterLogisticsProvidersNotSynced(Query<LogisticsProvid
 {
     return filterNotSynced(std::move(query));
 }
+
+Query<LogisticsProvider> filterLogisticsProvidersBySyncId(Query<LogisticsProvider> query, const QString &syncId)
+{
+    return filterBySyncId(std::move(query), syncId);
+}

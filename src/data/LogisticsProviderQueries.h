@@ -8,3 +8,5 @@ Collection<LogisticsProvider> logisticsProviderCollection(Database &db);
 
 Query<LogisticsProvider> filterLogisticsProvidersNotDeleted(Query<LogisticsProvider> query);
 Query<LogisticsProvider> filterLogisticsProvidersNotSynced(Query<LogisticsProvider> query);
+
+Query<LogisticsProvider> filterLogisticsProvidersBySyncId(Query<LogisticsProvider> query, const QString &syncId);

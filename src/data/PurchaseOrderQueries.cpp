@@ -17,3 +17,21 @@ Query<PurchaseOrder> sortPurchaseOrdersByDueDate(Query<PurchaseOrder> query)
     query.orderBy(QStringLiteral("dueDate"), SortDirection::Ascending);
     return query;
 }
+
+Query<PurchaseOrder> filterBySupplierId(Query<PurchaseOrder> query, qint64 supplierId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("supplierId"), supplierId));
+    return query;
+}
+
+Query<PurchaseOrder> sortPurchasesByDateDesc(Query<PurchaseOrder> query)
+{
+    query.orderBy(QStringLiteral("date"), SortDirection::Descending);
+    return query;
+}
+
+Query<PurchaseOrder> filterPurchaseOrdersWithDueDate(Query<PurchaseOrder> query)
+{
+    query.where(QueryCondition::present(QStringLiteral("dueDate")));
+    return query;
+}

@@ -1,5 +1,7 @@
 #include "QueryCondition.h"
 
+#include <limits>
+
 QueryCondition QueryCondition::equal(const QString &property, QueryValue value)
 {
     QueryCondition c;
@@ -40,4 +42,9 @@ QueryCondition QueryCondition::absent(const QString &property)
     c.firstIncluded = false;
     c.caseSensitive = false;
     return c;
+}
+
+QueryCondition QueryCondition::present(const QString &property)
+{
+    return greater(property, std::numeric_limits<qint64>::min(), true);
 }

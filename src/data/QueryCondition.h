@@ -27,6 +27,9 @@ struct QueryCondition
     static QueryCondition less(const QString &property, QueryValue value, bool included);
     static QueryCondition between(const QString &property, QueryValue lower, QueryValue upper);
     static QueryCondition absent(const QString &property);
+    // The property holds a value (of an integer or date-time property): every stored value
+    // is at least the least integer, and an absent one compares with nothing.
+    static QueryCondition present(const QString &property);
 };
 
 enum class SortDirection { Ascending, Descending };

@@ -10,3 +10,15 @@ Query<SupplierPayment> filterSupplierPaymentsAfter(Query<SupplierPayment> query,
     query.where(QueryCondition::greater(QStringLiteral("date"), time, true));
     return query;
 }
+
+Query<SupplierPayment> filterBySupplierId(Query<SupplierPayment> query, qint64 supplierId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("supplierId"), supplierId));
+    return query;
+}
+
+Query<SupplierPayment> sortSupplierPaymentsByDateDesc(Query<SupplierPayment> query)
+{
+    query.orderBy(QStringLiteral("date"), SortDirection::Descending);
+    return query;
+}

@@ -7,3 +7,7 @@ Collection<SupplierPayment> supplierPaymentCollection(Database &db);
 
 // date on or after the given time.
 Query<SupplierPayment> filterSupplierPaymentsAfter(Query<SupplierPayment> query, DateTime time);
+
+// The payments to one supplier.
+Query<SupplierPayment> filterBySupplierId(Query<SupplierPayment> query, qint64 supplierId);
+Query<SupplierPayment> sortSupplierPaymentsByDateDesc(Query<SupplierPayment> query);

@@ -17,3 +17,11 @@ Query<R> filterNotSynced(Query<R> query)
 {
     return std::move(query.where(QueryCondition::equal(QStringLiteral("isSynced"), false)));
 }
+
+// The record with the given syncId.
+template<typename R>
+Query<R> filterBySyncId(Query<R> query, const QString &syncId)
+{
+    return std::move(query.where(QueryCondition::equal(QStringLiteral("syncId"), syncId)));
+}
+

@@ -72,6 +72,26 @@ private Q_SLOTS:
         QCOMPARE(checkRecordCollection(db()).readStoredProperty(back.id, kCheckStatusId).toLongLong(), 4);
     }
 
+    void chequesAndCouponsAfterAMomentAreStrictlyLater()
+    {
+        const DateTime shift = DateTime::fromLocal(2026, 3, 1, 10, 0);
+        CheckRecord atShift = cheque(DateTime::fromLocal(2026, 4, 1));
+        CheckRecord later = cheque(DateTime::fromLocal(2026, 3, 20));
+        later.issueDate = shift.addMicroseconds(1);
+        CheckRecord latest = cheque(DateTime::fromLocal(2026, 3, 10));
+        latest.issueDate = shift.addMicroseconds(5);
+        store(atShift);
+        later = store(later);
+        latest = store(latest);
+        QCOMPARE(ids(sortChecksByPaymentDate(filterChecksIssuedAfter(checkRecordCollection(db()).query(), shift)).all()),
+                 (QList<qint64>{latest.id, later.id}));
+
+        store(coupon(shift));
+        const CardTransaction next = store(coupon(shift.addMicroseconds(1)));
+        QCOMPARE(ids(filterCardTransactionsAfter(cardTransactionCollection(db()).query(), shift).all()),
+                 QList<qint64>{next.id});
+    }
+
     void storedByteWithoutMemberReadsAsTheFirstMember_data()
     {
         QTest::addColumn<QString>("column");

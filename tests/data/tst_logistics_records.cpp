@@ -90,6 +90,39 @@ private:
     }
 
 private Q_SLOTS:
+    void routesAndPaymentsOfOneDriverNewestFirst()
+    {
+        DeliveryRoute first = route(QStringLiteral("COMPLETADO"));
+        first.driverId = 7;
+        DeliveryRoute second = withSync(route(QStringLiteral("PENDIENTE")), QStringLiteral("r-2"), false, false);
+        second.driverId = 7;
+        second.date = first.date.addMicroseconds(1);
+        DeliveryRoute other = route(QStringLiteral("PENDIENTE"));
+        other.driverId = 8;
+        first = store(first);
+        second = store(second);
+        store(other);
+        QCOMPARE(ids(sortDeliveryRoutesByDateDesc(filterDeliveryRoutesByDriver(deliveryRouteCollection(db()).query(), 7)).all()),
+                 (QList<qint64>{second.id, first.id}));
+        QCOMPARE(filterDeliveryRoutesBySyncId(deliveryRouteCollection(db()).query(), QStringLiteral("r-2")).first()->id,
+                 second.id);
+
+        LogisticsPayment early = store(driverPayment(7));
+        LogisticsPayment late = driverPayment(7);
+        late.date = early.date.addMicroseconds(1);
+        late.syncId = QStringLiteral("p-2");
+        late = store(late);
+        store(driverPayment(8));
+        QCOMPARE(ids(sortLogisticsPaymentsByDateDesc(filterLogisticsPaymentsByProvider(logisticsPaymentCollection(db()).query(), 7)).all()),
+                 (QList<qint64>{late.id, early.id}));
+        QCOMPARE(filterLogisticsPaymentsBySyncId(logisticsPaymentCollection(db()).query(), QStringLiteral("p-2")).first()->id,
+                 late.id);
+
+        const LogisticsProvider carlos = store(withSync(driver(QStringLiteral("Carlos")), QStringLiteral("d-1"), false, false));
+        QCOMPARE(filterLogisticsProvidersBySyncId(logisticsProviderCollection(db()).query(), QStringLiteral("d-1")).first()->id,
+                 carlos.id);
+    }
+
     void newRecordsReadBackWithTheirCreationDefaults()
     {
         FixedClock clock(DateTime::fromLocal(2026, 3, 1, 7, 0, 0, 3));

@@ -67,6 +67,30 @@ private Q_SLOTS:
                 && !back.phone && !back.zone);
     }
 
+    void purchasesAndPaymentsOfOneSupplierNewestFirst()
+    {
+        const DateTime day = DateTime::fromLocal(2026, 3, 2, 9, 0);
+        PurchaseOrder older = purchase(day, day.addMicroseconds(30 * 86400 * kSecond));
+        PurchaseOrder newer = purchase(day.addMicroseconds(kSecond));
+        PurchaseOrder other = purchase(day.addMicroseconds(2 * kSecond), day);
+        other.supplierId = 2;
+        older = store(older);
+        newer = store(newer);
+        other = store(other);
+        QCOMPARE(ids(sortPurchasesByDateDesc(filterBySupplierId(purchaseOrderCollection(db()).query(), 1)).all()),
+                 (QList<qint64>{newer.id, older.id}));
+        QCOMPARE(ids(sortPurchaseOrdersByDueDate(filterPurchaseOrdersWithDueDate(purchaseOrderCollection(db()).query())).all()),
+                 (QList<qint64>{other.id, older.id}));
+
+        SupplierPayment first = store(payment(day));
+        SupplierPayment second = store(payment(day.addMicroseconds(kSecond)));
+        SupplierPayment foreign = payment(day);
+        foreign.supplierId = 2;
+        store(foreign);
+        QCOMPARE(ids(sortSupplierPaymentsByDateDesc(filterBySupplierId(supplierPaymentCollection(db()).query(), 1)).all()),
+                 (QList<qint64>{second.id, first.id}));
+    }
+
     void everySupplierPropertyReadsBack()
     {
         Supplier s = newSupplier(QStringLiteral("20-1"));
