@@ -7,9 +7,9 @@ bool isAdmin(const User &user)
     return user.role == kAdminRoleCode;
 }
 
-const QList<DefaultRoleDefinition> &defaultRoles()
+const QList<DefaultRoleSpec> &defaultRoles()
 {
-    static const QList<DefaultRoleDefinition> roles = {
+    static const QList<DefaultRoleSpec> roles = {
         {kAdminRoleCode, QStringLiteral("Administrador"),
          QStringLiteral("Acceso total a todos los módulos y configuración."), true, {}},
         {QStringLiteral("VENDEDOR"), QStringLiteral("Vendedor"),

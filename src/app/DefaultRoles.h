@@ -13,7 +13,7 @@ inline const QString kAdminRoleCode = QStringLiteral("ADMIN");
 bool isAdmin(const User &user);
 
 // One of the system roles that the program creates and keeps in step with the catalogue.
-struct DefaultRoleDefinition
+struct DefaultRoleSpec
 {
     QString code;
     QString name;
@@ -23,4 +23,4 @@ struct DefaultRoleDefinition
 };
 
 // "ADMIN", "VENDEDOR", "CAJERO", "CHOFER", "CONTADOR" and "DEPOSITO", in that order.
-const QList<DefaultRoleDefinition> &defaultRoles();
+const QList<DefaultRoleSpec> &defaultRoles();

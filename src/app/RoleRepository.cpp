@@ -17,7 +17,7 @@ QSet<QString> toSet(const QStringList &list)
     return QSet<QString>(list.begin(), list.end());
 }
 
-Role newDefaultRole(const DefaultRoleDefinition &definition)
+Role newDefaultRole(const DefaultRoleSpec &definition)
 {
     Role role = initRole();
     role.code = definition.code;
@@ -30,7 +30,7 @@ Role newDefaultRole(const DefaultRoleDefinition &definition)
 }
 
 // Merges the defaults into a stored system role; true when the role must be written.
-bool mergeDefaults(Role &role, const DefaultRoleDefinition &definition)
+bool mergeDefaults(Role &role, const DefaultRoleSpec &definition)
 {
     const QSet<QString> stored = toSet(role.permissions);
     const QSet<QString> storedSeed = toSet(role.seedSynced);
@@ -79,7 +79,7 @@ QList<Role> defaultRoleChanges(const QList<Role> &stored)
             byCode.insert(role.code, role);
     }
     QList<Role> changes;
-    for (const DefaultRoleDefinition &definition : defaultRoles()) {
+    for (const DefaultRoleSpec &definition : defaultRoles()) {
         const auto it = byCode.constFind(definition.code);
         if (it == byCode.constEnd()) {
             changes.append(newDefaultRole(definition));

@@ -20,7 +20,7 @@ namespace {
 
 QStringList keysOf(const QString &code)
 {
-    for (const DefaultRoleDefinition &definition : defaultRoles()) {
+    for (const DefaultRoleSpec &definition : defaultRoles()) {
         if (definition.code == code)
             return definition.keys;
     }
@@ -73,7 +73,7 @@ void TestPermissions::defaultRolesUseCatalogueKeys()
         keyCount += int(group.entries.size());
     QCOMPARE(allPermissionKeys().size(), 39);
     QCOMPARE(keyCount, 39); // no key twice
-    for (const DefaultRoleDefinition &definition : defaultRoles()) {
+    for (const DefaultRoleSpec &definition : defaultRoles()) {
         for (const QString &key : definition.keys)
             QVERIFY2(isCatalogueKey(key), qPrintable(definition.code + QLatin1Char(' ') + key));
     }
@@ -85,7 +85,7 @@ void TestPermissions::seedingCreatesTheSixRolesOnce()
     const QList<Role> seeded = m_f->state().roles().loadRoles();
     QCOMPARE(seeded.size(), 6);
     for (int i = 0; i < 6; ++i) {
-        const DefaultRoleDefinition &definition = defaultRoles()[i];
+        const DefaultRoleSpec &definition = defaultRoles()[i];
         QCOMPARE(seeded[i].code, definition.code);
         QCOMPARE(seeded[i].name, definition.name);
         QCOMPARE(seeded[i].description, std::optional<QString>(definition.description));
