@@ -1,4 +1,4 @@
-#include "app/screens/Startup.h"
+#include "shell/Startup.h"
 
 int main(int argc, char *argv[])
 {

@@ -4,7 +4,7 @@
 #include "app/ShellState.h"
 
 #include "data/CollectionRegistry.h"
-#include "data/TableSchema.h"
+#include "data/storage/TableSchema.h"
 #include "data/UserQueries.h"
 
 #include <QPasswordDigestor>

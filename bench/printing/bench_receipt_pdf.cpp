@@ -1,6 +1,6 @@
 // Building receipt PDFs with the fonts already loaded: a 60-line roll receipt and an A4 invoice.
 
-#include "ReceiptSamples.h"
+#include "support/ReceiptSamples.h"
 
 #include "printing/ReceiptFonts.h"
 #include "printing/ReceiptPdfService.h"

@@ -7,7 +7,7 @@
 // parent times each child from the moment it starts it (loading of the executable and its
 // libraries included) to that report; the child's own figure, from startVendrix to the paint,
 // is kept as a counter. One run before the measured ones warms the file and font caches.
-#include "app/screens/Startup.h"
+#include "shell/Startup.h"
 
 #include "app/ProfileStore.h"
 

@@ -2,7 +2,7 @@
 
 #include "ProfileStore.h"
 
-#include "data/DateTime.h"
+#include "data/storage/DateTime.h"
 #include "data/PreferenceStore.h"
 #include "data/ProfileKey.h"
 

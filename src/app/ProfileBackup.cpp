@@ -4,7 +4,7 @@
 #include "app/ProfileStore.h"
 
 #include "data/Clock.h"
-#include "data/Database.h"
+#include "data/storage/Database.h"
 #include "data/KnownFolders.h"
 #include "data/ProfileDatabaseFile.h"
 

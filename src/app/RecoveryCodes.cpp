@@ -3,7 +3,7 @@
 #include "InstallationSettings.h"
 #include "SodiumInit.h"
 
-#include "data/DateTime.h"
+#include "data/storage/DateTime.h"
 
 #include <QCryptographicHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DatabaseError.h"
+#include "data/storage/DatabaseError.h"
 
 #include <QObject>
 

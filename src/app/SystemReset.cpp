@@ -5,8 +5,8 @@
 #include "ShellState.h"
 
 #include "data/CollectionRegistry.h"
-#include "data/Database.h"
-#include "data/TableSchema.h"
+#include "data/storage/Database.h"
+#include "data/storage/TableSchema.h"
 
 void clearAllCollections(WriteTxn &txn)
 {

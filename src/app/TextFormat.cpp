@@ -1,7 +1,7 @@
 #include "TextFormat.h"
 
 #include "Money.h"
-#include "data/DateTime.h"
+#include "data/storage/DateTime.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Database.h"
+#include "data/storage/Database.h"
 
 #include <QString>
 

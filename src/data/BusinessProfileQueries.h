@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BusinessProfileStorage.h"
-#include "Collection.h"
+#include "data/storage/Collection.h"
 
 // The settings collection; its single record has the id kBusinessProfileId.
 Collection<BusinessProfile> businessProfileCollection(Database &db);

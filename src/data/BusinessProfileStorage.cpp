@@ -1,6 +1,6 @@
 #include "BusinessProfileStorage.h"
 
-#include "Database.h"
+#include "data/storage/Database.h"
 #include "ProfileKey.h"
 #include "SecretStore.h"
 

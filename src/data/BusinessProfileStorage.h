@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BusinessProfile.h"
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 
 template<>
 const RecordDescription<BusinessProfile> &recordDescription<BusinessProfile>();

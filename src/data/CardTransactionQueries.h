@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CardTransactionStorage.h"
-#include "Collection.h"
+#include "data/storage/Collection.h"
 
 Collection<CardTransaction> cardTransactionCollection(Database &db);
 

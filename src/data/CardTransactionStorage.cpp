@@ -1,6 +1,6 @@
 #include "CardTransactionStorage.h"
 
-#include "RequiredField.h"
+#include "data/storage/RequiredField.h"
 
 template<>
 const RecordDescription<CardTransaction> &recordDescription<CardTransaction>()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CardTransaction.h"
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 
 template<>
 const RecordDescription<CardTransaction> &recordDescription<CardTransaction>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CashRegisterStorage.h"
-#include "Collection.h"
+#include "data/storage/Collection.h"
 
 Collection<CashRegister> cashRegisterCollection(Database &db);
 

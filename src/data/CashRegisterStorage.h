@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CashRegister.h"
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 
 template<>
 const RecordDescription<CashRegister> &recordDescription<CashRegister>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CheckRecordStorage.h"
-#include "Collection.h"
+#include "data/storage/Collection.h"
 
 Collection<CheckRecord> checkRecordCollection(Database &db);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CheckRecord.h"
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 
 template<>
 struct FieldCodec<CheckType> : ByteEnumCodec<CheckType, kCheckTypeMemberCount> {};

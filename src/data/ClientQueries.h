@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ClientStorage.h"
-#include "Collection.h"
-#include "SyncQueries.h"
+#include "data/storage/Collection.h"
+#include "data/storage/SyncQueries.h"
 
 Collection<Client> clientCollection(Database &db);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Client.h"
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 
 template<>
 const RecordDescription<Client> &recordDescription<Client>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateTime.h"
+#include "data/storage/DateTime.h"
 
 // Source of the present time. The process uses the system clock; tests install a fixed one.
 class Clock

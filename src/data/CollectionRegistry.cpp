@@ -1,6 +1,6 @@
 #include "CollectionRegistry.h"
 
-#include "Database.h"
+#include "data/storage/Database.h"
 
 #include "BusinessProfileStorage.h"
 #include "CardTransactionStorage.h"

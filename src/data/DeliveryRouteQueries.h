@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Collection.h"
+#include "data/storage/Collection.h"
 #include "DeliveryRouteStorage.h"
-#include "SyncQueries.h"
+#include "data/storage/SyncQueries.h"
 
 Collection<DeliveryRoute> deliveryRouteCollection(Database &db);
 

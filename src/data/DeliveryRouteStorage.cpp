@@ -1,6 +1,6 @@
 #include "DeliveryRouteStorage.h"
 
-#include "RequiredField.h"
+#include "data/storage/RequiredField.h"
 
 template<>
 const RecordDescription<DeliveryRoute> &recordDescription<DeliveryRoute>()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DeliveryRoute.h"
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 
 template<>
 const RecordDescription<DeliveryRoute> &recordDescription<DeliveryRoute>();

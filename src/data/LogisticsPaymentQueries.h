@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Collection.h"
+#include "data/storage/Collection.h"
 #include "LogisticsPaymentStorage.h"
-#include "SyncQueries.h" // filterNotDeleted, filterNotSynced
+#include "data/storage/SyncQueries.h" // filterNotDeleted, filterNotSynced
 
 Collection<LogisticsPayment> logisticsPaymentCollection(Database &db);
 

@@ -1,6 +1,6 @@
 #include "LogisticsPaymentStorage.h"
 
-#include "RequiredField.h"
+#include "data/storage/RequiredField.h"
 
 template<>
 const RecordDescription<LogisticsPayment> &recordDescription<LogisticsPayment>()

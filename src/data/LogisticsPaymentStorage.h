@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LogisticsPayment.h"
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 
 template<>
 const RecordDescription<LogisticsPayment> &recordDescription<LogisticsPayment>();

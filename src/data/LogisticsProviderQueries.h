@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Collection.h"
+#include "data/storage/Collection.h"
 #include "LogisticsProviderStorage.h"
-#include "SyncQueries.h"
+#include "data/storage/SyncQueries.h"
 
 Collection<LogisticsProvider> logisticsProviderCollection(Database &db);
 

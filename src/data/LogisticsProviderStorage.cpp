@@ -1,6 +1,6 @@
 #include "LogisticsProviderStorage.h"
 
-#include "RequiredField.h"
+#include "data/storage/RequiredField.h"
 
 template<>
 const RecordDescription<LogisticsProvider> &recordDescription<LogisticsProvider>()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LogisticsProvider.h"
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 
 template<>
 const RecordDescription<LogisticsProvider> &recordDescription<LogisticsProvider>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Collection.h"
+#include "data/storage/Collection.h"
 #include "OperatingExpenseStorage.h"
 
 Collection<OperatingExpense> operatingExpenseCollection(Database &db);

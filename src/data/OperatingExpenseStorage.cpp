@@ -1,6 +1,6 @@
 #include "OperatingExpenseStorage.h"
 
-#include "RequiredField.h"
+#include "data/storage/RequiredField.h"
 
 template<>
 const RecordDescription<OperatingExpense> &recordDescription<OperatingExpense>()

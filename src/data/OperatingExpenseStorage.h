@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OperatingExpense.h"
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 
 template<>
 const RecordDescription<OperatingExpense> &recordDescription<OperatingExpense>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PaymentRecord.h"
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 
 template<>
 const RecordDescription<PaymentRecord> &recordDescription<PaymentRecord>();

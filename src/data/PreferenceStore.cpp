@@ -1,7 +1,7 @@
 #include "PreferenceStore.h"
 
-#include "Collection.h"
-#include "Database.h"
+#include "data/storage/Collection.h"
+#include "data/storage/Database.h"
 
 #include <QDir>
 #include <QFileInfo>

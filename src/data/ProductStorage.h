@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Product.h"
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 
 template<>
 const RecordDescription<Product> &recordDescription<Product>();

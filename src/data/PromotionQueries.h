@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Collection.h"
+#include "data/storage/Collection.h"
 #include "PromotionStorage.h"
-#include "SyncQueries.h"
+#include "data/storage/SyncQueries.h"
 
 Collection<Promotion> promotionCollection(Database &db);
 

@@ -1,6 +1,6 @@
 #include "PromotionStorage.h"
 
-#include "RequiredField.h"
+#include "data/storage/RequiredField.h"
 
 template<>
 const RecordDescription<Promotion> &recordDescription<Promotion>()

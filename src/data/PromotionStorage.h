@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Promotion.h"
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 
 template<>
 const RecordDescription<Promotion> &recordDescription<Promotion>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateTime.h"
+#include "data/storage/DateTime.h"
 #include "RecordConventions.h"
 
 #include <QList>

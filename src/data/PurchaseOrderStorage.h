@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PurchaseOrder.h"
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 
 template<>
 const RecordDescription<PurchaseOrder> &recordDescription<PurchaseOrder>();

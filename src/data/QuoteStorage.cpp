@@ -1,6 +1,6 @@
 #include "QuoteStorage.h"
 
-#include "RequiredField.h"
+#include "data/storage/RequiredField.h"
 
 template<>
 const EmbeddedDescription<QuoteItem> &embeddedDescription<QuoteItem>()

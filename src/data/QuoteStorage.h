@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Quote.h"
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 
 template<>
 const RecordDescription<Quote> &recordDescription<Quote>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Collection.h"
+#include "data/storage/Collection.h"
 #include "RoleStorage.h"
 
 Collection<Role> roleCollection(Database &db);

@@ -1,6 +1,6 @@
 #include "SaleStorage.h"
 
-#include "RequiredField.h"
+#include "data/storage/RequiredField.h"
 
 template<>
 const EmbeddedDescription<SaleItem> &embeddedDescription<SaleItem>()

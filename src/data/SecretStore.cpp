@@ -1,6 +1,6 @@
 #include "SecretStore.h"
 
-#include "DatabaseError.h"
+#include "data/storage/DatabaseError.h"
 
 #include <QDir>
 #include <QFile>

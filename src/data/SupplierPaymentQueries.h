@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Collection.h"
+#include "data/storage/Collection.h"
 #include "SupplierPaymentStorage.h"
 
 Collection<SupplierPayment> supplierPaymentCollection(Database &db);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Collection.h"
+#include "data/storage/Collection.h"
 #include "SupplierStorage.h"
-#include "SyncQueries.h"
+#include "data/storage/SyncQueries.h"
 
 Collection<Supplier> supplierCollection(Database &db);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Collection.h"
-#include "SyncQueries.h"
+#include "data/storage/Collection.h"
+#include "data/storage/SyncQueries.h"
 #include "VoucherStorage.h"
 
 Collection<Voucher> voucherCollection(Database &db);

@@ -1,6 +1,6 @@
 #include "VoucherStorage.h"
 
-#include "RequiredField.h"
+#include "data/storage/RequiredField.h"
 
 template<>
 const RecordDescription<Voucher> &recordDescription<Voucher>()

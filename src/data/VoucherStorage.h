@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordDescription.h"
+#include "data/storage/RecordDescription.h"
 #include "Voucher.h"
 
 template<>

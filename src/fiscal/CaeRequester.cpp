@@ -6,7 +6,7 @@
 #include "ArcaQr.h"
 #include "ArcaRejectionTexts.h"
 #include "ArcaSettings.h"
-#include "AsyncMutex.h"
+#include "app/AsyncMutex.h"
 #include "CaeRequestMessage.h"
 #include "WsaaFaults.h"
 #include "WsaaLogin.h"

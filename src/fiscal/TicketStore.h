@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AsyncMutex.h"
+#include "app/AsyncMutex.h"
 #include "WsaaTicket.h"
 
 #include <QHash>

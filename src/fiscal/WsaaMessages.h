@@ -2,7 +2,7 @@
 
 #include "WsaaTicket.h"
 
-#include "data/DateTime.h"
+#include "data/storage/DateTime.h"
 
 #include <QByteArray>
 

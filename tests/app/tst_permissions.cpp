@@ -1,5 +1,5 @@
 // The permission catalogue, the seeding of the default roles, saveRole and the permission set.
-#include "ShellStateFixture.h"
+#include "support/ShellStateFixture.h"
 
 #include "app/DefaultRoles.h"
 #include "app/PermissionCatalog.h"

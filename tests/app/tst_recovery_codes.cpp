@@ -1,5 +1,5 @@
 // Administrator recovery codes: their verification, and the recovery that uses them once.
-#include "ShellStateFixture.h"
+#include "support/ShellStateFixture.h"
 #include "support/FixedClock.h"
 
 #include "app/AdminRecovery.h"

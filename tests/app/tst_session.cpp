@@ -1,5 +1,5 @@
 // The logged-in user, the remembered session per profile, and the small user holders.
-#include "ShellStateFixture.h"
+#include "support/ShellStateFixture.h"
 
 #include "app/DefaultRoles.h"
 #include "app/Session.h"

@@ -1,5 +1,5 @@
 // The settings record through SettingsStore and BusinessProfileState.
-#include "ShellStateFixture.h"
+#include "support/ShellStateFixture.h"
 
 #include "data/BusinessProfileQueries.h"
 

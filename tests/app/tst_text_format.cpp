@@ -1,5 +1,5 @@
 #include "app/TextFormat.h"
-#include "data/DateTime.h"
+#include "data/storage/DateTime.h"
 
 #include <QTest>
 

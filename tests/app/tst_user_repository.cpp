@@ -1,5 +1,5 @@
 // The user repository: PIN and e-mail logins, and the administration of users with its rules.
-#include "ShellStateFixture.h"
+#include "support/ShellStateFixture.h"
 
 #include "app/DefaultRoles.h"
 #include "app/Session.h"

@@ -1,6 +1,6 @@
 // The JSON text of embedded records and lists: what we write is standard JSON, and what
 // other writers produced (spacing, escapes, unknown members, broken text) still reads.
-#include "data/JsonText.h"
+#include "data/storage/JsonText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

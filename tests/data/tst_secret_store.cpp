@@ -1,5 +1,5 @@
 // The secrets file: owner-only, rewritten atomically, and never replaced when it cannot be read.
-#include "data/DatabaseError.h"
+#include "data/storage/DatabaseError.h"
 #include "data/SecretStore.h"
 
 #include <QDir>

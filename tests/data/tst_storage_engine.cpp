@@ -1,6 +1,6 @@
 // The storage rules every collection relies on, shown on a small record of its own.
-#include "data/Collection.h"
-#include "data/Database.h"
+#include "data/storage/Collection.h"
+#include "data/storage/Database.h"
 
 #include <QTemporaryDir>
 #include <QTest>

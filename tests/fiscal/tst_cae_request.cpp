@@ -5,7 +5,7 @@
 #include "fiscal/ArcaRejectionTexts.h"
 #include "fiscal/XmlDocument.h"
 
-#include "data/DateTime.h"
+#include "data/storage/DateTime.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "PdfReader.h"
-#include "ReceiptSamples.h"
+#include "support/ReceiptSamples.h"
 #include "printing/ReceiptFacts.h"
 #include "printing/ReceiptFonts.h"
 #include "printing/ReceiptPdfService.h"

@@ -1,5 +1,5 @@
 #include "PdfReader.h"
-#include "ReceiptSamples.h"
+#include "support/ReceiptSamples.h"
 #include "support/RecordingPrintSink.h"
 #include "support/RecordingShareSink.h"
 #include "support/TempHome.h"

@@ -1,5 +1,5 @@
 #include "PdfReader.h"
-#include "ReceiptSamples.h"
+#include "support/ReceiptSamples.h"
 #include "support/RecordingPrintSink.h"
 #include "printing/PrintingError.h"
 #include "printing/VoucherTicket.h"

@@ -1,6 +1,6 @@
 #include "FakeArca.h"
 
-#include "data/DateTime.h"
+#include "data/storage/DateTime.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "TempHome.h"
 
 #include "data/AppDatabase.h"
-#include "data/Collection.h"
+#include "data/storage/Collection.h"
 
 // An opened profile database ("pos_prueba.sqlite") with every registered collection, in a
 // throw-away HOME. currentProfileId is "prueba" while it lives.

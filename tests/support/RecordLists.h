@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DateTime.h"
+#include "data/storage/DateTime.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Collection.h"
-#include "data/Statement.h"
+#include "data/storage/Collection.h"
+#include "data/storage/Statement.h"
 
 #include <QString>
 #include <QTest>

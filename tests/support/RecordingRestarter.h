@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screens/Restarter.h"
+#include "shell/Restarter.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,16 +1,16 @@
 // The main shell: the modules and menu entries each role sees, the layouts, the choice of a
 // module, the locked and error pages, logging out, the waiting-clients notice and the
 // background jobs that live with the shell.
-#include "app/ShellStateFixture.h"
+#include "support/ShellStateFixture.h"
 #include "support/FixedClock.h"
 #include "support/RecordingLinkOpener.h"
 
-#include "app/screens/BusinessAvatar.h"
-#include "app/screens/HelpdeskBanner.h"
-#include "app/screens/MainShell.h"
-#include "app/screens/ShellJobs.h"
-#include "app/screens/ShellModules.h"
-#include "app/screens/SideMenu.h"
+#include "shell/BusinessAvatar.h"
+#include "shell/HelpdeskBanner.h"
+#include "shell/MainShell.h"
+#include "shell/ShellJobs.h"
+#include "shell/ShellModules.h"
+#include "shell/SideMenu.h"
 
 #include "app/Session.h"
 

@@ -1,17 +1,17 @@
 // The two ways out on the login card: administrator recovery with a code, and the reset that
 // empties the database and opens the setup wizard.
-#include "app/ShellStateFixture.h"
+#include "support/ShellStateFixture.h"
 #include "support/FixedClock.h"
 
 #include "app/DefaultRoles.h"
 #include "app/InstallationSettings.h"
 #include "app/RecoveryCodes.h"
 #include "app/SecretHashing.h"
-#include "app/screens/LoginGate.h"
-#include "app/screens/LoginScreen.h"
-#include "app/screens/RecoveryCodeDialog.h"
-#include "app/screens/ResetSystemDialog.h"
-#include "app/screens/SetupWizard.h"
+#include "shell/LoginGate.h"
+#include "shell/LoginScreen.h"
+#include "shell/RecoveryCodeDialog.h"
+#include "shell/ResetSystemDialog.h"
+#include "shell/SetupWizard.h"
 
 #include "data/BusinessProfileQueries.h"
 #include "data/PreferenceStore.h"

@@ -1,14 +1,14 @@
 // Google sign-in against a local fake Google: the loopback flow itself, and the login card's
 // button, which logs in only an existing active user with the verified e-mail.
-#include "app/ShellStateFixture.h"
+#include "support/ShellStateFixture.h"
 #include "support/FakeGoogle.h"
 #include "support/RecordingLinkOpener.h"
 
 #include "app/InstallationSettings.h"
 #include "app/ShellState.h"
-#include "app/screens/GoogleSignIn.h"
-#include "app/screens/GoogleSignInButton.h"
-#include "app/screens/LoginScreen.h"
+#include "shell/GoogleSignIn.h"
+#include "shell/GoogleSignInButton.h"
+#include "shell/LoginScreen.h"
 
 #include "ui/SnackBar.h"
 

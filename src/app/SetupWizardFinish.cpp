@@ -1,9 +1,9 @@
 #include "SetupWizardFinish.h"
 
-#include "app/DefaultRoles.h"
-#include "app/SecretHashing.h"
-#include "app/Session.h"
-#include "app/ShellState.h"
+#include "DefaultRoles.h"
+#include "SecretHashing.h"
+#include "Session.h"
+#include "ShellState.h"
 
 #include "data/BusinessProfileQueries.h"
 #include "data/UserQueries.h"

@@ -1,15 +1,15 @@
 // The setup wizard of a profile without users: its two steps, what its finish stores and
 // refuses, its narrow layout, and the Google autofill.
-#include "app/ShellStateFixture.h"
+#include "support/ShellStateFixture.h"
 #include "support/FakeGoogle.h"
 #include "support/RecordingLinkOpener.h"
 
 #include "app/InstallationSettings.h"
 #include "app/SecretHashing.h"
-#include "app/screens/LoginGate.h"
-#include "app/screens/MainShell.h"
-#include "app/screens/SetupWizard.h"
-#include "app/screens/SetupWizardStepIndicator.h"
+#include "shell/LoginGate.h"
+#include "shell/MainShell.h"
+#include "shell/SetupWizard.h"
+#include "shell/SetupWizardStepIndicator.h"
 
 #include "data/BusinessProfileQueries.h"
 #include "data/PreferenceStore.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/ProfileDatabaseFixture.h"
+#include "ProfileDatabaseFixture.h"
 
 #include "app/SecretHashing.h"
 #include "app/ShellState.h"

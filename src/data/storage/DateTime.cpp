@@ -1,6 +1,6 @@
 #include "DateTime.h"
 
-#include "Clock.h"
+#include "data/Clock.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>

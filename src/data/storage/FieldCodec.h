@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DateTime.h"
-#include "RecordConventions.h"
+#include "data/RecordConventions.h"
 #include "Statement.h"
 #include "TableSchema.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChangeCounter.h"
+#include "ui/ChangeCounter.h"
 
 #include <QSet>
 #include <QString>

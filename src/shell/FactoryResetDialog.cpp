@@ -1,8 +1,8 @@
 #include "FactoryResetDialog.h"
 
-#include "FactoryReset.h"
-#include "ModalDialog.h"
-#include "ShellState.h"
+#include "app/FactoryReset.h"
+#include "ui/ModalDialog.h"
+#include "app/ShellState.h"
 
 #include <QAction>
 #include <QHBoxLayout>

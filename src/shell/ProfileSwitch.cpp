@@ -6,9 +6,9 @@
 #include "app/ProfileStore.h"
 #include "app/ShellState.h"
 
-#include "data/Database.h"
+#include "data/storage/Database.h"
 
-#include "app/ModalDialog.h"
+#include "ui/ModalDialog.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/SnackBar.h"
 

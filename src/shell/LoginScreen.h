@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardPage.h"
+#include "ui/CardPage.h"
 
 enum class IconKind;
 class GoogleSignInButton;

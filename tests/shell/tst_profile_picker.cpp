@@ -1,20 +1,20 @@
 // The profile picker (create, choose, back up, desktop shortcut), the change of profile from
 // the settings card, and the file names those build from data.
-#include "app/ShellStateFixture.h"
+#include "support/ShellStateFixture.h"
 #include "support/FixedClock.h"
 #include "support/RecordingRestarter.h"
 #include "support/TempHome.h"
 
-#include "app/screens/DesktopShortcut.h"
+#include "shell/DesktopShortcut.h"
 #include "app/ProfileBackup.h"
-#include "app/screens/ProfileCard.h"
-#include "app/screens/ProfilePickerApp.h"
-#include "app/screens/ProfileSwitch.h"
+#include "shell/ProfileCard.h"
+#include "shell/ProfilePickerApp.h"
+#include "shell/ProfileSwitch.h"
 #include "app/SafeFileName.h"
 
 #include "app/ProfileStore.h"
 
-#include "data/Database.h"
+#include "data/storage/Database.h"
 
 #include "ui/SnackBar.h"
 #include "ui/StyledTextField.h"

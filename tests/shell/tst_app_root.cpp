@@ -1,7 +1,7 @@
 // The application root: its title, the login gate as its page, and the theme it follows.
-#include "app/ShellStateFixture.h"
+#include "support/ShellStateFixture.h"
 
-#include "app/screens/AppRoot.h"
+#include "shell/AppRoot.h"
 
 #include "data/BusinessProfileQueries.h"
 

@@ -11,7 +11,7 @@
 
 #include "data/Clock.h"
 
-#include "app/ModalDialog.h"
+#include "ui/ModalDialog.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/Drawer.h"
 #include "ui/HelpdeskFeed.h"

@@ -1,6 +1,6 @@
 #include "CardPage.h"
 
-#include "ui/WindowMetrics.h"
+#include "WindowMetrics.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 // The single-flight runner of the main shell's periodic jobs.
-#include "app/screens/ShellJobs.h"
+#include "shell/ShellJobs.h"
 
 #include <QCoroSignal>
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "AppLogo.h"
 #include "GoogleSignIn.h"
 #include "GoogleSignInButton.h"
-#include "SetupWizardFinish.h"
+#include "app/SetupWizardFinish.h"
 #include "SetupWizardStepIndicator.h"
 
 #include "app/ShellState.h"

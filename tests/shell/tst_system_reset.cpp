@@ -1,10 +1,10 @@
 // The factory reset (with its dialog) and the reset from the login screen.
-#include "ShellStateFixture.h"
+#include "support/ShellStateFixture.h"
 #include "support/FakeSecretStore.h"
 
 #include "app/DefaultRoles.h"
 #include "app/FactoryReset.h"
-#include "app/FactoryResetDialog.h"
+#include "shell/FactoryResetDialog.h"
 #include "app/InstallationSettings.h"
 #include "app/Session.h"
 #include "app/SystemReset.h"
@@ -15,7 +15,7 @@
 #include "data/PreferenceStore.h"
 #include "data/ProductQueries.h"
 #include "data/ProfileKey.h"
-#include "data/TableSchema.h"
+#include "data/storage/TableSchema.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,13 +1,13 @@
 // The login gate and the login card: which page the gate shows, PIN and e-mail logins, the
 // remembered session, and a user count that fails.
-#include "app/ShellStateFixture.h"
+#include "support/ShellStateFixture.h"
 
 #include "app/DefaultRoles.h"
 #include "app/Session.h"
-#include "app/screens/LoginGate.h"
-#include "app/screens/LoginScreen.h"
-#include "app/screens/MainShell.h"
-#include "app/screens/SetupWizard.h"
+#include "shell/LoginGate.h"
+#include "shell/LoginScreen.h"
+#include "shell/MainShell.h"
+#include "shell/SetupWizard.h"
 
 #include "data/PreferenceStore.h"
 #include "data/ProfileKey.h"
