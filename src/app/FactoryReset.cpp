@@ -34,7 +34,7 @@ BusinessProfile seededSettings()
 
 } // namespace
 
-FactoryResetOutcome factoryReset(ShellState &state, const QString &typedPassword)
+Outcome factoryReset(ShellState &state, const QString &typedPassword)
 {
     const std::optional<User> user = state.currentUser().value();
     if (!user)

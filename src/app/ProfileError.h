@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "data/MessageError.h"
 
-#include <stdexcept>
-
-// A refused or failed operation on the business profiles; what() is the user's text in UTF-8.
-class ProfileError : public std::runtime_error
+// A refused or failed operation on the business profiles.
+class ProfileError : public MessageError
 {
 public:
-    explicit ProfileError(const QString &message)
-        : std::runtime_error(message.toStdString()) {}
+    using MessageError::MessageError;
 };

@@ -18,7 +18,7 @@ void clearAllCollections(WriteTxn &txn)
     }
 }
 
-SystemResetOutcome resetFromLogin(ShellState &state, const QString &email, const QString &password)
+Outcome resetFromLogin(ShellState &state, const QString &email, const QString &password)
 {
     try {
         const std::optional<User> user = state.users().loginWithEmail(email.trimmed(), password);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outcome.h"
+
 #include <QString>
 
 class ShellState;
@@ -9,13 +11,7 @@ class WriteTxn;
 // inside the caller's write transaction.
 void clearAllCollections(WriteTxn &txn);
 
-struct SystemResetOutcome
-{
-    bool succeeded = false;
-    QString message; // for the snack bar: green on success, red otherwise
-};
-
 // The reset from the login screen: with the e-mail and password of an active administrator,
 // empties the whole database in one write transaction and logs out, so that the login gate
 // turns to the setup wizard. Preferences and the database file stay.
-SystemResetOutcome resetFromLogin(ShellState &state, const QString &email, const QString &password);
+Outcome resetFromLogin(ShellState &state, const QString &email, const QString &password);

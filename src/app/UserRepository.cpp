@@ -29,7 +29,7 @@ std::optional<QStringList> storedKeyList(const std::optional<QStringList> &keys)
     return keyListOrAbsent(QSet<QString>(list.begin(), list.end()));
 }
 
-UserAdminResult refusal(const QString &text)
+Outcome refusal(const QString &text)
 {
     return {false, text};
 }
@@ -153,7 +153,7 @@ bool UserRepository::roleGrantsAll(const QString &code) const
     return role && role->grantsAll;
 }
 
-UserAdminResult UserRepository::createUser(const QString &name, const QString &email,
+Outcome UserRepository::createUser(const QString &name, const QString &email,
                                            const QString &password, const QString &pin,
                                            const std::optional<QString> &role)
 {
@@ -190,7 +190,7 @@ UserAdminResult UserRepository::createUser(const QString &name, const QString &e
     return {true, QString()};
 }
 
-UserAdminResult UserRepository::updateUser(const User &user, const UserEdit &edit)
+Outcome UserRepository::updateUser(const User &user, const UserEdit &edit)
 {
     if (std::optional<QString> refused = refuseUnlessUserManager())
         return refusal(*refused);
@@ -274,7 +274,7 @@ std::optional<QString> UserRepository::checkDeleteUser(const User &user) const
     return std::nullopt;
 }
 
-UserAdminResult UserRepository::deleteUser(const User &user)
+Outcome UserRepository::deleteUser(const User &user)
 {
     try {
         if (std::optional<QString> refused = checkDeleteUser(user))

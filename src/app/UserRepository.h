@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outcome.h"
+
 #include "data/User.h"
 
 #include <QList>
@@ -15,14 +17,6 @@ class ShellState;
 struct PinLoginResult
 {
     std::optional<User> user;
-    QString message;
-};
-
-// The answer of a user administration operation: the refusal or failure text, or success
-// with its text (empty for a created user).
-struct UserAdminResult
-{
-    bool succeeded = false;
     QString message;
 };
 
@@ -68,14 +62,14 @@ public:
     // the clear is rewritten hashed.
     std::optional<User> loginWithEmail(const QString &email, const QString &password);
 
-    UserAdminResult createUser(const QString &name, const QString &email, const QString &password,
+    Outcome createUser(const QString &name, const QString &email, const QString &password,
                                const QString &pin, const std::optional<QString> &role);
     // Edits the stored record with the id of the given user. One's own role never changes here.
-    UserAdminResult updateUser(const User &user, const UserEdit &edit);
+    Outcome updateUser(const User &user, const UserEdit &edit);
     // The check run before asking for confirmation: the refusal, or nothing.
     std::optional<QString> checkDeleteUser(const User &user) const;
     // Checks again, then removes the user for good.
-    UserAdminResult deleteUser(const User &user);
+    Outcome deleteUser(const User &user);
 
 private:
     Database &db() const;

@@ -79,6 +79,12 @@ struct Sale
     std::optional<double> totalDiscount;
     std::optional<QString> trackingNumber;
     std::optional<double> vatAmount;
+
+    // The one credit-note test of the program: a negative total, or a letter holding "NC".
+    bool isCreditNote() const
+    {
+        return total < 0 || (invoiceLetter && invoiceLetter->contains(QLatin1String("NC")));
+    }
 };
 
 // A new sale: automatic id, every flag false, lastUpdated now. The creator sets date,

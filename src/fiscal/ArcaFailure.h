@@ -1,21 +1,14 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "data/MessageError.h"
 
 // A failed ARCA operation. The message is a Spanish text ready to show.
-class ArcaFailure : public std::runtime_error
+class ArcaFailure : public MessageError
 {
 public:
-    explicit ArcaFailure(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    QString message() const { return m_message; }
+    using MessageError::MessageError;
     // The failure written out as text, as the diagnostics record it.
-    QString asText() const { return QStringLiteral("Exception: ") + m_message; }
-
-private:
-    QString m_message;
+    QString asText() const { return QStringLiteral("Exception: ") + message(); }
 };
 
 // A request that got no HTTP answer at all (no connection, connection lost, time-out).

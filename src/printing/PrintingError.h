@@ -1,17 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "data/MessageError.h"
 
-#include <stdexcept>
-
-// A document that could not be made, printed or saved. The message is the user's text.
-class PrintingError : public std::runtime_error
+// A document that could not be made, printed or saved.
+class PrintingError : public MessageError
 {
 public:
-    explicit PrintingError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using MessageError::MessageError;
 };

@@ -24,11 +24,6 @@ QString receiptNumber(const Sale &sale)
 
 } // namespace
 
-bool isCreditNote(const Sale &sale)
-{
-    return sale.total < 0 || (sale.invoiceLetter && sale.invoiceLetter->contains(QLatin1String("NC")));
-}
-
 ShownAmounts shownAmounts(const Sale &sale)
 {
     const double signedNet = sale.netAmount.value_or(sale.total / kDefaultVatDivisor);
@@ -47,7 +42,7 @@ ReceiptFacts makeReceiptFacts(bool exchangeTicket, const BusinessProfile &settin
     facts.settings = settings;
     facts.sale = sale;
     facts.logo = loadReceiptLogo(settings.logoPath);
-    facts.isCreditNote = isCreditNote(sale);
+    facts.isCreditNote = sale.isCreditNote();
     if (exchangeTicket) {
         facts.heading = QStringLiteral("TICKET DE CAMBIO");
         facts.subheading = QStringLiteral("Válido para cambios de mercadería");

@@ -6,10 +6,6 @@
 #include <QImage>
 #include <QString>
 
-// A sale counts as a credit note when its total is negative or its letter contains "NC".
-// Receipts, the receipt dialog, the WhatsApp text and the sales history use this one test.
-bool isCreditNote(const Sale &sale);
-
 // The amounts a receipt shows, all of them absolute values: the net is the sale's own or
 // the total divided by 1.21, the VAT the sale's own or the total minus the signed net.
 struct ShownAmounts

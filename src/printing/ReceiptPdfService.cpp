@@ -39,7 +39,7 @@ QString receiptPrintName(bool exchangeTicket, const Sale &sale)
 
 QString receiptShareName(const Sale &sale)
 {
-    return named(isCreditNote(sale) ? QStringLiteral("Nota_de_Credito") : QStringLiteral("Comprobante"), sale);
+    return named(sale.isCreditNote() ? QStringLiteral("Nota_de_Credito") : QStringLiteral("Comprobante"), sale);
 }
 
 QCoro::Task<> printReceiptPdf(QWidget *parent, BusinessProfile settings, Sale sale, ReceiptPrintOptions options)

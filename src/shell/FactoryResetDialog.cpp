@@ -112,8 +112,8 @@ std::optional<QString> confirmFactoryReset(QWidget *parent, ShellState &state)
     ModalDialog<FactoryResetDialog> dialog(user->name, parent);
     if (!dialog.exec())
         return std::nullopt;
-    const FactoryResetOutcome outcome = factoryReset(state, dialog->password());
-    if (outcome.failure.isEmpty())
+    const Outcome outcome = factoryReset(state, dialog->password());
+    if (outcome.message.isEmpty())
         return std::nullopt;
-    return outcome.failure;
+    return outcome.message;
 }

@@ -334,7 +334,7 @@ void LoginScreen::resetSystem()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         // The message belongs to the window: after a reset the gate shows the setup wizard.
-        const SystemResetOutcome outcome = resetFromLogin(m_state, dialog->email(), dialog->password());
+        const Outcome outcome = resetFromLogin(m_state, dialog->email(), dialog->password());
         showSnackBar(this, outcome.message, outcome.succeeded ? SnackKind::Success : SnackKind::Error);
     });
     dialog->open();

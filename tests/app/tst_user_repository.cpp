@@ -149,7 +149,7 @@ void TestUserRepository::createUserRefuses()
     QFETCH(QString, role);
     QFETCH(QString, refusal);
     const qint64 before = m_f->totalChanges();
-    const UserAdminResult result = users().createUser(name, email, password, pin,
+    const Outcome result = users().createUser(name, email, password, pin,
                                                       role.isEmpty() ? std::nullopt : std::optional<QString>(role));
     QVERIFY(!result.succeeded);
     QCOMPARE(result.message, refusal);
@@ -163,7 +163,7 @@ void TestUserRepository::createUserStoresTrimmedAndHashed()
     m_f->addUser(QStringLiteral("Ida"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("1357")), std::nullopt, false);
     QSignalSpy listChanged(&m_f->state().allUsers(), &StateHolderBase::changed);
     QSignalSpy countChanged(&m_f->state().hasUsers(), &StateHolderBase::changed);
-    const UserAdminResult result = users().createUser(QStringLiteral(" Ana "), QStringLiteral(" ana@negocio.test "),
+    const Outcome result = users().createUser(QStringLiteral(" Ana "), QStringLiteral(" ana@negocio.test "),
                                                       QStringLiteral(" clave "), QStringLiteral(" 1357 "),
                                                       QStringLiteral("CAJERO"));
     QVERIFY(result.succeeded);
@@ -187,7 +187,7 @@ void TestUserRepository::createUserStoresTrimmedAndHashed()
 void TestUserRepository::createUserWithADuplicateEmailFails()
 {
     const qint64 count = users().countUsers();
-    const UserAdminResult result = users().createUser(QStringLiteral("Otra"), m_admin.email, QStringLiteral("x"),
+    const Outcome result = users().createUser(QStringLiteral("Otra"), m_admin.email, QStringLiteral("x"),
                                                       QStringLiteral("8080"), QStringLiteral("CAJERO"));
     QVERIFY(!result.succeeded);
     QVERIFY(!result.message.isEmpty());
@@ -200,7 +200,7 @@ void TestUserRepository::updateUserKeepsOrRewritesThePin()
     const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), QStringLiteral("2468"));
     UserEdit edit = editOf(ana);
     edit.name = QStringLiteral(" Ana María ");
-    UserAdminResult result = users().updateUser(ana, edit);
+    Outcome result = users().updateUser(ana, edit);
     QVERIFY(result.succeeded);
     QCOMPARE(result.message, QStringLiteral("Usuario \"Ana María\" actualizado con éxito."));
     const User updated = stored(ana);
@@ -241,7 +241,7 @@ void TestUserRepository::updateUserChecksThePinOfOthers()
     const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2468")));
     UserEdit edit = editOf(ana);
     edit.pin = QStringLiteral("9999");
-    const UserAdminResult result = users().updateUser(ana, edit);
+    const Outcome result = users().updateUser(ana, edit);
     QCOMPARE(result.message, QStringLiteral("El PIN ya está en uso por otro usuario activo."));
     QVERIFY(verifySecret(QStringLiteral("2468"), stored(ana).pinCode));
 }
@@ -294,7 +294,7 @@ void TestUserRepository::deleteUserRules()
     const User other = m_f->addUser(QStringLiteral("Otro"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("1111")));
     loginAs(m_f->state(), m_f->addUser(QStringLiteral("Segunda"), kAdminRoleCode, quickHash(QStringLiteral("2222"))));
     // Two active administrators: the first one can go, and then the last one cannot.
-    const UserAdminResult removed = users().deleteUser(m_admin);
+    const Outcome removed = users().deleteUser(m_admin);
     QVERIFY(removed.succeeded);
     QCOMPARE(removed.message, QStringLiteral("Usuario \"Jefa\" eliminado correctamente."));
     QVERIFY(!users().userById(m_admin.id));

@@ -131,9 +131,9 @@ private Q_SLOTS:
 void TestSystemReset::nothingHappensWithoutALoggedInUser()
 {
     const RowCounts before = rowCounts();
-    const FactoryResetOutcome outcome = factoryReset(state(), QStringLiteral("clave-jefa"));
+    const Outcome outcome = factoryReset(state(), QStringLiteral("clave-jefa"));
     QVERIFY(!outcome.succeeded);
-    QVERIFY(outcome.failure.isEmpty());
+    QVERIFY(outcome.message.isEmpty());
     QCOMPARE(confirmFactoryReset(nullptr, state()), std::nullopt); // no dialog either
     QCOMPARE(rowCounts(), before);
 }
@@ -143,7 +143,7 @@ void TestSystemReset::needsBackupPermission()
     const User caja = *m_f->state().users().loginWithEmail(QStringLiteral("caja@negocio.test"), QStringLiteral("clave-caja"));
     loginAs(state(), caja);
     const RowCounts before = rowCounts();
-    QCOMPARE(factoryReset(state(), QStringLiteral("clave-caja")).failure,
+    QCOMPARE(factoryReset(state(), QStringLiteral("clave-caja")).message,
              QStringLiteral("No tenés permiso para restablecer el sistema."));
     QCOMPARE(rowCounts(), before);
 }
@@ -172,10 +172,10 @@ void TestSystemReset::needsTheUsersOwnPassword()
     state().users().saveUser(m_admin);
     loginAs(state(), m_admin);
     const RowCounts before = rowCounts();
-    const FactoryResetOutcome outcome = factoryReset(state(), typed);
+    const Outcome outcome = factoryReset(state(), typed);
     QCOMPARE(outcome.succeeded, resets);
     if (!resets) {
-        QCOMPARE(outcome.failure, kWrongPassword);
+        QCOMPARE(outcome.message, kWrongPassword);
         QCOMPARE(rowCounts(), before);
         QVERIFY(state().currentUser().value());
     }
@@ -189,8 +189,8 @@ void TestSystemReset::resetLeavesTheAdministratorAndTheSettings()
     QVERIFY(!databaseBytes().contains(installation.defaultAdminPassword.toUtf8()));
     state().hasUsers().value();
 
-    const FactoryResetOutcome outcome = factoryReset(state(), QStringLiteral("clave-jefa"));
-    QVERIFY2(outcome.succeeded, qPrintable(outcome.failure));
+    const Outcome outcome = factoryReset(state(), QStringLiteral("clave-jefa"));
+    QVERIFY2(outcome.succeeded, qPrintable(outcome.message));
 
     RowCounts expected;
     for (const CollectionEntry &entry : collectionRegistry())
@@ -232,9 +232,9 @@ void TestSystemReset::aStoredResetWhoseSecretsStayEndsTheSessionAndSaysSo()
     loginAs(state(), m_admin);
     FakeSecretStore secrets;
     secrets.setFailing(true);
-    const FactoryResetOutcome outcome = factoryReset(state(), QStringLiteral("clave-jefa"));
+    const Outcome outcome = factoryReset(state(), QStringLiteral("clave-jefa"));
     QVERIFY(outcome.succeeded);
-    QVERIFY2(outcome.failure.contains(QStringLiteral("no se pudo guardar la clave")), qPrintable(outcome.failure));
+    QVERIFY2(outcome.message.contains(QStringLiteral("no se pudo guardar la clave")), qPrintable(outcome.message));
     QVERIFY(!state().currentUser().value());
     QCOMPARE(userCollection(m_f->db()).count(), 1);
 }
@@ -248,9 +248,9 @@ void TestSystemReset::aFailedResetLeavesEverythingAsItWas()
         // Storing the settings record fails at its last write: the transaction is undone.
         m_f->db().exec(QStringLiteral("CREATE TRIGGER fail_settings BEFORE INSERT ON \"BusinessProfile\" "
                                       "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
-        const FactoryResetOutcome outcome = factoryReset(state(), QStringLiteral("clave-jefa"));
+        const Outcome outcome = factoryReset(state(), QStringLiteral("clave-jefa"));
         QVERIFY(!outcome.succeeded);
-        QVERIFY(outcome.failure.startsWith(QStringLiteral("No se pudo restablecer el sistema: ")));
+        QVERIFY(outcome.message.startsWith(QStringLiteral("No se pudo restablecer el sistema: ")));
         QCOMPARE(rowCounts(), before);
         QCOMPARE(businessProfileCollection(m_f->db()).get(1)->businessName, QStringLiteral("Mi Negocio"));
         m_f->db().exec(QStringLiteral("DROP TRIGGER fail_settings"));
@@ -273,10 +273,10 @@ void TestSystemReset::refusesWithoutTheInstallationAdministrator()
     incomplete.defaultAdminEmail.clear();
     InstallationSettings::setInstance(&incomplete);
     const RowCounts before = rowCounts();
-    const FactoryResetOutcome outcome = factoryReset(state(), QStringLiteral("clave-jefa"));
+    const Outcome outcome = factoryReset(state(), QStringLiteral("clave-jefa"));
     InstallationSettings::setInstance(nullptr);
     QVERIFY(!outcome.succeeded);
-    QVERIFY(outcome.failure.contains(QStringLiteral("archivo de instalación")));
+    QVERIFY(outcome.message.contains(QStringLiteral("archivo de instalación")));
     QCOMPARE(rowCounts(), before);
 }
 
@@ -340,7 +340,7 @@ void TestSystemReset::resetFromLoginNeedsAnActiveAdministrator()
     m_f->addUser(QStringLiteral("Ida"), kAdminRoleCode, quickHash(QStringLiteral("7777")),
                  quickHash(QStringLiteral("clave-ida")), false);
     const RowCounts before = rowCounts();
-    const SystemResetOutcome outcome = resetFromLogin(state(), email, password);
+    const Outcome outcome = resetFromLogin(state(), email, password);
     QVERIFY(!outcome.succeeded);
     QCOMPARE(outcome.message, QStringLiteral("Credenciales incorrectas o usuario sin permisos de Administrador."));
     QCOMPARE(rowCounts(), before);
@@ -349,7 +349,7 @@ void TestSystemReset::resetFromLoginNeedsAnActiveAdministrator()
 void TestSystemReset::resetFromLoginEmptiesEverything()
 {
     QCOMPARE(state().hasUsers().value(), true);
-    const SystemResetOutcome outcome = resetFromLogin(state(), QStringLiteral(" jefa@negocio.test"), QStringLiteral("clave-jefa"));
+    const Outcome outcome = resetFromLogin(state(), QStringLiteral(" jefa@negocio.test"), QStringLiteral("clave-jefa"));
     QVERIFY(outcome.succeeded);
     QCOMPARE(outcome.message, QStringLiteral("Sistema reiniciado. Abriendo Asistente de Configuración..."));
     for (qint64 rows : rowCounts())

@@ -1,20 +1,13 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "data/MessageError.h"
 
 // Any failure of the storage engine. The message is meant for the user (Spanish where we
 // write it, SQLite's own text where it comes from the platform).
-class DatabaseError : public std::runtime_error
+class DatabaseError : public MessageError
 {
 public:
-    explicit DatabaseError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using MessageError::MessageError;
 };
 
 // A store gave a second record a value that a unique index admits only once.
