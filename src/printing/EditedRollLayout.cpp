@@ -19,14 +19,6 @@ ColumnNode::Child stretched(LayoutNodePtr node)
     return ColumnNode::Child(std::move(node), CrossAlign::Stretch);
 }
 
-QList<RowNode::Child> lineColumns(LayoutNodePtr description, LayoutNodePtr quantity, LayoutNodePtr subtotal)
-{
-    QList<RowNode::Child> columns{share(std::move(description), 5), share(std::move(quantity), 2)};
-    if (subtotal)
-        columns.append(share(std::move(subtotal), 3));
-    return columns;
-}
-
 void addHeader(QList<ColumnNode::Child> &page, const ReceiptData &receipt, const QImage &logo, int widthMm)
 {
     if (!logo.isNull())
@@ -66,23 +58,20 @@ void addHeader(QList<ColumnNode::Child> &page, const ReceiptData &receipt, const
     }
 }
 
-void addLines(QList<ColumnNode::Child> &page, const ReceiptData &receipt)
+LayoutNodePtr lineList(const ReceiptData &receipt)
 {
     const bool prices = receipt.kind != ReceiptKind::giftReceipt;
-    page << rule(0.8);
-    page << stretched(row(lineColumns(
+    const RollItemCells title{
         text(QStringLiteral("DESCRIPCIÓN"), {.size = 8, .bold = true}),
         text(QStringLiteral("CANT"), {.size = 8, .bold = true, .align = Qt::AlignHCenter}),
-        prices ? text(QStringLiteral("SUBTOTAL"), {.size = 8, .bold = true, .align = Qt::AlignRight}) : nullptr)));
-    page << rule(0.5);
+        prices ? text(QStringLiteral("SUBTOTAL"), {.size = 8, .bold = true, .align = Qt::AlignRight}) : nullptr};
+    QList<RollItemCells> items;
     for (const ReceiptLine &line : receipt.lines) {
-        page << stretched(padded(row(lineColumns(text(line.description, {.size = 8}),
-                                                 text(quantityText(line.quantity), {.size = 8, .align = Qt::AlignHCenter}),
-                                                 prices ? text(moneyText(line.subtotal), {.size = 8, .align = Qt::AlignRight})
-                                                        : nullptr)),
-                                 QMarginsF(0, 1.5, 0, 1.5)));
+        items << RollItemCells{text(line.description, {.size = 8}),
+                               text(quantityText(line.quantity), {.size = 8, .align = Qt::AlignHCenter}),
+                               prices ? text(moneyText(line.subtotal), {.size = 8, .align = Qt::AlignRight}) : nullptr};
     }
-    page << rule(0.8);
+    return rollItemList(title, items);
 }
 
 void addAmounts(QList<ColumnNode::Child> &page, const ReceiptData &receipt)
@@ -126,7 +115,7 @@ LayoutDocument editedRollDocument(const ReceiptData &receipt, const QImage &logo
 {
     QList<ColumnNode::Child> page;
     addHeader(page, receipt, logo, widthMm);
-    addLines(page, receipt);
+    page << stretched(lineList(receipt));
     addAmounts(page, receipt);
     addClosing(page, receipt);
 

@@ -10,6 +10,34 @@ LayoutNodePtr amountLine(const QString &label, const QString &amount)
     return padded(spread(text(label, {.size = 8}), text(amount, {.size = 8})), QMarginsF(0, 1, 0, 1));
 }
 
+namespace {
+
+LayoutNodePtr itemRow(const RollItemCells &cells, const WidthGroupPtr &amounts)
+{
+    QList<RowNode::Child> columns{share(cells.description, 5), share(cells.quantity, 2)};
+    if (cells.amount)
+        columns.append(share(cells.amount, 3, amounts));
+    return row(columns);
+}
+
+} // namespace
+
+LayoutNodePtr rollItemList(const RollItemCells &title, const QList<RollItemCells> &items)
+{
+    WidthGroupPtr amounts;
+    if (title.amount) {
+        QList<LayoutNodePtr> cells{title.amount};
+        for (const RollItemCells &item : items)
+            cells << item.amount;
+        amounts = widthGroup(cells);
+    }
+    QList<ColumnNode::Child> list{rule(0.8), itemRow(title, amounts), rule(0.5)};
+    for (const RollItemCells &item : items)
+        list << padded(itemRow(item, amounts), QMarginsF(0, 1.5, 0, 1.5));
+    list << rule(0.8);
+    return column(list, CrossAlign::Stretch);
+}
+
 LayoutNodePtr logoNode(const QImage &logo, qreal side)
 {
     return std::make_shared<ImageNode>(logo, QSizeF(side, side));

@@ -20,14 +20,6 @@ QString itemQuantityText(const SaleItem &item)
     return item.quantity ? quantityText(*item.quantity) : QStringLiteral("1");
 }
 
-QList<RowNode::Child> itemColumns(LayoutNodePtr description, LayoutNodePtr quantity, LayoutNodePtr subtotal)
-{
-    QList<RowNode::Child> columns{share(std::move(description), 5), share(std::move(quantity), 2)};
-    if (subtotal)
-        columns.append(share(std::move(subtotal), 3));
-    return columns;
-}
-
 void addBusiness(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
 {
     const BusinessProfile &settings = facts.settings;
@@ -80,31 +72,24 @@ void addKindAndClient(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
     }
 }
 
-void addItems(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
+LayoutNodePtr itemList(const ReceiptFacts &facts)
 {
     const bool prices = !facts.exchangeTicket;
-    const TextStyle title{.size = 8, .bold = true};
-    page << rule(0.8);
-    page << ColumnNode::Child(
-        row(itemColumns(text(QStringLiteral("DESCRIPCIÓN"), title),
-                        text(QStringLiteral("CANT"), {.size = 8, .bold = true, .align = Qt::AlignHCenter}),
-                        prices ? text(QStringLiteral("SUBTOTAL"), {.size = 8, .bold = true, .align = Qt::AlignRight})
-                               : nullptr)),
-        CrossAlign::Stretch);
-    page << rule(0.5);
+    const RollItemCells title{
+        text(QStringLiteral("DESCRIPCIÓN"), {.size = 8, .bold = true}),
+        text(QStringLiteral("CANT"), {.size = 8, .bold = true, .align = Qt::AlignHCenter}),
+        prices ? text(QStringLiteral("SUBTOTAL"), {.size = 8, .bold = true, .align = Qt::AlignRight}) : nullptr};
+    QList<RollItemCells> items;
     for (const SaleItem &item : facts.sale.items) {
         QString name = hasText(item.productName) ? *item.productName : QStringLiteral("Ítem");
         if (item.isBonus)
             name += QStringLiteral(" [BONIFICADO]");
         const QString subtotal = item.isBonus ? moneyText(0) : moneyText(std::abs(item.subtotal.value_or(0)));
-        page << ColumnNode::Child(
-            padded(row(itemColumns(text(name, {.size = 8, .italic = item.isBonus}),
-                                   text(itemQuantityText(item), {.size = 8, .align = Qt::AlignHCenter}),
-                                   prices ? text(subtotal, {.size = 8, .align = Qt::AlignRight}) : nullptr)),
-                   QMarginsF(0, 1.5, 0, 1.5)),
-            CrossAlign::Stretch);
+        items << RollItemCells{text(name, {.size = 8, .italic = item.isBonus}),
+                               text(itemQuantityText(item), {.size = 8, .align = Qt::AlignHCenter}),
+                               prices ? text(subtotal, {.size = 8, .align = Qt::AlignRight}) : nullptr};
     }
-    page << rule(0.8);
+    return rollItemList(title, items);
 }
 
 void addAmounts(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
@@ -164,7 +149,7 @@ LayoutDocument thermalReceiptDocument(const ReceiptFacts &facts, const FontTheme
     QList<ColumnNode::Child> page;
     addBusiness(page, facts);
     addKindAndClient(page, facts);
-    addItems(page, facts);
+    page << ColumnNode::Child(itemList(facts), CrossAlign::Stretch);
     addAmounts(page, facts);
     addAuthorisation(page, facts);
     page << vspace(8);

@@ -1,6 +1,7 @@
 #include "Layout.h"
 
 #include "SpacerNode.h"
+#include "SpreadNode.h"
 #include "TextNode.h"
 
 LayoutNodePtr text(const QString &text, const TextStyle &style)
@@ -20,7 +21,7 @@ LayoutNodePtr row(QList<RowNode::Child> children, RowNode::VAlign valign)
 
 LayoutNodePtr spread(LayoutNodePtr left, LayoutNodePtr right, RowNode::VAlign valign)
 {
-    return row({std::move(left), share(hspace(0), 1), std::move(right)}, valign);
+    return std::make_shared<SpreadNode>(std::move(left), std::move(right), valign);
 }
 
 LayoutNodePtr aligned(LayoutNodePtr node, CrossAlign align)
@@ -62,4 +63,9 @@ LayoutNodePtr hspace(qreal width)
 LayoutNodePtr filler()
 {
     return std::make_shared<SpacerNode>(0, 0, 1);
+}
+
+WidthGroupPtr widthGroup(QList<LayoutNodePtr> members)
+{
+    return std::make_shared<WidthGroup>(std::move(members));
 }

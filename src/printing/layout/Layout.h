@@ -7,13 +7,15 @@
 #include "RowNode.h"
 #include "RuleNode.h"
 #include "TextStyle.h"
+#include "WidthGroup.h"
 
 #include <QString>
 
 LayoutNodePtr text(const QString &text, const TextStyle &style = {});
 LayoutNodePtr column(QList<ColumnNode::Child> children, CrossAlign align = CrossAlign::Start);
 LayoutNodePtr row(QList<RowNode::Child> children, RowNode::VAlign valign = RowNode::VAlign::Top);
-// A label at the left edge and a value at the right edge, centred on each other.
+// A label at the left edge and a value at the right edge, centred on each other; a value that
+// does not fit beside the label goes under it.
 LayoutNodePtr spread(LayoutNodePtr left, LayoutNodePtr right, RowNode::VAlign valign = RowNode::VAlign::Center);
 // A node placed across the width by the alignment, at its own width unless stretched.
 LayoutNodePtr aligned(LayoutNodePtr node, CrossAlign align);
@@ -26,8 +28,11 @@ LayoutNodePtr vspace(qreal height);
 LayoutNodePtr hspace(qreal width);
 // Space that takes the free height of its column or page.
 LayoutNodePtr filler();
+// Cells of several rows that take one width, the widest of them.
+WidthGroupPtr widthGroup(QList<LayoutNodePtr> members);
 
-inline RowNode::Child share(LayoutNodePtr node, qreal share)
+// A share of a row's free width, never narrower than the group when one is given.
+inline RowNode::Child share(LayoutNodePtr node, qreal share, WidthGroupPtr atLeast = {})
 {
-    return RowNode::Child(std::move(node), RowNode::Width::Share, share);
+    return RowNode::Child(std::move(node), RowNode::Width::Share, share, std::move(atLeast));
 }
