@@ -36,10 +36,11 @@ LayoutNodePtr topBand(const ReceiptFacts &facts)
     if (settings.address)
         lines << text(QStringLiteral("Dirección: ") + *settings.address, {.size = 10});
 
+    // The business lines take the width the kind box leaves and wrap in it.
     QList<RowNode::Child> business;
     if (!facts.logo.isNull())
         business << logoNode(facts.logo, 80) << hspace(16);
-    business << column(lines);
+    business << share(column(lines), 1);
 
     const bool red = facts.isCreditNote;
     const LayoutNodePtr kindBox = box(
@@ -53,7 +54,10 @@ LayoutNodePtr topBand(const ReceiptFacts &facts)
          .border = red ? QColor(0xF4, 0x43, 0x36) : QColor(0x21, 0x96, 0xF3),
          .borderWidth = 1.5,
          .radius = 8});
-    return column({spread(row(business, RowNode::VAlign::Center), kindBox), rule(1, 24)}, CrossAlign::Stretch);
+    // The kind box keeps the width of its longest line.
+    return column({row({share(row(business, RowNode::VAlign::Center), 1), hspace(12), kindBox}, RowNode::VAlign::Center),
+                   rule(1, 24)},
+                  CrossAlign::Stretch);
 }
 
 LayoutNodePtr clientBox(const Sale &sale)

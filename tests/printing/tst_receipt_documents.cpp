@@ -73,6 +73,7 @@ private Q_SLOTS:
     void missingOrBrokenLogoIsSilent();
     void receiptFontsFallBackWhenRobotoIsMissing();
     void a4InvoiceOfManyLinesKeepsEveryLine();
+    void a4KindBoxKeepsItsLinesBesideALongName();
 };
 
 void ReceiptDocumentsTest::kindHeadings_data()
@@ -490,6 +491,37 @@ void ReceiptDocumentsTest::a4InvoiceOfManyLinesKeepsEveryLine()
     QVERIFY(reader.text(reader.pageCount() - 1).contains(QStringLiteral("TOTAL FINAL:")));
     QVERIFY(reader.text(reader.pageCount() - 1).contains(QStringLiteral("CAE: 74123456789012")));
     QVERIFY(!reader.text(0).contains(QStringLiteral("CAE: 74123456789012")));
+}
+
+void ReceiptDocumentsTest::a4KindBoxKeepsItsLinesBesideALongName()
+{
+    QTemporaryDir dir;
+    const QString logoPath = dir.filePath(QStringLiteral("logo.png"));
+    QFile logo(logoPath);
+    QVERIFY(logo.open(QIODevice::WriteOnly));
+    logo.write(pngLogo());
+    logo.close();
+    BusinessProfile settings = sampleSettings();
+    settings.logoPath = logoPath;
+    settings.businessName = QStringLiteral("Distribuidora Mayorista de Almacén y Limpieza Don Pepe e Hno");
+    QCOMPARE(settings.businessName.size(), 60);
+    Sale sale = fiscalSale();
+    sale.pointOfSale = 3;
+    sale.invoiceNumber = 1287;
+
+    PdfReader reader(receipt(sale, false, false, settings));
+    QCOMPARE(reader.pageCount(), 1);
+    const QString text = reader.text();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    // The kind box keeps each of its lines whole; the business name wraps beside it.
+    for (const QString &expected : {QStringLiteral("FACTURA B"), QStringLiteral("Nº 0003-00001287"),
+                                    QStringLiteral("Fecha: 05/03/2024 09:07")}) {
+        QVERIFY2(lines.contains(expected), qPrintable(expected + QStringLiteral(" broken in:\n") + text));
+    }
+    const QString words = text.simplified();
+    for (const QString &word : settings.businessName.split(QLatin1Char(' ')))
+        QVERIFY2(words.contains(word), qPrintable(word));
+    QVERIFY(!lines.contains(settings.businessName));
 }
 
 QTEST_MAIN(ReceiptDocumentsTest)
