@@ -486,6 +486,7 @@ void ReceiptDocumentsTest::a4InvoiceOfManyLinesKeepsEveryLine()
         QVERIFY(containsItem(all, i));
     for (int page = 0; page < reader.pageCount(); ++page) {
         QVERIFY(reader.text(page).contains(QStringLiteral("FACTURA B")));
+        QVERIFY(reader.text(page).contains(QStringLiteral("Precio Unit.")));
         QVERIFY(reader.text(page).contains(QStringLiteral("Página %1 de %2").arg(page + 1).arg(reader.pageCount())));
     }
     QVERIFY(reader.text(reader.pageCount() - 1).contains(QStringLiteral("TOTAL FINAL:")));
