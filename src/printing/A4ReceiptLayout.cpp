@@ -25,29 +25,29 @@ LayoutNodePtr topBand(const ReceiptFacts &facts)
 {
     const BusinessProfile &settings = facts.settings;
     QList<ColumnNode::Child> lines;
-    lines << text(settings.businessName, {.size = 18, .bold = true});
+    lines << layout::text(settings.businessName, {.size = 18, .bold = true});
     // These lines test only that the field is set: an empty one still prints its label.
     if (settings.legalName)
-        lines << text(QStringLiteral("Razón Social: ") + *settings.legalName, {.size = 10});
+        lines << layout::text(QStringLiteral("Razón Social: ") + *settings.legalName, {.size = 10});
     if (settings.taxId)
-        lines << text(QStringLiteral("CUIT: ") + *settings.taxId, {.size = 10});
+        lines << layout::text(QStringLiteral("CUIT: ") + *settings.taxId, {.size = 10});
     if (settings.vatCondition)
-        lines << text(QStringLiteral("Condición IVA: ") + *settings.vatCondition, {.size = 10});
+        lines << layout::text(QStringLiteral("Condición IVA: ") + *settings.vatCondition, {.size = 10});
     if (settings.address)
-        lines << text(QStringLiteral("Dirección: ") + *settings.address, {.size = 10});
+        lines << layout::text(QStringLiteral("Dirección: ") + *settings.address, {.size = 10});
 
     // The business lines take the width the kind box leaves and wrap in it.
     QList<RowNode::Child> business;
     if (!facts.logo.isNull())
-        business << logoNode(facts.logo, 80) << hspace(16);
-    business << share(column(lines), 1);
+        business << logoNode(facts.logo, 80) << layout::hspace(16);
+    business << layout::share(layout::column(lines), 1);
 
     const bool red = facts.isCreditNote;
-    const LayoutNodePtr kindBox = box(
-        column({text(facts.heading, {.size = 14, .bold = true, .color = red ? kRed : kBlue, .align = Qt::AlignRight}),
-                text(facts.subheading, {.size = 11, .align = Qt::AlignRight}),
-                vspace(4),
-                text(QStringLiteral("Fecha: ") + facts.dateText, {.size = 9, .align = Qt::AlignRight})},
+    const LayoutNodePtr kindBox = layout::box(
+        layout::column({layout::text(facts.heading, {.size = 14, .bold = true, .color = red ? kRed : kBlue, .align = Qt::AlignRight}),
+                layout::text(facts.subheading, {.size = 11, .align = Qt::AlignRight}),
+                layout::vspace(4),
+                layout::text(QStringLiteral("Fecha: ") + facts.dateText, {.size = 9, .align = Qt::AlignRight})},
                CrossAlign::End),
         {.padding = QMarginsF(12, 12, 12, 12),
          .background = red ? QColor(0xFF, 0xEB, 0xEE) : QColor(0xE3, 0xF2, 0xFD),
@@ -55,24 +55,24 @@ LayoutNodePtr topBand(const ReceiptFacts &facts)
          .borderWidth = 1.5,
          .radius = 8});
     // The kind box keeps the width of its longest line.
-    return column({row({share(row(business, RowNode::VAlign::Center), 1), hspace(12), kindBox}, RowNode::VAlign::Center),
-                   rule(1, 24)},
+    return layout::column({layout::row({layout::share(layout::row(business, RowNode::VAlign::Center), 1), layout::hspace(12), kindBox}, RowNode::VAlign::Center),
+                   layout::rule(1, 24)},
                   CrossAlign::Stretch);
 }
 
 LayoutNodePtr clientBox(const Sale &sale)
 {
     QList<ColumnNode::Child> left;
-    left << text(QStringLiteral("Cliente: ") + sale.clientName.value_or(QStringLiteral("Consumidor Final")),
+    left << layout::text(QStringLiteral("Cliente: ") + sale.clientName.value_or(QStringLiteral("Consumidor Final")),
                  {.size = 10, .bold = true});
     if (sale.clientDocument)
-        left << text(QStringLiteral("Doc/CUIT: ") + *sale.clientDocument, {.size = 9});
-    const LayoutNodePtr right = column(
-        {text(QStringLiteral("Cond. IVA: ") + sale.clientVatCondition.value_or(QStringLiteral("CF")),
+        left << layout::text(QStringLiteral("Doc/CUIT: ") + *sale.clientDocument, {.size = 9});
+    const LayoutNodePtr right = layout::column(
+        {layout::text(QStringLiteral("Cond. IVA: ") + sale.clientVatCondition.value_or(QStringLiteral("CF")),
               {.size = 9, .align = Qt::AlignRight}),
-         text(QStringLiteral("Pago: ") + sale.paymentMethod, {.size = 9, .align = Qt::AlignRight})},
+         layout::text(QStringLiteral("Pago: ") + sale.paymentMethod, {.size = 9, .align = Qt::AlignRight})},
         CrossAlign::End);
-    return box(spread(column(left), right, RowNode::VAlign::Top),
+    return layout::box(layout::spread(layout::column(left), right, RowNode::VAlign::Top),
                {.padding = QMarginsF(10, 10, 10, 10), .background = kLightGrey, .radius = 6});
 }
 
@@ -85,7 +85,7 @@ LayoutNodePtr itemTable(const ReceiptFacts &facts)
 {
     const bool prices = !facts.exchangeTicket;
     const bool rates = prices && facts.settings.receiptShowTaxes;
-    auto cell = [](const QString &value, bool bold = false) { return text(value, {.size = 9, .bold = bold}); };
+    auto cell = [](const QString &value, bool bold = false) { return layout::text(value, {.size = 9, .bold = bold}); };
 
     QList<TableNode::Column> columns{{.share = 1}};
     TableNode::Row title{cell(QStringLiteral("Descripción"), true)};
@@ -130,23 +130,23 @@ LayoutNodePtr totalsBox(const ReceiptFacts &facts)
     if (sale.totalDiscount && *sale.totalDiscount > 0 && settings.receiptShowDiscounts) {
         lines << amountLine(QStringLiteral("Descuento Promociones:"), QLatin1Char('-') + moneyText(*sale.totalDiscount));
         if (sale.appliedPromoNames && !sale.appliedPromoNames->isEmpty()) {
-            lines << text(QLatin1Char('(') + sale.appliedPromoNames->join(QStringLiteral(", ")) + QLatin1Char(')'),
+            lines << layout::text(QLatin1Char('(') + sale.appliedPromoNames->join(QStringLiteral(", ")) + QLatin1Char(')'),
                           {.size = 8, .color = QColor(0x61, 0x61, 0x61), .align = Qt::AlignRight});
         }
-        lines << rule(0.8);
+        lines << layout::rule(0.8);
     }
     if (settings.receiptShowTaxes) {
         lines << amountLine(QStringLiteral("Neto Gravado:"), moneyText(facts.shown.net))
               << amountLine(QStringLiteral("IVA Débito:"), moneyText(facts.shown.vat));
         if (facts.shown.exempt > 0)
             lines << amountLine(QStringLiteral("Exento:"), moneyText(facts.shown.exempt));
-        lines << rule(1);
+        lines << layout::rule(1);
     }
     const QColor colour = facts.isCreditNote ? kRed : Qt::black;
-    lines << spread(text(facts.isCreditNote ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL FINAL:"),
+    lines << layout::spread(layout::text(facts.isCreditNote ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL FINAL:"),
                          {.size = 12, .bold = true, .color = colour}),
-                    text(moneyText(facts.shown.total), {.size = 13, .bold = true, .color = colour}));
-    return aligned(box(column(lines, CrossAlign::Stretch),
+                    layout::text(moneyText(facts.shown.total), {.size = 13, .bold = true, .color = colour}));
+    return layout::aligned(layout::box(layout::column(lines, CrossAlign::Stretch),
                        {.padding = QMarginsF(12, 12, 12, 12), .border = kBorderGrey, .borderWidth = 1, .radius = 6,
                         .width = 250}),
                    CrossAlign::End);
@@ -155,15 +155,15 @@ LayoutNodePtr totalsBox(const ReceiptFacts &facts)
 LayoutNodePtr authorisationBox(const Sale &sale, bool withQrCode)
 {
     QList<ColumnNode::Child> lines;
-    lines << text(QStringLiteral("Comprobante Autorizado por AFIP / ARCA"), {.size = 9, .bold = true})
-          << text(QStringLiteral("CAE: ") + *sale.cae, {.size = 10, .bold = true, .color = kBlue});
+    lines << layout::text(QStringLiteral("Comprobante Autorizado por AFIP / ARCA"), {.size = 9, .bold = true})
+          << layout::text(QStringLiteral("CAE: ") + *sale.cae, {.size = 10, .bold = true, .color = kBlue});
     if (sale.caeVoidDate)
-        lines << text(QStringLiteral("Fecha de Vencimiento de CAE: ") + dateText(*sale.caeVoidDate), {.size = 9});
+        lines << layout::text(QStringLiteral("Fecha de Vencimiento de CAE: ") + dateText(*sale.caeVoidDate), {.size = 9});
     QList<RowNode::Child> content;
     if (const LayoutNodePtr qr = withQrCode ? qrCodeNode(sale.qrDataUrl, 84) : nullptr)
-        content << qr << hspace(12);
-    content << column(lines);
-    return aligned(box(row(content, RowNode::VAlign::Center),
+        content << qr << layout::hspace(12);
+    content << layout::column(lines);
+    return layout::aligned(layout::box(layout::row(content, RowNode::VAlign::Center),
                        {.padding = QMarginsF(10, 10, 10, 10), .background = kLightGrey, .border = kLineGrey,
                         .borderWidth = 1, .radius = 6}),
                    CrossAlign::Start);
@@ -180,9 +180,9 @@ LayoutDocument a4ReceiptDocument(const ReceiptFacts &facts, const FontTheme &fon
     // A sale with more lines than one page holds continues on further pages under the same
     // top band, so that no line of an invoice is lost.
     document.header = topBand(facts);
-    document.body << clientBox(facts.sale) << vspace(16) << itemTable(facts);
+    document.body << clientBox(facts.sale) << layout::vspace(16) << itemTable(facts);
     if (!facts.exchangeTicket)
-        document.body << vspace(20) << totalsBox(facts);
+        document.body << layout::vspace(20) << totalsBox(facts);
     if (facts.sale.isFiscal && hasText(facts.sale.cae))
         document.foot = authorisationBox(facts.sale, !facts.exchangeTicket);
     document.pageFooter = pageNumberFooter;

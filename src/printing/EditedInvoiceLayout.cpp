@@ -20,26 +20,26 @@ LayoutNodePtr headerBand(const ReceiptData &receipt, const QImage &logo)
 {
     QList<ColumnNode::Child> business;
     if (!logo.isNull())
-        business << logoNode(logo, 80) << vspace(10);
-    business << text(receipt.businessName, {.size = 20, .bold = true});
+        business << logoNode(logo, 80) << layout::vspace(10);
+    business << layout::text(receipt.businessName, {.size = 20, .bold = true});
     if (!receipt.businessTaxId.isEmpty())
-        business << text(QStringLiteral("NIT/CUIT: ") + receipt.businessTaxId, {.size = 10});
+        business << layout::text(QStringLiteral("NIT/CUIT: ") + receipt.businessTaxId, {.size = 10});
     if (!receipt.businessAddress.isEmpty())
-        business << text(receipt.businessAddress, {.size = 10});
+        business << layout::text(receipt.businessAddress, {.size = 10});
     if (!receipt.businessPhone.isEmpty())
-        business << text(QStringLiteral("Tel: ") + receipt.businessPhone, {.size = 10});
+        business << layout::text(QStringLiteral("Tel: ") + receipt.businessPhone, {.size = 10});
 
     QList<ColumnNode::Child> heading{
-        text(receipt.title, {.size = 18, .bold = true, .color = kDarkBlueGrey, .align = Qt::AlignHCenter})};
+        layout::text(receipt.title, {.size = 18, .bold = true, .color = kDarkBlueGrey, .align = Qt::AlignHCenter})};
     if (!receipt.subtitle.isEmpty())
-        heading << text(receipt.subtitle, {.size = 12, .align = Qt::AlignHCenter});
-    heading << vspace(8)
-            << text(QStringLiteral("Fecha: ") + dateText(receipt.date), {.size = 10, .align = Qt::AlignHCenter})
-            << text(QStringLiteral("Hora: ") + timeText(receipt.date), {.size = 10, .align = Qt::AlignHCenter});
+        heading << layout::text(receipt.subtitle, {.size = 12, .align = Qt::AlignHCenter});
+    heading << layout::vspace(8)
+            << layout::text(QStringLiteral("Fecha: ") + dateText(receipt.date), {.size = 10, .align = Qt::AlignHCenter})
+            << layout::text(QStringLiteral("Hora: ") + timeText(receipt.date), {.size = 10, .align = Qt::AlignHCenter});
     const LayoutNodePtr headingBox =
-        box(column(heading, CrossAlign::Center),
+        layout::box(layout::column(heading, CrossAlign::Center),
             {.padding = QMarginsF(12, 12, 12, 12), .border = kBlueGrey, .borderWidth = 2, .radius = 8});
-    return column({row({share(column(business), 1), hspace(12), headingBox}, RowNode::VAlign::Top), vspace(20)},
+    return layout::column({layout::row({layout::share(layout::column(business), 1), layout::hspace(12), headingBox}, RowNode::VAlign::Top), layout::vspace(20)},
                   CrossAlign::Stretch);
 }
 
@@ -47,21 +47,21 @@ LayoutNodePtr clientBand(const ReceiptData &receipt)
 {
     const TextStyle label{.size = 9, .bold = true, .color = kLabelGrey};
     QList<ColumnNode::Child> left{
-        text(QStringLiteral("Señor(es):"), label),
-        text(receipt.clientName.isEmpty() ? QStringLiteral("Consumidor Final") : receipt.clientName,
+        layout::text(QStringLiteral("Señor(es):"), label),
+        layout::text(receipt.clientName.isEmpty() ? QStringLiteral("Consumidor Final") : receipt.clientName,
              {.size = 12, .bold = true})};
     if (!receipt.clientDocument.isEmpty())
-        left << text(QStringLiteral("Doc/NIT: ") + receipt.clientDocument, {.size = 10});
+        left << layout::text(QStringLiteral("Doc/NIT: ") + receipt.clientDocument, {.size = 10});
     if (!receipt.clientAddress.isEmpty())
-        left << text(QStringLiteral("Dirección: ") + receipt.clientAddress, {.size = 10});
+        left << layout::text(QStringLiteral("Dirección: ") + receipt.clientAddress, {.size = 10});
 
     QList<ColumnNode::Child> right{
-        text(QStringLiteral("Condición de Pago:"), label),
-        text(receipt.paymentCondition.isEmpty() ? QStringLiteral("Contado") : receipt.paymentCondition, {.size = 12})};
+        layout::text(QStringLiteral("Condición de Pago:"), label),
+        layout::text(receipt.paymentCondition.isEmpty() ? QStringLiteral("Contado") : receipt.paymentCondition, {.size = 12})};
     if (!receipt.sellerName.isEmpty())
-        right << vspace(4) << text(QStringLiteral("Vendedor:"), label) << text(receipt.sellerName, {.size = 12});
+        right << layout::vspace(4) << layout::text(QStringLiteral("Vendedor:"), label) << layout::text(receipt.sellerName, {.size = 12});
 
-    return box(row({share(column(left), 1), share(column(right), 1)}),
+    return layout::box(layout::row({layout::share(layout::column(left), 1), layout::share(layout::column(right), 1)}),
                {.padding = QMarginsF(10, 10, 10, 10), .background = kLightGrey, .border = kLineGrey,
                 .borderWidth = 1, .radius = 6});
 }
@@ -76,13 +76,13 @@ LayoutNodePtr lineTable(const ReceiptData &receipt)
                                            {.align = Qt::AlignRight},
                                            {.align = Qt::AlignRight},
                                            {.align = Qt::AlignRight}};
-    const TableNode::Row title{text(QStringLiteral("Descripción"), head), text(QStringLiteral("Cantidad"), head),
-                               text(QStringLiteral("Precio Unit."), head), text(QStringLiteral("Desc."), head),
-                               text(QStringLiteral("Subtotal"), head)};
-    const auto money = [&](double amount) { return text(prices ? moneyText(amount) : QStringLiteral("-"), body); };
+    const TableNode::Row title{layout::text(QStringLiteral("Descripción"), head), layout::text(QStringLiteral("Cantidad"), head),
+                               layout::text(QStringLiteral("Precio Unit."), head), layout::text(QStringLiteral("Desc."), head),
+                               layout::text(QStringLiteral("Subtotal"), head)};
+    const auto money = [&](double amount) { return layout::text(prices ? moneyText(amount) : QStringLiteral("-"), body); };
     QList<TableNode::Row> rows;
     for (const ReceiptLine &line : receipt.lines) {
-        rows << TableNode::Row{text(line.description, body), text(quantityText(line.quantity), body),
+        rows << TableNode::Row{layout::text(line.description, body), layout::text(quantityText(line.quantity), body),
                                money(line.unitPrice), money(line.discount), money(line.subtotal)};
     }
     return std::make_shared<TableNode>(columns, QList<TableNode::Row>{title}, rows,
@@ -97,17 +97,17 @@ LayoutNodePtr totalsBox(const ReceiptData &receipt)
     const TextStyle row10{.size = 10};
     QList<ColumnNode::Child> lines;
     if (receipt.showTaxes) {
-        lines << spread(text(QStringLiteral("Subtotal:"), row10), text(moneyText(receipt.netAmount), row10))
-              << spread(text(QStringLiteral("Impuestos:"), row10), text(moneyText(receipt.taxAmount), row10));
+        lines << layout::spread(layout::text(QStringLiteral("Subtotal:"), row10), layout::text(moneyText(receipt.netAmount), row10))
+              << layout::spread(layout::text(QStringLiteral("Impuestos:"), row10), layout::text(moneyText(receipt.taxAmount), row10));
     }
     if (receipt.showDiscounts && receipt.discountAmount > 0) {
-        lines << spread(text(QStringLiteral("Descuentos:"), row10),
-                        text(QLatin1Char('-') + moneyText(receipt.discountAmount), row10));
+        lines << layout::spread(layout::text(QStringLiteral("Descuentos:"), row10),
+                        layout::text(QLatin1Char('-') + moneyText(receipt.discountAmount), row10));
     }
     const TextStyle total{.size = 14, .bold = true};
-    lines << rule(1, 12, kLightBlueGrey)
-          << spread(text(QStringLiteral("TOTAL:"), total), text(moneyText(receipt.total), total));
-    return aligned(box(column(lines, CrossAlign::Stretch),
+    lines << layout::rule(1, 12, kLightBlueGrey)
+          << layout::spread(layout::text(QStringLiteral("TOTAL:"), total), layout::text(moneyText(receipt.total), total));
+    return layout::aligned(layout::box(layout::column(lines, CrossAlign::Stretch),
                        {.padding = QMarginsF(10, 10, 10, 10), .border = kLightBlueGrey, .borderWidth = 1, .radius = 6,
                         .width = 250}),
                    CrossAlign::End);
@@ -117,13 +117,13 @@ LayoutNodePtr notesBox(const ReceiptData &receipt)
 {
     QList<ColumnNode::Child> notes;
     if (!receipt.policies.isEmpty())
-        notes << text(receipt.policies, {.size = 9, .italic = true, .color = QColor(0x61, 0x61, 0x61)});
+        notes << layout::text(receipt.policies, {.size = 9, .italic = true, .color = QColor(0x61, 0x61, 0x61)});
     if (!receipt.footer.isEmpty()) {
         if (!notes.isEmpty())
-            notes << vspace(4);
-        notes << text(receipt.footer, {.size = 9});
+            notes << layout::vspace(4);
+        notes << layout::text(receipt.footer, {.size = 9});
     }
-    return box(column(notes, CrossAlign::Stretch),
+    return layout::box(layout::column(notes, CrossAlign::Stretch),
                {.padding = QMarginsF(10, 10, 10, 10), .background = kLightGrey, .radius = 6});
 }
 
@@ -137,9 +137,9 @@ LayoutDocument editedInvoiceDocument(const ReceiptData &receipt, const QImage &l
     document.margins = QMarginsF(32, 32, 32, 32);
     // Lines beyond one page continue on further pages under the same header band.
     document.header = headerBand(receipt, logo);
-    document.body << clientBand(receipt) << vspace(20) << lineTable(receipt);
+    document.body << clientBand(receipt) << layout::vspace(20) << lineTable(receipt);
     if (receipt.kind != ReceiptKind::giftReceipt)
-        document.body << vspace(20) << totalsBox(receipt);
+        document.body << layout::vspace(20) << totalsBox(receipt);
     if (!receipt.policies.isEmpty() || !receipt.footer.isEmpty())
         document.foot = notesBox(receipt);
     document.pageFooter = pageNumberFooter;

@@ -22,39 +22,39 @@ ColumnNode::Child stretched(LayoutNodePtr node)
 void addHeader(QList<ColumnNode::Child> &page, const ReceiptData &receipt, const QImage &logo, int widthMm)
 {
     if (!logo.isNull())
-        page << logoNode(logo, widthMm - 20) << vspace(8);
-    page << text(receipt.businessName.toUpper(), centred(14, true));
+        page << logoNode(logo, widthMm - 20) << layout::vspace(8);
+    page << layout::text(receipt.businessName.toUpper(), centred(14, true));
     if (!receipt.businessTaxId.isEmpty())
-        page << text(QStringLiteral("CUIT/NIT: ") + receipt.businessTaxId, centred(9));
+        page << layout::text(QStringLiteral("CUIT/NIT: ") + receipt.businessTaxId, centred(9));
     if (!receipt.businessAddress.isEmpty())
-        page << text(receipt.businessAddress, centred(8));
+        page << layout::text(receipt.businessAddress, centred(8));
     if (!receipt.businessPhone.isEmpty())
-        page << text(QStringLiteral("Tel: ") + receipt.businessPhone, centred(8));
-    page << rule(0.8);
+        page << layout::text(QStringLiteral("Tel: ") + receipt.businessPhone, centred(8));
+    page << layout::rule(0.8);
 
     const bool refund = receipt.kind == ReceiptKind::refund;
     QList<ColumnNode::Child> heading{
-        text(receipt.title, {.size = 11, .bold = true, .color = refund ? kRed : Qt::black, .align = Qt::AlignHCenter})};
+        layout::text(receipt.title, {.size = 11, .bold = true, .color = refund ? kRed : Qt::black, .align = Qt::AlignHCenter})};
     if (!receipt.subtitle.isEmpty())
-        heading << text(receipt.subtitle, centred(9));
-    page << box(column(heading, CrossAlign::Center),
+        heading << layout::text(receipt.subtitle, centred(9));
+    page << layout::box(layout::column(heading, CrossAlign::Center),
                 {.padding = QMarginsF(6, 3, 6, 3),
                  .background = refund ? QColor(0xFF, 0xEB, 0xEE) : QColor(0xF5, 0xF5, 0xF5),
                  .border = refund ? QColor(0xF4, 0x43, 0x36) : QColor(Qt::black),
                  .borderWidth = 1});
-    page << vspace(4);
-    page << text(QStringLiteral("Fecha: ") + dateText(receipt.date) + QLatin1Char(' ') + timeText(receipt.date), centred(8));
+    page << layout::vspace(4);
+    page << layout::text(QStringLiteral("Fecha: ") + dateText(receipt.date) + QLatin1Char(' ') + timeText(receipt.date), centred(8));
     if (!receipt.paymentCondition.isEmpty() && receipt.kind != ReceiptKind::giftReceipt)
-        page << text(QStringLiteral("Pago: ") + receipt.paymentCondition, centred(8));
+        page << layout::text(QStringLiteral("Pago: ") + receipt.paymentCondition, centred(8));
 
     if (!receipt.clientName.isEmpty() || !receipt.clientDocument.isEmpty()) {
-        page << rule(0.5);
-        QList<ColumnNode::Child> client{text(QStringLiteral("Cliente: ") + receipt.clientName, {.size = 8})};
+        page << layout::rule(0.5);
+        QList<ColumnNode::Child> client{layout::text(QStringLiteral("Cliente: ") + receipt.clientName, {.size = 8})};
         if (!receipt.clientDocument.isEmpty())
-            client << text(QStringLiteral("Doc: ") + receipt.clientDocument, {.size = 8});
+            client << layout::text(QStringLiteral("Doc: ") + receipt.clientDocument, {.size = 8});
         if (!receipt.clientAddress.isEmpty())
-            client << text(QStringLiteral("Dir: ") + receipt.clientAddress, {.size = 8});
-        page << stretched(column(client));
+            client << layout::text(QStringLiteral("Dir: ") + receipt.clientAddress, {.size = 8});
+        page << stretched(layout::column(client));
     }
 }
 
@@ -62,14 +62,14 @@ LayoutNodePtr lineList(const ReceiptData &receipt)
 {
     const bool prices = receipt.kind != ReceiptKind::giftReceipt;
     const RollItemCells title{
-        text(QStringLiteral("DESCRIPCIÓN"), {.size = 8, .bold = true}),
-        text(QStringLiteral("CANT"), {.size = 8, .bold = true, .align = Qt::AlignHCenter}),
-        prices ? text(QStringLiteral("SUBTOTAL"), {.size = 8, .bold = true, .align = Qt::AlignRight}) : nullptr};
+        layout::text(QStringLiteral("DESCRIPCIÓN"), {.size = 8, .bold = true}),
+        layout::text(QStringLiteral("CANT"), {.size = 8, .bold = true, .align = Qt::AlignHCenter}),
+        prices ? layout::text(QStringLiteral("SUBTOTAL"), {.size = 8, .bold = true, .align = Qt::AlignRight}) : nullptr};
     QList<RollItemCells> items;
     for (const ReceiptLine &line : receipt.lines) {
-        items << RollItemCells{text(line.description, {.size = 8}),
-                               text(quantityText(line.quantity), {.size = 8, .align = Qt::AlignHCenter}),
-                               prices ? text(moneyText(line.subtotal), {.size = 8, .align = Qt::AlignRight}) : nullptr};
+        items << RollItemCells{layout::text(line.description, {.size = 8}),
+                               layout::text(quantityText(line.quantity), {.size = 8, .align = Qt::AlignHCenter}),
+                               prices ? layout::text(moneyText(line.subtotal), {.size = 8, .align = Qt::AlignRight}) : nullptr};
     }
     return rollItemList(title, items);
 }
@@ -80,7 +80,7 @@ void addAmounts(QList<ColumnNode::Child> &page, const ReceiptData &receipt)
         return;
     if (receipt.showDiscounts && receipt.discountAmount > 0) {
         page << stretched(amountLine(QStringLiteral("Descuentos:"), QLatin1Char('-') + moneyText(receipt.discountAmount)))
-             << rule(0.5);
+             << layout::rule(0.5);
     }
     if (receipt.showTaxes) {
         page << stretched(amountLine(QStringLiteral("Neto Gravado:"), moneyText(receipt.netAmount)));
@@ -88,25 +88,25 @@ void addAmounts(QList<ColumnNode::Child> &page, const ReceiptData &receipt)
             page << stretched(amountLine(QStringLiteral("Impuestos/IVA:"), moneyText(receipt.taxAmount)));
         if (receipt.exemptAmount > 0)
             page << stretched(amountLine(QStringLiteral("Exento/No Grav:"), moneyText(receipt.exemptAmount)));
-        page << rule(0.5);
+        page << layout::rule(0.5);
     }
     const bool refund = receipt.kind == ReceiptKind::refund;
     const QColor colour = refund ? kRed : Qt::black;
-    page << stretched(spread(text(refund ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL:"),
+    page << stretched(layout::spread(layout::text(refund ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL:"),
                                   {.size = 11, .bold = true, .color = colour}),
-                             text(moneyText(receipt.total), {.size = 12, .bold = true, .color = colour})));
+                             layout::text(moneyText(receipt.total), {.size = 12, .bold = true, .color = colour})));
 }
 
 void addClosing(QList<ColumnNode::Child> &page, const ReceiptData &receipt)
 {
-    page << vspace(10);
+    page << layout::vspace(10);
     if (!receipt.sellerName.isEmpty())
-        page << text(QStringLiteral("Atendió: ") + receipt.sellerName, centred(8));
+        page << layout::text(QStringLiteral("Atendió: ") + receipt.sellerName, centred(8));
     if (!receipt.footer.isEmpty())
-        page << vspace(8) << text(receipt.footer, centred(8));
+        page << layout::vspace(8) << layout::text(receipt.footer, centred(8));
     if (!receipt.policies.isEmpty())
-        page << vspace(8) << text(receipt.policies, {.size = 7, .italic = true, .align = Qt::AlignHCenter});
-    page << vspace(4) << text(QStringLiteral("*** GRACIAS POR SU COMPRA ***"), centred(8, true));
+        page << layout::vspace(8) << layout::text(receipt.policies, {.size = 7, .italic = true, .align = Qt::AlignHCenter});
+    page << layout::vspace(4) << layout::text(QStringLiteral("*** GRACIAS POR SU COMPRA ***"), centred(8, true));
 }
 
 } // namespace
@@ -123,6 +123,6 @@ LayoutDocument editedRollDocument(const ReceiptData &receipt, const QImage &logo
     document.fonts = fonts;
     document.pageSize = QSizeF(millimetres(widthMm), 0);
     document.margins = QMarginsF(millimetres(4), millimetres(4), millimetres(4), millimetres(4));
-    document.body = {column(page, CrossAlign::Center)};
+    document.body = {layout::column(page, CrossAlign::Center)};
     return document;
 }

@@ -7,17 +7,17 @@
 
 LayoutNodePtr amountLine(const QString &label, const QString &amount)
 {
-    return padded(spread(text(label, {.size = 8}), text(amount, {.size = 8})), QMarginsF(0, 1, 0, 1));
+    return layout::padded(layout::spread(layout::text(label, {.size = 8}), layout::text(amount, {.size = 8})), QMarginsF(0, 1, 0, 1));
 }
 
 namespace {
 
 LayoutNodePtr itemRow(const RollItemCells &cells, const WidthGroupPtr &amounts)
 {
-    QList<RowNode::Child> columns{share(cells.description, 5), share(cells.quantity, 2)};
+    QList<RowNode::Child> columns{layout::share(cells.description, 5), layout::share(cells.quantity, 2)};
     if (cells.amount)
-        columns.append(share(cells.amount, 3, amounts));
-    return row(columns);
+        columns.append(layout::share(cells.amount, 3, amounts));
+    return layout::row(columns);
 }
 
 } // namespace
@@ -29,13 +29,13 @@ LayoutNodePtr rollItemList(const RollItemCells &title, const QList<RollItemCells
         QList<LayoutNodePtr> cells{title.amount};
         for (const RollItemCells &item : items)
             cells << item.amount;
-        amounts = widthGroup(cells);
+        amounts = layout::widthGroup(cells);
     }
-    QList<ColumnNode::Child> list{rule(0.8), itemRow(title, amounts), rule(0.5)};
+    QList<ColumnNode::Child> list{layout::rule(0.8), itemRow(title, amounts), layout::rule(0.5)};
     for (const RollItemCells &item : items)
-        list << padded(itemRow(item, amounts), QMarginsF(0, 1.5, 0, 1.5));
-    list << rule(0.8);
-    return column(list, CrossAlign::Stretch);
+        list << layout::padded(itemRow(item, amounts), QMarginsF(0, 1.5, 0, 1.5));
+    list << layout::rule(0.8);
+    return layout::column(list, CrossAlign::Stretch);
 }
 
 LayoutNodePtr logoNode(const QImage &logo, qreal side)
@@ -53,6 +53,6 @@ LayoutNodePtr qrCodeNode(const std::optional<QString> &data, qreal side)
     // Four light modules around the symbol keep it readable on a tinted background.
     const qreal quiet = 4 * side / (qr.matrix.columns + 8);
     const qreal inner = side - 2 * quiet;
-    return box(std::make_shared<ModuleMatrixNode>(std::move(qr.matrix), QSizeF(inner, inner)),
+    return layout::box(std::make_shared<ModuleMatrixNode>(std::move(qr.matrix), QSizeF(inner, inner)),
                {.padding = QMarginsF(quiet, quiet, quiet, quiet), .background = Qt::white});
 }

@@ -24,51 +24,51 @@ void addBusiness(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
 {
     const BusinessProfile &settings = facts.settings;
     if (!facts.logo.isNull()) {
-        page << logoNode(facts.logo, 60) << vspace(8);
+        page << logoNode(facts.logo, 60) << layout::vspace(8);
     }
-    page << text(settings.businessName.toUpper(), {.size = 14, .bold = true, .align = Qt::AlignHCenter});
+    page << layout::text(settings.businessName.toUpper(), {.size = 14, .bold = true, .align = Qt::AlignHCenter});
     if (hasText(settings.legalName) && *settings.legalName != settings.businessName)
-        page << text(*settings.legalName, {.size = 9, .align = Qt::AlignHCenter});
+        page << layout::text(*settings.legalName, {.size = 9, .align = Qt::AlignHCenter});
     if (hasText(settings.taxId))
-        page << text(QStringLiteral("CUIT: ") + *settings.taxId, {.size = 9, .align = Qt::AlignHCenter});
+        page << layout::text(QStringLiteral("CUIT: ") + *settings.taxId, {.size = 9, .align = Qt::AlignHCenter});
     if (hasText(settings.vatCondition))
-        page << text(QStringLiteral("IVA: ") + *settings.vatCondition, {.size = 8, .align = Qt::AlignHCenter});
+        page << layout::text(QStringLiteral("IVA: ") + *settings.vatCondition, {.size = 8, .align = Qt::AlignHCenter});
     if (hasText(settings.grossIncomeNumber))
-        page << text(QStringLiteral("IIBB: ") + *settings.grossIncomeNumber, {.size = 8, .align = Qt::AlignHCenter});
+        page << layout::text(QStringLiteral("IIBB: ") + *settings.grossIncomeNumber, {.size = 8, .align = Qt::AlignHCenter});
     if (hasText(settings.address))
-        page << text(*settings.address, {.size = 8, .align = Qt::AlignHCenter});
+        page << layout::text(*settings.address, {.size = 8, .align = Qt::AlignHCenter});
     if (hasText(settings.phone))
-        page << text(QStringLiteral("Tel: ") + *settings.phone, {.size = 8, .align = Qt::AlignHCenter});
-    page << rule(0.8);
+        page << layout::text(QStringLiteral("Tel: ") + *settings.phone, {.size = 8, .align = Qt::AlignHCenter});
+    page << layout::rule(0.8);
 }
 
 void addKindAndClient(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
 {
     const bool red = facts.isCreditNote;
-    page << box(column({text(facts.heading, {.size = 11, .bold = true, .color = red ? kRed : Qt::black,
+    page << layout::box(layout::column({layout::text(facts.heading, {.size = 11, .bold = true, .color = red ? kRed : Qt::black,
                                              .align = Qt::AlignHCenter}),
-                        text(facts.subheading, {.size = 9, .align = Qt::AlignHCenter})},
+                        layout::text(facts.subheading, {.size = 9, .align = Qt::AlignHCenter})},
                        CrossAlign::Center),
                 {.padding = QMarginsF(6, 3, 6, 3),
                  .background = red ? QColor(0xFF, 0xEB, 0xEE) : QColor(0xF5, 0xF5, 0xF5),
                  .border = red ? QColor(0xF4, 0x43, 0x36) : QColor(Qt::black),
                  .borderWidth = 1});
-    page << vspace(4);
-    page << text(QStringLiteral("Fecha: ") + facts.dateText, {.size = 8, .align = Qt::AlignHCenter});
-    page << text(QStringLiteral("Pago: ") + facts.sale.paymentMethod, {.size = 8, .align = Qt::AlignHCenter});
+    page << layout::vspace(4);
+    page << layout::text(QStringLiteral("Fecha: ") + facts.dateText, {.size = 8, .align = Qt::AlignHCenter});
+    page << layout::text(QStringLiteral("Pago: ") + facts.sale.paymentMethod, {.size = 8, .align = Qt::AlignHCenter});
 
     const Sale &sale = facts.sale;
     if (hasText(sale.clientName) || hasText(sale.clientDocument)) {
-        page << rule(0.5);
+        page << layout::rule(0.5);
         QList<ColumnNode::Child> client;
-        client << text(QStringLiteral("Cliente: ")
+        client << layout::text(QStringLiteral("Cliente: ")
                            + (hasText(sale.clientName) ? *sale.clientName : QStringLiteral("Consumidor Final")),
                        {.size = 8});
         if (hasText(sale.clientDocument))
-            client << text(QStringLiteral("Doc/CUIT: ") + *sale.clientDocument, {.size = 8});
+            client << layout::text(QStringLiteral("Doc/CUIT: ") + *sale.clientDocument, {.size = 8});
         if (hasText(sale.clientVatCondition))
-            client << text(QStringLiteral("Cond. IVA: ") + *sale.clientVatCondition, {.size = 8});
-        page << ColumnNode::Child(column(client), CrossAlign::Stretch);
+            client << layout::text(QStringLiteral("Cond. IVA: ") + *sale.clientVatCondition, {.size = 8});
+        page << ColumnNode::Child(layout::column(client), CrossAlign::Stretch);
     }
 }
 
@@ -76,18 +76,18 @@ LayoutNodePtr itemList(const ReceiptFacts &facts)
 {
     const bool prices = !facts.exchangeTicket;
     const RollItemCells title{
-        text(QStringLiteral("DESCRIPCIÓN"), {.size = 8, .bold = true}),
-        text(QStringLiteral("CANT"), {.size = 8, .bold = true, .align = Qt::AlignHCenter}),
-        prices ? text(QStringLiteral("SUBTOTAL"), {.size = 8, .bold = true, .align = Qt::AlignRight}) : nullptr};
+        layout::text(QStringLiteral("DESCRIPCIÓN"), {.size = 8, .bold = true}),
+        layout::text(QStringLiteral("CANT"), {.size = 8, .bold = true, .align = Qt::AlignHCenter}),
+        prices ? layout::text(QStringLiteral("SUBTOTAL"), {.size = 8, .bold = true, .align = Qt::AlignRight}) : nullptr};
     QList<RollItemCells> items;
     for (const SaleItem &item : facts.sale.items) {
         QString name = hasText(item.productName) ? *item.productName : QStringLiteral("Ítem");
         if (item.isBonus)
             name += QStringLiteral(" [BONIFICADO]");
         const QString subtotal = item.isBonus ? moneyText(0) : moneyText(std::abs(item.subtotal.value_or(0)));
-        items << RollItemCells{text(name, {.size = 8, .italic = item.isBonus}),
-                               text(itemQuantityText(item), {.size = 8, .align = Qt::AlignHCenter}),
-                               prices ? text(subtotal, {.size = 8, .align = Qt::AlignRight}) : nullptr};
+        items << RollItemCells{layout::text(name, {.size = 8, .italic = item.isBonus}),
+                               layout::text(itemQuantityText(item), {.size = 8, .align = Qt::AlignHCenter}),
+                               prices ? layout::text(subtotal, {.size = 8, .align = Qt::AlignRight}) : nullptr};
     }
     return rollItemList(title, items);
 }
@@ -103,11 +103,11 @@ void addAmounts(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
     if (sale.totalDiscount && *sale.totalDiscount > 0 && settings.receiptShowDiscounts) {
         page << stretched(amountLine(QStringLiteral("Descuento Promos:"), QLatin1Char('-') + moneyText(*sale.totalDiscount)));
         if (sale.appliedPromoNames && !sale.appliedPromoNames->isEmpty()) {
-            page << stretched(padded(text(QLatin1Char('(') + sale.appliedPromoNames->join(QStringLiteral(", ")) + QLatin1Char(')'),
+            page << stretched(layout::padded(layout::text(QLatin1Char('(') + sale.appliedPromoNames->join(QStringLiteral(", ")) + QLatin1Char(')'),
                                           {.size = 7, .color = kGrey, .align = Qt::AlignRight}),
                                      QMarginsF(0, 2, 0, 2)));
         }
-        page << rule(0.5);
+        page << layout::rule(0.5);
     }
     if ((sale.isFiscal || facts.isCreditNote) && settings.receiptShowTaxes) {
         page << stretched(amountLine(QStringLiteral("Neto Gravado:"), moneyText(facts.shown.net)));
@@ -115,12 +115,12 @@ void addAmounts(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
             page << stretched(amountLine(QStringLiteral("IVA Débito:"), moneyText(facts.shown.vat)));
         if (facts.shown.exempt > 0)
             page << stretched(amountLine(QStringLiteral("Exento / No Grav:"), moneyText(facts.shown.exempt)));
-        page << rule(0.5);
+        page << layout::rule(0.5);
     }
     const QColor colour = facts.isCreditNote ? kRed : Qt::black;
-    page << stretched(spread(text(facts.isCreditNote ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL:"),
+    page << stretched(layout::spread(layout::text(facts.isCreditNote ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL:"),
                                   {.size = 11, .bold = true, .color = colour}),
-                             text(moneyText(facts.shown.total), {.size = 12, .bold = true, .color = colour})));
+                             layout::text(moneyText(facts.shown.total), {.size = 12, .bold = true, .color = colour})));
 }
 
 void addAuthorisation(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
@@ -129,16 +129,16 @@ void addAuthorisation(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
     if (!sale.isFiscal || !hasText(sale.cae))
         return;
     QList<ColumnNode::Child> lines;
-    lines << text(QStringLiteral("COMPROBANTE AUTORIZADO AFIP/ARCA"), {.size = 7, .bold = true, .align = Qt::AlignHCenter})
-          << vspace(2)
-          << text(QStringLiteral("CAE: ") + *sale.cae, {.size = 8, .bold = true, .align = Qt::AlignHCenter});
+    lines << layout::text(QStringLiteral("COMPROBANTE AUTORIZADO AFIP/ARCA"), {.size = 7, .bold = true, .align = Qt::AlignHCenter})
+          << layout::vspace(2)
+          << layout::text(QStringLiteral("CAE: ") + *sale.cae, {.size = 8, .bold = true, .align = Qt::AlignHCenter});
     if (sale.caeVoidDate)
-        lines << text(QStringLiteral("Vencimiento CAE: ") + dateText(*sale.caeVoidDate), {.size = 7, .align = Qt::AlignHCenter});
+        lines << layout::text(QStringLiteral("Vencimiento CAE: ") + dateText(*sale.caeVoidDate), {.size = 7, .align = Qt::AlignHCenter});
     // The QR code is the fiscal receipt's own; the exchange copy carries no amounts.
     if (const LayoutNodePtr qr = facts.exchangeTicket ? nullptr : qrCodeNode(sale.qrDataUrl, 96))
-        lines << vspace(4) << qr;
-    page << rule(0.8);
-    page << box(column(lines, CrossAlign::Center),
+        lines << layout::vspace(4) << qr;
+    page << layout::rule(0.8);
+    page << layout::box(layout::column(lines, CrossAlign::Center),
                 {.padding = QMarginsF(4, 4, 4, 4), .border = QColor(0xBD, 0xBD, 0xBD), .borderWidth = 1, .radius = 4});
 }
 
@@ -152,15 +152,15 @@ LayoutDocument thermalReceiptDocument(const ReceiptFacts &facts, const FontTheme
     page << ColumnNode::Child(itemList(facts), CrossAlign::Stretch);
     addAmounts(page, facts);
     addAuthorisation(page, facts);
-    page << vspace(8);
+    page << layout::vspace(8);
     if (hasText(facts.settings.receiptFooter))
-        page << text(*facts.settings.receiptFooter, {.size = 7, .color = kGrey, .align = Qt::AlignHCenter});
-    page << text(QStringLiteral("Sistema Brenvol Local"), {.size = 6, .color = QColor(0x9E, 0x9E, 0x9E), .align = Qt::AlignHCenter});
+        page << layout::text(*facts.settings.receiptFooter, {.size = 7, .color = kGrey, .align = Qt::AlignHCenter});
+    page << layout::text(QStringLiteral("Sistema Brenvol Local"), {.size = 6, .color = QColor(0x9E, 0x9E, 0x9E), .align = Qt::AlignHCenter});
 
     LayoutDocument document;
     document.fonts = fonts;
     document.pageSize = QSizeF(millimetres(72), 0);
     document.margins = QMarginsF(millimetres(4), millimetres(4), millimetres(4), millimetres(4));
-    document.body = {column(page, CrossAlign::Center)};
+    document.body = {layout::column(page, CrossAlign::Center)};
     return document;
 }

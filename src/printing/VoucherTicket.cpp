@@ -25,9 +25,9 @@ LayoutNodePtr barcode(const QString &code)
     const qreal captionHeight = 12;
     const LayoutNodePtr barsNode = std::make_shared<ModuleMatrixNode>(
         std::move(bars.matrix), QSizeF(kBarcodeWidth, kBarcodeHeight - captionHeight - 1));
-    return column({barsNode,
-                   vspace(1),
-                   text(code, caption)},
+    return layout::column({barsNode,
+                   layout::vspace(1),
+                   layout::text(code, caption)},
                   CrossAlign::Center);
 }
 
@@ -39,31 +39,31 @@ LayoutDocument voucherTicketDocument(const BusinessProfile &settings, const Vouc
         return TextStyle{.size = size, .bold = bold, .align = Qt::AlignHCenter};
     };
     QList<ColumnNode::Child> page;
-    page << text(settings.businessName, centred(16, true))
-         << vspace(5)
-         << text(QStringLiteral("TICKET DE CAMBIO / VOUCHER"), centred(14, true))
-         << dashedRule(1, 3)
-         << vspace(10)
-         << text(QStringLiteral("Monto a Favor:"), centred(12))
-         << text(moneyText(voucher.amount), centred(20, true))
-         << vspace(15)
-         << text(QStringLiteral("Código del Voucher:"), centred(12))
-         << text(voucher.code, centred(16, true))
-         << vspace(15)
+    page << layout::text(settings.businessName, centred(16, true))
+         << layout::vspace(5)
+         << layout::text(QStringLiteral("TICKET DE CAMBIO / VOUCHER"), centred(14, true))
+         << layout::dashedRule(1, 3)
+         << layout::vspace(10)
+         << layout::text(QStringLiteral("Monto a Favor:"), centred(12))
+         << layout::text(moneyText(voucher.amount), centred(20, true))
+         << layout::vspace(15)
+         << layout::text(QStringLiteral("Código del Voucher:"), centred(12))
+         << layout::text(voucher.code, centred(16, true))
+         << layout::vspace(15)
          << barcode(voucher.code)
-         << vspace(15)
-         << dashedRule(1, 3)
-         << text(QStringLiteral("Válido hasta: ") + unpaddedDateText(voucher.expiryDate), centred(10));
+         << layout::vspace(15)
+         << layout::dashedRule(1, 3)
+         << layout::text(QStringLiteral("Válido hasta: ") + unpaddedDateText(voucher.expiryDate), centred(10));
     if (voucher.clientName && !voucher.clientName->isEmpty())
-        page << text(QStringLiteral("Cliente: ") + *voucher.clientName, centred(10));
-    page << vspace(20) << text(QStringLiteral("Conserve este ticket para futuras compras."), centred(10));
+        page << layout::text(QStringLiteral("Cliente: ") + *voucher.clientName, centred(10));
+    page << layout::vspace(20) << layout::text(QStringLiteral("Conserve este ticket para futuras compras."), centred(10));
 
     LayoutDocument document;
     document.title = voucherTicketName(voucher);
     document.fonts = ReceiptFonts::theme();
     document.pageSize = QSizeF(millimetres(80), 0);
     document.margins = QMarginsF(10, 10, 10, 10);
-    document.body = {column(page, CrossAlign::Center)};
+    document.body = {layout::column(page, CrossAlign::Center)};
     return document;
 }
 

@@ -33,7 +33,7 @@ qreal rollHeight(int lines)
 {
     QList<LayoutNodePtr> body;
     for (int i = 0; i < lines; ++i)
-        body << text(QStringLiteral("Línea %1").arg(i), {.size = 8});
+        body << layout::text(QStringLiteral("Línea %1").arg(i), {.size = 8});
     return PdfReader(renderPdf(rollDocument(body))).pageSize().height();
 }
 
@@ -60,7 +60,7 @@ private Q_SLOTS:
 
 void LayoutKitTest::rollPageIsExactlyAsTallAsItsContent()
 {
-    PdfReader reader(renderPdf(rollDocument({vspace(100)})));
+    PdfReader reader(renderPdf(rollDocument({layout::vspace(100)})));
     QCOMPARE(reader.pageCount(), 1);
     QVERIFY(qAbs(reader.pageSize().width() - 204.094) < 0.001);
     QVERIFY(qAbs(reader.pageSize().height() - (100 + 2 * millimetres(4))) < 0.001);
@@ -84,7 +84,7 @@ void LayoutKitTest::fixedPagesKeepTheirExactSize()
     QFETCH(QSizeF, size);
     LayoutDocument document = a4Document();
     document.pageSize = size;
-    document.body << text(QStringLiteral("Hola"));
+    document.body << layout::text(QStringLiteral("Hola"));
     PdfReader reader(renderPdf(document));
     QCOMPARE(reader.pageCount(), 1);
     QVERIFY(qAbs(reader.pageSize().width() - size.width()) < 0.001);
@@ -96,8 +96,8 @@ void LayoutKitTest::fixedPagesKeepTheirExactSize()
 void LayoutKitTest::longTextWrapsWithoutLosingWords()
 {
     const QString words = QStringLiteral("Yerba mate con palo suave elaborada en Misiones paquete familiar de un kilo");
-    const qreal oneLine = PdfReader(renderPdf(rollDocument({text(QStringLiteral("Yerba"), {.size = 8})}))).pageSize().height();
-    PdfReader reader(renderPdf(rollDocument({text(words, {.size = 8})})));
+    const qreal oneLine = PdfReader(renderPdf(rollDocument({layout::text(QStringLiteral("Yerba"), {.size = 8})}))).pageSize().height();
+    PdfReader reader(renderPdf(rollDocument({layout::text(words, {.size = 8})})));
     QVERIFY(reader.pageSize().height() > oneLine + 8);
     QCOMPARE(reader.text().simplified(), words);
 }
@@ -106,14 +106,14 @@ void LayoutKitTest::tableContinuesOnNextPagesUnderItsTitleRow()
 {
     QList<TableNode::Row> rows;
     for (int i = 1; i <= 120; ++i)
-        rows << TableNode::Row{text(QStringLiteral("Fila %1.").arg(i)), text(QStringLiteral("x"))};
+        rows << TableNode::Row{layout::text(QStringLiteral("Fila %1.").arg(i)), layout::text(QStringLiteral("x"))};
     LayoutDocument document = a4Document();
-    document.header = text(QStringLiteral("Encabezado"), {.size = 14});
+    document.header = layout::text(QStringLiteral("Encabezado"), {.size = 14});
     document.body << std::make_shared<TableNode>(
-        QList<TableNode::Column>{{.share = 1}, {}}, QList<TableNode::Row>{{text(QStringLiteral("Título")), text(QStringLiteral("y"))}},
+        QList<TableNode::Column>{{.share = 1}, {}}, QList<TableNode::Row>{{layout::text(QStringLiteral("Título")), layout::text(QStringLiteral("y"))}},
         rows, TableNode::Style{.cellPadding = QMarginsF(4, 4, 4, 4)});
-    document.foot = text(QStringLiteral("Pie del documento"));
-    document.pageFooter = [](int page, int count) { return text(QStringLiteral("Hoja %1/%2").arg(page).arg(count)); };
+    document.foot = layout::text(QStringLiteral("Pie del documento"));
+    document.pageFooter = [](int page, int count) { return layout::text(QStringLiteral("Hoja %1/%2").arg(page).arg(count)); };
 
     PdfReader reader(renderPdf(document));
     QVERIFY(reader.pageCount() >= 3);
@@ -136,8 +136,8 @@ void LayoutKitTest::tableContinuesOnNextPagesUnderItsTitleRow()
 void LayoutKitTest::blockThatDoesNotFitStartsTheNextPage()
 {
     LayoutDocument document = a4Document();
-    document.body << column({vspace(600), text(QStringLiteral("Primero"))})
-                  << column({text(QStringLiteral("Segundo")), vspace(300)});
+    document.body << layout::column({layout::vspace(600), layout::text(QStringLiteral("Primero"))})
+                  << layout::column({layout::text(QStringLiteral("Segundo")), layout::vspace(300)});
     PdfReader reader(renderPdf(document));
     QCOMPARE(reader.pageCount(), 2);
     QVERIFY(reader.text(0).contains(QStringLiteral("Primero")));
@@ -148,14 +148,14 @@ void LayoutKitTest::fittingListCountsWhatItLeavesOut()
 {
     QList<LayoutNodePtr> items;
     for (int i = 1; i <= 50; ++i)
-        items << text(QStringLiteral("Ítem %1.").arg(i), {.size = 9});
+        items << layout::text(QStringLiteral("Ítem %1.").arg(i), {.size = 9});
     LayoutDocument document = a4Document();
     document.pageSize = QSizeF(millimetres(100), millimetres(150));
-    document.body << column({text(QStringLiteral("Arriba")),
+    document.body << layout::column({layout::text(QStringLiteral("Arriba")),
                              ColumnNode::Child(std::make_shared<FittingListNode>(items, [](int hidden) {
-                                 return text(QStringLiteral("y %1 más").arg(hidden));
+                                 return layout::text(QStringLiteral("y %1 más").arg(hidden));
                              }), CrossAlign::Stretch),
-                             text(QStringLiteral("Abajo"))});
+                             layout::text(QStringLiteral("Abajo"))});
 
     PdfReader reader(renderPdf(document));
     QCOMPARE(reader.pageCount(), 1);

@@ -4,6 +4,8 @@
 #include "SpreadNode.h"
 #include "TextNode.h"
 
+namespace layout {
+
 LayoutNodePtr text(const QString &text, const TextStyle &style)
 {
     return std::make_shared<TextNode>(text, style);
@@ -69,3 +71,5 @@ WidthGroupPtr widthGroup(QList<LayoutNodePtr> members)
 {
     return std::make_shared<WidthGroup>(std::move(members));
 }
+
+} // namespace layout

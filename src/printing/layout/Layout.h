@@ -11,6 +11,8 @@
 
 #include <QString>
 
+namespace layout {
+
 LayoutNodePtr text(const QString &text, const TextStyle &style = {});
 LayoutNodePtr column(QList<ColumnNode::Child> children, CrossAlign align = CrossAlign::Start);
 LayoutNodePtr row(QList<RowNode::Child> children, RowNode::VAlign valign = RowNode::VAlign::Top);
@@ -36,3 +38,5 @@ inline RowNode::Child share(LayoutNodePtr node, qreal share, WidthGroupPtr atLea
 {
     return RowNode::Child(std::move(node), RowNode::Width::Share, share, std::move(atLeast));
 }
+
+} // namespace layout
