@@ -3,6 +3,7 @@
 #include "PageNumberFooter.h"
 #include "ReceiptBlocks.h"
 #include "ReceiptFacts.h"
+#include "ReceiptStyle.h"
 #include "app/Money.h"
 #include "app/TextFormat.h"
 #include "layout/Layout.h"
@@ -10,16 +11,6 @@
 
 namespace {
 
-const QColor kRed = QColor(0xB7, 0x1C, 0x1C);
-const QColor kBlue = QColor(0x0D, 0x47, 0xA1);
-const QColor kLightGrey = QColor(0xF5, 0xF5, 0xF5);
-const QColor kLineGrey = QColor(0xE0, 0xE0, 0xE0);
-const QColor kBorderGrey = QColor(0xBD, 0xBD, 0xBD);
-
-bool hasText(const std::optional<QString> &text)
-{
-    return text && !text->isEmpty();
-}
 
 LayoutNodePtr topBand(const ReceiptFacts &facts)
 {
@@ -44,14 +35,14 @@ LayoutNodePtr topBand(const ReceiptFacts &facts)
 
     const bool red = facts.isCreditNote;
     const LayoutNodePtr kindBox = layout::box(
-        layout::column({layout::text(facts.heading, {.size = 14, .bold = true, .color = red ? kRed : kBlue, .align = Qt::AlignRight}),
+        layout::column({layout::text(facts.heading, {.size = 14, .bold = true, .color = red ? receiptPalette::kCreditText : receiptPalette::kDarkBlue, .align = Qt::AlignRight}),
                 layout::text(facts.subheading, {.size = 11, .align = Qt::AlignRight}),
                 layout::vspace(4),
                 layout::text(QStringLiteral("Fecha: ") + facts.dateText, {.size = 9, .align = Qt::AlignRight})},
                CrossAlign::End),
         {.padding = QMarginsF(12, 12, 12, 12),
-         .background = red ? QColor(0xFF, 0xEB, 0xEE) : QColor(0xE3, 0xF2, 0xFD),
-         .border = red ? QColor(0xF4, 0x43, 0x36) : QColor(0x21, 0x96, 0xF3),
+         .background = red ? receiptPalette::kCreditFill : receiptPalette::kKindFill,
+         .border = red ? receiptPalette::kCreditBorder : receiptPalette::kKindBorder,
          .borderWidth = 1.5,
          .radius = 8});
     // The kind box keeps the width of its longest line.
@@ -73,7 +64,7 @@ LayoutNodePtr clientBox(const Sale &sale)
          layout::text(QStringLiteral("Pago: ") + sale.paymentMethod, {.size = 9, .align = Qt::AlignRight})},
         CrossAlign::End);
     return layout::box(layout::spread(layout::column(left), right, RowNode::VAlign::Top),
-               {.padding = QMarginsF(10, 10, 10, 10), .background = kLightGrey, .radius = 6});
+               {.padding = QMarginsF(10, 10, 10, 10), .background = receiptPalette::kLightGrey, .radius = 6});
 }
 
 QString vatRateText(const SaleItem &item)
@@ -117,8 +108,8 @@ LayoutNodePtr itemTable(const ReceiptFacts &facts)
     }
     return std::make_shared<TableNode>(columns, QList<TableNode::Row>{title}, rows,
                                        TableNode::Style{.lineWidth = 0.5,
-                                                        .lineColor = kLineGrey,
-                                                        .titleBackground = QColor(0xEE, 0xEE, 0xEE),
+                                                        .lineColor = receiptPalette::kLineGrey,
+                                                        .titleBackground = receiptPalette::kTitleGrey,
                                                         .cellPadding = QMarginsF(6, 6, 6, 6)});
 }
 
@@ -131,7 +122,7 @@ LayoutNodePtr totalsBox(const ReceiptFacts &facts)
         lines << amountLine(QStringLiteral("Descuento Promociones:"), QLatin1Char('-') + moneyText(*sale.totalDiscount));
         if (sale.appliedPromoNames && !sale.appliedPromoNames->isEmpty()) {
             lines << layout::text(QLatin1Char('(') + sale.appliedPromoNames->join(QStringLiteral(", ")) + QLatin1Char(')'),
-                          {.size = 8, .color = QColor(0x61, 0x61, 0x61), .align = Qt::AlignRight});
+                          {.size = 8, .color = receiptPalette::kNoteGrey, .align = Qt::AlignRight});
         }
         lines << layout::rule(0.8);
     }
@@ -142,12 +133,12 @@ LayoutNodePtr totalsBox(const ReceiptFacts &facts)
             lines << amountLine(QStringLiteral("Exento:"), moneyText(facts.shown.exempt));
         lines << layout::rule(1);
     }
-    const QColor colour = facts.isCreditNote ? kRed : Qt::black;
+    const QColor colour = facts.isCreditNote ? receiptPalette::kCreditText : Qt::black;
     lines << layout::spread(layout::text(facts.isCreditNote ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL FINAL:"),
                          {.size = 12, .bold = true, .color = colour}),
                     layout::text(moneyText(facts.shown.total), {.size = 13, .bold = true, .color = colour}));
     return layout::aligned(layout::box(layout::column(lines, CrossAlign::Stretch),
-                       {.padding = QMarginsF(12, 12, 12, 12), .border = kBorderGrey, .borderWidth = 1, .radius = 6,
+                       {.padding = QMarginsF(12, 12, 12, 12), .border = receiptPalette::kBorderGrey, .borderWidth = 1, .radius = 6,
                         .width = 250}),
                    CrossAlign::End);
 }
@@ -156,7 +147,7 @@ LayoutNodePtr authorisationBox(const Sale &sale, bool withQrCode)
 {
     QList<ColumnNode::Child> lines;
     lines << layout::text(QStringLiteral("Comprobante Autorizado por AFIP / ARCA"), {.size = 9, .bold = true})
-          << layout::text(QStringLiteral("CAE: ") + *sale.cae, {.size = 10, .bold = true, .color = kBlue});
+          << layout::text(QStringLiteral("CAE: ") + *sale.cae, {.size = 10, .bold = true, .color = receiptPalette::kDarkBlue});
     if (sale.caeVoidDate)
         lines << layout::text(QStringLiteral("Fecha de Vencimiento de CAE: ") + dateText(*sale.caeVoidDate), {.size = 9});
     QList<RowNode::Child> content;
@@ -164,7 +155,7 @@ LayoutNodePtr authorisationBox(const Sale &sale, bool withQrCode)
         content << qr << layout::hspace(12);
     content << layout::column(lines);
     return layout::aligned(layout::box(layout::row(content, RowNode::VAlign::Center),
-                       {.padding = QMarginsF(10, 10, 10, 10), .background = kLightGrey, .border = kLineGrey,
+                       {.padding = QMarginsF(10, 10, 10, 10), .background = receiptPalette::kLightGrey, .border = receiptPalette::kLineGrey,
                         .borderWidth = 1, .radius = 6}),
                    CrossAlign::Start);
 }

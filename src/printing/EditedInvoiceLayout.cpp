@@ -3,18 +3,13 @@
 #include "PageNumberFooter.h"
 #include "ReceiptBlocks.h"
 #include "ReceiptData.h"
+#include "ReceiptStyle.h"
 #include "app/TextFormat.h"
 #include "layout/Layout.h"
 #include "layout/TableNode.h"
 
 namespace {
 
-const QColor kBlueGrey = QColor(0x60, 0x7D, 0x8B);
-const QColor kDarkBlueGrey = QColor(0x37, 0x47, 0x4F);
-const QColor kLightBlueGrey = QColor(0xB0, 0xBE, 0xC5);
-const QColor kLightGrey = QColor(0xF5, 0xF5, 0xF5);
-const QColor kLineGrey = QColor(0xE0, 0xE0, 0xE0);
-const QColor kLabelGrey = QColor(0x75, 0x75, 0x75);
 
 LayoutNodePtr headerBand(const ReceiptData &receipt, const QImage &logo)
 {
@@ -30,7 +25,7 @@ LayoutNodePtr headerBand(const ReceiptData &receipt, const QImage &logo)
         business << layout::text(QStringLiteral("Tel: ") + receipt.businessPhone, {.size = 10});
 
     QList<ColumnNode::Child> heading{
-        layout::text(receipt.title, {.size = 18, .bold = true, .color = kDarkBlueGrey, .align = Qt::AlignHCenter})};
+        layout::text(receipt.title, {.size = 18, .bold = true, .color = receiptPalette::kDarkBlueGrey, .align = Qt::AlignHCenter})};
     if (!receipt.subtitle.isEmpty())
         heading << layout::text(receipt.subtitle, {.size = 12, .align = Qt::AlignHCenter});
     heading << layout::vspace(8)
@@ -38,14 +33,14 @@ LayoutNodePtr headerBand(const ReceiptData &receipt, const QImage &logo)
             << layout::text(QStringLiteral("Hora: ") + timeText(receipt.date), {.size = 10, .align = Qt::AlignHCenter});
     const LayoutNodePtr headingBox =
         layout::box(layout::column(heading, CrossAlign::Center),
-            {.padding = QMarginsF(12, 12, 12, 12), .border = kBlueGrey, .borderWidth = 2, .radius = 8});
+            {.padding = QMarginsF(12, 12, 12, 12), .border = receiptPalette::kBlueGrey, .borderWidth = 2, .radius = 8});
     return layout::column({layout::row({layout::share(layout::column(business), 1), layout::hspace(12), headingBox}, RowNode::VAlign::Top), layout::vspace(20)},
                   CrossAlign::Stretch);
 }
 
 LayoutNodePtr clientBand(const ReceiptData &receipt)
 {
-    const TextStyle label{.size = 9, .bold = true, .color = kLabelGrey};
+    const TextStyle label{.size = 9, .bold = true, .color = receiptPalette::kLabelGrey};
     QList<ColumnNode::Child> left{
         layout::text(QStringLiteral("Señor(es):"), label),
         layout::text(receipt.clientName.isEmpty() ? QStringLiteral("Consumidor Final") : receipt.clientName,
@@ -62,7 +57,7 @@ LayoutNodePtr clientBand(const ReceiptData &receipt)
         right << layout::vspace(4) << layout::text(QStringLiteral("Vendedor:"), label) << layout::text(receipt.sellerName, {.size = 12});
 
     return layout::box(layout::row({layout::share(layout::column(left), 1), layout::share(layout::column(right), 1)}),
-               {.padding = QMarginsF(10, 10, 10, 10), .background = kLightGrey, .border = kLineGrey,
+               {.padding = QMarginsF(10, 10, 10, 10), .background = receiptPalette::kLightGrey, .border = receiptPalette::kLineGrey,
                 .borderWidth = 1, .radius = 6});
 }
 
@@ -88,7 +83,7 @@ LayoutNodePtr lineTable(const ReceiptData &receipt)
     return std::make_shared<TableNode>(columns, QList<TableNode::Row>{title}, rows,
                                        TableNode::Style{.lineWidth = 1,
                                                         .lineColor = Qt::black,
-                                                        .titleBackground = kDarkBlueGrey,
+                                                        .titleBackground = receiptPalette::kDarkBlueGrey,
                                                         .cellPadding = QMarginsF(5, 5, 5, 5)});
 }
 
@@ -105,10 +100,10 @@ LayoutNodePtr totalsBox(const ReceiptData &receipt)
                         layout::text(QLatin1Char('-') + moneyText(receipt.discountAmount), row10));
     }
     const TextStyle total{.size = 14, .bold = true};
-    lines << layout::rule(1, 12, kLightBlueGrey)
+    lines << layout::rule(1, 12, receiptPalette::kLightBlueGrey)
           << layout::spread(layout::text(QStringLiteral("TOTAL:"), total), layout::text(moneyText(receipt.total), total));
     return layout::aligned(layout::box(layout::column(lines, CrossAlign::Stretch),
-                       {.padding = QMarginsF(10, 10, 10, 10), .border = kLightBlueGrey, .borderWidth = 1, .radius = 6,
+                       {.padding = QMarginsF(10, 10, 10, 10), .border = receiptPalette::kLightBlueGrey, .borderWidth = 1, .radius = 6,
                         .width = 250}),
                    CrossAlign::End);
 }
@@ -117,14 +112,14 @@ LayoutNodePtr notesBox(const ReceiptData &receipt)
 {
     QList<ColumnNode::Child> notes;
     if (!receipt.policies.isEmpty())
-        notes << layout::text(receipt.policies, {.size = 9, .italic = true, .color = QColor(0x61, 0x61, 0x61)});
+        notes << layout::text(receipt.policies, {.size = 9, .italic = true, .color = receiptPalette::kNoteGrey});
     if (!receipt.footer.isEmpty()) {
         if (!notes.isEmpty())
             notes << layout::vspace(4);
         notes << layout::text(receipt.footer, {.size = 9});
     }
     return layout::box(layout::column(notes, CrossAlign::Stretch),
-               {.padding = QMarginsF(10, 10, 10, 10), .background = kLightGrey, .radius = 6});
+               {.padding = QMarginsF(10, 10, 10, 10), .background = receiptPalette::kLightGrey, .radius = 6});
 }
 
 } // namespace

@@ -2,12 +2,12 @@
 
 #include "ReceiptBlocks.h"
 #include "ReceiptData.h"
+#include "ReceiptStyle.h"
 #include "app/TextFormat.h"
 #include "layout/Layout.h"
 
 namespace {
 
-const QColor kRed = QColor(0xB7, 0x1C, 0x1C);
 
 TextStyle centred(qreal size, bool bold = false)
 {
@@ -34,13 +34,13 @@ void addHeader(QList<ColumnNode::Child> &page, const ReceiptData &receipt, const
 
     const bool refund = receipt.kind == ReceiptKind::refund;
     QList<ColumnNode::Child> heading{
-        layout::text(receipt.title, {.size = 11, .bold = true, .color = refund ? kRed : Qt::black, .align = Qt::AlignHCenter})};
+        layout::text(receipt.title, {.size = 11, .bold = true, .color = refund ? receiptPalette::kCreditText : Qt::black, .align = Qt::AlignHCenter})};
     if (!receipt.subtitle.isEmpty())
         heading << layout::text(receipt.subtitle, centred(9));
     page << layout::box(layout::column(heading, CrossAlign::Center),
                 {.padding = QMarginsF(6, 3, 6, 3),
-                 .background = refund ? QColor(0xFF, 0xEB, 0xEE) : QColor(0xF5, 0xF5, 0xF5),
-                 .border = refund ? QColor(0xF4, 0x43, 0x36) : QColor(Qt::black),
+                 .background = refund ? receiptPalette::kCreditFill : receiptPalette::kLightGrey,
+                 .border = refund ? receiptPalette::kCreditBorder : QColor(Qt::black),
                  .borderWidth = 1});
     page << layout::vspace(4);
     page << layout::text(QStringLiteral("Fecha: ") + dateText(receipt.date) + QLatin1Char(' ') + timeText(receipt.date), centred(8));
@@ -91,7 +91,7 @@ void addAmounts(QList<ColumnNode::Child> &page, const ReceiptData &receipt)
         page << layout::rule(0.5);
     }
     const bool refund = receipt.kind == ReceiptKind::refund;
-    const QColor colour = refund ? kRed : Qt::black;
+    const QColor colour = refund ? receiptPalette::kCreditText : Qt::black;
     page << stretched(layout::spread(layout::text(refund ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL:"),
                                   {.size = 11, .bold = true, .color = colour}),
                              layout::text(moneyText(receipt.total), {.size = 12, .bold = true, .color = colour})));

@@ -2,22 +2,21 @@
 
 #include "ReceiptBlocks.h"
 #include "ReceiptData.h"
+#include "ReceiptStyle.h"
 #include "app/TextFormat.h"
 #include "layout/FittingListNode.h"
 #include "layout/Layout.h"
 
 namespace {
 
-const QColor kBlue = QColor(0x15, 0x65, 0xC0);
-const QColor kDarkBlue = QColor(0x0D, 0x47, 0xA1);
 
 LayoutNodePtr badge(const ReceiptData &receipt)
 {
     const bool refund = receipt.kind == ReceiptKind::refund;
-    return layout::box(layout::text(receipt.title, {.size = 12, .bold = true, .color = refund ? QColor(0xB7, 0x1C, 0x1C) : kDarkBlue,
+    return layout::box(layout::text(receipt.title, {.size = 12, .bold = true, .color = refund ? receiptPalette::kCreditText : receiptPalette::kDarkBlue,
                                     .align = Qt::AlignHCenter}),
                {.padding = QMarginsF(8, 4, 8, 4),
-                .background = refund ? QColor(0xFF, 0xCD, 0xD2) : QColor(0xE3, 0xF2, 0xFD),
+                .background = refund ? receiptPalette::kCreditBadge : receiptPalette::kKindFill,
                 .radius = 4});
 }
 
@@ -35,7 +34,7 @@ LayoutNodePtr lineList(const ReceiptData &receipt)
     }
     return std::make_shared<FittingListNode>(items, [](int hidden) {
         return layout::padded(layout::text(hidden == 1 ? QStringLiteral("… y 1 ítem más") : QStringLiteral("… y %1 ítems más").arg(hidden),
-                           {.size = 9, .italic = true, .color = QColor(0x75, 0x75, 0x75)}),
+                           {.size = 9, .italic = true, .color = receiptPalette::kLabelGrey}),
                       QMarginsF(0, 2, 0, 2));
     });
 }
@@ -47,22 +46,22 @@ LayoutDocument editedVoucherDocument(const ReceiptData &receipt, const QImage &l
     QList<ColumnNode::Child> card;
     if (!logo.isNull())
         card << logoNode(logo, 40) << layout::vspace(8);
-    card << layout::text(receipt.businessName, {.size = 14, .bold = true, .color = kBlue, .align = Qt::AlignHCenter})
+    card << layout::text(receipt.businessName, {.size = 14, .bold = true, .color = receiptPalette::kBlue, .align = Qt::AlignHCenter})
          << layout::vspace(8) << badge(receipt) << layout::vspace(12);
     if (!receipt.clientName.isEmpty())
         card << layout::text(QStringLiteral("Hola, ") + receipt.clientName + QLatin1Char('!'), {.size = 11, .align = Qt::AlignHCenter});
     card << layout::vspace(8) << ColumnNode::Child(lineList(receipt), CrossAlign::Stretch)
-         << ColumnNode::Child(layout::rule(1, 16, QColor(0xE0, 0xE0, 0xE0)), CrossAlign::Stretch);
+         << ColumnNode::Child(layout::rule(1, 16, receiptPalette::kLineGrey), CrossAlign::Stretch);
     if (receipt.kind != ReceiptKind::giftReceipt) {
         card << ColumnNode::Child(layout::spread(layout::text(QStringLiteral("TOTAL"), {.size = 14, .bold = true}),
-                                         layout::text(moneyText(receipt.total), {.size = 16, .bold = true, .color = kDarkBlue})),
+                                         layout::text(moneyText(receipt.total), {.size = 16, .bold = true, .color = receiptPalette::kDarkBlue})),
                                   CrossAlign::Stretch)
              << layout::vspace(10);
     }
     if (!receipt.footer.isEmpty())
         card << layout::text(receipt.footer, {.size = 9, .align = Qt::AlignHCenter});
     if (!receipt.policies.isEmpty())
-        card << layout::vspace(4) << layout::text(receipt.policies, {.size = 7, .color = QColor(0x75, 0x75, 0x75), .align = Qt::AlignHCenter});
+        card << layout::vspace(4) << layout::text(receipt.policies, {.size = 7, .color = receiptPalette::kLabelGrey, .align = Qt::AlignHCenter});
 
     LayoutDocument document;
     document.fonts = fonts;
@@ -71,10 +70,10 @@ LayoutDocument editedVoucherDocument(const ReceiptData &receipt, const QImage &l
     document.body = {layout::box(layout::column(card, CrossAlign::Center),
                          {.padding = QMarginsF(12, 12, 12, 12),
                           .background = Qt::white,
-                          .border = QColor(0xE0, 0xE0, 0xE0),
+                          .border = receiptPalette::kLineGrey,
                           .borderWidth = 2,
                           .radius = 12,
-                          .shadow = QColor(0xBD, 0xBD, 0xBD),
+                          .shadow = receiptPalette::kBorderGrey,
                           .shadowOffset = 2,
                           .shadowBlur = 4,
                           .flex = 1})};

@@ -1,6 +1,7 @@
 #include "ReceiptFacts.h"
 
 #include "ReceiptLogo.h"
+#include "ReceiptStyle.h"
 #include "app/TextFormat.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ constexpr double kDefaultVatDivisor = 1.21;
 
 QString nonEmpty(const std::optional<QString> &text, const QString &fallback)
 {
-    return text && !text->isEmpty() ? *text : fallback;
+    return hasText(text) ? *text : fallback;
 }
 
 QString receiptNumber(const Sale &sale)

@@ -2,18 +2,12 @@
 
 #include "ReceiptBlocks.h"
 #include "ReceiptFacts.h"
+#include "ReceiptStyle.h"
 #include "app/TextFormat.h"
 #include "layout/Layout.h"
 
 namespace {
 
-const QColor kRed = QColor(0xB7, 0x1C, 0x1C);
-const QColor kGrey = QColor(0x61, 0x61, 0x61);
-
-bool hasText(const std::optional<QString> &text)
-{
-    return text && !text->isEmpty();
-}
 
 QString itemQuantityText(const SaleItem &item)
 {
@@ -45,13 +39,13 @@ void addBusiness(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
 void addKindAndClient(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
 {
     const bool red = facts.isCreditNote;
-    page << layout::box(layout::column({layout::text(facts.heading, {.size = 11, .bold = true, .color = red ? kRed : Qt::black,
+    page << layout::box(layout::column({layout::text(facts.heading, {.size = 11, .bold = true, .color = red ? receiptPalette::kCreditText : Qt::black,
                                              .align = Qt::AlignHCenter}),
                         layout::text(facts.subheading, {.size = 9, .align = Qt::AlignHCenter})},
                        CrossAlign::Center),
                 {.padding = QMarginsF(6, 3, 6, 3),
-                 .background = red ? QColor(0xFF, 0xEB, 0xEE) : QColor(0xF5, 0xF5, 0xF5),
-                 .border = red ? QColor(0xF4, 0x43, 0x36) : QColor(Qt::black),
+                 .background = red ? receiptPalette::kCreditFill : receiptPalette::kLightGrey,
+                 .border = red ? receiptPalette::kCreditBorder : QColor(Qt::black),
                  .borderWidth = 1});
     page << layout::vspace(4);
     page << layout::text(QStringLiteral("Fecha: ") + facts.dateText, {.size = 8, .align = Qt::AlignHCenter});
@@ -104,7 +98,7 @@ void addAmounts(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
         page << stretched(amountLine(QStringLiteral("Descuento Promos:"), QLatin1Char('-') + moneyText(*sale.totalDiscount)));
         if (sale.appliedPromoNames && !sale.appliedPromoNames->isEmpty()) {
             page << stretched(layout::padded(layout::text(QLatin1Char('(') + sale.appliedPromoNames->join(QStringLiteral(", ")) + QLatin1Char(')'),
-                                          {.size = 7, .color = kGrey, .align = Qt::AlignRight}),
+                                          {.size = 7, .color = receiptPalette::kNoteGrey, .align = Qt::AlignRight}),
                                      QMarginsF(0, 2, 0, 2)));
         }
         page << layout::rule(0.5);
@@ -117,7 +111,7 @@ void addAmounts(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
             page << stretched(amountLine(QStringLiteral("Exento / No Grav:"), moneyText(facts.shown.exempt)));
         page << layout::rule(0.5);
     }
-    const QColor colour = facts.isCreditNote ? kRed : Qt::black;
+    const QColor colour = facts.isCreditNote ? receiptPalette::kCreditText : Qt::black;
     page << stretched(layout::spread(layout::text(facts.isCreditNote ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL:"),
                                   {.size = 11, .bold = true, .color = colour}),
                              layout::text(moneyText(facts.shown.total), {.size = 12, .bold = true, .color = colour})));
@@ -139,7 +133,7 @@ void addAuthorisation(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
         lines << layout::vspace(4) << qr;
     page << layout::rule(0.8);
     page << layout::box(layout::column(lines, CrossAlign::Center),
-                {.padding = QMarginsF(4, 4, 4, 4), .border = QColor(0xBD, 0xBD, 0xBD), .borderWidth = 1, .radius = 4});
+                {.padding = QMarginsF(4, 4, 4, 4), .border = receiptPalette::kBorderGrey, .borderWidth = 1, .radius = 4});
 }
 
 } // namespace
@@ -154,8 +148,8 @@ LayoutDocument thermalReceiptDocument(const ReceiptFacts &facts, const FontTheme
     addAuthorisation(page, facts);
     page << layout::vspace(8);
     if (hasText(facts.settings.receiptFooter))
-        page << layout::text(*facts.settings.receiptFooter, {.size = 7, .color = kGrey, .align = Qt::AlignHCenter});
-    page << layout::text(QStringLiteral("Sistema Brenvol Local"), {.size = 6, .color = QColor(0x9E, 0x9E, 0x9E), .align = Qt::AlignHCenter});
+        page << layout::text(*facts.settings.receiptFooter, {.size = 7, .color = receiptPalette::kNoteGrey, .align = Qt::AlignHCenter});
+    page << layout::text(QStringLiteral("Sistema Brenvol Local"), {.size = 6, .color = receiptPalette::kFaintGrey, .align = Qt::AlignHCenter});
 
     LayoutDocument document;
     document.fonts = fonts;

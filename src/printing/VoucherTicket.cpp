@@ -4,6 +4,7 @@
 #include "PrintSink.h"
 #include "PrintingError.h"
 #include "ReceiptFonts.h"
+#include "ReceiptStyle.h"
 #include "app/TextFormat.h"
 #include "layout/Layout.h"
 #include "layout/ModuleMatrixNode.h"
@@ -54,7 +55,7 @@ LayoutDocument voucherTicketDocument(const BusinessProfile &settings, const Vouc
          << layout::vspace(15)
          << layout::dashedRule(1, 3)
          << layout::text(QStringLiteral("Válido hasta: ") + unpaddedDateText(voucher.expiryDate), centred(10));
-    if (voucher.clientName && !voucher.clientName->isEmpty())
+    if (hasText(voucher.clientName))
         page << layout::text(QStringLiteral("Cliente: ") + *voucher.clientName, centred(10));
     page << layout::vspace(20) << layout::text(QStringLiteral("Conserve este ticket para futuras compras."), centred(10));
 
