@@ -36,5 +36,8 @@ private:
     QTemporaryFile m_file;
 };
 
+// Whether part stands whole on one line of an extracted text (not broken across lines).
+bool onOneLine(const QString &text, const QString &part);
+
 // The texts of the barcodes of the given kind ("QRCode", "Code128") found in an image.
 QStringList decodeBarcodes(const QImage &image, const QString &format);

@@ -50,6 +50,37 @@ QByteArray pngLogo()
 Q_DECLARE_METATYPE(SaleChange)
 Q_DECLARE_METATYPE(SettingsChange)
 
+namespace {
+
+// The columns of a table of texts that a receipt shows or leaves out.
+void addReceiptTextColumns()
+{
+    QTest::addColumn<SaleChange>("change");
+    QTest::addColumn<SettingsChange>("settingsChange");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("absent");
+}
+
+// Builds the roll or A4 receipt of the current case's sale and settings and checks its texts.
+void checkReceiptTexts(bool thermal)
+{
+    QFETCH(SaleChange, change);
+    QFETCH(SettingsChange, settingsChange);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, absent);
+    Sale sale = fiscalSale();
+    change(sale);
+    BusinessProfile settings = sampleSettings();
+    settingsChange(settings);
+    const QString text = receiptText(sale, thermal, false, settings);
+    for (const QString &expected : shown)
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+    for (const QString &unexpected : absent)
+        QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + QStringLiteral(" shown in:\n") + text));
+}
+
+} // namespace
+
 class ReceiptDocumentsTest : public QObject
 {
     Q_OBJECT
@@ -213,10 +244,7 @@ void ReceiptDocumentsTest::a4PageHasTheA4Size()
 
 void ReceiptDocumentsTest::rollTexts_data()
 {
-    QTest::addColumn<SaleChange>("change");
-    QTest::addColumn<SettingsChange>("settingsChange");
-    QTest::addColumn<QStringList>("shown");
-    QTest::addColumn<QStringList>("absent");
+    addReceiptTextColumns();
     const SettingsChange sameSettings = [](BusinessProfile &) {};
 
     QTest::newRow("fiscal invoice")
@@ -298,27 +326,12 @@ void ReceiptDocumentsTest::rollTexts_data()
 
 void ReceiptDocumentsTest::rollTexts()
 {
-    QFETCH(SaleChange, change);
-    QFETCH(SettingsChange, settingsChange);
-    QFETCH(QStringList, shown);
-    QFETCH(QStringList, absent);
-    Sale sale = fiscalSale();
-    change(sale);
-    BusinessProfile settings = sampleSettings();
-    settingsChange(settings);
-    const QString text = receiptText(sale, true, false, settings);
-    for (const QString &expected : shown)
-        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
-    for (const QString &unexpected : absent)
-        QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + QStringLiteral(" shown in:\n") + text));
+    checkReceiptTexts(true);
 }
 
 void ReceiptDocumentsTest::a4Texts_data()
 {
-    QTest::addColumn<SaleChange>("change");
-    QTest::addColumn<SettingsChange>("settingsChange");
-    QTest::addColumn<QStringList>("shown");
-    QTest::addColumn<QStringList>("absent");
+    addReceiptTextColumns();
     const SettingsChange sameSettings = [](BusinessProfile &) {};
 
     QTest::newRow("fiscal invoice")
@@ -366,19 +379,7 @@ void ReceiptDocumentsTest::a4Texts_data()
 
 void ReceiptDocumentsTest::a4Texts()
 {
-    QFETCH(SaleChange, change);
-    QFETCH(SettingsChange, settingsChange);
-    QFETCH(QStringList, shown);
-    QFETCH(QStringList, absent);
-    Sale sale = fiscalSale();
-    change(sale);
-    BusinessProfile settings = sampleSettings();
-    settingsChange(settings);
-    const QString text = receiptText(sale, false, false, settings);
-    for (const QString &expected : shown)
-        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
-    for (const QString &unexpected : absent)
-        QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + QStringLiteral(" shown in:\n") + text));
+    checkReceiptTexts(false);
 }
 
 void ReceiptDocumentsTest::exchangeTicketShowsNoMoney_data()
@@ -513,16 +514,15 @@ void ReceiptDocumentsTest::a4KindBoxKeepsItsLinesBesideALongName()
     PdfReader reader(receipt(sale, false, false, settings));
     QCOMPARE(reader.pageCount(), 1);
     const QString text = reader.text();
-    const QStringList lines = text.split(QLatin1Char('\n'));
     // The kind box keeps each of its lines whole; the business name wraps beside it.
     for (const QString &expected : {QStringLiteral("FACTURA B"), QStringLiteral("Nº 0003-00001287"),
                                     QStringLiteral("Fecha: 05/03/2024 09:07")}) {
-        QVERIFY2(lines.contains(expected), qPrintable(expected + QStringLiteral(" broken in:\n") + text));
+        QVERIFY2(onOneLine(text, expected), qPrintable(expected + QStringLiteral(" broken in:\n") + text));
     }
     const QString words = text.simplified();
     for (const QString &word : settings.businessName.split(QLatin1Char(' ')))
         QVERIFY2(words.contains(word), qPrintable(word));
-    QVERIFY(!lines.contains(settings.businessName));
+    QVERIFY(!onOneLine(text, settings.businessName));
 }
 
 QTEST_MAIN(ReceiptDocumentsTest)

@@ -97,12 +97,8 @@ void RollAmountsTest::everyAmountStaysOnOneLine()
     PdfReader reader(pdf());
     QCOMPARE(reader.pageCount(), 1);
     const QString text = reader.text();
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString &amount : amounts) {
-        const bool whole = std::any_of(lines.begin(), lines.end(),
-                                       [&](const QString &line) { return line.contains(amount); });
-        QVERIFY2(whole, qPrintable(amount + QStringLiteral(" broken in:\n") + text));
-    }
+    for (const QString &amount : amounts)
+        QVERIFY2(onOneLine(text, amount), qPrintable(amount + QStringLiteral(" broken in:\n") + text));
     // The long description wraps instead, every word kept.
     const QString words = text.simplified();
     for (const QString &word : kLongDescription.split(QLatin1Char(' ')))
