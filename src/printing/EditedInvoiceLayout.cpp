@@ -63,7 +63,7 @@ LayoutNodePtr clientBand(const ReceiptData &receipt)
 
 LayoutNodePtr lineTable(const ReceiptData &receipt)
 {
-    const bool prices = receipt.kind != ReceiptKind::giftReceipt;
+    const bool prices = receipt.kind != ReceiptKind::GiftReceipt;
     const TextStyle head{.size = 10, .bold = true, .color = Qt::white};
     const TextStyle body{.size = 10};
     const QList<TableNode::Column> columns{{.share = 1},
@@ -133,7 +133,7 @@ LayoutDocument editedInvoiceDocument(const ReceiptData &receipt, const QImage &l
     // Lines beyond one page continue on further pages under the same header band.
     document.header = headerBand(receipt, logo);
     document.body << clientBand(receipt) << layout::vspace(20) << lineTable(receipt);
-    if (receipt.kind != ReceiptKind::giftReceipt)
+    if (receipt.kind != ReceiptKind::GiftReceipt)
         document.body << layout::vspace(20) << totalsBox(receipt);
     if (!receipt.policies.isEmpty() || !receipt.footer.isEmpty())
         document.foot = notesBox(receipt);

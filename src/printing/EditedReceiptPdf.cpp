@@ -10,13 +10,13 @@ LayoutDocument buildEditedReceiptPdf(const ReceiptData &receipt)
     const FontTheme &fonts = ReceiptFonts::theme();
     const QImage logo = loadReceiptLogo(receipt.logoPath);
     switch (receipt.format) {
-    case ReceiptFormat::thermal58:
+    case ReceiptFormat::Thermal58:
         return editedRollDocument(receipt, logo, fonts, 58);
-    case ReceiptFormat::thermal80:
+    case ReceiptFormat::Thermal80:
         return editedRollDocument(receipt, logo, fonts, 80);
-    case ReceiptFormat::a4Invoice:
+    case ReceiptFormat::A4Invoice:
         return editedInvoiceDocument(receipt, logo, fonts);
-    case ReceiptFormat::digitalVoucher:
+    case ReceiptFormat::DigitalVoucher:
         return editedVoucherDocument(receipt, logo, fonts);
     }
     return editedRollDocument(receipt, logo, fonts, 80);

@@ -32,7 +32,7 @@ void addHeader(QList<ColumnNode::Child> &page, const ReceiptData &receipt, const
         page << layout::text(QStringLiteral("Tel: ") + receipt.businessPhone, centred(8));
     page << layout::rule(0.8);
 
-    const bool refund = receipt.kind == ReceiptKind::refund;
+    const bool refund = receipt.kind == ReceiptKind::Refund;
     QList<ColumnNode::Child> heading{
         layout::text(receipt.title, {.size = 11, .bold = true, .color = refund ? receiptPalette::kCreditText : Qt::black, .align = Qt::AlignHCenter})};
     if (!receipt.subtitle.isEmpty())
@@ -44,7 +44,7 @@ void addHeader(QList<ColumnNode::Child> &page, const ReceiptData &receipt, const
                  .borderWidth = 1});
     page << layout::vspace(4);
     page << layout::text(QStringLiteral("Fecha: ") + dateText(receipt.date) + QLatin1Char(' ') + timeText(receipt.date), centred(8));
-    if (!receipt.paymentCondition.isEmpty() && receipt.kind != ReceiptKind::giftReceipt)
+    if (!receipt.paymentCondition.isEmpty() && receipt.kind != ReceiptKind::GiftReceipt)
         page << layout::text(QStringLiteral("Pago: ") + receipt.paymentCondition, centred(8));
 
     if (!receipt.clientName.isEmpty() || !receipt.clientDocument.isEmpty()) {
@@ -60,7 +60,7 @@ void addHeader(QList<ColumnNode::Child> &page, const ReceiptData &receipt, const
 
 LayoutNodePtr lineList(const ReceiptData &receipt)
 {
-    const bool prices = receipt.kind != ReceiptKind::giftReceipt;
+    const bool prices = receipt.kind != ReceiptKind::GiftReceipt;
     const RollItemCells title{
         layout::text(QStringLiteral("DESCRIPCIÓN"), {.size = 8, .bold = true}),
         layout::text(QStringLiteral("CANT"), {.size = 8, .bold = true, .align = Qt::AlignHCenter}),
@@ -76,7 +76,7 @@ LayoutNodePtr lineList(const ReceiptData &receipt)
 
 void addAmounts(QList<ColumnNode::Child> &page, const ReceiptData &receipt)
 {
-    if (receipt.kind == ReceiptKind::giftReceipt)
+    if (receipt.kind == ReceiptKind::GiftReceipt)
         return;
     if (receipt.showDiscounts && receipt.discountAmount > 0) {
         page << stretched(amountLine(QStringLiteral("Descuentos:"), QLatin1Char('-') + moneyText(receipt.discountAmount)))
@@ -90,7 +90,7 @@ void addAmounts(QList<ColumnNode::Child> &page, const ReceiptData &receipt)
             page << stretched(amountLine(QStringLiteral("Exento/No Grav:"), moneyText(receipt.exemptAmount)));
         page << layout::rule(0.5);
     }
-    const bool refund = receipt.kind == ReceiptKind::refund;
+    const bool refund = receipt.kind == ReceiptKind::Refund;
     const QColor colour = refund ? receiptPalette::kCreditText : Qt::black;
     page << stretched(layout::spread(layout::text(refund ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL:"),
                                   {.size = 11, .bold = true, .color = colour}),

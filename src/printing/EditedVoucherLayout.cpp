@@ -12,7 +12,7 @@ namespace {
 
 LayoutNodePtr badge(const ReceiptData &receipt)
 {
-    const bool refund = receipt.kind == ReceiptKind::refund;
+    const bool refund = receipt.kind == ReceiptKind::Refund;
     return layout::box(layout::text(receipt.title, {.size = 12, .bold = true, .color = refund ? receiptPalette::kCreditText : receiptPalette::kDarkBlue,
                                     .align = Qt::AlignHCenter}),
                {.padding = QMarginsF(8, 4, 8, 4),
@@ -23,7 +23,7 @@ LayoutNodePtr badge(const ReceiptData &receipt)
 // The lines take the card's free height; those that do not fit are counted in a note.
 LayoutNodePtr lineList(const ReceiptData &receipt)
 {
-    const bool prices = receipt.kind != ReceiptKind::giftReceipt;
+    const bool prices = receipt.kind != ReceiptKind::GiftReceipt;
     QList<LayoutNodePtr> items;
     for (const ReceiptLine &line : receipt.lines) {
         QList<RowNode::Child> cells{layout::text(quantityText(line.quantity) + QStringLiteral(" x "), {.size = 9, .bold = true}),
@@ -52,7 +52,7 @@ LayoutDocument editedVoucherDocument(const ReceiptData &receipt, const QImage &l
         card << layout::text(QStringLiteral("Hola, ") + receipt.clientName + QLatin1Char('!'), {.size = 11, .align = Qt::AlignHCenter});
     card << layout::vspace(8) << ColumnNode::Child(lineList(receipt), CrossAlign::Stretch)
          << ColumnNode::Child(layout::rule(1, 16, receiptPalette::kLineGrey), CrossAlign::Stretch);
-    if (receipt.kind != ReceiptKind::giftReceipt) {
+    if (receipt.kind != ReceiptKind::GiftReceipt) {
         card << ColumnNode::Child(layout::spread(layout::text(QStringLiteral("TOTAL"), {.size = 14, .bold = true}),
                                          layout::text(moneyText(receipt.total), {.size = 16, .bold = true, .color = receiptPalette::kDarkBlue})),
                                   CrossAlign::Stretch)

@@ -9,17 +9,17 @@
 
 // What a receipt made in the receipt editor is.
 enum class ReceiptKind {
-    saleTicket,  // an ordinary receipt
-    refund,      // a credit note
-    giftReceipt, // no price, amount or total anywhere
+    SaleTicket,  // an ordinary receipt
+    Refund,      // a credit note
+    GiftReceipt, // no price, amount or total anywhere
 };
 
 // The page of an edited receipt; the position (0 to 3) selects it.
 enum class ReceiptFormat {
-    thermal58,
-    thermal80,
-    a4Invoice,
-    digitalVoucher, // 100 x 150 mm
+    Thermal58,
+    Thermal80,
+    A4Invoice,
+    DigitalVoucher, // 100 x 150 mm
 };
 
 struct ReceiptLine
@@ -37,7 +37,7 @@ struct ReceiptData
 {
     QString number; // for the shared file's name; not printed
     DateTime date;
-    ReceiptKind kind = ReceiptKind::saleTicket;
+    ReceiptKind kind = ReceiptKind::SaleTicket;
     QString title;
     QString subtitle;
     QString businessName;
@@ -60,5 +60,5 @@ struct ReceiptData
     QString paymentCondition;
     QString policies;
     QString footer;
-    ReceiptFormat format = ReceiptFormat::thermal80;
+    ReceiptFormat format = ReceiptFormat::Thermal80;
 };

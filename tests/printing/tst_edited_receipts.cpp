@@ -80,10 +80,10 @@ void EditedReceiptsTest::pageOfEachFormat_data()
     QTest::addColumn<ReceiptFormat>("format");
     QTest::addColumn<qreal>("width");
     QTest::addColumn<qreal>("height"); // 0: as tall as the content
-    QTest::newRow("58 mm roll") << ReceiptFormat::thermal58 << 164.409 << 0.0;
-    QTest::newRow("80 mm roll") << ReceiptFormat::thermal80 << 226.772 << 0.0;
-    QTest::newRow("A4") << ReceiptFormat::a4Invoice << 595.276 << 841.890;
-    QTest::newRow("100 x 150 mm voucher") << ReceiptFormat::digitalVoucher << 283.465 << 425.197;
+    QTest::newRow("58 mm roll") << ReceiptFormat::Thermal58 << 164.409 << 0.0;
+    QTest::newRow("80 mm roll") << ReceiptFormat::Thermal80 << 226.772 << 0.0;
+    QTest::newRow("A4") << ReceiptFormat::A4Invoice << 595.276 << 841.890;
+    QTest::newRow("100 x 150 mm voucher") << ReceiptFormat::DigitalVoucher << 283.465 << 425.197;
 }
 
 void EditedReceiptsTest::pageOfEachFormat()
@@ -105,8 +105,8 @@ void EditedReceiptsTest::pageOfEachFormat()
 void EditedReceiptsTest::rollGrowsWithItsLines_data()
 {
     QTest::addColumn<ReceiptFormat>("format");
-    QTest::newRow("58 mm") << ReceiptFormat::thermal58;
-    QTest::newRow("80 mm") << ReceiptFormat::thermal80;
+    QTest::newRow("58 mm") << ReceiptFormat::Thermal58;
+    QTest::newRow("80 mm") << ReceiptFormat::Thermal80;
 }
 
 void EditedReceiptsTest::rollGrowsWithItsLines()
@@ -128,8 +128,8 @@ void EditedReceiptsTest::logoTakesItsBox_data()
 {
     QTest::addColumn<ReceiptFormat>("format");
     QTest::addColumn<qreal>("added");
-    QTest::newRow("58 mm: 38 pt and 8 pt below") << ReceiptFormat::thermal58 << 46.0;
-    QTest::newRow("80 mm: 60 pt and 8 pt below") << ReceiptFormat::thermal80 << 68.0;
+    QTest::newRow("58 mm: 38 pt and 8 pt below") << ReceiptFormat::Thermal58 << 46.0;
+    QTest::newRow("80 mm: 60 pt and 8 pt below") << ReceiptFormat::Thermal80 << 68.0;
 }
 
 void EditedReceiptsTest::logoTakesItsBox()
@@ -148,13 +148,13 @@ void EditedReceiptsTest::logoTakesItsBox()
     QVERIFY(qAbs(PdfReader(pdfOf(receipt)).pageSize().height() - without - added) < 0.01);
     receipt.logoPath = dir.filePath(QStringLiteral("falta.png"));
     QCOMPARE(PdfReader(pdfOf(receipt)).pageSize().height(), without);
-    receipt.format = ReceiptFormat::a4Invoice;
+    receipt.format = ReceiptFormat::A4Invoice;
     QCOMPARE(PdfReader(pdfOf(receipt)).pageCount(), 1);
 }
 
 void EditedReceiptsTest::numbersAndMoney()
 {
-    ReceiptData receipt = sampleReceipt(ReceiptFormat::a4Invoice, 0);
+    ReceiptData receipt = sampleReceipt(ReceiptFormat::A4Invoice, 0);
     receipt.lines << ReceiptLine{QStringLiteral("Queso"), 1.5, 987.5, 0, 987.5}
                   << ReceiptLine{QStringLiteral("Devuelto"), 3, -12, 2.5, -12};
     const QString text = textOf(receipt);
@@ -168,10 +168,10 @@ void EditedReceiptsTest::giftReceiptPrintsNoMoney_data()
 {
     QTest::addColumn<ReceiptFormat>("format");
     QTest::addColumn<QStringList>("absent");
-    QTest::newRow("58 mm") << ReceiptFormat::thermal58 << QStringList{"SUBTOTAL", "Pago:", "TOTAL", "Neto Gravado:", "Descuentos:"};
-    QTest::newRow("80 mm") << ReceiptFormat::thermal80 << QStringList{"SUBTOTAL", "Pago:", "TOTAL", "Impuestos/IVA:"};
-    QTest::newRow("A4") << ReceiptFormat::a4Invoice << QStringList{"TOTAL:", "Subtotal:", "Impuestos:", "Descuentos:"};
-    QTest::newRow("voucher") << ReceiptFormat::digitalVoucher << QStringList{"TOTAL"};
+    QTest::newRow("58 mm") << ReceiptFormat::Thermal58 << QStringList{"SUBTOTAL", "Pago:", "TOTAL", "Neto Gravado:", "Descuentos:"};
+    QTest::newRow("80 mm") << ReceiptFormat::Thermal80 << QStringList{"SUBTOTAL", "Pago:", "TOTAL", "Impuestos/IVA:"};
+    QTest::newRow("A4") << ReceiptFormat::A4Invoice << QStringList{"TOTAL:", "Subtotal:", "Impuestos:", "Descuentos:"};
+    QTest::newRow("voucher") << ReceiptFormat::DigitalVoucher << QStringList{"TOTAL"};
 }
 
 void EditedReceiptsTest::giftReceiptPrintsNoMoney()
@@ -179,23 +179,23 @@ void EditedReceiptsTest::giftReceiptPrintsNoMoney()
     QFETCH(ReceiptFormat, format);
     QFETCH(QStringList, absent);
     ReceiptData receipt = sampleReceipt(format);
-    receipt.kind = ReceiptKind::giftReceipt;
+    receipt.kind = ReceiptKind::GiftReceipt;
     receipt.discountAmount = 50;
     const QString text = textOf(receipt);
     QVERIFY2(!text.contains(QLatin1Char('$')), qPrintable(text));
     for (const QString &word : absent)
         QVERIFY2(!text.contains(word), qPrintable(word));
     QVERIFY(text.contains(QStringLiteral("Artículo 1")));
-    if (format == ReceiptFormat::a4Invoice)
+    if (format == ReceiptFormat::A4Invoice)
         QVERIFY(text.count(QRegularExpression(QStringLiteral("^-$"), QRegularExpression::MultilineOption)) >= 9);
 }
 
 void EditedReceiptsTest::refundReadsAsCredited()
 {
-    ReceiptData receipt = sampleReceipt(ReceiptFormat::thermal80);
-    receipt.kind = ReceiptKind::refund;
+    ReceiptData receipt = sampleReceipt(ReceiptFormat::Thermal80);
+    receipt.kind = ReceiptKind::Refund;
     QVERIFY(textOf(receipt).contains(QStringLiteral("TOTAL ACREDITADO:")));
-    receipt.format = ReceiptFormat::a4Invoice;
+    receipt.format = ReceiptFormat::A4Invoice;
     const QString a4 = textOf(receipt);
     QVERIFY(a4.contains(QStringLiteral("TOTAL:")));
     QVERIFY(!a4.contains(QStringLiteral("ACREDITADO")));
@@ -211,18 +211,18 @@ void EditedReceiptsTest::refundReadsAsCredited()
         }
         return false;
     };
-    for (ReceiptFormat format : {ReceiptFormat::thermal58, ReceiptFormat::digitalVoucher}) {
+    for (ReceiptFormat format : {ReceiptFormat::Thermal58, ReceiptFormat::DigitalVoucher}) {
         receipt.format = format;
-        receipt.kind = ReceiptKind::refund;
+        receipt.kind = ReceiptKind::Refund;
         QVERIFY(hasRed(PdfReader(pdfOf(receipt)).render(0, 100)));
-        receipt.kind = ReceiptKind::saleTicket;
+        receipt.kind = ReceiptKind::SaleTicket;
         QVERIFY(!hasRed(PdfReader(pdfOf(receipt)).render(0, 100)));
     }
 }
 
 void EditedReceiptsTest::taxAndDiscountRows()
 {
-    ReceiptData receipt = sampleReceipt(ReceiptFormat::thermal80);
+    ReceiptData receipt = sampleReceipt(ReceiptFormat::Thermal80);
     receipt.taxAmount = 0;
     receipt.exemptAmount = 12;
     QString roll = textOf(receipt);
@@ -231,7 +231,7 @@ void EditedReceiptsTest::taxAndDiscountRows()
     QVERIFY(roll.contains(QStringLiteral("Exento/No Grav:")));
     QVERIFY(!roll.contains(QStringLiteral("Descuentos:")));
 
-    receipt.format = ReceiptFormat::a4Invoice;
+    receipt.format = ReceiptFormat::A4Invoice;
     QString a4 = textOf(receipt);
     QVERIFY(a4.contains(QStringLiteral("Subtotal:")));
     QVERIFY(a4.contains(QStringLiteral("Impuestos:")));
@@ -250,14 +250,14 @@ void EditedReceiptsTest::taxAndDiscountRows()
 
 void EditedReceiptsTest::emptyClientAndPayment()
 {
-    ReceiptData receipt = sampleReceipt(ReceiptFormat::a4Invoice);
+    ReceiptData receipt = sampleReceipt(ReceiptFormat::A4Invoice);
     receipt.clientName.clear();
     receipt.paymentCondition.clear();
     QString a4 = textOf(receipt);
     QVERIFY(a4.contains(QStringLiteral("Consumidor Final")));
     QVERIFY(a4.contains(QStringLiteral("Contado")));
 
-    receipt.format = ReceiptFormat::thermal80;
+    receipt.format = ReceiptFormat::Thermal80;
     QString roll = textOf(receipt);
     QVERIFY(roll.contains(QStringLiteral("Cliente: \n")) || roll.contains(QStringLiteral("Cliente:\n")));
     QVERIFY(roll.contains(QStringLiteral("Doc: 20-12345678-9")));
@@ -266,7 +266,7 @@ void EditedReceiptsTest::emptyClientAndPayment()
 
     receipt.clientDocument.clear();
     QVERIFY(!textOf(receipt).contains(QStringLiteral("Cliente:")));
-    receipt.format = ReceiptFormat::digitalVoucher;
+    receipt.format = ReceiptFormat::DigitalVoucher;
     QVERIFY(!textOf(receipt).contains(QStringLiteral("Hola,")));
     receipt.clientName = QStringLiteral("Juan");
     QVERIFY(textOf(receipt).contains(QStringLiteral("Hola, Juan!")));
@@ -274,7 +274,7 @@ void EditedReceiptsTest::emptyClientAndPayment()
 
 void EditedReceiptsTest::a4NotesStandAtTheFoot()
 {
-    ReceiptData receipt = sampleReceipt(ReceiptFormat::a4Invoice, 1);
+    ReceiptData receipt = sampleReceipt(ReceiptFormat::A4Invoice, 1);
     PdfReader reader(pdfOf(receipt));
     const QRectF foot(0, 841.89 - 32 - 60, 595.276, 60);
     const QString footText = reader.textIn(0, foot);
@@ -289,7 +289,7 @@ void EditedReceiptsTest::a4NotesStandAtTheFoot()
 
 void EditedReceiptsTest::voucherCountsLinesThatDoNotFit()
 {
-    PdfReader reader(pdfOf(sampleReceipt(ReceiptFormat::digitalVoucher, 40)));
+    PdfReader reader(pdfOf(sampleReceipt(ReceiptFormat::DigitalVoucher, 40)));
     QCOMPARE(reader.pageCount(), 1);
     const QString text = reader.text();
     int shown = 0;

@@ -22,7 +22,7 @@ RollPdf editedRoll(ReceiptFormat format, ReceiptKind kind, QList<double> subtota
         ReceiptData receipt;
         receipt.date = DateTime::fromLocal(2024, 3, 5, 9, 7);
         receipt.kind = kind;
-        receipt.title = kind == ReceiptKind::refund ? QStringLiteral("NOTA DE CRÉDITO") : QStringLiteral("FACTURA B");
+        receipt.title = kind == ReceiptKind::Refund ? QStringLiteral("NOTA DE CRÉDITO") : QStringLiteral("FACTURA B");
         receipt.businessName = QStringLiteral("Almacén Don Pepe");
         for (double subtotal : subtotals)
             receipt.lines << ReceiptLine{kLongDescription, 1, subtotal, 0, subtotal};
@@ -72,16 +72,16 @@ void RollAmountsTest::everyAmountStaysOnOneLine_data()
     QTest::addColumn<QStringList>("amounts");
 
     QTest::newRow("58 mm refund total")
-        << editedRoll(ReceiptFormat::thermal58, ReceiptKind::refund, {99.99}, 99.99)
+        << editedRoll(ReceiptFormat::Thermal58, ReceiptKind::Refund, {99.99}, 99.99)
         << QStringList{"TOTAL ACREDITADO:", "$99.99"};
     QTest::newRow("58 mm 7-digit amounts")
-        << editedRoll(ReceiptFormat::thermal58, ReceiptKind::saleTicket, {1000000, 9999999.99}, 10999999.99)
+        << editedRoll(ReceiptFormat::Thermal58, ReceiptKind::SaleTicket, {1000000, 9999999.99}, 10999999.99)
         << QStringList{"$1000000.00", "$9999999.99", "$10999999.99"};
     QTest::newRow("58 mm 8-digit refund")
-        << editedRoll(ReceiptFormat::thermal58, ReceiptKind::refund, {12345678.9, 5}, 12345683.9)
+        << editedRoll(ReceiptFormat::Thermal58, ReceiptKind::Refund, {12345678.9, 5}, 12345683.9)
         << QStringList{"$12345678.90", "$5.00", "$12345683.90"};
     QTest::newRow("80 mm 8-digit refund")
-        << editedRoll(ReceiptFormat::thermal80, ReceiptKind::refund, {87654321.01}, 87654321.01)
+        << editedRoll(ReceiptFormat::Thermal80, ReceiptKind::Refund, {87654321.01}, 87654321.01)
         << QStringList{"$87654321.01"};
     QTest::newRow("72 mm credit note of 8 digits")
         << saleRoll({-12345678.9}, -12345678.9) << QStringList{"TOTAL ACREDITADO:", "$12345678.90"};
