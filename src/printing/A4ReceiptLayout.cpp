@@ -23,7 +23,8 @@ LayoutNodePtr topBand(const ReceiptFacts &facts)
     if (settings.taxId)
         lines << layout::text(QStringLiteral("CUIT: ") + *settings.taxId, {.size = 10});
     if (settings.vatCondition)
-        lines << layout::text(QStringLiteral("Condición IVA: ") + *settings.vatCondition, {.size = 10});
+        lines << layout::text(QStringLiteral("Condición IVA: ") + *settings.vatCondition,
+                              {.size = 10});
     if (settings.address)
         lines << layout::text(QStringLiteral("Dirección: ") + *settings.address, {.size = 10});
 
@@ -35,36 +36,49 @@ LayoutNodePtr topBand(const ReceiptFacts &facts)
 
     const bool red = facts.isCreditNote;
     const LayoutNodePtr kindBox = layout::box(
-        layout::column({layout::text(facts.heading, {.size = 14, .bold = true, .color = red ? receiptPalette::kCreditText : receiptPalette::kDarkBlue, .align = Qt::AlignRight}),
-                layout::text(facts.subheading, {.size = 11, .align = Qt::AlignRight}),
-                layout::vspace(4),
-                layout::text(QStringLiteral("Fecha: ") + facts.dateText, {.size = 9, .align = Qt::AlignRight})},
-               CrossAlign::End),
+        layout::column({layout::text(facts.heading, {.size = 14,
+                                                     .bold = true,
+                                                     .color = red ? receiptPalette::kCreditText
+                                                                  : receiptPalette::kDarkBlue,
+                                                     .align = Qt::AlignRight}),
+                        layout::text(facts.subheading, {.size = 11, .align = Qt::AlignRight}),
+                        layout::vspace(4),
+                        layout::text(QStringLiteral("Fecha: ") + facts.dateText,
+                                     {.size = 9, .align = Qt::AlignRight})},
+                       CrossAlign::End),
         {.padding = QMarginsF(12, 12, 12, 12),
          .background = red ? receiptPalette::kCreditFill : receiptPalette::kKindFill,
          .border = red ? receiptPalette::kCreditBorder : receiptPalette::kKindBorder,
          .borderWidth = 1.5,
          .radius = 8});
     // The kind box keeps the width of its longest line.
-    return layout::column({layout::row({layout::share(layout::row(business, RowNode::VAlign::Center), 1), layout::hspace(12), kindBox}, RowNode::VAlign::Center),
-                   layout::rule(1, 24)},
-                  CrossAlign::Stretch);
+    return layout::column(
+        {layout::row({layout::share(layout::row(business, RowNode::VAlign::Center), 1),
+                      layout::hspace(12), kindBox},
+                     RowNode::VAlign::Center),
+         layout::rule(1, 24)},
+        CrossAlign::Stretch);
 }
 
 LayoutNodePtr clientBox(const Sale &sale)
 {
     QList<ColumnNode::Child> left;
-    left << layout::text(QStringLiteral("Cliente: ") + sale.clientName.value_or(QStringLiteral("Consumidor Final")),
-                 {.size = 10, .bold = true});
+    left << layout::text(QStringLiteral("Cliente: ")
+                             + sale.clientName.value_or(QStringLiteral("Consumidor Final")),
+                         {.size = 10, .bold = true});
     if (sale.clientDocument)
         left << layout::text(QStringLiteral("Doc/CUIT: ") + *sale.clientDocument, {.size = 9});
-    const LayoutNodePtr right = layout::column(
-        {layout::text(QStringLiteral("Cond. IVA: ") + sale.clientVatCondition.value_or(QStringLiteral("CF")),
-              {.size = 9, .align = Qt::AlignRight}),
-         layout::text(QStringLiteral("Pago: ") + sale.paymentMethod, {.size = 9, .align = Qt::AlignRight})},
-        CrossAlign::End);
+    const LayoutNodePtr right
+        = layout::column({layout::text(QStringLiteral("Cond. IVA: ")
+                                           + sale.clientVatCondition.value_or(QStringLiteral("CF")),
+                                       {.size = 9, .align = Qt::AlignRight}),
+                          layout::text(QStringLiteral("Pago: ") + sale.paymentMethod,
+                                       {.size = 9, .align = Qt::AlignRight})},
+                         CrossAlign::End);
     return layout::box(layout::spread(layout::column(left), right, RowNode::VAlign::Top),
-               {.padding = QMarginsF(10, 10, 10, 10), .background = receiptPalette::kLightGrey, .radius = 6});
+                       {.padding = QMarginsF(10, 10, 10, 10),
+                        .background = receiptPalette::kLightGrey,
+                        .radius = 6});
 }
 
 QString vatRateText(const SaleItem &item)
@@ -76,7 +90,9 @@ LayoutNodePtr itemTable(const ReceiptFacts &facts)
 {
     const bool prices = !facts.exchangeTicket;
     const bool rates = prices && facts.settings.receiptShowTaxes;
-    auto cell = [](const QString &value, bool bold = false) { return layout::text(value, {.size = 9, .bold = bold}); };
+    auto cell = [](const QString &value, bool bold = false) {
+        return layout::text(value, {.size = 9, .bold = bold});
+    };
 
     QList<TableNode::Column> columns{{.share = 1}};
     TableNode::Row title{cell(QStringLiteral("Descripción"), true)};
@@ -87,8 +103,10 @@ LayoutNodePtr itemTable(const ReceiptFacts &facts)
     columns << TableNode::Column{.align = Qt::AlignHCenter};
     title << cell(QStringLiteral("Cantidad"), true);
     if (prices) {
-        columns << TableNode::Column{.align = Qt::AlignRight} << TableNode::Column{.align = Qt::AlignRight};
-        title << cell(QStringLiteral("Precio Unit."), true) << cell(QStringLiteral("Subtotal"), true);
+        columns << TableNode::Column{.align = Qt::AlignRight}
+                << TableNode::Column{.align = Qt::AlignRight};
+        title << cell(QStringLiteral("Precio Unit."), true)
+              << cell(QStringLiteral("Subtotal"), true);
     }
 
     QList<TableNode::Row> rows;
@@ -102,15 +120,18 @@ LayoutNodePtr itemTable(const ReceiptFacts &facts)
         row << cell(item.quantity ? quantityText(*item.quantity) : QStringLiteral("1"));
         if (prices) {
             row << cell(item.isBonus ? moneyText(0) : moneyText(item.unitPrice.value_or(0)))
-                << cell(item.isBonus ? moneyText(0) : moneyText(std::abs(item.subtotal.value_or(0))), true);
+                << cell(item.isBonus ? moneyText(0)
+                                     : moneyText(std::abs(item.subtotal.value_or(0))),
+                        true);
         }
         rows << row;
     }
-    return std::make_shared<TableNode>(columns, QList<TableNode::Row>{title}, rows,
-                                       TableNode::Style{.lineWidth = 0.5,
-                                                        .lineColor = receiptPalette::kLineGrey,
-                                                        .titleBackground = receiptPalette::kTitleGrey,
-                                                        .cellPadding = QMarginsF(6, 6, 6, 6)});
+    return std::make_shared<TableNode>(
+        columns, QList<TableNode::Row>{title}, rows,
+        TableNode::Style{.lineWidth = 0.5,
+                         .lineColor = receiptPalette::kLineGrey,
+                         .titleBackground = receiptPalette::kTitleGrey,
+                         .cellPadding = QMarginsF(6, 6, 6, 6)});
 }
 
 LayoutNodePtr totalsBox(const ReceiptFacts &facts)
@@ -119,10 +140,13 @@ LayoutNodePtr totalsBox(const ReceiptFacts &facts)
     const BusinessProfile &settings = facts.settings;
     QList<ColumnNode::Child> lines;
     if (sale.totalDiscount && *sale.totalDiscount > 0 && settings.receiptShowDiscounts) {
-        lines << amountLine(QStringLiteral("Descuento Promociones:"), QLatin1Char('-') + moneyText(*sale.totalDiscount));
+        lines << amountLine(QStringLiteral("Descuento Promociones:"),
+                            QLatin1Char('-') + moneyText(*sale.totalDiscount));
         if (sale.appliedPromoNames && !sale.appliedPromoNames->isEmpty()) {
-            lines << layout::text(QLatin1Char('(') + sale.appliedPromoNames->join(QStringLiteral(", ")) + QLatin1Char(')'),
-                          {.size = 8, .color = receiptPalette::kNoteGrey, .align = Qt::AlignRight});
+            lines << layout::text(
+                QLatin1Char('(') + sale.appliedPromoNames->join(QStringLiteral(", "))
+                    + QLatin1Char(')'),
+                {.size = 8, .color = receiptPalette::kNoteGrey, .align = Qt::AlignRight});
         }
         lines << layout::rule(0.8);
     }
@@ -134,30 +158,42 @@ LayoutNodePtr totalsBox(const ReceiptFacts &facts)
         lines << layout::rule(1);
     }
     const QColor colour = facts.isCreditNote ? receiptPalette::kCreditText : Qt::black;
-    lines << layout::spread(layout::text(facts.isCreditNote ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL FINAL:"),
-                         {.size = 12, .bold = true, .color = colour}),
-                    layout::text(moneyText(facts.shown.total), {.size = 13, .bold = true, .color = colour}));
+    lines << layout::spread(
+        layout::text(facts.isCreditNote ? QStringLiteral("TOTAL ACREDITADO:")
+                                        : QStringLiteral("TOTAL FINAL:"),
+                     {.size = 12, .bold = true, .color = colour}),
+        layout::text(moneyText(facts.shown.total), {.size = 13, .bold = true, .color = colour}));
     return layout::aligned(layout::box(layout::column(lines, CrossAlign::Stretch),
-                       {.padding = QMarginsF(12, 12, 12, 12), .border = receiptPalette::kBorderGrey, .borderWidth = 1, .radius = 6,
-                        .width = 250}),
-                   CrossAlign::End);
+                                       {.padding = QMarginsF(12, 12, 12, 12),
+                                        .border = receiptPalette::kBorderGrey,
+                                        .borderWidth = 1,
+                                        .radius = 6,
+                                        .width = 250}),
+                           CrossAlign::End);
 }
 
 LayoutNodePtr authorisationBox(const Sale &sale, bool withQrCode)
 {
     QList<ColumnNode::Child> lines;
-    lines << layout::text(QStringLiteral("Comprobante Autorizado por AFIP / ARCA"), {.size = 9, .bold = true})
-          << layout::text(QStringLiteral("CAE: ") + *sale.cae, {.size = 10, .bold = true, .color = receiptPalette::kDarkBlue});
+    lines << layout::text(QStringLiteral("Comprobante Autorizado por AFIP / ARCA"),
+                          {.size = 9, .bold = true})
+          << layout::text(QStringLiteral("CAE: ") + *sale.cae,
+                          {.size = 10, .bold = true, .color = receiptPalette::kDarkBlue});
     if (sale.caeVoidDate)
-        lines << layout::text(QStringLiteral("Fecha de Vencimiento de CAE: ") + dateText(*sale.caeVoidDate), {.size = 9});
+        lines << layout::text(QStringLiteral("Fecha de Vencimiento de CAE: ")
+                                  + dateText(*sale.caeVoidDate),
+                              {.size = 9});
     QList<RowNode::Child> content;
     if (const LayoutNodePtr qr = withQrCode ? qrCodeNode(sale.qrDataUrl, 84) : nullptr)
         content << qr << layout::hspace(12);
     content << layout::column(lines);
     return layout::aligned(layout::box(layout::row(content, RowNode::VAlign::Center),
-                       {.padding = QMarginsF(10, 10, 10, 10), .background = receiptPalette::kLightGrey, .border = receiptPalette::kLineGrey,
-                        .borderWidth = 1, .radius = 6}),
-                   CrossAlign::Start);
+                                       {.padding = QMarginsF(10, 10, 10, 10),
+                                        .background = receiptPalette::kLightGrey,
+                                        .border = receiptPalette::kLineGrey,
+                                        .borderWidth = 1,
+                                        .radius = 6}),
+                           CrossAlign::Start);
 }
 
 } // namespace

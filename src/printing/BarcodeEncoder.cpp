@@ -27,8 +27,8 @@ EncodedBarcode encode(int symbology, const QString &data, int option1)
     symbol->input_mode = UNICODE_MODE;
     symbol->option_1 = option1;
     const QByteArray utf8 = data.toUtf8();
-    const int status = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char *>(utf8.constData()),
-                                       int(utf8.size()));
+    const int status = ZBarcode_Encode(
+        symbol.get(), reinterpret_cast<const unsigned char *>(utf8.constData()), int(utf8.size()));
     if (status >= ZINT_ERROR) {
         switch (status) {
         case ZINT_ERROR_TOO_LONG:
@@ -38,7 +38,8 @@ EncodedBarcode encode(int symbology, const QString &data, int option1)
             result.error = QStringLiteral("el texto tiene caracteres que este código no admite.");
             break;
         default:
-            result.error = QStringLiteral("el texto no se puede codificar (%1).").arg(QString::fromLatin1(symbol->errtxt));
+            result.error = QStringLiteral("el texto no se puede codificar (%1).")
+                               .arg(QString::fromLatin1(symbol->errtxt));
         }
         return result;
     }
@@ -48,7 +49,8 @@ EncodedBarcode encode(int symbology, const QString &data, int option1)
     matrix.dark.resize(qsizetype(matrix.rows) * matrix.columns);
     for (int row = 0; row < matrix.rows; ++row) {
         for (int column = 0; column < matrix.columns; ++column)
-            matrix.dark[row * matrix.columns + column] = (symbol->encoded_data[row][column >> 3] >> (column & 7)) & 1;
+            matrix.dark[row * matrix.columns + column]
+                = (symbol->encoded_data[row][column >> 3] >> (column & 7)) & 1;
     }
     return result;
 }

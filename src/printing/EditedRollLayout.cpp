@@ -19,7 +19,8 @@ ColumnNode::Child stretched(LayoutNodePtr node)
     return ColumnNode::Child(std::move(node), CrossAlign::Stretch);
 }
 
-void addHeader(QList<ColumnNode::Child> &page, const ReceiptData &receipt, const QImage &logo, int widthMm)
+void addHeader(QList<ColumnNode::Child> &page, const ReceiptData &receipt, const QImage &logo,
+               int widthMm)
 {
     if (!logo.isNull())
         page << logoNode(logo, widthMm - 20) << layout::vspace(8);
@@ -34,22 +35,29 @@ void addHeader(QList<ColumnNode::Child> &page, const ReceiptData &receipt, const
 
     const bool refund = receipt.kind == ReceiptKind::Refund;
     QList<ColumnNode::Child> heading{
-        layout::text(receipt.title, {.size = 11, .bold = true, .color = refund ? receiptPalette::kCreditText : Qt::black, .align = Qt::AlignHCenter})};
+        layout::text(receipt.title, {.size = 11,
+                                     .bold = true,
+                                     .color = refund ? receiptPalette::kCreditText : Qt::black,
+                                     .align = Qt::AlignHCenter})};
     if (!receipt.subtitle.isEmpty())
         heading << layout::text(receipt.subtitle, centred(9));
-    page << layout::box(layout::column(heading, CrossAlign::Center),
-                {.padding = QMarginsF(6, 3, 6, 3),
-                 .background = refund ? receiptPalette::kCreditFill : receiptPalette::kLightGrey,
-                 .border = refund ? receiptPalette::kCreditBorder : QColor(Qt::black),
-                 .borderWidth = 1});
+    page << layout::box(
+        layout::column(heading, CrossAlign::Center),
+        {.padding = QMarginsF(6, 3, 6, 3),
+         .background = refund ? receiptPalette::kCreditFill : receiptPalette::kLightGrey,
+         .border = refund ? receiptPalette::kCreditBorder : QColor(Qt::black),
+         .borderWidth = 1});
     page << layout::vspace(4);
-    page << layout::text(QStringLiteral("Fecha: ") + dateText(receipt.date) + QLatin1Char(' ') + timeText(receipt.date), centred(8));
+    page << layout::text(QStringLiteral("Fecha: ") + dateText(receipt.date) + QLatin1Char(' ')
+                             + timeText(receipt.date),
+                         centred(8));
     if (!receipt.paymentCondition.isEmpty() && receipt.kind != ReceiptKind::GiftReceipt)
         page << layout::text(QStringLiteral("Pago: ") + receipt.paymentCondition, centred(8));
 
     if (!receipt.clientName.isEmpty() || !receipt.clientDocument.isEmpty()) {
         page << layout::rule(0.5);
-        QList<ColumnNode::Child> client{layout::text(QStringLiteral("Cliente: ") + receipt.clientName, {.size = 8})};
+        QList<ColumnNode::Child> client{
+            layout::text(QStringLiteral("Cliente: ") + receipt.clientName, {.size = 8})};
         if (!receipt.clientDocument.isEmpty())
             client << layout::text(QStringLiteral("Doc: ") + receipt.clientDocument, {.size = 8});
         if (!receipt.clientAddress.isEmpty())
@@ -64,12 +72,16 @@ LayoutNodePtr lineList(const ReceiptData &receipt)
     const RollItemCells title{
         layout::text(QStringLiteral("DESCRIPCIÓN"), {.size = 8, .bold = true}),
         layout::text(QStringLiteral("CANT"), {.size = 8, .bold = true, .align = Qt::AlignHCenter}),
-        prices ? layout::text(QStringLiteral("SUBTOTAL"), {.size = 8, .bold = true, .align = Qt::AlignRight}) : nullptr};
+        prices ? layout::text(QStringLiteral("SUBTOTAL"),
+                              {.size = 8, .bold = true, .align = Qt::AlignRight})
+               : nullptr};
     QList<RollItemCells> items;
     for (const ReceiptLine &line : receipt.lines) {
-        items << RollItemCells{layout::text(line.description, {.size = 8}),
-                               layout::text(quantityText(line.quantity), {.size = 8, .align = Qt::AlignHCenter}),
-                               prices ? layout::text(moneyText(line.subtotal), {.size = 8, .align = Qt::AlignRight}) : nullptr};
+        items << RollItemCells{
+            layout::text(line.description, {.size = 8}),
+            layout::text(quantityText(line.quantity), {.size = 8, .align = Qt::AlignHCenter}),
+            prices ? layout::text(moneyText(line.subtotal), {.size = 8, .align = Qt::AlignRight})
+                   : nullptr};
     }
     return rollItemList(title, items);
 }
@@ -79,22 +91,27 @@ void addAmounts(QList<ColumnNode::Child> &page, const ReceiptData &receipt)
     if (receipt.kind == ReceiptKind::GiftReceipt)
         return;
     if (receipt.showDiscounts && receipt.discountAmount > 0) {
-        page << stretched(amountLine(QStringLiteral("Descuentos:"), QLatin1Char('-') + moneyText(receipt.discountAmount)))
+        page << stretched(amountLine(QStringLiteral("Descuentos:"),
+                                     QLatin1Char('-') + moneyText(receipt.discountAmount)))
              << layout::rule(0.5);
     }
     if (receipt.showTaxes) {
-        page << stretched(amountLine(QStringLiteral("Neto Gravado:"), moneyText(receipt.netAmount)));
+        page << stretched(
+            amountLine(QStringLiteral("Neto Gravado:"), moneyText(receipt.netAmount)));
         if (receipt.taxAmount > 0)
-            page << stretched(amountLine(QStringLiteral("Impuestos/IVA:"), moneyText(receipt.taxAmount)));
+            page << stretched(
+                amountLine(QStringLiteral("Impuestos/IVA:"), moneyText(receipt.taxAmount)));
         if (receipt.exemptAmount > 0)
-            page << stretched(amountLine(QStringLiteral("Exento/No Grav:"), moneyText(receipt.exemptAmount)));
+            page << stretched(
+                amountLine(QStringLiteral("Exento/No Grav:"), moneyText(receipt.exemptAmount)));
         page << layout::rule(0.5);
     }
     const bool refund = receipt.kind == ReceiptKind::Refund;
     const QColor colour = refund ? receiptPalette::kCreditText : Qt::black;
-    page << stretched(layout::spread(layout::text(refund ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL:"),
-                                  {.size = 11, .bold = true, .color = colour}),
-                             layout::text(moneyText(receipt.total), {.size = 12, .bold = true, .color = colour})));
+    page << stretched(layout::spread(
+        layout::text(refund ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL:"),
+                     {.size = 11, .bold = true, .color = colour}),
+        layout::text(moneyText(receipt.total), {.size = 12, .bold = true, .color = colour})));
 }
 
 void addClosing(QList<ColumnNode::Child> &page, const ReceiptData &receipt)
@@ -105,13 +122,17 @@ void addClosing(QList<ColumnNode::Child> &page, const ReceiptData &receipt)
     if (!receipt.footer.isEmpty())
         page << layout::vspace(8) << layout::text(receipt.footer, centred(8));
     if (!receipt.policies.isEmpty())
-        page << layout::vspace(8) << layout::text(receipt.policies, {.size = 7, .italic = true, .align = Qt::AlignHCenter});
-    page << layout::vspace(4) << layout::text(QStringLiteral("*** GRACIAS POR SU COMPRA ***"), centred(8, true));
+        page << layout::vspace(8)
+             << layout::text(receipt.policies,
+                             {.size = 7, .italic = true, .align = Qt::AlignHCenter});
+    page << layout::vspace(4)
+         << layout::text(QStringLiteral("*** GRACIAS POR SU COMPRA ***"), centred(8, true));
 }
 
 } // namespace
 
-LayoutDocument editedRollDocument(const ReceiptData &receipt, const QImage &logo, const FontTheme &fonts, int widthMm)
+LayoutDocument editedRollDocument(const ReceiptData &receipt, const QImage &logo,
+                                  const FontTheme &fonts, int widthMm)
 {
     QList<ColumnNode::Child> page;
     addHeader(page, receipt, logo, widthMm);

@@ -34,7 +34,8 @@ void printPages(QPdfDocument &document, QPrinter &printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        throw PrintingError(QStringLiteral("No se pudo iniciar la impresión en la impresora elegida."));
+        throw PrintingError(
+            QStringLiteral("No se pudo iniciar la impresión en la impresora elegida."));
     const int dpi = std::min(printer.resolution(), kMaxPrintDpi);
     const QRectF target = printer.pageLayout().fullRectPixels(printer.resolution());
     for (int page = 0; page < document.pageCount(); ++page) {

@@ -7,14 +7,17 @@
 
 LayoutNodePtr amountLine(const QString &label, const QString &amount)
 {
-    return layout::padded(layout::spread(layout::text(label, {.size = 8}), layout::text(amount, {.size = 8})), QMarginsF(0, 1, 0, 1));
+    return layout::padded(
+        layout::spread(layout::text(label, {.size = 8}), layout::text(amount, {.size = 8})),
+        QMarginsF(0, 1, 0, 1));
 }
 
 namespace {
 
 LayoutNodePtr itemRow(const RollItemCells &cells, const WidthGroupPtr &amounts)
 {
-    QList<RowNode::Child> columns{layout::share(cells.description, 5), layout::share(cells.quantity, 2)};
+    QList<RowNode::Child> columns{layout::share(cells.description, 5),
+                                  layout::share(cells.quantity, 2)};
     if (cells.amount)
         columns.append(layout::share(cells.amount, 3, amounts));
     return layout::row(columns);
@@ -53,6 +56,7 @@ LayoutNodePtr qrCodeNode(const std::optional<QString> &data, qreal side)
     // Four light modules around the symbol keep it readable on a tinted background.
     const qreal quiet = 4 * side / (qr.matrix.columns + 8);
     const qreal inner = side - 2 * quiet;
-    return layout::box(std::make_shared<ModuleMatrixNode>(std::move(qr.matrix), QSizeF(inner, inner)),
-               {.padding = QMarginsF(quiet, quiet, quiet, quiet), .background = Qt::white});
+    return layout::box(
+        std::make_shared<ModuleMatrixNode>(std::move(qr.matrix), QSizeF(inner, inner)),
+        {.padding = QMarginsF(quiet, quiet, quiet, quiet), .background = Qt::white});
 }

@@ -36,7 +36,8 @@ ShownAmounts shownAmounts(const Sale &sale)
     return shown;
 }
 
-ReceiptFacts makeReceiptFacts(bool exchangeTicket, const BusinessProfile &settings, const Sale &sale)
+ReceiptFacts makeReceiptFacts(bool exchangeTicket, const BusinessProfile &settings,
+                              const Sale &sale)
 {
     ReceiptFacts facts;
     facts.exchangeTicket = exchangeTicket;
@@ -48,13 +49,15 @@ ReceiptFacts makeReceiptFacts(bool exchangeTicket, const BusinessProfile &settin
         facts.heading = QStringLiteral("TICKET DE CAMBIO");
         facts.subheading = QStringLiteral("Válido para cambios de mercadería");
     } else if (facts.isCreditNote) {
-        facts.heading = QStringLiteral("NOTA DE CRÉDITO ") + nonEmpty(sale.invoiceLetter, QStringLiteral("NC-X"));
+        facts.heading = QStringLiteral("NOTA DE CRÉDITO ")
+                        + nonEmpty(sale.invoiceLetter, QStringLiteral("NC-X"));
         facts.subheading = receiptNumber(sale);
     } else if (!sale.isFiscal) {
         facts.heading = QStringLiteral("COMPROBANTE DE VENTA (X)");
         facts.subheading = QStringLiteral("Nº #%1").arg(sale.id);
     } else {
-        facts.heading = QStringLiteral("FACTURA ") + nonEmpty(sale.invoiceLetter, QStringLiteral("B"));
+        facts.heading
+            = QStringLiteral("FACTURA ") + nonEmpty(sale.invoiceLetter, QStringLiteral("B"));
         facts.subheading = receiptNumber(sale);
     }
     facts.dateText = dateTimeText(sale.date);

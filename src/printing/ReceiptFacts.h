@@ -31,4 +31,5 @@ struct ReceiptFacts
     ShownAmounts shown;
 };
 
-ReceiptFacts makeReceiptFacts(bool exchangeTicket, const BusinessProfile &settings, const Sale &sale);
+ReceiptFacts makeReceiptFacts(bool exchangeTicket, const BusinessProfile &settings,
+                              const Sale &sale);

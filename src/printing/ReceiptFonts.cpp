@@ -26,7 +26,8 @@ std::optional<QString> addFont(const QString &path)
     if (!QFile::exists(path))
         return std::nullopt;
     const int id = QFontDatabase::addApplicationFont(path);
-    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    const QStringList families
+        = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty())
         return std::nullopt;
     return families.first();

@@ -22,16 +22,21 @@ QCoro::Task<std::optional<bool>> askReceiptKind(QWidget *parent)
     dialog->setWindowTitle(QStringLiteral("Opciones de Impresión"));
     dialog->setModal(true);
     auto *layout = new QVBoxLayout(dialog);
-    layout->addWidget(new QLabel(QStringLiteral("¿Qué tipo de comprobante desea imprimir?"), dialog));
+    layout->addWidget(
+        new QLabel(QStringLiteral("¿Qué tipo de comprobante desea imprimir?"), dialog));
     auto *buttons = new QDialogButtonBox(dialog);
-    auto *exchange = buttons->addButton(QStringLiteral("Ticket de Cambio (Sin Precios)"), QDialogButtonBox::ActionRole);
+    auto *exchange = buttons->addButton(QStringLiteral("Ticket de Cambio (Sin Precios)"),
+                                        QDialogButtonBox::ActionRole);
     exchange->setObjectName(QStringLiteral("exchangeTicketButton"));
     exchange->setFlat(true);
-    auto *normal = buttons->addButton(QStringLiteral("Comprobante Normal"), QDialogButtonBox::AcceptRole);
+    auto *normal
+        = buttons->addButton(QStringLiteral("Comprobante Normal"), QDialogButtonBox::AcceptRole);
     normal->setObjectName(QStringLiteral("normalReceiptButton"));
     normal->setDefault(true);
-    QObject::connect(exchange, &QPushButton::clicked, dialog, [d = dialog.data()] { d->done(ExchangeTicket); });
-    QObject::connect(normal, &QPushButton::clicked, dialog, [d = dialog.data()] { d->done(NormalReceipt); });
+    QObject::connect(exchange, &QPushButton::clicked, dialog,
+                     [d = dialog.data()] { d->done(ExchangeTicket); });
+    QObject::connect(normal, &QPushButton::clicked, dialog,
+                     [d = dialog.data()] { d->done(NormalReceipt); });
     layout->addWidget(buttons);
 
     dialog->open();

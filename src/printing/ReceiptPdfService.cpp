@@ -25,7 +25,8 @@ PdfFile renderedFile(const LayoutDocument &built, const QString &name)
 
 } // namespace
 
-LayoutDocument buildReceiptPdf(bool exchangeTicket, bool thermal, const BusinessProfile &settings, const Sale &sale)
+LayoutDocument buildReceiptPdf(bool exchangeTicket, bool thermal, const BusinessProfile &settings,
+                               const Sale &sale)
 {
     const ReceiptFacts facts = makeReceiptFacts(exchangeTicket, settings, sale);
     return thermal ? thermalReceiptDocument(facts, ReceiptFonts::theme())
@@ -39,10 +40,13 @@ QString receiptPrintName(bool exchangeTicket, const Sale &sale)
 
 QString receiptShareName(const Sale &sale)
 {
-    return named(sale.isCreditNote() ? QStringLiteral("Nota_de_Credito") : QStringLiteral("Comprobante"), sale);
+    return named(sale.isCreditNote() ? QStringLiteral("Nota_de_Credito")
+                                     : QStringLiteral("Comprobante"),
+                 sale);
 }
 
-QCoro::Task<> printReceiptPdf(QWidget *parent, BusinessProfile settings, Sale sale, ReceiptPrintOptions options)
+QCoro::Task<> printReceiptPdf(QWidget *parent, BusinessProfile settings, Sale sale,
+                              ReceiptPrintOptions options)
 {
     // Tasks are awaited by name: GCC 12 destroys temporaries of a co_await expression twice.
     bool exchangeTicket = options.exchangeTicket;
@@ -61,7 +65,8 @@ QCoro::Task<> printReceiptPdf(QWidget *parent, BusinessProfile settings, Sale sa
 
 QCoro::Task<> shareReceiptPdf(BusinessProfile settings, Sale sale, bool exchangeTicket)
 {
-    PdfFile file = renderedFile(buildReceiptPdf(exchangeTicket, true, settings, sale), receiptShareName(sale));
+    PdfFile file = renderedFile(buildReceiptPdf(exchangeTicket, true, settings, sale),
+                                receiptShareName(sale));
     QCoro::Task<> sharing = ShareSink::instance().share(std::move(file));
     co_await sharing;
 }

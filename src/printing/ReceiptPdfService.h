@@ -20,7 +20,8 @@ struct ReceiptPrintOptions
 
 // The document of the receipt: a 72 mm roll page as long as its content, or an A4 page.
 // A missing font or logo never stops it.
-LayoutDocument buildReceiptPdf(bool exchangeTicket, bool thermal, const BusinessProfile &settings, const Sale &sale);
+LayoutDocument buildReceiptPdf(bool exchangeTicket, bool thermal, const BusinessProfile &settings,
+                               const Sale &sale);
 
 // "Ticket_Cambio_42.pdf", "Nota_de_Credito_42.pdf" or "Comprobante_42.pdf"; a shared
 // exchange ticket keeps the name of the receipt it copies.
@@ -29,6 +30,7 @@ QString receiptShareName(const Sale &sale);
 
 // Builds the receipt and offers it to the print sink. With askKind (and no exchange ticket
 // asked for) the kind is asked first over parent; a dismissed question prints nothing.
-QCoro::Task<> printReceiptPdf(QWidget *parent, BusinessProfile settings, Sale sale, ReceiptPrintOptions options = {});
+QCoro::Task<> printReceiptPdf(QWidget *parent, BusinessProfile settings, Sale sale,
+                              ReceiptPrintOptions options = {});
 // Builds the roll receipt and hands its bytes to the share sink.
 QCoro::Task<> shareReceiptPdf(BusinessProfile settings, Sale sale, bool exchangeTicket = false);

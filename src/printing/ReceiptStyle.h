@@ -36,7 +36,4 @@ inline const QColor kNoteGrey{0x61, 0x61, 0x61};
 } // namespace receiptPalette
 
 // An optional text that is set and not empty.
-inline bool hasText(const std::optional<QString> &text)
-{
-    return text && !text->isEmpty();
-}
+inline bool hasText(const std::optional<QString> &text) { return text && !text->isEmpty(); }

@@ -37,9 +37,10 @@ void ShareSink::setInstance(ShareSink *sink)
 
 QCoro::Task<> DialogShareSink::share(PdfFile file)
 {
-    QPointer<QFileDialog> dialog = new QFileDialog(QApplication::activeWindow(), QStringLiteral("Guardar PDF"),
-                                                   QDir(KnownFolders::instance().documents()).filePath(file.name),
-                                                   QStringLiteral("Documento PDF (*.pdf)"));
+    QPointer<QFileDialog> dialog
+        = new QFileDialog(QApplication::activeWindow(), QStringLiteral("Guardar PDF"),
+                          QDir(KnownFolders::instance().documents()).filePath(file.name),
+                          QStringLiteral("Documento PDF (*.pdf)"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
     dialog->open();

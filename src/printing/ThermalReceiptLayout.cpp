@@ -20,48 +20,63 @@ void addBusiness(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
     if (!facts.logo.isNull()) {
         page << logoNode(facts.logo, 60) << layout::vspace(8);
     }
-    page << layout::text(settings.businessName.toUpper(), {.size = 14, .bold = true, .align = Qt::AlignHCenter});
+    page << layout::text(settings.businessName.toUpper(),
+                         {.size = 14, .bold = true, .align = Qt::AlignHCenter});
     if (hasText(settings.legalName) && *settings.legalName != settings.businessName)
         page << layout::text(*settings.legalName, {.size = 9, .align = Qt::AlignHCenter});
     if (hasText(settings.taxId))
-        page << layout::text(QStringLiteral("CUIT: ") + *settings.taxId, {.size = 9, .align = Qt::AlignHCenter});
+        page << layout::text(QStringLiteral("CUIT: ") + *settings.taxId,
+                             {.size = 9, .align = Qt::AlignHCenter});
     if (hasText(settings.vatCondition))
-        page << layout::text(QStringLiteral("IVA: ") + *settings.vatCondition, {.size = 8, .align = Qt::AlignHCenter});
+        page << layout::text(QStringLiteral("IVA: ") + *settings.vatCondition,
+                             {.size = 8, .align = Qt::AlignHCenter});
     if (hasText(settings.grossIncomeNumber))
-        page << layout::text(QStringLiteral("IIBB: ") + *settings.grossIncomeNumber, {.size = 8, .align = Qt::AlignHCenter});
+        page << layout::text(QStringLiteral("IIBB: ") + *settings.grossIncomeNumber,
+                             {.size = 8, .align = Qt::AlignHCenter});
     if (hasText(settings.address))
         page << layout::text(*settings.address, {.size = 8, .align = Qt::AlignHCenter});
     if (hasText(settings.phone))
-        page << layout::text(QStringLiteral("Tel: ") + *settings.phone, {.size = 8, .align = Qt::AlignHCenter});
+        page << layout::text(QStringLiteral("Tel: ") + *settings.phone,
+                             {.size = 8, .align = Qt::AlignHCenter});
     page << layout::rule(0.8);
 }
 
 void addKindAndClient(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
 {
     const bool red = facts.isCreditNote;
-    page << layout::box(layout::column({layout::text(facts.heading, {.size = 11, .bold = true, .color = red ? receiptPalette::kCreditText : Qt::black,
-                                             .align = Qt::AlignHCenter}),
-                        layout::text(facts.subheading, {.size = 9, .align = Qt::AlignHCenter})},
-                       CrossAlign::Center),
-                {.padding = QMarginsF(6, 3, 6, 3),
-                 .background = red ? receiptPalette::kCreditFill : receiptPalette::kLightGrey,
-                 .border = red ? receiptPalette::kCreditBorder : QColor(Qt::black),
-                 .borderWidth = 1});
+    page << layout::box(
+        layout::column(
+            {layout::text(facts.heading, {.size = 11,
+                                          .bold = true,
+                                          .color = red ? receiptPalette::kCreditText : Qt::black,
+                                          .align = Qt::AlignHCenter}),
+             layout::text(facts.subheading, {.size = 9, .align = Qt::AlignHCenter})},
+            CrossAlign::Center),
+        {.padding = QMarginsF(6, 3, 6, 3),
+         .background = red ? receiptPalette::kCreditFill : receiptPalette::kLightGrey,
+         .border = red ? receiptPalette::kCreditBorder : QColor(Qt::black),
+         .borderWidth = 1});
     page << layout::vspace(4);
-    page << layout::text(QStringLiteral("Fecha: ") + facts.dateText, {.size = 8, .align = Qt::AlignHCenter});
-    page << layout::text(QStringLiteral("Pago: ") + facts.sale.paymentMethod, {.size = 8, .align = Qt::AlignHCenter});
+    page << layout::text(QStringLiteral("Fecha: ") + facts.dateText,
+                         {.size = 8, .align = Qt::AlignHCenter});
+    page << layout::text(QStringLiteral("Pago: ") + facts.sale.paymentMethod,
+                         {.size = 8, .align = Qt::AlignHCenter});
 
     const Sale &sale = facts.sale;
     if (hasText(sale.clientName) || hasText(sale.clientDocument)) {
         page << layout::rule(0.5);
         QList<ColumnNode::Child> client;
         client << layout::text(QStringLiteral("Cliente: ")
-                           + (hasText(sale.clientName) ? *sale.clientName : QStringLiteral("Consumidor Final")),
-                       {.size = 8});
+                                   + (hasText(sale.clientName)
+                                          ? *sale.clientName
+                                          : QStringLiteral("Consumidor Final")),
+                               {.size = 8});
         if (hasText(sale.clientDocument))
-            client << layout::text(QStringLiteral("Doc/CUIT: ") + *sale.clientDocument, {.size = 8});
+            client << layout::text(QStringLiteral("Doc/CUIT: ") + *sale.clientDocument,
+                                   {.size = 8});
         if (hasText(sale.clientVatCondition))
-            client << layout::text(QStringLiteral("Cond. IVA: ") + *sale.clientVatCondition, {.size = 8});
+            client << layout::text(QStringLiteral("Cond. IVA: ") + *sale.clientVatCondition,
+                                   {.size = 8});
         page << ColumnNode::Child(layout::column(client), CrossAlign::Stretch);
     }
 }
@@ -72,16 +87,20 @@ LayoutNodePtr itemList(const ReceiptFacts &facts)
     const RollItemCells title{
         layout::text(QStringLiteral("DESCRIPCIÓN"), {.size = 8, .bold = true}),
         layout::text(QStringLiteral("CANT"), {.size = 8, .bold = true, .align = Qt::AlignHCenter}),
-        prices ? layout::text(QStringLiteral("SUBTOTAL"), {.size = 8, .bold = true, .align = Qt::AlignRight}) : nullptr};
+        prices ? layout::text(QStringLiteral("SUBTOTAL"),
+                              {.size = 8, .bold = true, .align = Qt::AlignRight})
+               : nullptr};
     QList<RollItemCells> items;
     for (const SaleItem &item : facts.sale.items) {
         QString name = hasText(item.productName) ? *item.productName : QStringLiteral("Ítem");
         if (item.isBonus)
             name += QStringLiteral(" [BONIFICADO]");
-        const QString subtotal = item.isBonus ? moneyText(0) : moneyText(std::abs(item.subtotal.value_or(0)));
-        items << RollItemCells{layout::text(name, {.size = 8, .italic = item.isBonus}),
-                               layout::text(itemQuantityText(item), {.size = 8, .align = Qt::AlignHCenter}),
-                               prices ? layout::text(subtotal, {.size = 8, .align = Qt::AlignRight}) : nullptr};
+        const QString subtotal
+            = item.isBonus ? moneyText(0) : moneyText(std::abs(item.subtotal.value_or(0)));
+        items << RollItemCells{
+            layout::text(name, {.size = 8, .italic = item.isBonus}),
+            layout::text(itemQuantityText(item), {.size = 8, .align = Qt::AlignHCenter}),
+            prices ? layout::text(subtotal, {.size = 8, .align = Qt::AlignRight}) : nullptr};
     }
     return rollItemList(title, items);
 }
@@ -92,29 +111,39 @@ void addAmounts(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
         return;
     const Sale &sale = facts.sale;
     const BusinessProfile &settings = facts.settings;
-    auto stretched = [](LayoutNodePtr node) { return ColumnNode::Child(std::move(node), CrossAlign::Stretch); };
+    auto stretched = [](LayoutNodePtr node) {
+        return ColumnNode::Child(std::move(node), CrossAlign::Stretch);
+    };
 
     if (sale.totalDiscount && *sale.totalDiscount > 0 && settings.receiptShowDiscounts) {
-        page << stretched(amountLine(QStringLiteral("Descuento Promos:"), QLatin1Char('-') + moneyText(*sale.totalDiscount)));
+        page << stretched(amountLine(QStringLiteral("Descuento Promos:"),
+                                     QLatin1Char('-') + moneyText(*sale.totalDiscount)));
         if (sale.appliedPromoNames && !sale.appliedPromoNames->isEmpty()) {
-            page << stretched(layout::padded(layout::text(QLatin1Char('(') + sale.appliedPromoNames->join(QStringLiteral(", ")) + QLatin1Char(')'),
-                                          {.size = 7, .color = receiptPalette::kNoteGrey, .align = Qt::AlignRight}),
-                                     QMarginsF(0, 2, 0, 2)));
+            page << stretched(layout::padded(
+                layout::text(
+                    QLatin1Char('(') + sale.appliedPromoNames->join(QStringLiteral(", "))
+                        + QLatin1Char(')'),
+                    {.size = 7, .color = receiptPalette::kNoteGrey, .align = Qt::AlignRight}),
+                QMarginsF(0, 2, 0, 2)));
         }
         page << layout::rule(0.5);
     }
     if ((sale.isFiscal || facts.isCreditNote) && settings.receiptShowTaxes) {
         page << stretched(amountLine(QStringLiteral("Neto Gravado:"), moneyText(facts.shown.net)));
         if (facts.shown.vat > 0)
-            page << stretched(amountLine(QStringLiteral("IVA Débito:"), moneyText(facts.shown.vat)));
+            page << stretched(
+                amountLine(QStringLiteral("IVA Débito:"), moneyText(facts.shown.vat)));
         if (facts.shown.exempt > 0)
-            page << stretched(amountLine(QStringLiteral("Exento / No Grav:"), moneyText(facts.shown.exempt)));
+            page << stretched(
+                amountLine(QStringLiteral("Exento / No Grav:"), moneyText(facts.shown.exempt)));
         page << layout::rule(0.5);
     }
     const QColor colour = facts.isCreditNote ? receiptPalette::kCreditText : Qt::black;
-    page << stretched(layout::spread(layout::text(facts.isCreditNote ? QStringLiteral("TOTAL ACREDITADO:") : QStringLiteral("TOTAL:"),
-                                  {.size = 11, .bold = true, .color = colour}),
-                             layout::text(moneyText(facts.shown.total), {.size = 12, .bold = true, .color = colour})));
+    page << stretched(layout::spread(
+        layout::text(facts.isCreditNote ? QStringLiteral("TOTAL ACREDITADO:")
+                                        : QStringLiteral("TOTAL:"),
+                     {.size = 11, .bold = true, .color = colour}),
+        layout::text(moneyText(facts.shown.total), {.size = 12, .bold = true, .color = colour})));
 }
 
 void addAuthorisation(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
@@ -123,17 +152,23 @@ void addAuthorisation(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
     if (!sale.isFiscal || !hasText(sale.cae))
         return;
     QList<ColumnNode::Child> lines;
-    lines << layout::text(QStringLiteral("COMPROBANTE AUTORIZADO AFIP/ARCA"), {.size = 7, .bold = true, .align = Qt::AlignHCenter})
+    lines << layout::text(QStringLiteral("COMPROBANTE AUTORIZADO AFIP/ARCA"),
+                          {.size = 7, .bold = true, .align = Qt::AlignHCenter})
           << layout::vspace(2)
-          << layout::text(QStringLiteral("CAE: ") + *sale.cae, {.size = 8, .bold = true, .align = Qt::AlignHCenter});
+          << layout::text(QStringLiteral("CAE: ") + *sale.cae,
+                          {.size = 8, .bold = true, .align = Qt::AlignHCenter});
     if (sale.caeVoidDate)
-        lines << layout::text(QStringLiteral("Vencimiento CAE: ") + dateText(*sale.caeVoidDate), {.size = 7, .align = Qt::AlignHCenter});
+        lines << layout::text(QStringLiteral("Vencimiento CAE: ") + dateText(*sale.caeVoidDate),
+                              {.size = 7, .align = Qt::AlignHCenter});
     // The QR code is the fiscal receipt's own; the exchange copy carries no amounts.
     if (const LayoutNodePtr qr = facts.exchangeTicket ? nullptr : qrCodeNode(sale.qrDataUrl, 96))
         lines << layout::vspace(4) << qr;
     page << layout::rule(0.8);
     page << layout::box(layout::column(lines, CrossAlign::Center),
-                {.padding = QMarginsF(4, 4, 4, 4), .border = receiptPalette::kBorderGrey, .borderWidth = 1, .radius = 4});
+                        {.padding = QMarginsF(4, 4, 4, 4),
+                         .border = receiptPalette::kBorderGrey,
+                         .borderWidth = 1,
+                         .radius = 4});
 }
 
 } // namespace
@@ -148,8 +183,12 @@ LayoutDocument thermalReceiptDocument(const ReceiptFacts &facts, const FontTheme
     addAuthorisation(page, facts);
     page << layout::vspace(8);
     if (hasText(facts.settings.receiptFooter))
-        page << layout::text(*facts.settings.receiptFooter, {.size = 7, .color = receiptPalette::kNoteGrey, .align = Qt::AlignHCenter});
-    page << layout::text(QStringLiteral("Sistema Brenvol Local"), {.size = 6, .color = receiptPalette::kFaintGrey, .align = Qt::AlignHCenter});
+        page << layout::text(
+            *facts.settings.receiptFooter,
+            {.size = 7, .color = receiptPalette::kNoteGrey, .align = Qt::AlignHCenter});
+    page << layout::text(
+        QStringLiteral("Sistema Brenvol Local"),
+        {.size = 6, .color = receiptPalette::kFaintGrey, .align = Qt::AlignHCenter});
 
     LayoutDocument document;
     document.fonts = fonts;

@@ -77,7 +77,8 @@ QImage PdfReader::render(int page, int dpi)
 bool onOneLine(const QString &text, const QString &part)
 {
     const QStringList lines = text.split(QLatin1Char('\n'));
-    return std::any_of(lines.begin(), lines.end(), [&](const QString &line) { return line.contains(part); });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString &line) { return line.contains(part); });
 }
 
 QStringList decodeBarcodes(const QImage &image, const QString &format)

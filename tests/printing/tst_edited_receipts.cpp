@@ -168,9 +168,13 @@ void EditedReceiptsTest::giftReceiptPrintsNoMoney_data()
 {
     QTest::addColumn<ReceiptFormat>("format");
     QTest::addColumn<QStringList>("absent");
-    QTest::newRow("58 mm") << ReceiptFormat::Thermal58 << QStringList{"SUBTOTAL", "Pago:", "TOTAL", "Neto Gravado:", "Descuentos:"};
-    QTest::newRow("80 mm") << ReceiptFormat::Thermal80 << QStringList{"SUBTOTAL", "Pago:", "TOTAL", "Impuestos/IVA:"};
-    QTest::newRow("A4") << ReceiptFormat::A4Invoice << QStringList{"TOTAL:", "Subtotal:", "Impuestos:", "Descuentos:"};
+    QTest::newRow("58 mm") << ReceiptFormat::Thermal58
+                           << QStringList{"SUBTOTAL", "Pago:", "TOTAL",
+                                          "Neto Gravado:", "Descuentos:"};
+    QTest::newRow("80 mm") << ReceiptFormat::Thermal80
+                           << QStringList{"SUBTOTAL", "Pago:", "TOTAL", "Impuestos/IVA:"};
+    QTest::newRow("A4") << ReceiptFormat::A4Invoice
+                        << QStringList{"TOTAL:", "Subtotal:", "Impuestos:", "Descuentos:"};
     QTest::newRow("voucher") << ReceiptFormat::DigitalVoucher << QStringList{"TOTAL"};
 }
 

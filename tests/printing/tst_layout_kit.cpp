@@ -96,7 +96,8 @@ void LayoutKitTest::fixedPagesKeepTheirExactSize()
 void LayoutKitTest::longTextWrapsWithoutLosingWords()
 {
     const QString words = QStringLiteral("Yerba mate con palo suave elaborada en Misiones paquete familiar de un kilo");
-    const qreal oneLine = PdfReader(renderPdf(rollDocument({layout::text(QStringLiteral("Yerba"), {.size = 8})}))).pageSize().height();
+    const LayoutNodePtr yerba = layout::text(QStringLiteral("Yerba"), {.size = 8});
+    const qreal oneLine = PdfReader(renderPdf(rollDocument({yerba}))).pageSize().height();
     PdfReader reader(renderPdf(rollDocument({layout::text(words, {.size = 8})})));
     QVERIFY(reader.pageSize().height() > oneLine + 8);
     QCOMPARE(reader.text().simplified(), words);
@@ -106,14 +107,19 @@ void LayoutKitTest::tableContinuesOnNextPagesUnderItsTitleRow()
 {
     QList<TableNode::Row> rows;
     for (int i = 1; i <= 120; ++i)
-        rows << TableNode::Row{layout::text(QStringLiteral("Fila %1.").arg(i)), layout::text(QStringLiteral("x"))};
+        rows << TableNode::Row{layout::text(QStringLiteral("Fila %1.").arg(i)),
+                               layout::text(QStringLiteral("x"))};
     LayoutDocument document = a4Document();
     document.header = layout::text(QStringLiteral("Encabezado"), {.size = 14});
     document.body << std::make_shared<TableNode>(
-        QList<TableNode::Column>{{.share = 1}, {}}, QList<TableNode::Row>{{layout::text(QStringLiteral("Título")), layout::text(QStringLiteral("y"))}},
+        QList<TableNode::Column>{{.share = 1}, {}},
+        QList<TableNode::Row>{
+            {layout::text(QStringLiteral("Título")), layout::text(QStringLiteral("y"))}},
         rows, TableNode::Style{.cellPadding = QMarginsF(4, 4, 4, 4)});
     document.foot = layout::text(QStringLiteral("Pie del documento"));
-    document.pageFooter = [](int page, int count) { return layout::text(QStringLiteral("Hoja %1/%2").arg(page).arg(count)); };
+    document.pageFooter = [](int page, int count) {
+        return layout::text(QStringLiteral("Hoja %1/%2").arg(page).arg(count));
+    };
 
     PdfReader reader(renderPdf(document));
     QVERIFY(reader.pageCount() >= 3);

@@ -74,9 +74,11 @@ void checkReceiptTexts(bool thermal)
     settingsChange(settings);
     const QString text = receiptText(sale, thermal, false, settings);
     for (const QString &expected : shown)
-        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+        QVERIFY2(text.contains(expected),
+                 qPrintable(expected + QStringLiteral(" missing in:\n") + text));
     for (const QString &unexpected : absent)
-        QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + QStringLiteral(" shown in:\n") + text));
+        QVERIFY2(!text.contains(unexpected),
+                 qPrintable(unexpected + QStringLiteral(" shown in:\n") + text));
 }
 
 } // namespace
@@ -505,7 +507,8 @@ void ReceiptDocumentsTest::a4KindBoxKeepsItsLinesBesideALongName()
     logo.close();
     BusinessProfile settings = sampleSettings();
     settings.logoPath = logoPath;
-    settings.businessName = QStringLiteral("Distribuidora Mayorista de Almacén y Limpieza Don Pepe e Hno");
+    settings.businessName
+        = QStringLiteral("Distribuidora Mayorista de Almacén y Limpieza Don Pepe e Hno");
     QCOMPARE(settings.businessName.size(), 60);
     Sale sale = fiscalSale();
     sale.pointOfSale = 3;
@@ -517,7 +520,8 @@ void ReceiptDocumentsTest::a4KindBoxKeepsItsLinesBesideALongName()
     // The kind box keeps each of its lines whole; the business name wraps beside it.
     for (const QString &expected : {QStringLiteral("FACTURA B"), QStringLiteral("Nº 0003-00001287"),
                                     QStringLiteral("Fecha: 05/03/2024 09:07")}) {
-        QVERIFY2(onOneLine(text, expected), qPrintable(expected + QStringLiteral(" broken in:\n") + text));
+        QVERIFY2(onOneLine(text, expected),
+                 qPrintable(expected + QStringLiteral(" broken in:\n") + text));
     }
     const QString words = text.simplified();
     for (const QString &word : settings.businessName.split(QLatin1Char(' ')))

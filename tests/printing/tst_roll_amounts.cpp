@@ -13,7 +13,8 @@ namespace {
 
 using RollPdf = std::function<QByteArray()>;
 
-const QString kLongDescription = QStringLiteral("Yerba mate orgánica con palo suave en paquete de un kilogramo");
+const QString kLongDescription
+    = QStringLiteral("Yerba mate orgánica con palo suave en paquete de un kilogramo");
 
 // An edited roll receipt of one line per subtotal, with the given total.
 RollPdf editedRoll(ReceiptFormat format, ReceiptKind kind, QList<double> subtotals, double total)
@@ -22,7 +23,8 @@ RollPdf editedRoll(ReceiptFormat format, ReceiptKind kind, QList<double> subtota
         ReceiptData receipt;
         receipt.date = DateTime::fromLocal(2024, 3, 5, 9, 7);
         receipt.kind = kind;
-        receipt.title = kind == ReceiptKind::Refund ? QStringLiteral("NOTA DE CRÉDITO") : QStringLiteral("FACTURA B");
+        receipt.title = kind == ReceiptKind::Refund ? QStringLiteral("NOTA DE CRÉDITO")
+                                                    : QStringLiteral("FACTURA B");
         receipt.businessName = QStringLiteral("Almacén Don Pepe");
         for (double subtotal : subtotals)
             receipt.lines << ReceiptLine{kLongDescription, 1, subtotal, 0, subtotal};
@@ -75,7 +77,8 @@ void RollAmountsTest::everyAmountStaysOnOneLine_data()
         << editedRoll(ReceiptFormat::Thermal58, ReceiptKind::Refund, {99.99}, 99.99)
         << QStringList{"TOTAL ACREDITADO:", "$99.99"};
     QTest::newRow("58 mm 7-digit amounts")
-        << editedRoll(ReceiptFormat::Thermal58, ReceiptKind::SaleTicket, {1000000, 9999999.99}, 10999999.99)
+        << editedRoll(ReceiptFormat::Thermal58, ReceiptKind::SaleTicket, {1000000, 9999999.99},
+                      10999999.99)
         << QStringList{"$1000000.00", "$9999999.99", "$10999999.99"};
     QTest::newRow("58 mm 8-digit refund")
         << editedRoll(ReceiptFormat::Thermal58, ReceiptKind::Refund, {12345678.9, 5}, 12345683.9)
@@ -98,7 +101,8 @@ void RollAmountsTest::everyAmountStaysOnOneLine()
     QCOMPARE(reader.pageCount(), 1);
     const QString text = reader.text();
     for (const QString &amount : amounts)
-        QVERIFY2(onOneLine(text, amount), qPrintable(amount + QStringLiteral(" broken in:\n") + text));
+        QVERIFY2(onOneLine(text, amount),
+                 qPrintable(amount + QStringLiteral(" broken in:\n") + text));
     // The long description wraps instead, every word kept.
     const QString words = text.simplified();
     for (const QString &word : kLongDescription.split(QLatin1Char(' ')))

@@ -24,7 +24,8 @@ QSizeF BoxNode::measure(const LayoutContext &context, qreal maxWidth) const
 {
     const qreal outer = m_style.width > 0 ? std::min(m_style.width, maxWidth) : maxWidth;
     const QSizeF inner = m_child->measure(context, std::max<qreal>(0, outer - horizontalPadding()));
-    const qreal width = m_style.width > 0 ? outer : std::min(maxWidth, inner.width() + horizontalPadding());
+    const qreal width
+        = m_style.width > 0 ? outer : std::min(maxWidth, inner.width() + horizontalPadding());
     return QSizeF(width, inner.height() + verticalPadding());
 }
 
@@ -41,7 +42,8 @@ void BoxNode::paint(LayoutContext &context, const QRectF &rect) const
             QColor colour = m_style.shadow;
             colour.setAlphaF(m_style.shadow.alphaF() / steps);
             painter->setBrush(colour);
-            painter->drawRoundedRect(rect.translated(0, m_style.shadowOffset).adjusted(-grow / 2, -grow / 2, grow / 2, grow / 2),
+            painter->drawRoundedRect(rect.translated(0, m_style.shadowOffset)
+                                         .adjusted(-grow / 2, -grow / 2, grow / 2, grow / 2),
                                      m_style.radius + grow / 2, m_style.radius + grow / 2);
         }
         painter->restore();
@@ -50,7 +52,8 @@ void BoxNode::paint(LayoutContext &context, const QRectF &rect) const
         painter->save();
         const qreal inset = m_style.border.isValid() ? m_style.borderWidth / 2 : 0;
         const QRectF outline = rect.adjusted(inset, inset, -inset, -inset);
-        painter->setBrush(m_style.background.isValid() ? QBrush(m_style.background) : QBrush(Qt::NoBrush));
+        painter->setBrush(m_style.background.isValid() ? QBrush(m_style.background)
+                                                       : QBrush(Qt::NoBrush));
         if (m_style.border.isValid() && m_style.borderWidth > 0)
             painter->setPen(QPen(m_style.border, m_style.borderWidth));
         else

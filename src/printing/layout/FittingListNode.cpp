@@ -44,5 +44,6 @@ void FittingListNode::paint(LayoutContext &context, const QRectF &rect) const
         y += heights[i];
     }
     if (note)
-        note->paint(context, QRectF(rect.left(), y, rect.width(), note->measure(context, rect.width()).height()));
+        note->paint(context, QRectF(rect.left(), y, rect.width(),
+                                    note->measure(context, rect.width()).height()));
 }

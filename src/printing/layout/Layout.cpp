@@ -43,7 +43,8 @@ LayoutNodePtr padded(LayoutNodePtr child, QMarginsF padding)
 
 LayoutNodePtr rule(qreal thickness, qreal band, QColor colour)
 {
-    return std::make_shared<RuleNode>(RuleNode::Style{.thickness = thickness, .band = band, .color = colour});
+    return std::make_shared<RuleNode>(
+        RuleNode::Style{.thickness = thickness, .band = band, .color = colour});
 }
 
 LayoutNodePtr dashedRule(qreal thickness, qreal dash, qreal band, QColor colour)

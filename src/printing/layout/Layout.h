@@ -18,7 +18,8 @@ LayoutNodePtr column(QList<ColumnNode::Child> children, CrossAlign align = Cross
 LayoutNodePtr row(QList<RowNode::Child> children, RowNode::VAlign valign = RowNode::VAlign::Top);
 // A label at the left edge and a value at the right edge, centred on each other; a value that
 // does not fit beside the label goes under it.
-LayoutNodePtr spread(LayoutNodePtr left, LayoutNodePtr right, RowNode::VAlign valign = RowNode::VAlign::Center);
+LayoutNodePtr spread(LayoutNodePtr left, LayoutNodePtr right,
+                     RowNode::VAlign valign = RowNode::VAlign::Center);
 // A node placed across the width by the alignment, at its own width unless stretched.
 LayoutNodePtr aligned(LayoutNodePtr node, CrossAlign align);
 LayoutNodePtr box(LayoutNodePtr child, const BoxNode::Style &style);

@@ -8,7 +8,9 @@ LayoutContext::LayoutContext(FontTheme fonts, QPaintDevice *device)
 
 QFont LayoutContext::font(const TextStyle &style) const
 {
-    const QString &family = style.bold ? m_fonts.bold : style.italic ? m_fonts.italic : m_fonts.regular;
+    const QString &family = style.bold     ? m_fonts.bold
+                            : style.italic ? m_fonts.italic
+                                           : m_fonts.regular;
     QFont font(family);
     font.setPointSizeF(style.size);
     font.setBold(style.bold);

@@ -10,7 +10,8 @@ qreal heightOf(const LayoutNodePtr &node, const LayoutContext &context, qreal wi
     return node ? node->measure(context, width).height() : 0;
 }
 
-qreal footerHeight(const LayoutDocument &document, const LayoutContext &context, qreal width, int pageCount)
+qreal footerHeight(const LayoutDocument &document, const LayoutContext &context, qreal width,
+                   int pageCount)
 {
     // A footer is as tall on every page of a document; page 1 stands for all.
     return document.pageFooter ? heightOf(document.pageFooter(1, pageCount), context, width) : 0;
@@ -19,7 +20,8 @@ qreal footerHeight(const LayoutDocument &document, const LayoutContext &context,
 PagePlan rollPlan(const LayoutDocument &document, const LayoutContext &context, qreal width)
 {
     PlannedPage page;
-    qreal height = document.margins.top() + document.margins.bottom() + heightOf(document.header, context, width);
+    qreal height = document.margins.top() + document.margins.bottom()
+                   + heightOf(document.header, context, width);
     for (const LayoutNodePtr &block : document.body) {
         const qreal blockHeight = heightOf(block, context, width);
         page.blocks.append({block, blockHeight});
@@ -31,10 +33,12 @@ PagePlan rollPlan(const LayoutDocument &document, const LayoutContext &context, 
     return PagePlan{{page}, height};
 }
 
-PagePlan flowPlan(const LayoutDocument &document, const LayoutContext &context, qreal width, qreal footer)
+PagePlan flowPlan(const LayoutDocument &document, const LayoutContext &context, qreal width,
+                  qreal footer)
 {
-    const qreal room = document.pageSize.height() - document.margins.top() - document.margins.bottom()
-                       - heightOf(document.header, context, width) - footer;
+    const qreal room = document.pageSize.height() - document.margins.top()
+                       - document.margins.bottom() - heightOf(document.header, context, width)
+                       - footer;
     PagePlan plan;
     plan.pageHeight = document.pageSize.height();
     plan.pages.append(PlannedPage());
@@ -78,11 +82,13 @@ PagePlan flowPlan(const LayoutDocument &document, const LayoutContext &context, 
 
 PagePlan planPages(const LayoutDocument &document, const LayoutContext &context)
 {
-    const qreal width = document.pageSize.width() - document.margins.left() - document.margins.right();
+    const qreal width
+        = document.pageSize.width() - document.margins.left() - document.margins.right();
     if (document.pageSize.height() <= 0)
         return rollPlan(document, context, width);
     // Page footers may differ between a single page and several (a page number).
-    const PagePlan single = flowPlan(document, context, width, footerHeight(document, context, width, 1));
+    const PagePlan single
+        = flowPlan(document, context, width, footerHeight(document, context, width, 1));
     if (single.pages.size() == 1)
         return single;
     return flowPlan(document, context, width, footerHeight(document, context, width, 2));

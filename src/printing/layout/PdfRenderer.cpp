@@ -27,7 +27,8 @@ void paintPage(LayoutContext &context, const LayoutDocument &document, const Pla
         top += height;
     }
     qreal bottom = content.bottom();
-    if (const LayoutNodePtr footer = document.pageFooter ? document.pageFooter(number, count) : nullptr) {
+    if (const LayoutNodePtr footer
+        = document.pageFooter ? document.pageFooter(number, count) : nullptr) {
         const qreal height = footer->measure(context, content.width()).height();
         bottom -= height;
         footer->paint(context, QRectF(content.left(), bottom, content.width(), height));

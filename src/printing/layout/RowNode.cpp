@@ -43,7 +43,8 @@ void RowNode::shareOut(const LayoutContext &context, qreal left, QList<qreal> &w
             if (child.width != Width::Share || fixed[i])
                 continue;
             widths[i] = shares > 0 ? left * child.value / shares : 0;
-            const qreal least = child.atLeast ? std::min(left, child.atLeast->width(context, left)) : 0;
+            const qreal least
+                = child.atLeast ? std::min(left, child.atLeast->width(context, left)) : 0;
             if (!changed && widths[i] < least) {
                 widths[i] = least;
                 fixed[i] = true;
@@ -60,7 +61,8 @@ QSizeF RowNode::measure(const LayoutContext &context, qreal maxWidth) const
     QSizeF size(0, 0);
     for (int i = 0; i < m_children.size(); ++i) {
         size.rwidth() += widths[i];
-        size.setHeight(std::max(size.height(), m_children[i].node->measure(context, widths[i]).height()));
+        size.setHeight(
+            std::max(size.height(), m_children[i].node->measure(context, widths[i]).height()));
     }
     return size;
 }
@@ -71,7 +73,8 @@ void RowNode::paint(LayoutContext &context, const QRectF &rect) const
     qreal x = rect.left();
     for (int i = 0; i < m_children.size(); ++i) {
         const qreal height = m_children[i].node->measure(context, widths[i]).height();
-        const qreal y = m_valign == VAlign::Center ? rect.top() + (rect.height() - height) / 2 : rect.top();
+        const qreal y
+            = m_valign == VAlign::Center ? rect.top() + (rect.height() - height) / 2 : rect.top();
         m_children[i].node->paint(context, QRectF(x, y, widths[i], height));
         x += widths[i];
     }

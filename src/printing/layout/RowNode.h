@@ -15,8 +15,14 @@ public:
     enum class VAlign { Top, Center };
     struct Child
     {
-        Child(LayoutNodePtr node, Width width = Width::Natural, qreal value = 0, WidthGroupPtr atLeast = {})
-            : node(std::move(node)), width(width), value(value), atLeast(std::move(atLeast)) {}
+        Child(LayoutNodePtr node, Width width = Width::Natural, qreal value = 0,
+              WidthGroupPtr atLeast = {})
+            : node(std::move(node))
+            , width(width)
+            , value(value)
+            , atLeast(std::move(atLeast))
+        {
+        }
         LayoutNodePtr node;
         Width width;
         qreal value; // the share

@@ -19,7 +19,8 @@ QSizeF SpreadNode::measure(const LayoutContext &context, qreal maxWidth) const
     const QSizeF left = m_left->measure(context, maxWidth);
     const QSizeF right = m_right->measure(context, maxWidth);
     const bool sideBySide = left.width() + right.width() <= maxWidth + kWidthSlack;
-    return QSizeF(maxWidth, sideBySide ? std::max(left.height(), right.height()) : left.height() + right.height());
+    return QSizeF(maxWidth, sideBySide ? std::max(left.height(), right.height())
+                                       : left.height() + right.height());
 }
 
 void SpreadNode::paint(LayoutContext &context, const QRectF &rect) const

@@ -41,16 +41,19 @@ QList<qreal> TableNode::columnWidths(const LayoutContext &context, qreal width) 
     const qreal reserved = shares > 0 ? width * 0.3 : 0;
     const qreal scale = natural > 0 ? (width - reserved) / natural : 0;
     for (int c = 0; c < m_columns.size(); ++c)
-        widths[c] = m_columns[c].share > 0 ? reserved * m_columns[c].share / shares : widths[c] * scale;
+        widths[c]
+            = m_columns[c].share > 0 ? reserved * m_columns[c].share / shares : widths[c] * scale;
     return widths;
 }
 
-qreal TableNode::rowHeight(const LayoutContext &context, const Row &row, const QList<qreal> &widths) const
+qreal TableNode::rowHeight(const LayoutContext &context, const Row &row,
+                           const QList<qreal> &widths) const
 {
     const qreal padding = m_style.cellPadding.left() + m_style.cellPadding.right();
     qreal height = 0;
     for (int c = 0; c < m_columns.size(); ++c)
-        height = std::max(height, row[c]->measure(context, std::max<qreal>(0, widths[c] - padding)).height());
+        height = std::max(
+            height, row[c]->measure(context, std::max<qreal>(0, widths[c] - padding)).height());
     return height + m_style.cellPadding.top() + m_style.cellPadding.bottom();
 }
 
@@ -65,12 +68,14 @@ QSizeF TableNode::measure(const LayoutContext &context, qreal maxWidth) const
     return QSizeF(maxWidth, height);
 }
 
-qreal TableNode::paintRow(LayoutContext &context, const Row &row, const QList<qreal> &widths, QPointF at) const
+qreal TableNode::paintRow(LayoutContext &context, const Row &row, const QList<qreal> &widths,
+                          QPointF at) const
 {
     const qreal height = rowHeight(context, row, widths);
     qreal x = at.x();
     for (int c = 0; c < m_columns.size(); ++c) {
-        const QRectF inner = QRectF(x, at.y(), widths[c], height).marginsRemoved(m_style.cellPadding);
+        const QRectF inner
+            = QRectF(x, at.y(), widths[c], height).marginsRemoved(m_style.cellPadding);
         const QSizeF size = row[c]->measure(context, std::max<qreal>(0, inner.width()));
         qreal left = inner.left();
         if (m_columns[c].align & Qt::AlignHCenter)
@@ -92,7 +97,8 @@ void TableNode::paint(LayoutContext &context, const QRectF &rect) const
     for (const Row &row : m_titleRows) {
         const qreal height = rowHeight(context, row, widths);
         if (m_style.titleBackground.isValid())
-            painter->fillRect(QRectF(rect.left(), y, rect.width(), height), m_style.titleBackground);
+            painter->fillRect(QRectF(rect.left(), y, rect.width(), height),
+                              m_style.titleBackground);
         y += paintRow(context, row, widths, QPointF(rect.left(), y));
         rowBottoms.append(y);
     }
@@ -107,10 +113,12 @@ void TableNode::paint(LayoutContext &context, const QRectF &rect) const
     painter->setPen(QPen(m_style.lineColor, m_style.lineWidth, Qt::SolidLine, Qt::SquareCap));
     painter->setBrush(Qt::NoBrush);
     const qreal half = m_style.lineWidth / 2;
-    const QRectF outline = QRectF(rect.left(), rect.top(), rect.width(), y - rect.top()).adjusted(half, half, -half, -half);
+    const QRectF outline = QRectF(rect.left(), rect.top(), rect.width(), y - rect.top())
+                               .adjusted(half, half, -half, -half);
     painter->drawRect(outline);
     for (int i = 0; i + 1 < rowBottoms.size(); ++i)
-        painter->drawLine(QPointF(outline.left(), rowBottoms[i]), QPointF(outline.right(), rowBottoms[i]));
+        painter->drawLine(QPointF(outline.left(), rowBottoms[i]),
+                          QPointF(outline.right(), rowBottoms[i]));
     qreal x = rect.left();
     for (int c = 0; c + 1 < m_columns.size(); ++c) {
         x += widths[c];
@@ -135,7 +143,8 @@ TableNode::split(const LayoutContext &context, qreal width, qreal height) const
     }
     if (fitting == 0 || fitting == m_rows.size())
         return std::nullopt;
-    auto head = std::make_shared<TableNode>(m_columns, m_titleRows, m_rows.mid(0, fitting), m_style);
+    auto head
+        = std::make_shared<TableNode>(m_columns, m_titleRows, m_rows.mid(0, fitting), m_style);
     auto rest = std::make_shared<TableNode>(m_columns, m_titleRows, m_rows.mid(fitting), m_style);
     return std::make_pair(LayoutNodePtr(head), LayoutNodePtr(rest));
 }

@@ -36,7 +36,8 @@ public:
 private:
     QList<qreal> columnWidths(const LayoutContext &context, qreal width) const;
     qreal rowHeight(const LayoutContext &context, const Row &row, const QList<qreal> &widths) const;
-    qreal paintRow(LayoutContext &context, const Row &row, const QList<qreal> &widths, QPointF at) const;
+    qreal paintRow(LayoutContext &context, const Row &row, const QList<qreal> &widths,
+                   QPointF at) const;
 
     QList<Column> m_columns;
     QList<Row> m_titleRows;
