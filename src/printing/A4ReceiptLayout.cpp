@@ -163,13 +163,7 @@ LayoutNodePtr totalsBox(const ReceiptFacts &facts)
                                         : QStringLiteral("TOTAL FINAL:"),
                      {.size = 12, .bold = true, .color = colour}),
         layout::text(moneyText(facts.shown.total), {.size = 13, .bold = true, .color = colour}));
-    return layout::aligned(layout::box(layout::column(lines, CrossAlign::Stretch),
-                                       {.padding = QMarginsF(12, 12, 12, 12),
-                                        .border = receiptPalette::kBorderGrey,
-                                        .borderWidth = 1,
-                                        .radius = 6,
-                                        .width = 250}),
-                           CrossAlign::End);
+    return totalsFrame(lines, 12, receiptPalette::kBorderGrey);
 }
 
 LayoutNodePtr authorisationBox(const Sale &sale, bool withQrCode)

@@ -131,13 +131,7 @@ LayoutNodePtr totalsBox(const ReceiptData &receipt)
     lines << layout::rule(1, 12, receiptPalette::kLightBlueGrey)
           << layout::spread(layout::text(QStringLiteral("TOTAL:"), total),
                             layout::text(moneyText(receipt.total), total));
-    return layout::aligned(layout::box(layout::column(lines, CrossAlign::Stretch),
-                                       {.padding = QMarginsF(10, 10, 10, 10),
-                                        .border = receiptPalette::kLightBlueGrey,
-                                        .borderWidth = 1,
-                                        .radius = 6,
-                                        .width = 250}),
-                           CrossAlign::End);
+    return totalsFrame(lines, 10, receiptPalette::kLightBlueGrey);
 }
 
 LayoutNodePtr notesBox(const ReceiptData &receipt)

@@ -68,22 +68,13 @@ void addHeader(QList<ColumnNode::Child> &page, const ReceiptData &receipt, const
 
 LayoutNodePtr lineList(const ReceiptData &receipt)
 {
-    const bool prices = receipt.kind != ReceiptKind::GiftReceipt;
-    const RollItemCells title{
-        layout::text(QStringLiteral("DESCRIPCIÓN"), {.size = 8, .bold = true}),
-        layout::text(QStringLiteral("CANT"), {.size = 8, .bold = true, .align = Qt::AlignHCenter}),
-        prices ? layout::text(QStringLiteral("SUBTOTAL"),
-                              {.size = 8, .bold = true, .align = Qt::AlignRight})
-               : nullptr};
-    QList<RollItemCells> items;
+    QList<RollItem> items;
     for (const ReceiptLine &line : receipt.lines) {
-        items << RollItemCells{
-            layout::text(line.description, {.size = 8}),
-            layout::text(quantityText(line.quantity), {.size = 8, .align = Qt::AlignHCenter}),
-            prices ? layout::text(moneyText(line.subtotal), {.size = 8, .align = Qt::AlignRight})
-                   : nullptr};
+        items << RollItem{.description = line.description,
+                          .quantity = quantityText(line.quantity),
+                          .amount = moneyText(line.subtotal)};
     }
-    return rollItemList(title, items);
+    return rollItemList(items, receipt.kind != ReceiptKind::GiftReceipt);
 }
 
 void addAmounts(QList<ColumnNode::Child> &page, const ReceiptData &receipt)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/ColumnNode.h"
 #include "layout/LayoutNode.h"
 
 #include <QImage>
@@ -18,15 +19,19 @@ LayoutNodePtr logoNode(const QImage &logo, qreal side);
 // nothing when the text is empty or cannot be encoded.
 LayoutNodePtr qrCodeNode(const std::optional<QString> &data, qreal side);
 
-// The cells of one line of a roll's item list; without an amount the list has two columns.
-struct RollItemCells
+// The A4 pages' totals box at the right edge: 250 pt wide, a 1 pt border, corners rounded 6 pt.
+LayoutNodePtr totalsFrame(QList<ColumnNode::Child> lines, qreal padding, const QColor &border);
+
+// One line of a roll's item list, all in 8 pt.
+struct RollItem
 {
-    LayoutNodePtr description;
-    LayoutNodePtr quantity;
-    LayoutNodePtr amount;
+    QString description;
+    bool italic = false; // the description
+    QString quantity;
+    QString amount; // left out of a list without amounts
 };
-// A roll's item list between a 0.8 pt rule above and below: the title row, a 0.5 pt rule and
-// the items with 1.5 pt above and below each. Description and quantity take 5 and 2 parts of
-// the width and the amount 3, or more: its column is as wide as its widest amount, so that no
-// amount is broken.
-LayoutNodePtr rollItemList(const RollItemCells &title, const QList<RollItemCells> &items);
+// A roll's item list between a 0.8 pt rule above and below: the title row "DESCRIPCIÓN",
+// "CANT" and, with amounts, "SUBTOTAL"; a 0.5 pt rule; the items with 1.5 pt above and below
+// each. Description and quantity take 5 and 2 parts of the width and the amount 3, or more:
+// its column is as wide as its widest amount, so that no amount is broken.
+LayoutNodePtr rollItemList(const QList<RollItem> &items, bool withAmounts);

@@ -83,26 +83,15 @@ void addKindAndClient(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
 
 LayoutNodePtr itemList(const ReceiptFacts &facts)
 {
-    const bool prices = !facts.exchangeTicket;
-    const RollItemCells title{
-        layout::text(QStringLiteral("DESCRIPCIÓN"), {.size = 8, .bold = true}),
-        layout::text(QStringLiteral("CANT"), {.size = 8, .bold = true, .align = Qt::AlignHCenter}),
-        prices ? layout::text(QStringLiteral("SUBTOTAL"),
-                              {.size = 8, .bold = true, .align = Qt::AlignRight})
-               : nullptr};
-    QList<RollItemCells> items;
+    QList<RollItem> items;
     for (const SaleItem &item : facts.sale.items) {
         QString name = hasText(item.productName) ? *item.productName : QStringLiteral("Ítem");
         if (item.isBonus)
             name += QStringLiteral(" [BONIFICADO]");
-        const QString subtotal
-            = item.isBonus ? moneyText(0) : moneyText(std::abs(item.subtotal.value_or(0)));
-        items << RollItemCells{
-            layout::text(name, {.size = 8, .italic = item.isBonus}),
-            layout::text(itemQuantityText(item), {.size = 8, .align = Qt::AlignHCenter}),
-            prices ? layout::text(subtotal, {.size = 8, .align = Qt::AlignRight}) : nullptr};
+        items << RollItem{name, item.isBonus, itemQuantityText(item),
+                          moneyText(item.isBonus ? 0 : std::abs(item.subtotal.value_or(0)))};
     }
-    return rollItemList(title, items);
+    return rollItemList(items, !facts.exchangeTicket);
 }
 
 void addAmounts(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
