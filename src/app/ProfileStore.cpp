@@ -2,6 +2,7 @@
 
 #include "ProfileListJson.h"
 
+#include "data/DamagedFile.h"
 #include "data/KnownFolders.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -61,10 +63,28 @@ QString ProfileStore::profileListFile() const
 
 ProfileList ProfileStore::loadProfileList() const
 {
-    QFile file(profileListFile());
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = profileListFile();
+    if (!QFileInfo(path).isFile())
         return {};
-    return decodeProfileList(file.readAll());
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        if (std::optional<ProfileList> list = decodeProfileList(file.readAll()))
+            return *list;
+        file.close();
+    }
+    const QString kept = setDamagedFileAside(path);
+    m_damagedListNotice = kept.isEmpty()
+        ? QStringLiteral("La lista de perfiles estaba dañada y se rehízo con las bases de datos "
+                         "encontradas; los nombres de los perfiles pueden haber cambiado.")
+        : QStringLiteral("La lista de perfiles estaba dañada: se guardó aparte como %1 y se rehízo "
+                         "con las bases de datos encontradas; los nombres de los perfiles pueden "
+                         "haber cambiado.").arg(QFileInfo(kept).fileName());
+    return {};
+}
+
+std::optional<QString> ProfileStore::takeDamagedListNotice()
+{
+    return std::exchange(m_damagedListNotice, std::nullopt);
 }
 
 void ProfileStore::saveProfileList(const ProfileList &list) const

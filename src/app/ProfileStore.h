@@ -20,8 +20,12 @@ public:
     QString documentsFolder() const;
     QString profileListFile() const;
 
-    // Never fails on the file's content: a missing or unreadable file is an empty list.
+    // Never fails on the file's content: a missing file is an empty list, and so is a damaged
+    // one (unreadable, or not a JSON object), which is first kept aside with the date in its
+    // name so that the next save does not destroy it.
     ProfileList loadProfileList() const;
+    // Once after a damaged list was kept aside: the notice for the user.
+    std::optional<QString> takeDamagedListNotice();
     // Replaces the file atomically, flushed to disk; throws ProfileError when it cannot.
     void saveProfileList(const ProfileList &list) const;
     void rememberLastProfile(const std::optional<QString> &id) const;
@@ -42,4 +46,6 @@ public:
 
 private:
     ProfileStore() = default;
+
+    mutable std::optional<QString> m_damagedListNotice;
 };

@@ -439,6 +439,35 @@ private Q_SLOTS:
         QCOMPARE(store().createProfile(QStringLiteral("Tienda")).id, QStringLiteral("tienda_3"));
     }
 
+    void damagedListIsKeptAsideOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("broken JSON") << QByteArray(R"({"activo": "tienda", "perfiles": [)");
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("array at the top") << QByteArray("[]");
+    }
+
+    void damagedListIsKeptAsideOnce()
+    {
+        QFETCH(QByteArray, content);
+        writeListFile(content);
+        QCOMPARE(store().loadProfileList(), ProfileList());
+        QVERIFY(!QFile::exists(listFile()));
+        const QStringList aside = QDir(m_home->documents()).entryList({QStringLiteral("perfiles.json.danado-*")});
+        QCOMPARE(aside, QStringList{QStringLiteral("perfiles.json.danado-2025-06-01_093000")});
+        QFile kept(m_home->documentsFile(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), content);
+        QVERIFY(store().takeDamagedListNotice());
+        QVERIFY(!store().takeDamagedListNotice());
+
+        // A second damaged list in the same second gets a name of its own.
+        writeListFile(content);
+        store().loadProfileList();
+        QVERIFY(QFile::exists(m_home->documentsFile(QStringLiteral("perfiles.json.danado-2025-06-01_093000-2"))));
+        QVERIFY(store().takeDamagedListNotice());
+    }
+
     void createProfileRefusesABlankName_data()
     {
         QTest::addColumn<QString>("name");
