@@ -40,6 +40,15 @@ QChar foldSpanishLetter(QChar c)
     throw ProfileError(QStringLiteral("No se pudo guardar la lista de perfiles: ") + reason);
 }
 
+// A cut id does not end in the separator that stood before the cut.
+QString cutId(const QString &id, int length)
+{
+    QString cut = id.left(length);
+    while (cut.endsWith(u'_'))
+        cut.chop(1);
+    return cut;
+}
+
 } // namespace
 
 ProfileStore &ProfileStore::instance()
@@ -144,11 +153,10 @@ QString ProfileStore::profileSlug(const QString &name)
             slug += u'_';
         inSeparatorRun = !kept;
     }
-    // Runs are collapsed, so at most one "_" stands at each end.
+    // Runs are collapsed, so at most one "_" stands at the start; cutId drops the one at the end.
     if (slug.startsWith(u'_'))
         slug.remove(0, 1);
-    if (slug.endsWith(u'_'))
-        slug.chop(1);
+    slug = cutId(slug, kMaxProfileIdLength);
     return slug.isEmpty() ? QStringLiteral("perfil") : slug;
 }
 
@@ -158,7 +166,8 @@ QString ProfileStore::uniqueProfileId(const QString &name, const ProfileList &li
     QString candidate = base;
     for (qint64 counter = 2; listHolds(list, candidate) || QFileInfo::exists(profileDatabasePath(candidate));
          ++counter) {
-        candidate = base + u'_' + QString::number(counter);
+        const QString suffix = u'_' + QString::number(counter);
+        candidate = cutId(base, kMaxProfileIdLength - int(suffix.size())) + suffix;
     }
     return candidate;
 }

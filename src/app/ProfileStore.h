@@ -35,11 +35,16 @@ public:
     // Whether the list holds exactly this id and its database file exists.
     bool profileExists(const QString &id) const;
 
+    // Ids made from names have at most this many characters, so that every file named after
+    // one stays well inside the file system's limit.
+    static constexpr int kMaxProfileIdLength = 48;
+
     // An id candidate for a name: lower case, Spanish accents folded, other runs of
-    // characters outside a-z and 0-9 as one "_"; "perfil" when nothing is left.
+    // characters outside a-z and 0-9 as one "_", at most kMaxProfileIdLength characters;
+    // "perfil" when nothing is left.
     static QString profileSlug(const QString &name);
-    // The slug of the name, or the slug + "_2", "_3", …: the first that no entry uses and
-    // whose database file does not exist.
+    // The slug of the name, or the slug + "_2", "_3", … (the slug cut to make room): the
+    // first that no entry uses and whose database file does not exist.
     QString uniqueProfileId(const QString &name, const ProfileList &list) const;
     // Adds a profile for the typed name to the file; no database file is created.
     ProfileEntry createProfile(const QString &name) const;
