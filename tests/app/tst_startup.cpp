@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTest>
 
 namespace {
@@ -174,6 +175,49 @@ private Q_SLOTS:
         QCOMPARE(list.perfiles[0].nombre, QStringLiteral("a b"));
         QVERIFY(!list.activo);
         QVERIFY(QFile::exists(home.documentsFile(QStringLiteral("default.sqlite"))));
+    }
+
+    // Older versions named files after ids that are no longer safe: each is adopted under an
+    // id made by the slug rule, with its write-ahead files, and keeps its text as the name.
+    void unsafeFileIdsAreAdoptedUnderSafeIds()
+    {
+        TempHome home;
+        touch(home.documentsFile(QStringLiteral("pos_Tienda.sqlite")));
+        touch(home.documentsFile(QStringLiteral("pos_Tienda.sqlite-wal")));
+        touch(home.documentsFile(QStringLiteral("pos_Tienda.sqlite-shm")));
+        touch(home.documentsFile(QStringLiteral("pos_tienda.sqlite")));
+        touch(home.documentsFile(QStringLiteral("pos_Café Sur.sqlite")));
+        touch(home.documentsFile(QStringLiteral("POS_otro.SQLITE")));
+        migrateLegacyProfiles(ProfileStore::instance());
+
+        QHash<QString, QString> names;
+        for (const ProfileEntry &entry : ProfileStore::instance().loadProfileList().perfiles) {
+            QVERIFY2(ProfileStore::instance().profileExists(entry.id), qPrintable(entry.id));
+            names.insert(entry.id, entry.nombre);
+        }
+        const QHash<QString, QString> expected{{QStringLiteral("tienda_2"), QStringLiteral("Tienda")},
+                                               {QStringLiteral("cafe_sur"), QStringLiteral("Café Sur")},
+                                               {QStringLiteral("tienda"), QStringLiteral("tienda")}};
+        QCOMPARE(names, expected);
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+            QVERIFY(QFile::exists(home.documentsFile(QStringLiteral("pos_tienda_2.sqlite") + suffix)));
+            QVERIFY(!QFile::exists(home.documentsFile(QStringLiteral("pos_Tienda.sqlite") + suffix)));
+        }
+    }
+
+    void unsafeFileThatCannotMoveIsNotListed()
+    {
+        TempHome home;
+        touch(home.documentsFile(QStringLiteral("pos_Tienda.sqlite")));
+        touch(home.documentsFile(QStringLiteral("pos_Tienda.sqlite-wal")));
+        touch(home.documentsFile(QStringLiteral("pos_kiosco.sqlite")));
+        // A folder where the write-ahead file would go makes its move fail.
+        QVERIFY(QDir(home.documents()).mkpath(QStringLiteral("pos_tienda.sqlite-wal/ocupado")));
+        migrateLegacyProfiles(ProfileStore::instance());
+        QCOMPARE(ids(ProfileStore::instance().loadProfileList()), QStringList{QStringLiteral("kiosco")});
+        QVERIFY(QFile::exists(home.documentsFile(QStringLiteral("pos_Tienda.sqlite"))));
+        QVERIFY(QFile::exists(home.documentsFile(QStringLiteral("pos_Tienda.sqlite-wal"))));
+        QVERIFY(!QFile::exists(home.documentsFile(QStringLiteral("pos_tienda.sqlite"))));
     }
 
     void legacyFileIsAdopted()
