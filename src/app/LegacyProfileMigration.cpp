@@ -24,21 +24,6 @@ private:
     QString m_saved;
 };
 
-QList<ProfileEntry> profilesFromDatabaseFiles(const QString &documents)
-{
-    static const QString prefix = QStringLiteral("pos_");
-    static const QString suffix = QStringLiteral(".sqlite");
-    QList<ProfileEntry> found;
-    const QStringList names = QDir(documents).entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files, QDir::Name);
-    for (const QString &name : names) {
-        const QString id = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size());
-        if (id.isEmpty())
-            continue;
-        found.append({id, QString(id).replace(QLatin1Char('_'), QLatin1Char(' ')), DateTime::now()});
-    }
-    return found;
-}
-
 // Moves a database file together with its write-ahead files, so no committed change is
 // lost; when any move fails, the ones done are undone.
 void moveDatabaseFile(const QString &from, const QString &to)
@@ -54,6 +39,36 @@ void moveDatabaseFile(const QString &from, const QString &to)
             moved << suffix;
         }
     }
+}
+
+// The profiles of the "pos_<id>.sqlite" files. A file whose id is not a safe one (as
+// "pos_Tienda.sqlite") first moves, with its write-ahead files, to the database file of an id
+// made from it by the slug rule, and keeps its text as the name; a file that cannot move is
+// left out, so no listed profile fails to open.
+QList<ProfileEntry> profilesFromDatabaseFiles(const ProfileStore &store)
+{
+    static const QString prefix = QStringLiteral("pos_");
+    static const QString suffix = QStringLiteral(".sqlite");
+    const QDir documents(store.documentsFolder());
+    ProfileList found;
+    const QStringList names =
+        documents.entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    for (const QString &name : names) {
+        const QString fileId = name.mid(prefix.size(), name.size() - prefix.size() - suffix.size());
+        if (fileId.isEmpty())
+            continue;
+        QString id = fileId;
+        if (!isSafeProfileId(id)) {
+            id = store.uniqueProfileId(fileId, found);
+            try {
+                moveDatabaseFile(documents.filePath(name), store.profileDatabasePath(id));
+            } catch (const ProfileError &) {
+                continue;
+            }
+        }
+        found.perfiles.append({id, QString(fileId).replace(QLatin1Char('_'), QLatin1Char(' ')), DateTime::now()});
+    }
+    return found.perfiles;
 }
 
 } // namespace
@@ -73,13 +88,12 @@ void migrateLegacyProfiles(const ProfileStore &store)
 {
     if (!store.loadProfileList().perfiles.isEmpty())
         return;
-    const QString documents = store.documentsFolder();
-    const QList<ProfileEntry> adopted = profilesFromDatabaseFiles(documents);
+    const QList<ProfileEntry> adopted = profilesFromDatabaseFiles(store);
     if (!adopted.isEmpty()) {
         store.saveProfileList({std::nullopt, adopted});
         return;
     }
-    const QString legacyFile = QDir(documents).filePath(QStringLiteral("default.sqlite"));
+    const QString legacyFile = QDir(store.documentsFolder()).filePath(QStringLiteral("default.sqlite"));
     if (!QFile::exists(legacyFile))
         return;
     const QString target = store.profileDatabasePath(kLegacyProfileId);

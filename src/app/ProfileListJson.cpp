@@ -63,12 +63,12 @@ QByteArray encodeProfileList(const ProfileList &list)
     return json.toUtf8();
 }
 
-ProfileList decodeProfileList(const QByteArray &json)
+std::optional<ProfileList> decodeProfileList(const QByteArray &json)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return {};
+        return std::nullopt;
     const QJsonObject object = document.object();
 
     ProfileList list;

@@ -7,22 +7,31 @@
 #include "data/AppDatabase.h"
 #include "data/ProfileKey.h"
 
-std::optional<QString> chooseStartupProfile(const StartupArguments &arguments, const ProfileStore &store)
+StartupChoice chooseStartupProfile(const StartupArguments &arguments, ProfileStore &store)
 {
     try {
         migrateLegacyProfiles(store);
     } catch (const std::exception &) {
         // The picker still lets the user create or choose a profile.
-        return std::nullopt;
+        return {std::nullopt, store.takeDamagedListNotice()};
     }
+    // A list rebuilt from the database files is shown with the notice before anything opens.
+    if (std::optional<QString> notice = store.takeDamagedListNotice())
+        return {std::nullopt, notice};
     if (store.profileExists(arguments.requestedProfileId))
-        return arguments.requestedProfileId;
-    if (arguments.choose)
-        return std::nullopt;
+        return {arguments.requestedProfileId, std::nullopt};
     const ProfileList list = store.loadProfileList();
-    if (list.perfiles.size() == 1 && store.profileExists(list.perfiles.first().id))
-        return list.perfiles.first().id;
-    return std::nullopt;
+    if (list.perfiles.size() != 1)
+        return {};
+    const ProfileEntry &only = list.perfiles.first();
+    if (!store.profileExists(only.id)) {
+        // Never an empty database in place of the missing one.
+        const QString name = only.nombre.isEmpty() ? only.id : only.nombre;
+        return {std::nullopt, QStringLiteral("No se encontró la base de datos del perfil ") + name};
+    }
+    if (arguments.choose)
+        return {};
+    return {only.id, std::nullopt};
 }
 
 void openProfile(const QString &id)

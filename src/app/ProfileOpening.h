@@ -8,10 +8,19 @@
 
 class ProfileStore;
 
+// What start-up shows first.
+struct StartupChoice
+{
+    std::optional<QString> profileId; // the profile to open; nothing: the picker
+    std::optional<QString> notice;    // a warning for the picker to show
+};
+
 // The profile that start-up opens without asking: a requested id that exists, else the only
 // listed profile unless "--elegir" was given. Adopts the data of older installations first;
-// when that fails, start-up goes on to the picker (no profile).
-std::optional<QString> chooseStartupProfile(const StartupArguments &arguments, const ProfileStore &store);
+// when that fails, start-up goes on to the picker (no profile). The picker comes with a notice
+// when the profile list was damaged and rebuilt, and when the only listed profile has lost its
+// database file.
+StartupChoice chooseStartupProfile(const StartupArguments &arguments, ProfileStore &store);
 
 // Makes id the current profile: remembers it as the last one, prefixes every preference
 // key with it, opens its database once for the process and runs its one-time migrations.

@@ -2,6 +2,7 @@
 
 #include "ProfileListJson.h"
 
+#include "data/DamagedFile.h"
 #include "data/KnownFolders.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,6 +40,15 @@ QChar foldSpanishLetter(QChar c)
     throw ProfileError(QStringLiteral("No se pudo guardar la lista de perfiles: ") + reason);
 }
 
+// A cut id does not end in the separator that stood before the cut.
+QString cutId(const QString &id, int length)
+{
+    QString cut = id.left(length);
+    while (cut.endsWith(u'_'))
+        cut.chop(1);
+    return cut;
+}
+
 } // namespace
 
 ProfileStore &ProfileStore::instance()
@@ -61,10 +72,28 @@ QString ProfileStore::profileListFile() const
 
 ProfileList ProfileStore::loadProfileList() const
 {
-    QFile file(profileListFile());
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = profileListFile();
+    if (!QFileInfo(path).isFile())
         return {};
-    return decodeProfileList(file.readAll());
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        if (std::optional<ProfileList> list = decodeProfileList(file.readAll()))
+            return *list;
+        file.close();
+    }
+    const QString kept = setDamagedFileAside(path);
+    m_damagedListNotice = kept.isEmpty()
+        ? QStringLiteral("La lista de perfiles estaba dañada y se rehízo con las bases de datos "
+                         "encontradas; los nombres de los perfiles pueden haber cambiado.")
+        : QStringLiteral("La lista de perfiles estaba dañada: se guardó aparte como %1 y se rehízo "
+                         "con las bases de datos encontradas; los nombres de los perfiles pueden "
+                         "haber cambiado.").arg(QFileInfo(kept).fileName());
+    return {};
+}
+
+std::optional<QString> ProfileStore::takeDamagedListNotice()
+{
+    return std::exchange(m_damagedListNotice, std::nullopt);
 }
 
 void ProfileStore::saveProfileList(const ProfileList &list) const
@@ -124,11 +153,10 @@ QString ProfileStore::profileSlug(const QString &name)
             slug += u'_';
         inSeparatorRun = !kept;
     }
-    // Runs are collapsed, so at most one "_" stands at each end.
+    // Runs are collapsed, so at most one "_" stands at the start; cutId drops the one at the end.
     if (slug.startsWith(u'_'))
         slug.remove(0, 1);
-    if (slug.endsWith(u'_'))
-        slug.chop(1);
+    slug = cutId(slug, kMaxProfileIdLength);
     return slug.isEmpty() ? QStringLiteral("perfil") : slug;
 }
 
@@ -138,7 +166,8 @@ QString ProfileStore::uniqueProfileId(const QString &name, const ProfileList &li
     QString candidate = base;
     for (qint64 counter = 2; listHolds(list, candidate) || QFileInfo::exists(profileDatabasePath(candidate));
          ++counter) {
-        candidate = base + u'_' + QString::number(counter);
+        const QString suffix = u'_' + QString::number(counter);
+        candidate = cutId(base, kMaxProfileIdLength - int(suffix.size())) + suffix;
     }
     return candidate;
 }

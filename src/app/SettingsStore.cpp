@@ -4,6 +4,7 @@
 
 BusinessProfile SettingsStore::loadOrCreateSettings()
 {
+    moveRowSecretsToSecretStore(m_db);
     const Collection<BusinessProfile> settings = businessProfileCollection(m_db);
     if (std::optional<BusinessProfile> stored = settings.get(kBusinessProfileId))
         return *stored;

@@ -13,6 +13,7 @@ public:
 
     // The stored record; when there is none, a new one with "Mi Negocio", "Monotributo" and
     // "¡Gracias por su compra!" on top of the record's own defaults, stored before it returns.
+    // Secrets that an older installation kept in the row are moved to SecretStore first.
     BusinessProfile loadOrCreateSettings();
     // Stores the record as id 1, whatever id it had, in one write transaction.
     void saveSettings(BusinessProfile profile);

@@ -45,8 +45,9 @@ User finishSetup(ShellState &state, const SetupWizardInput &input)
         db.write([&](WriteTxn &txn) {
             const Collection<BusinessProfile> settings = businessProfileCollection(db);
             const Collection<User> users = userCollection(db);
-            if (users.count() > 0 || settings.get(kBusinessProfileId))
-                throw DatabaseError(QStringLiteral("este perfil ya tiene usuarios o datos del negocio."));
+            if (users.count() > 0)
+                throw DatabaseError(QStringLiteral("este perfil ya tiene usuarios."));
+            // A settings record without any user (left by an earlier attempt) is replaced.
             settings.put(txn, profile);
             users.put(txn, admin);
         });

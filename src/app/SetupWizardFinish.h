@@ -30,6 +30,6 @@ struct SetupWizardRefusal
 std::optional<SetupWizardRefusal> checkSetupWizardInput(const SetupWizardInput &input);
 
 // Stores the settings record and the first administrator in one write transaction and logs
-// the administrator in. Refuses (DatabaseError, nothing stored) when a user or a settings
-// record already exists, so a database that holds a business is never set up over.
+// the administrator in; a settings record already stored is replaced. Refuses (DatabaseError,
+// nothing stored) when a user exists, so a profile that has users is never set up over.
 User finishSetup(ShellState &state, const SetupWizardInput &input);

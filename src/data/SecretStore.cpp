@@ -1,5 +1,7 @@
 #include "SecretStore.h"
 
+#include "DamagedFile.h"
+
 #include "data/storage/DatabaseError.h"
 
 #include <QDir>
@@ -9,11 +11,33 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace {
 
 SecretStore *installedStore = nullptr;
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOwnerOnlyFolder = kOwnerOnly | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kAnyoneAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                | QFileDevice::ExeOther;
+
+// The file's folder exists as 0700: created so (no moment with wider rights), or narrowed when
+// another part of the program created it first.
+void makePrivateFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
+        if (!QDir().mkpath(info.absolutePath()) || !QDir().mkdir(folder, kOwnerOnlyFolder))
+            throw DatabaseError(QStringLiteral("No se pudo crear la carpeta %1.").arg(folder));
+        return;
+    }
+    if ((info.permissions() & kAnyoneAll) != kOwnerOnlyFolder && !QFile::setPermissions(folder, kOwnerOnlyFolder))
+        throw DatabaseError(QStringLiteral("No se pudo proteger la carpeta %1.").arg(folder));
+}
 
 } // namespace
 
@@ -41,7 +65,7 @@ QString FileSecretStore::defaultFilePath()
 
 std::optional<QString> FileSecretStore::read(const QString &key) const
 {
-    const QJsonValue value = load().value(key);
+    const QJsonValue value = load().value_or(QJsonObject()).value(key);
     if (!value.isString())
         return std::nullopt;
     return value.toString();
@@ -49,7 +73,7 @@ std::optional<QString> FileSecretStore::read(const QString &key) const
 
 void FileSecretStore::write(const QString &key, const QString &value)
 {
-    QJsonObject secrets = load();
+    QJsonObject secrets = loadForChange();
     if (secrets.value(key) == QJsonValue(value))
         return;
     secrets.insert(key, value);
@@ -58,40 +82,53 @@ void FileSecretStore::write(const QString &key, const QString &value)
 
 void FileSecretStore::remove(const QString &key)
 {
-    QJsonObject secrets = load();
+    QJsonObject secrets = loadForChange();
     if (!secrets.contains(key))
         return;
     secrets.remove(key);
     save(secrets);
 }
 
-// A missing file holds no secret; a damaged one is an error, so that a write never replaces
-// secrets it could not read.
-QJsonObject FileSecretStore::load() const
+std::optional<QString> FileSecretStore::takeDamageNotice()
+{
+    load();
+    if (!std::exchange(m_damageToTell, false))
+        return std::nullopt;
+    return QStringLiteral("El archivo de claves estaba dañado y se guardó aparte. Volvé a ingresar "
+                          "las claves guardadas (Gemini, WooCommerce) en la configuración.");
+}
+
+std::optional<QJsonObject> FileSecretStore::load() const
 {
     QFile file(m_filePath);
     if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw DatabaseError(QStringLiteral("No se pudo leer el archivo de claves %1: %2")
-                                .arg(m_filePath, file.errorString()));
+        return QJsonObject();
+    if (file.open(QIODevice::ReadOnly)) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        if (error.error == QJsonParseError::NoError && document.isObject())
+            return document.object();
+        file.close();
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        throw DatabaseError(QStringLiteral("El archivo de claves %1 está dañado.").arg(m_filePath));
+    m_damageToTell = true;
+    if (setDamagedFileAside(m_filePath).isEmpty())
+        return std::nullopt;
+    return QJsonObject();
+}
+
+QJsonObject FileSecretStore::loadForChange() const
+{
+    std::optional<QJsonObject> secrets = load();
+    if (!secrets) {
+        throw DatabaseError(QStringLiteral("El archivo de claves %1 está dañado y no se pudo apartar.")
+                                .arg(m_filePath));
     }
-    return document.object();
+    return *secrets;
 }
 
 void FileSecretStore::save(const QJsonObject &secrets) const
 {
-    const QString folder = QFileInfo(m_filePath).absolutePath();
-    if (!QDir(folder).exists()) {
-        if (!QDir().mkpath(folder))
-            throw DatabaseError(QStringLiteral("No se pudo crear la carpeta %1.").arg(folder));
-        QFile::setPermissions(folder, kOwnerOnly | QFileDevice::ExeOwner);
-    }
+    makePrivateFolder(QFileInfo(m_filePath).absolutePath());
     QSaveFile file(m_filePath);
     // The temporary file is made owner-only before any secret reaches it.
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kOwnerOnly)

@@ -16,6 +16,10 @@ public:
     virtual void write(const QString &key, const QString &value) = 0;
     // Removing a key that holds nothing does nothing.
     virtual void remove(const QString &key) = 0;
+    // Once after a damaged store was set aside (its secrets now read as absent): the message
+    // that asks the user to enter the stored keys again. Looks at the store itself, so a shell
+    // that asks when it shows learns of the damage before any screen reads a secret.
+    virtual std::optional<QString> takeDamageNotice() { return std::nullopt; }
 
     // The process store: the installed one, else the user's secrets file.
     static SecretStore &instance();
@@ -25,6 +29,8 @@ public:
 
 // Secrets in a JSON object file readable only by its owner (0600, in a 0700 folder), each
 // change written atomically. The file is read at every call: it is tiny and read rarely.
+// A file that cannot be read or is not a JSON object is kept aside next to it (never
+// deleted): its secrets read as absent and the next write starts a new file.
 class FileSecretStore final : public SecretStore
 {
 public:
@@ -36,10 +42,16 @@ public:
     std::optional<QString> read(const QString &key) const override;
     void write(const QString &key, const QString &value) override;
     void remove(const QString &key) override;
+    std::optional<QString> takeDamageNotice() override;
 
 private:
-    QJsonObject load() const;
+    // The stored secrets; nothing when a damaged file could not be set aside, so that no
+    // write replaces it.
+    std::optional<QJsonObject> load() const;
+    // load() for a change: throws while a damaged file is still in place.
+    QJsonObject loadForChange() const;
     void save(const QJsonObject &secrets) const;
 
     QString m_filePath;
+    mutable bool m_damageToTell = false;
 };

@@ -7,8 +7,11 @@
 #include "app/Session.h"
 #include "app/ShellState.h"
 
+#include "data/SecretStore.h"
+
 #include "ui/Icons.h"
 #include "ui/ProgressSpinner.h"
+#include "ui/SnackBar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -142,4 +145,8 @@ void LoginGate::showPage(QWidget *page)
     // The shell and the wizard are built afresh each time they are needed.
     discardUnlessShown(*m_pages, m_shell, page);
     discardUnlessShown(*m_pages, m_wizard, page);
+    if (page == m_login || page == m_shell) {
+        if (const std::optional<QString> notice = SecretStore::instance().takeDamageNotice())
+            showSnackBar(this, *notice, SnackKind::Warning);
+    }
 }

@@ -13,7 +13,8 @@ class ShellState;
 // The gate in front of everything: while a user is logged in, the main shell; otherwise the
 // login card when the profile has users (active or not), the setup wizard when it has none,
 // and an error with a retry when the users cannot be counted. It restores a remembered
-// session once, when it starts.
+// session once, when it starts. Over the login card or the shell it tells, in orange and
+// once, that a damaged secrets file was set aside.
 class LoginGate final : public QWidget
 {
     Q_OBJECT

@@ -35,15 +35,25 @@ QLabel *headline(const QString &text, int pixelSize, QWidget *parent)
     return label;
 }
 
-QLabel *errorLabel(QWidget *parent)
+// A hidden message line in red ("error") or orange ("warning").
+QLabel *messageLabel(const QString &role, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setProperty("textRole", QStringLiteral("error"));
+    label->setProperty("textRole", role);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->hide();
     return label;
+}
+
+// The same message in the list view and in the create view; nothing hides both.
+void showInBothViews(std::initializer_list<QLabel *> labels, const std::optional<QString> &text)
+{
+    for (QLabel *label : labels) {
+        label->setText(text.value_or(QString()));
+        label->setVisible(text.has_value());
+    }
 }
 
 QString failureText(const std::exception &error)
@@ -124,8 +134,10 @@ ProfilePickerApp::ProfilePickerApp(OpenAction openProfile, QWidget *parent)
     resize(560, 760);
     setMinimumSize(340, 420);
 
-    m_listError = errorLabel(this);
-    m_createError = errorLabel(this);
+    m_listError = messageLabel(QStringLiteral("error"), this);
+    m_createError = messageLabel(QStringLiteral("error"), this);
+    m_listNotice = messageLabel(QStringLiteral("warning"), this);
+    m_createNotice = messageLabel(QStringLiteral("warning"), this);
     m_loadingView = new QWidget(m_views);
     auto *loadingLayout = new QVBoxLayout(m_loadingView);
     loadingLayout->addWidget(new ProgressSpinner(m_loadingView), 0, Qt::AlignCenter);
@@ -185,6 +197,7 @@ QWidget *ProfilePickerApp::buildCreateView()
     m_createShortcut->setObjectName(QStringLiteral("createShortcutBox"));
     m_createShortcut->setChecked(true);
     layout->addWidget(m_createShortcut);
+    layout->addWidget(m_createNotice);
     layout->addWidget(m_createError);
 
     auto *create = new QPushButton(QStringLiteral("Crear y entrar"), view);
@@ -217,6 +230,7 @@ QWidget *ProfilePickerApp::buildListView()
     layout->addStretch();
     layout->addWidget(new IconView(IconKind::Briefcase, 64, IconTone::Primary, view), 0, Qt::AlignHCenter);
     layout->addWidget(headline(QStringLiteral("¿Con qué empresa trabajás hoy?"), 24, view));
+    layout->addWidget(m_listNotice);
     layout->addWidget(m_listError);
     m_cards = new QVBoxLayout;
     m_cards->setSpacing(10);
@@ -237,8 +251,10 @@ QWidget *ProfilePickerApp::buildListView()
 
 void ProfilePickerApp::loadPickerProfiles()
 {
-    const ProfileStore &store = ProfileStore::instance();
+    ProfileStore &store = ProfileStore::instance();
     const ProfileList list = store.loadProfileList();
+    if (std::optional<QString> notice = store.takeDamagedListNotice())
+        setNotice(notice);
     ProfileList shown;
     shown.activo = list.activo;
     for (const ProfileEntry &entry : list.perfiles) {
@@ -273,10 +289,12 @@ void ProfilePickerApp::showShownList()
 
 void ProfilePickerApp::setError(const std::optional<QString> &error)
 {
-    for (QLabel *label : {m_listError, m_createError}) {
-        label->setText(error.value_or(QString()));
-        label->setVisible(error.has_value());
-    }
+    showInBothViews({m_listError, m_createError}, error);
+}
+
+void ProfilePickerApp::setNotice(const std::optional<QString> &notice)
+{
+    showInBothViews({m_listNotice, m_createNotice}, notice);
 }
 
 void ProfilePickerApp::setBusy(bool busy)

@@ -36,6 +36,9 @@ public:
     void createShortcut(const ProfileEntry &entry);
     // Shows a message in red above the actions, as after a failed opening.
     void setError(const std::optional<QString> &error);
+    // Shows a warning in orange above the actions (a missing database, a rebuilt list) until
+    // the picker closes.
+    void setNotice(const std::optional<QString> &notice);
     bool isBusy() const { return m_busy; }
 
 private:
@@ -60,5 +63,7 @@ private:
     QPushButton *m_backToList;
     QLabel *m_listError;
     QLabel *m_createError;
+    QLabel *m_listNotice;
+    QLabel *m_createNotice;
     BusyOverlay *m_overlay;
 };

@@ -22,11 +22,11 @@ int runVendrix(int argc, char *argv[])
 
 void startVendrix(const QStringList &arguments)
 {
-    const StartupArguments parsed = parseStartupArguments(arguments);
+    const StartupChoice choice = chooseStartupProfile(parseStartupArguments(arguments), ProfileStore::instance());
     std::optional<QString> problem;
-    if (const std::optional<QString> id = chooseStartupProfile(parsed, ProfileStore::instance())) {
+    if (choice.profileId) {
         try {
-            openMainApplication(*id);
+            openMainApplication(*choice.profileId);
             return;
         } catch (const std::exception &error) {
             problem = QStringLiteral("No se pudo abrir el perfil: ") + QString::fromUtf8(error.what());
@@ -35,6 +35,7 @@ void startVendrix(const QStringList &arguments)
     auto *picker = new ProfilePickerApp(openMainApplication);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     picker->setError(problem);
+    picker->setNotice(choice.notice);
     picker->show();
 }
 

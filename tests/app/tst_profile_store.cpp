@@ -308,6 +308,9 @@ private Q_SLOTS:
         QTest::newRow("ç and emoji are separators") << QStringLiteral("Façade \U0001F600 1")
                                                     << QStringLiteral("fa_ade_1");
         QTest::newRow("empty") << QString() << QStringLiteral("perfil");
+        QTest::newRow("cut to 48") << QStringLiteral("a").repeated(300) << QStringLiteral("a").repeated(48);
+        QTest::newRow("cut before a separator")
+            << QStringLiteral("b").repeated(47) + QStringLiteral(" cde") << QStringLiteral("b").repeated(47);
     }
 
     void profileSlug()
@@ -344,6 +347,15 @@ private Q_SLOTS:
                                      << QStringList() << QStringLiteral("tienda_2");
         QTest::newRow("fallback slug") << QStringLiteral("!!") << QStringList{QStringLiteral("perfil")}
                                        << QStringList() << QStringLiteral("perfil_2");
+        const QString longName = QStringLiteral("x").repeated(300);
+        const QString cut = QStringLiteral("x").repeated(48);
+        QTest::newRow("long name, taken") << longName << QStringList{cut} << QStringList()
+                                          << QStringLiteral("x").repeated(46) + QStringLiteral("_2");
+        QTest::newRow("long name, _2 and _3 taken")
+            << longName
+            << QStringList{cut, QStringLiteral("x").repeated(46) + QStringLiteral("_2")}
+            << QStringList{QStringLiteral("x").repeated(46) + QStringLiteral("_3")}
+            << QStringLiteral("x").repeated(46) + QStringLiteral("_4");
     }
 
     void uniqueProfileId()
@@ -437,6 +449,50 @@ private Q_SLOTS:
         QVERIFY(!store().profileExists(created.id));
 
         QCOMPARE(store().createProfile(QStringLiteral("Tienda")).id, QStringLiteral("tienda_3"));
+    }
+
+    // A name too long for a file name still makes a profile that opens: a cut id, the whole name.
+    void createProfileWithAVeryLongName()
+    {
+        const QString name = QStringLiteral("Almacén ") + QStringLiteral("z").repeated(292);
+        const ProfileEntry created = store().createProfile(name);
+        QCOMPARE(created.nombre, name);
+        QCOMPARE(created.id.size(), ProfileStore::kMaxProfileIdLength);
+        QFile file(store().profileDatabasePath(created.id));
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+        file.close();
+        QVERIFY(store().profileExists(created.id));
+        QCOMPARE(store().loadProfileList().perfiles.value(0).nombre, name);
+        QVERIFY(store().createProfile(name).id != created.id);
+    }
+
+    void damagedListIsKeptAsideOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("broken JSON") << QByteArray(R"({"activo": "tienda", "perfiles": [)");
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("array at the top") << QByteArray("[]");
+    }
+
+    void damagedListIsKeptAsideOnce()
+    {
+        QFETCH(QByteArray, content);
+        writeListFile(content);
+        QCOMPARE(store().loadProfileList(), ProfileList());
+        QVERIFY(!QFile::exists(listFile()));
+        const QStringList aside = QDir(m_home->documents()).entryList({QStringLiteral("perfiles.json.danado-*")});
+        QCOMPARE(aside, QStringList{QStringLiteral("perfiles.json.danado-2025-06-01_093000")});
+        QFile kept(m_home->documentsFile(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), content);
+        QVERIFY(store().takeDamagedListNotice());
+        QVERIFY(!store().takeDamagedListNotice());
+
+        // A second damaged list in the same second gets a name of its own.
+        writeListFile(content);
+        store().loadProfileList();
+        QVERIFY(QFile::exists(m_home->documentsFile(QStringLiteral("perfiles.json.danado-2025-06-01_093000-2"))));
+        QVERIFY(store().takeDamagedListNotice());
     }
 
     void createProfileRefusesABlankName_data()

@@ -2,7 +2,11 @@
 #include "support/ShellStateFixture.h"
 
 #include "data/BusinessProfileQueries.h"
+#include "data/ProfileKey.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
@@ -24,6 +28,23 @@ private Q_SLOTS:
     void saveAlwaysReplacesRecordOne();
     void holderKeepsItsValueUntilInvalidated();
     void loaderFillsOnlyWhenItCreates();
+    void damagedSecretsFileDoesNotBlockTheSettings();
+    void secretsOfAnOlderRowMoveToTheSecretStore_data();
+    void secretsOfAnOlderRowMoveToTheSecretStore();
+
+private:
+    QString secretsFile() const { return static_cast<FileSecretStore &>(SecretStore::instance()).filePath(); }
+    QStringList secretColumnsOfTheRow()
+    {
+        StatementHandle select = m_f->db().statement(QStringLiteral(
+            "SELECT geminiApiKey, wooConsumerKey, wooConsumerSecret FROM BusinessProfile WHERE id = 1"));
+        QStringList values;
+        if (select->step()) {
+            for (int i = 0; i < 3; ++i)
+                values << (select->isNull(i) ? QStringLiteral("NULL") : select->textValue(i));
+        }
+        return values;
+    }
 };
 
 void TestSettingsStore::firstLoadCreatesTheDefaultRecord()
@@ -81,6 +102,65 @@ void TestSettingsStore::loaderFillsOnlyWhenItCreates()
     const BusinessProfile loaded = store().loadOrCreateSettings();
     QCOMPARE(loaded.vatCondition, std::optional<QString>(QString()));
     QVERIFY(!loaded.receiptFooter);
+}
+
+void TestSettingsStore::damagedSecretsFileDoesNotBlockTheSettings()
+{
+    BusinessProfile profile = store().loadOrCreateSettings();
+    profile.geminiApiKey = QStringLiteral("AIzaSyClaveVieja");
+    store().saveSettings(profile);
+    QFile file(secretsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{\"prueba:gemini_api_key\": \"AIza");
+    file.close();
+
+    const BusinessProfile loaded = store().loadOrCreateSettings();
+    QCOMPARE(loaded.businessName, QStringLiteral("Mi Negocio"));
+    QVERIFY(!loaded.geminiApiKey);
+    const QDir folder = QFileInfo(secretsFile()).dir();
+    QCOMPARE(folder.entryList({QStringLiteral("secretos.json.danado-*")}, QDir::Files).size(), 1);
+    QVERIFY(SecretStore::instance().takeDamageNotice());
+    QVERIFY(!SecretStore::instance().takeDamageNotice());
+
+    // The key entered again goes to a new owner-only file, not into the database.
+    BusinessProfile again = loaded;
+    again.geminiApiKey = QStringLiteral("AIzaSyClaveNueva");
+    store().saveSettings(again);
+    QCOMPARE(store().loadOrCreateSettings().geminiApiKey, std::optional<QString>(QStringLiteral("AIzaSyClaveNueva")));
+    QCOMPARE(QFile::permissions(secretsFile()) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
+    QCOMPARE(secretColumnsOfTheRow(), (QStringList{QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("NULL")}));
+}
+
+void TestSettingsStore::secretsOfAnOlderRowMoveToTheSecretStore_data()
+{
+    QTest::addColumn<QString>("storedKey"); // empty: the store holds no Gemini key
+    QTest::addColumn<QString>("expectedKey");
+    QTest::newRow("store empty") << QString() << QStringLiteral("AIzaSyDeLaFila");
+    QTest::newRow("store holds a newer key") << QStringLiteral("AIzaSyDelStore") << QStringLiteral("AIzaSyDelStore");
+}
+
+void TestSettingsStore::secretsOfAnOlderRowMoveToTheSecretStore()
+{
+    QFETCH(QString, storedKey);
+    QFETCH(QString, expectedKey);
+    store().loadOrCreateSettings();
+    if (!storedKey.isEmpty())
+        SecretStore::instance().write(profileKey(QStringLiteral("gemini_api_key")), storedKey);
+    // An older installation kept the secrets in the row itself.
+    m_f->db().exec(QStringLiteral("UPDATE BusinessProfile SET geminiApiKey = 'AIzaSyDeLaFila', "
+                                  "wooConsumerKey = 'ck_fila', wooConsumerSecret = 'cs_fila' WHERE id = 1"));
+
+    const BusinessProfile loaded = store().loadOrCreateSettings();
+    QCOMPARE(loaded.geminiApiKey, std::optional<QString>(expectedKey));
+    QCOMPARE(loaded.wooConsumerKey, std::optional<QString>(QStringLiteral("ck_fila")));
+    QCOMPARE(loaded.wooConsumerSecret, std::optional<QString>(QStringLiteral("cs_fila")));
+    QCOMPARE(secretColumnsOfTheRow(), (QStringList{QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("NULL")}));
+    SecretStore &secrets = SecretStore::instance();
+    QCOMPARE(secrets.read(profileKey(QStringLiteral("gemini_api_key"))), std::optional<QString>(expectedKey));
+    QCOMPARE(secrets.read(profileKey(QStringLiteral("woo_consumer_key"))), std::optional<QString>(QStringLiteral("ck_fila")));
+    QCOMPARE(secrets.read(profileKey(QStringLiteral("woo_consumer_secret"))),
+             std::optional<QString>(QStringLiteral("cs_fila")));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTest>
 
 namespace {
@@ -108,9 +109,57 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         TempHome home;
         listProfiles(home, withFiles, withoutFiles);
-        const std::optional<QString> chosen =
-            chooseStartupProfile(parseStartupArguments(arguments), ProfileStore::instance());
-        QCOMPARE(chosen.value_or(QString()), expected);
+        const StartupChoice chosen = chooseStartupProfile(parseStartupArguments(arguments), ProfileStore::instance());
+        QCOMPARE(chosen.profileId.value_or(QString()), expected);
+    }
+
+    void onlyProfileWithoutItsDatabaseShowsThePickerWithANotice_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no arguments") << QStringList();
+        QTest::newRow("--elegir") << QStringList{QStringLiteral("--elegir")};
+        QTest::newRow("--perfil= of it") << QStringList{QStringLiteral("--perfil=tienda")};
+    }
+
+    void onlyProfileWithoutItsDatabaseShowsThePickerWithANotice()
+    {
+        QFETCH(QStringList, arguments);
+        TempHome home;
+        ProfileStore::instance().saveProfileList({std::nullopt, {{QStringLiteral("tienda"), QStringLiteral("Tienda Sur"),
+                                                                  DateTime::now()}}});
+        const StartupChoice chosen = chooseStartupProfile(parseStartupArguments(arguments), ProfileStore::instance());
+        QVERIFY(!chosen.profileId);
+        QCOMPARE(chosen.notice, std::optional<QString>(QStringLiteral("No se encontró la base de datos del perfil Tienda Sur")));
+        QVERIFY(!QFile::exists(home.documentsFile(QStringLiteral("pos_tienda.sqlite"))));
+    }
+
+    // A damaged list is kept aside and rebuilt from the database files; the picker shows the
+    // rebuilt list with a notice, once, even when a single profile would open by itself.
+    void damagedListIsKeptAsideRebuiltAndTold()
+    {
+        TempHome home;
+        touch(home.documentsFile(QStringLiteral("pos_tienda.sqlite")));
+        QFile list(home.documentsFile(QStringLiteral("perfiles.json")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(R"({"activo": "tienda", "perfiles": [{"id": "tienda", "nombre": "Tienda Sur")");
+        list.close();
+
+        const StartupChoice first = chooseStartupProfile({}, ProfileStore::instance());
+        QVERIFY(!first.profileId);
+        QVERIFY2(first.notice.value_or(QString()).startsWith(QStringLiteral("La lista de perfiles estaba dañada")),
+                 qPrintable(first.notice.value_or(QString())));
+        QCOMPARE(ids(ProfileStore::instance().loadProfileList()), QStringList{QStringLiteral("tienda")});
+        const QStringList aside =
+            QDir(home.documents()).entryList({QStringLiteral("perfiles.json.danado-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(first.notice->contains(aside.first()));
+        QFile kept(home.documentsFile(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().contains("Tienda Sur"));
+
+        const StartupChoice second = chooseStartupProfile({}, ProfileStore::instance());
+        QCOMPARE(second.profileId, std::optional<QString>(QStringLiteral("tienda")));
+        QVERIFY(!second.notice);
     }
 
     void databaseFilesBecomeProfiles()
@@ -126,6 +175,49 @@ private Q_SLOTS:
         QCOMPARE(list.perfiles[0].nombre, QStringLiteral("a b"));
         QVERIFY(!list.activo);
         QVERIFY(QFile::exists(home.documentsFile(QStringLiteral("default.sqlite"))));
+    }
+
+    // Older versions named files after ids that are no longer safe: each is adopted under an
+    // id made by the slug rule, with its write-ahead files, and keeps its text as the name.
+    void unsafeFileIdsAreAdoptedUnderSafeIds()
+    {
+        TempHome home;
+        touch(home.documentsFile(QStringLiteral("pos_Tienda.sqlite")));
+        touch(home.documentsFile(QStringLiteral("pos_Tienda.sqlite-wal")));
+        touch(home.documentsFile(QStringLiteral("pos_Tienda.sqlite-shm")));
+        touch(home.documentsFile(QStringLiteral("pos_tienda.sqlite")));
+        touch(home.documentsFile(QStringLiteral("pos_Café Sur.sqlite")));
+        touch(home.documentsFile(QStringLiteral("POS_otro.SQLITE")));
+        migrateLegacyProfiles(ProfileStore::instance());
+
+        QHash<QString, QString> names;
+        for (const ProfileEntry &entry : ProfileStore::instance().loadProfileList().perfiles) {
+            QVERIFY2(ProfileStore::instance().profileExists(entry.id), qPrintable(entry.id));
+            names.insert(entry.id, entry.nombre);
+        }
+        const QHash<QString, QString> expected{{QStringLiteral("tienda_2"), QStringLiteral("Tienda")},
+                                               {QStringLiteral("cafe_sur"), QStringLiteral("Café Sur")},
+                                               {QStringLiteral("tienda"), QStringLiteral("tienda")}};
+        QCOMPARE(names, expected);
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+            QVERIFY(QFile::exists(home.documentsFile(QStringLiteral("pos_tienda_2.sqlite") + suffix)));
+            QVERIFY(!QFile::exists(home.documentsFile(QStringLiteral("pos_Tienda.sqlite") + suffix)));
+        }
+    }
+
+    void unsafeFileThatCannotMoveIsNotListed()
+    {
+        TempHome home;
+        touch(home.documentsFile(QStringLiteral("pos_Tienda.sqlite")));
+        touch(home.documentsFile(QStringLiteral("pos_Tienda.sqlite-wal")));
+        touch(home.documentsFile(QStringLiteral("pos_kiosco.sqlite")));
+        // A folder where the write-ahead file would go makes its move fail.
+        QVERIFY(QDir(home.documents()).mkpath(QStringLiteral("pos_tienda.sqlite-wal/ocupado")));
+        migrateLegacyProfiles(ProfileStore::instance());
+        QCOMPARE(ids(ProfileStore::instance().loadProfileList()), QStringList{QStringLiteral("kiosco")});
+        QVERIFY(QFile::exists(home.documentsFile(QStringLiteral("pos_Tienda.sqlite"))));
+        QVERIFY(QFile::exists(home.documentsFile(QStringLiteral("pos_Tienda.sqlite-wal"))));
+        QVERIFY(!QFile::exists(home.documentsFile(QStringLiteral("pos_tienda.sqlite"))));
     }
 
     void legacyFileIsAdopted()

@@ -222,6 +222,30 @@ private Q_SLOTS:
         QCOMPARE(back.businessName, QStringLiteral("Almacén Don Pepe"));
         QVERIFY(!back.geminiApiKey && !back.wooConsumerKey && !back.wooConsumerSecret);
     }
+
+    // A secret of an older row is read from its column until the store can take it; a store
+    // that fails leaves the column as it was, so nothing is lost.
+    void rowSecretStaysInItsColumnWhileTheStoreFails()
+    {
+        const QString key = QStringLiteral("prueba:woo_consumer_key");
+        const std::optional<QString> rowKey(QStringLiteral("ck_fila"));
+        store(profileWithSecrets());
+        m_secrets->remove(key);
+        db().exec(QStringLiteral("UPDATE BusinessProfile SET wooConsumerKey = 'ck_fila' WHERE id = 1"));
+        QCOMPARE(profiles().get(kBusinessProfileId)->wooConsumerKey, rowKey);
+
+        m_secrets->setFailing(true);
+        moveRowSecretsToSecretStore(db());
+        m_secrets->setFailing(false);
+        QCOMPARE(profiles().get(kBusinessProfileId)->wooConsumerKey, rowKey);
+        QVERIFY(!m_secrets->values().contains(key));
+
+        moveRowSecretsToSecretStore(db());
+        QCOMPARE(m_secrets->values().value(key), *rowKey);
+        // The column is empty now: without the store's copy nothing is left.
+        m_secrets->remove(key);
+        QVERIFY(!profiles().get(kBusinessProfileId)->wooConsumerKey);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBusinessProfile)

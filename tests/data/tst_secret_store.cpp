@@ -1,5 +1,5 @@
-// The secrets file: owner-only, rewritten atomically, and never replaced when it cannot be read.
-#include "data/storage/DatabaseError.h"
+// The secrets file: owner-only in an owner-only folder, rewritten atomically; a damaged one is
+// kept aside, never replaced.
 #include "data/SecretStore.h"
 
 #include <QDir>
@@ -70,24 +70,65 @@ private Q_SLOTS:
         QCOMPARE(unixPermissions(m_path), kOwnerReadWrite);
     }
 
-    void damagedFileIsReportedAndNeverReplaced()
+    void folderIsMadeOwnerOnlyWhenAnotherPartCreatedIt()
+    {
+        // The preference store shares the folder and creates it with the usual rights.
+        QVERIFY(QDir().mkpath(m_folder));
+        QVERIFY(QFile::setPermissions(m_folder, kOwnerReadWrite | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                    | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                    | QFileDevice::ExeOther));
+        FileSecretStore store(m_path);
+        store.write(QStringLiteral("k"), QStringLiteral("v"));
+        QCOMPARE(unixPermissions(m_folder), kOwnerReadWrite | QFileDevice::ExeOwner);
+    }
+
+    void damagedFileIsKeptAsideAndReadsAsNoSecret_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("cut short") << QByteArray("{\"k\": \"v\"");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("not an object") << QByteArray("[\"v\"]");
+    }
+
+    void damagedFileIsKeptAsideAndReadsAsNoSecret()
+    {
+        QFETCH(QByteArray, content);
+        QDir().mkpath(m_folder);
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+
+        FileSecretStore store(m_path);
+        QVERIFY(!store.read(QStringLiteral("k")));
+        const QStringList aside = QDir(m_folder).entryList({QStringLiteral("secretos.json.danado-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(!QFile::exists(m_path));
+        // The user is told once.
+        QVERIFY(store.takeDamageNotice().value_or(QString()).contains(QStringLiteral("Volvé a ingresar")));
+        QVERIFY(!store.takeDamageNotice());
+
+        // The next secret starts a new owner-only file; the damaged one stays as it was.
+        store.write(QStringLiteral("k"), QStringLiteral("nuevo-secreto"));
+        QCOMPARE(store.read(QStringLiteral("k")), std::optional<QString>(QStringLiteral("nuevo-secreto")));
+        QCOMPARE(unixPermissions(m_path), kOwnerReadWrite);
+        QFile kept(QDir(m_folder).filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), content);
+        QVERIFY(!store.takeDamageNotice());
+    }
+
+    void damageFoundBeforeAnyReadIsToldWhenAsked()
     {
         QDir().mkpath(m_folder);
         QFile file(m_path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{\"k\": \"v\"");
+        file.write("{");
         file.close();
-
         FileSecretStore store(m_path);
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, store.read(QStringLiteral("k")));
-        try {
-            store.write(QStringLiteral("k"), QStringLiteral("nuevo-secreto"));
-            QFAIL("damaged file replaced");
-        } catch (const DatabaseError &e) {
-            QVERIFY(!e.message().contains(QStringLiteral("nuevo-secreto")));
-        }
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("{\"k\": \"v\""));
+        QVERIFY(store.takeDamageNotice());
+        QVERIFY(!QFile::exists(m_path));
+        QVERIFY(!store.takeDamageNotice());
     }
 };
 

@@ -11,10 +11,12 @@
 
 #include "data/PreferenceStore.h"
 #include "data/ProfileKey.h"
+#include "data/SecretStore.h"
 
 #include "ui/SnackBar.h"
 #include "ui/StyledTextField.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void emailLogin_data();
     void emailLogin();
     void logoutKeepsModeAndEmail();
+    void damagedSecretsAreToldOnceOverTheLoginCard();
 };
 
 void TestLoginGate::pageFollowsTheUsers()
@@ -303,6 +306,27 @@ void TestLoginGate::logoutKeepsModeAndEmail()
     QCOMPARE(input(QStringLiteral("emailField"))->text(), QStringLiteral("ana@negocio.test"));
     QVERIFY(input(QStringLiteral("passwordField"))->text().isEmpty());
     QVERIFY(!preferences().contains(profileKey(QStringLiteral("session_user_id"))));
+}
+
+void TestLoginGate::damagedSecretsAreToldOnceOverTheLoginCard()
+{
+    const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2468")));
+    SecretStore::instance().write(QStringLiteral("prueba:gemini_api_key"), QStringLiteral("AIzaSyClave"));
+    QFile file(static_cast<FileSecretStore &>(SecretStore::instance()).filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{\"prueba:gemini");
+    file.close();
+
+    startGate();
+    QCOMPARE(shownPage(), m_gate->loginScreen());
+    QVERIFY2(snackText().contains(QStringLiteral("Volvé a ingresar las claves")), qPrintable(snackText()));
+    QCOMPARE(currentSnackBar(m_gate.get())->kind(), SnackKind::Warning);
+
+    // Once: the shell that follows does not repeat it.
+    delete currentSnackBar(m_gate.get());
+    loginAs(m_f->state(), ana);
+    QCOMPARE(shownPage(), m_gate->mainShell());
+    QVERIFY(!snackText().contains(QStringLiteral("claves")));
 }
 
 QTEST_MAIN(TestLoginGate)

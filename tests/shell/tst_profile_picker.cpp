@@ -10,6 +10,7 @@
 #include "shell/ProfileCard.h"
 #include "shell/ProfilePickerApp.h"
 #include "shell/ProfileSwitch.h"
+#include "shell/Startup.h"
 #include "app/SafeFileName.h"
 
 #include "app/ProfileStore.h"
@@ -103,10 +104,12 @@ private:
         return picker.findChild<QWidget *>(name);
     }
 
-    static QString errorText(ProfilePickerApp &picker, const QString &viewName)
+    // The visible red ("error") or orange ("warning") message of a view.
+    static QString errorText(ProfilePickerApp &picker, const QString &viewName,
+                             const QString &role = QStringLiteral("error"))
     {
         for (QLabel *label : view(picker, viewName)->findChildren<QLabel *>()) {
-            if (label->property("textRole") == QStringLiteral("error") && label->isVisible())
+            if (label->property("textRole") == role && label->isVisible())
                 return label->text();
         }
         return QString();
@@ -149,6 +152,47 @@ private Q_SLOTS:
             return all;
         }();
         QVERIFY(texts.contains(QStringLiteral("Creado 05/03/2025")));
+    }
+
+    // What start-up shows: the picker it opened, taken over by the test.
+    static std::unique_ptr<ProfilePickerApp> startUp()
+    {
+        startVendrix({QStringLiteral("vendrix")});
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *picker = qobject_cast<ProfilePickerApp *>(window); picker && picker->isVisible()) {
+                picker->setAttribute(Qt::WA_DeleteOnClose, false);
+                return std::unique_ptr<ProfilePickerApp>(picker);
+            }
+        }
+        return nullptr;
+    }
+
+    void startUpWithTheOnlyDatabaseMissingTellsIt()
+    {
+        ProfileStore::instance().saveProfileList(
+            {QStringLiteral("tienda"), {{QStringLiteral("tienda"), QStringLiteral("Tienda Sur"), DateTime::now()}}});
+        const std::unique_ptr<ProfilePickerApp> picker = startUp();
+        QVERIFY(picker);
+        QVERIFY(view(*picker, QStringLiteral("createView"))->isVisible());
+        QCOMPARE(errorText(*picker, QStringLiteral("createView"), QStringLiteral("warning")),
+                 QStringLiteral("No se encontró la base de datos del perfil Tienda Sur"));
+        QVERIFY(!QFile::exists(m_home->documentsFile(QStringLiteral("pos_tienda.sqlite"))));
+    }
+
+    void startUpWithADamagedListShowsTheRebuiltListWithANotice()
+    {
+        listProfiles({QStringLiteral("tienda")});
+        QFile list(m_home->documentsFile(QStringLiteral("perfiles.json")));
+        QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write("{\"perfiles\": [{\"id\": \"tienda\", \"nombre\": \"Tienda Su");
+        list.close();
+        const std::unique_ptr<ProfilePickerApp> picker = startUp();
+        QVERIFY(picker);
+        QVERIFY(view(*picker, QStringLiteral("listView"))->isVisible());
+        QVERIFY(card(*picker, QStringLiteral("tienda")));
+        QVERIFY(errorText(*picker, QStringLiteral("listView"), QStringLiteral("warning"))
+                    .startsWith(QStringLiteral("La lista de perfiles estaba dañada")));
+        QVERIFY(m_opened.isEmpty());
     }
 
     void aBlankNameIsRefused()

@@ -90,8 +90,8 @@ private Q_SLOTS:
     void prefilledNameAndCurrency();
     void refusals_data();
     void refusals();
-    void finishRefusesOverExistingData_data();
-    void finishRefusesOverExistingData();
+    void finishRefusesWhenAUserAppeared();
+    void finishReplacesASettingsRecordWithoutUsers();
     void stepsGoBackAndForth();
     void narrowCardStacks();
     void googleFillsNameAndEmail();
@@ -206,34 +206,47 @@ void TestSetupWizard::refusals()
     QVERIFY(!m_f->state().currentUser().value());
 }
 
-void TestSetupWizard::finishRefusesOverExistingData_data()
+void TestSetupWizard::finishRefusesWhenAUserAppeared()
 {
-    QTest::addColumn<bool>("userAppears");
-    QTest::newRow("a user appeared") << true;
-    QTest::newRow("a settings record exists") << false;
-}
-
-void TestSetupWizard::finishRefusesOverExistingData()
-{
-    QFETCH(bool, userAppears);
     startWizard();
     click(QStringLiteral("continueToAdminButton"));
     fillAdministrator();
-    if (userAppears)
-        m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2468")));
-    else
-        m_f->state().settings().saveSettings(initBusinessProfile());
+    m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2468")));
     const qint64 changes = m_f->totalChanges();
 
     click(QStringLiteral("finishSetupButton"));
-    QCOMPARE(snackText(),
-             QStringLiteral("Error al inicializar el sistema: este perfil ya tiene usuarios o datos del negocio."));
+    QCOMPARE(snackText(), QStringLiteral("Error al inicializar el sistema: este perfil ya tiene usuarios."));
     QCOMPARE(currentSnackBar(m_gate.get())->kind(), SnackKind::Error);
     QCOMPARE(m_f->totalChanges(), changes);
     QVERIFY(!m_f->state().currentUser().value());
     // The wizard stays usable.
     QVERIFY(wizard());
     QVERIFY(find<QPushButton>(QStringLiteral("finishSetupButton"))->isEnabled());
+}
+
+void TestSetupWizard::finishReplacesASettingsRecordWithoutUsers()
+{
+    // A record left without any user (an earlier attempt, a reading of the settings) must not
+    // keep the profile in the wizard.
+    BusinessProfile earlier = initBusinessProfile();
+    earlier.businessName = QStringLiteral("Intento anterior");
+    earlier.vatCondition = QStringLiteral("Exento");
+    earlier.receiptFooter = QStringLiteral("Pie viejo");
+    m_f->state().settings().saveSettings(earlier);
+    startWizard();
+    type(QStringLiteral("businessNameField"), QStringLiteral("Kiosco Sol"));
+    click(QStringLiteral("continueToAdminButton"));
+    fillAdministrator();
+    click(QStringLiteral("finishSetupButton"));
+
+    QCOMPARE(businessProfileCollection(m_f->db()).count(), 1);
+    const std::optional<BusinessProfile> stored = businessProfileCollection(m_f->db()).get(kBusinessProfileId);
+    QCOMPARE(stored->businessName, QStringLiteral("Kiosco Sol"));
+    QVERIFY(!stored->vatCondition);
+    QVERIFY(!stored->receiptFooter);
+    QCOMPARE(m_f->state().users().countUsers(), 1);
+    QVERIFY(m_f->state().currentUser().value());
+    QTRY_VERIFY(m_gate->mainShell());
 }
 
 void TestSetupWizard::stepsGoBackAndForth()
