@@ -8,6 +8,7 @@
 #include "WsaaMessages.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 #include <QCoroTimer>
 
@@ -65,7 +66,7 @@ QCoro::Task<HttpAnswer> postWithRetry(QUrl url, QByteArray body)
     std::optional<ArcaNoAnswer> lastFailure;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (attempt > 0)
-            co_await QCoro::sleepFor(settings.wsaaRetryPause);
+            co_await pausePrecisely(settings.wsaaRetryPause);
         try {
             HttpAnswer answer = co_await postSoap(url, QByteArrayLiteral("\"\""), body, settings.transferTimeout);
             if (answer.status < 500 || hasSoapFault(answer.body))
@@ -78,4 +79,15 @@ QCoro::Task<HttpAnswer> postWithRetry(QUrl url, QByteArray body)
     if (serverError)
         co_return *serverError;
     throw *lastFailure;
+}
+
+QCoro::Task<> pausePrecisely(std::chrono::milliseconds pause)
+{
+    // A coarse timer (QCoro::sleepFor's) may fire up to 5 % early.
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.setInterval(pause);
+    timer.start();
+    co_await qCoro(timer).waitForTimeout();
 }

@@ -6,6 +6,7 @@
 #include "fiscal/ArcaClient.h"
 #include "fiscal/ArcaFailure.h"
 #include "fiscal/WsaaFaults.h"
+#include "fiscal/WsaaLogin.h"
 #include "fiscal/XmlDocument.h"
 
 #include <QDir>
@@ -318,6 +319,14 @@ void WsaaLoginTest::pauseBeforeTheSecondAttempt()
     login(fixture.profile());
     QVERIFY(elapsed.elapsed() >= 250);
     QCOMPARE(fixture.arca().wsaaRequestCount(), 2);
+
+    // A coarse timer fires up to 5 % early now and then; the pause must never be shorter.
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer pause;
+        pause.start();
+        QCoro::waitFor(pausePrecisely(100ms));
+        QVERIFY2(pause.elapsed() >= 100, qPrintable(QString::number(pause.elapsed())));
+    }
 }
 
 void WsaaLoginTest::answersThatAreNotTickets_data()
