@@ -1,6 +1,6 @@
 #include "ArcaDiagnostics.h"
 
-#include "data/KnownFolders.h"
+#include "TicketStore.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -39,6 +39,8 @@ QString lastArcaAttemptText()
 void writeArcaAttemptFile(const QString &text)
 {
     attemptText() = text;
+    if (!TicketStore::instance().makePrivateFolder())
+        return;
     QSaveFile file(arcaAttemptFilePath());
     if (!file.open(QIODevice::WriteOnly))
         return;
@@ -49,5 +51,5 @@ void writeArcaAttemptFile(const QString &text)
 
 QString arcaAttemptFilePath()
 {
-    return QDir(KnownFolders::instance().temp()).filePath(QStringLiteral("Vendrix_ARCA_ultimo_intento.txt"));
+    return QDir(TicketStore::instance().folder()).filePath(QStringLiteral("Vendrix_ARCA_ultimo_intento.txt"));
 }

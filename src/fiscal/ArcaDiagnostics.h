@@ -4,7 +4,8 @@
 
 // The evidence of the last CAE request, shared by the whole process: a short report after a
 // refusal or failure, and the full diagnostic text, also kept in the last-attempt file of the
-// temporary folder. Neither ever holds the login token or sign.
+// user's private ARCA folder, beside the login tickets. Neither ever holds the login token or
+// sign.
 
 QString lastArcaReport();
 void setLastArcaReport(const QString &report);

@@ -72,9 +72,8 @@ std::optional<WsaaTicket> TicketStore::loadFromFile(const QString &key)
 void TicketStore::store(const QString &key, const WsaaTicket &ticket)
 {
     m_tickets.insert(key, ticket);
-    if (!QDir().mkpath(m_folder))
+    if (!makePrivateFolder())
         return;
-    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString expiration = isoUtc(ticket.expirationTime);
     const QJsonObject object{{QStringLiteral("token"), ticket.token},
                              {QStringLiteral("sign"), ticket.sign},
@@ -95,6 +94,13 @@ void TicketStore::drop(const QString &key, const WsaaTicket &refused)
         return;
     m_tickets.remove(key);
     QFile::remove(filePath(key));
+}
+
+bool TicketStore::makePrivateFolder() const
+{
+    if (!QDir().mkpath(m_folder))
+        return false;
+    return QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 AsyncMutex &TicketStore::loginLock(const QString &key)

@@ -31,6 +31,10 @@ public:
     // Forgets the key's ticket in memory and on disk when it is the one that was refused; a
     // newer ticket that a login stored meanwhile stays.
     void drop(const QString &key, const WsaaTicket &refused);
+    // The private folder (0700) of the tickets and the other ARCA evidence of this user.
+    QString folder() const { return m_folder; }
+    // Creates the folder when missing and keeps it owner-only; false when that fails.
+    bool makePrivateFolder() const;
     // One login at a time per key.
     AsyncMutex &loginLock(const QString &key);
 

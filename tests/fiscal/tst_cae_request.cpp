@@ -151,6 +151,12 @@ void CaeRequestTest::authorisesTheNextNumber()
     QVERIFY(!diagnostic.contains(ticket.sign));
     QCOMPARE(QFileInfo(arcaAttemptFilePath()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
              QFileDevice::Permissions());
+    // Kept beside the tickets in the private folder, not under a fixed name in the shared
+    // temporary one.
+    const QFileInfo folder(QFileInfo(arcaAttemptFilePath()).absolutePath());
+    QCOMPARE(folder.absoluteFilePath(), QFileInfo(fixture.ticketFolder()).absoluteFilePath());
+    QCOMPARE(folder.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void CaeRequestTest::receiverFields_data()
