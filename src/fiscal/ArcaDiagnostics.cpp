@@ -19,6 +19,12 @@ QString &attemptText()
     return text;
 }
 
+std::optional<UnreadCaeRequest> &unreadRequest()
+{
+    static std::optional<UnreadCaeRequest> request;
+    return request;
+}
+
 } // namespace
 
 QString lastArcaReport()
@@ -52,4 +58,21 @@ void writeArcaAttemptFile(const QString &text)
 QString arcaAttemptFilePath()
 {
     return QDir(TicketStore::instance().folder()).filePath(QStringLiteral("Vendrix_ARCA_ultimo_intento.txt"));
+}
+
+bool UnreadCaeRequest::names(bool production, const QString &cuit, int receiptType, qint64 pointOfSale,
+                             qint64 number) const
+{
+    return this->production == production && this->cuit == cuit && this->receiptType == receiptType
+        && this->pointOfSale == pointOfSale && this->number == number;
+}
+
+std::optional<UnreadCaeRequest> unreadCaeRequest()
+{
+    return unreadRequest();
+}
+
+void setUnreadCaeRequest(const std::optional<UnreadCaeRequest> &request)
+{
+    unreadRequest() = request;
 }

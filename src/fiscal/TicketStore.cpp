@@ -2,7 +2,7 @@
 
 #include "ArcaFormat.h"
 
-#include "data/BusinessProfile.h"
+#include "ArcaRecords.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -36,12 +36,12 @@ TicketStore::TicketStore(QString folder)
 {
 }
 
-QString TicketStore::cacheKey(const BusinessProfile &profile)
+QString TicketStore::cacheKey(const ArcaIssuer &issuer)
 {
-    return QStringList{profile.isProduction ? QStringLiteral("true") : QStringLiteral("false"),
-                       profile.taxId ? digitsOnly(*profile.taxId) : kUnset,
-                       valueOrMarker(profile.certificatePath),
-                       valueOrMarker(profile.privateKeyPath)}
+    return QStringList{issuer.isProduction ? QStringLiteral("true") : QStringLiteral("false"),
+                       issuer.taxId ? digitsOnly(*issuer.taxId) : kUnset,
+                       valueOrMarker(issuer.certificatePath),
+                       valueOrMarker(issuer.privateKeyPath)}
         .join(QLatin1Char('|'));
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-struct BusinessProfile;
+struct ArcaIssuer;
 
 // The WSAA login tickets of this user, one per cache key: kept in memory and in a private
 // file (folder 0700, file 0600) so that a restart reuses a ticket that WSAA would not issue
@@ -21,7 +21,7 @@ public:
     explicit TicketStore(QString folder = QString());
 
     // The key that tells logins apart: environment, CUIT digits, certificate and key paths.
-    static QString cacheKey(const BusinessProfile &profile);
+    static QString cacheKey(const ArcaIssuer &issuer);
 
     // The ticket held in memory for the key, valid or not; touches no file.
     std::optional<WsaaTicket> inMemory(const QString &key) const;

@@ -30,10 +30,10 @@ std::optional<WsaaTicket> validTicket(const std::optional<WsaaTicket> &ticket)
 
 } // namespace
 
-QCoro::Task<WsaaTicket> wsaaLogin(BusinessProfile profile)
+QCoro::Task<WsaaTicket> wsaaLogin(ArcaIssuer issuer)
 {
     TicketStore &store = TicketStore::instance();
-    const QString key = TicketStore::cacheKey(profile);
+    const QString key = TicketStore::cacheKey(issuer);
     if (const auto cached = validTicket(store.inMemory(key)))
         co_return *cached;
 
@@ -45,15 +45,15 @@ QCoro::Task<WsaaTicket> wsaaLogin(BusinessProfile profile)
     if (const auto kept = validTicket(store.loadFromFile(key)))
         co_return *kept;
 
-    if (!isExistingFile(profile.certificatePath) || !isExistingFile(profile.privateKeyPath))
+    if (!isExistingFile(issuer.certificatePath) || !isExistingFile(issuer.privateKeyPath))
         throw ArcaFailure(QStringLiteral("Los archivos de Certificado (.crt) o Clave (.key) no están configurados."));
 
     const QByteArray signature = co_await signLoginTicketRequest(
-        buildLoginTicketRequest(DateTime::now()), *profile.certificatePath, *profile.privateKeyPath);
-    const HttpAnswer answer = co_await postWithRetry(ArcaSettings::instance().wsaaUrl(profile.isProduction),
+        buildLoginTicketRequest(DateTime::now()), *issuer.certificatePath, *issuer.privateKeyPath);
+    const HttpAnswer answer = co_await postWithRetry(ArcaSettings::instance().wsaaUrl(issuer.isProduction),
                                                      buildLoginCmsRequest(signature));
     if (answer.status != 200 || answer.body.toLower().contains("faultcode"))
-        throw ArcaFailure(explainWsaaFault(answer.status, answer.body, profile.isProduction));
+        throw ArcaFailure(explainWsaaFault(answer.status, answer.body, issuer.isProduction));
     const WsaaTicket ticket = parseLoginCmsAnswer(answer.body);
     store.store(key, ticket);
     co_return ticket;

@@ -327,7 +327,7 @@ void ArcaTextsTest::wsfeAnswers()
     QFETCH(bool, hasDocument);
     QFETCH(int, errorCode);
     QFETCH(QString, errorMessage);
-    const WsfeResponse response = readWsfeAnswer({status, body});
+    const WsfeResponse response = readWsfeAnswer({status, body, std::nullopt});
     QCOMPARE(response.document.has_value(), hasDocument);
     QCOMPARE(response.error ? response.error->code : 0, errorCode);
     QCOMPARE(response.error ? response.error->message : QString(), errorMessage);
