@@ -10,8 +10,9 @@
 
 ArcaIssuer arcaIssuer(const BusinessProfile &profile)
 {
-    return ArcaIssuer{profile.taxId,          profile.pointOfSale.value_or(1), profile.certificatePath,
-                      profile.privateKeyPath, profile.isProduction,           profile.vatCondition};
+    return ArcaIssuer{profile.taxId,           profile.pointOfSale.value_or(1),
+                      profile.certificatePath, profile.privateKeyPath,
+                      profile.isProduction,    profile.vatCondition};
 }
 
 QCoro::Task<WsaaTicket> ArcaClient::wsaaLogin(const ArcaIssuer &issuer)
@@ -29,7 +30,8 @@ QCoro::Task<QList<ArcaPointOfSale>> ArcaClient::getPointsOfSale(const ArcaIssuer
     return ::getPointsOfSale(issuer);
 }
 
-QCoro::Task<LastNumberResult> ArcaClient::getLastAuthorizedNumber(int receiptType, qint64 pointOfSale,
+QCoro::Task<LastNumberResult> ArcaClient::getLastAuthorizedNumber(int receiptType,
+                                                                  qint64 pointOfSale,
                                                                   const ArcaIssuer &issuer)
 {
     return ::getLastAuthorizedNumber(receiptType, pointOfSale, issuer);

@@ -57,14 +57,15 @@ void writeArcaAttemptFile(const QString &text)
 
 QString arcaAttemptFilePath()
 {
-    return QDir(TicketStore::instance().folder()).filePath(QStringLiteral("Vendrix_ARCA_ultimo_intento.txt"));
+    return QDir(TicketStore::instance().folder())
+        .filePath(QStringLiteral("Vendrix_ARCA_ultimo_intento.txt"));
 }
 
-bool UnreadCaeRequest::names(bool production, const QString &cuit, int receiptType, qint64 pointOfSale,
-                             qint64 number) const
+bool UnreadCaeRequest::names(bool production, const QString &cuit, int receiptType,
+                             qint64 pointOfSale, qint64 number) const
 {
     return this->production == production && this->cuit == cuit && this->receiptType == receiptType
-        && this->pointOfSale == pointOfSale && this->number == number;
+           && this->pointOfSale == pointOfSale && this->number == number;
 }
 
 std::optional<UnreadCaeRequest> unreadCaeRequest()

@@ -32,7 +32,8 @@ struct UnreadCaeRequest
     qint64 number = 0;
     DateTime sentOnArcaClock; // the first time that number was sent, on ARCA's clock
 
-    bool names(bool production, const QString &cuit, int receiptType, qint64 pointOfSale, qint64 number) const;
+    bool names(bool production, const QString &cuit, int receiptType, qint64 pointOfSale,
+               qint64 number) const;
 };
 
 std::optional<UnreadCaeRequest> unreadCaeRequest();

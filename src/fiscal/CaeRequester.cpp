@@ -63,8 +63,8 @@ QString statusText(const CaeAnswer &answer)
     return answer.http ? QString::number(answer.http->status) : QStringLiteral("sin respuesta");
 }
 
-QString diagnosticText(const CaeAttempt &attempt, const CaeAnswer &answer, const std::optional<QString> &resultCode,
-                       const QString &messages)
+QString diagnosticText(const CaeAttempt &attempt, const CaeAnswer &answer,
+                       const std::optional<QString> &resultCode, const QString &messages)
 {
     const CaeRequestFields &f = attempt.fields;
     const QByteArray body = answer.http ? answer.http->body : QByteArray();
@@ -77,8 +77,8 @@ QString diagnosticText(const CaeAttempt &attempt, const CaeAnswer &answer, const
         QStringLiteral("DocTipo: %1 | DocNro: %2 | CondicionIVAReceptorId: %3")
             .arg(f.receiver.type).arg(f.receiver.number).arg(f.receiverConditionId),
         QStringLiteral("ImpTotal: %1 | ImpNeto: %2 | ImpIVA: %3 | ImpOpEx: %4")
-            .arg(formatFixed(f.amounts.total), formatFixed(f.amounts.net), formatFixed(f.amounts.vat),
-                 formatFixed(f.amounts.exempt)),
+            .arg(formatFixed(f.amounts.total), formatFixed(f.amounts.net),
+                 formatFixed(f.amounts.vat), formatFixed(f.amounts.exempt)),
         QStringLiteral("HTTP: ") + statusText(answer) + QStringLiteral(" | Resultado: ")
             + resultCode.value_or(QStringLiteral("(sin Resultado)")),
         QStringLiteral("Mensajes ARCA: ") + messages,
@@ -92,17 +92,19 @@ QString diagnosticText(const CaeAttempt &attempt, const CaeAnswer &answer, const
 CaeResult success(const CaeAttempt &attempt, const QString &cae, const QDate &dueDate)
 {
     const CaeRequestFields &f = attempt.fields;
-    const ArcaQrData qr{DateTime::now().toLocalQDateTime().date(), attempt.cuit, f.pointOfSale, f.receiptType,
-                        f.number, f.amounts.total, f.receiver.type, f.receiver.number, cae};
+    const ArcaQrData qr{DateTime::now().toLocalQDateTime().date(), attempt.cuit, f.pointOfSale,
+                        f.receiptType, f.number, f.amounts.total, f.receiver.type,
+                        f.receiver.number, cae};
     return CaeResult{true, cae, dueDate, f.number, f.pointOfSale, arcaQrUrl(qr), std::nullopt};
 }
 
 CaeResult recovered(const CaeAttempt &attempt, const AuthorisedReceipt &receipt)
 {
-    writeArcaAttemptFile(lastArcaAttemptText() + QStringLiteral("\n--- RECUPERADO CON FECompConsultar ---\n")
-                         + QStringLiteral("El comprobante %1 ya estaba autorizado: CAE %2, vence %3")
-                               .arg(attempt.fields.number)
-                               .arg(receipt.cae, receipt.caeDueDate.toString(QStringLiteral("dd/MM/yyyy"))));
+    writeArcaAttemptFile(
+        lastArcaAttemptText() + QStringLiteral("\n--- RECUPERADO CON FECompConsultar ---\n")
+        + QStringLiteral("El comprobante %1 ya estaba autorizado: CAE %2, vence %3")
+              .arg(attempt.fields.number)
+              .arg(receipt.cae, receipt.caeDueDate.toString(QStringLiteral("dd/MM/yyyy"))));
     return success(attempt, receipt.cae, receipt.caeDueDate);
 }
 
@@ -118,9 +120,11 @@ CaeResult failed(const QString &failure)
 
 // The number to ask for follows the last one ARCA authorised; without it nothing is sent. A
 // session that could not be renewed is told as such.
-QCoro::Task<LastNumberAnswer> lastNumberBefore(const ArcaIssuer &issuer, int receiptType, qint64 pointOfSale)
+QCoro::Task<LastNumberAnswer> lastNumberBefore(const ArcaIssuer &issuer, int receiptType,
+                                               qint64 pointOfSale)
 {
-    const QString prefix = QStringLiteral("No se pudo consultar el último comprobante autorizado en ARCA: ");
+    const QString prefix = QStringLiteral(
+        "No se pudo consultar el último comprobante autorizado en ARCA: ");
     LastNumberAnswer last;
     try {
         last = co_await queryLastNumber(receiptType, pointOfSale, issuer);
@@ -142,10 +146,12 @@ CaeRequestFields requestFields(const CaeRequest &request, qint64 pointOfSale, qi
     const QString documentDigits = digitsOnly(request.receiverDocument);
     if (!documentDigits.isEmpty() && documentDigits != QLatin1String("0"))
         f.receiver = {request.receiverDocumentType, documentDigits};
-    f.receiverConditionId = receiverVatConditionId(request.receiverVatCondition, f.receiver.type, request.receiptType);
+    f.receiverConditionId = receiverVatConditionId(request.receiverVatCondition, f.receiver.type,
+                                                   request.receiptType);
     f.amounts = computeCaeAmounts(request.receiptType, request.total, request.vatBuckets);
     if (request.associatedType && request.associatedPointOfSale && request.associatedNumber)
-        f.associated = AssociatedReceipt{*request.associatedType, *request.associatedPointOfSale, *request.associatedNumber};
+        f.associated = AssociatedReceipt{*request.associatedType, *request.associatedPointOfSale,
+                                         *request.associatedNumber};
     return f;
 }
 
@@ -156,11 +162,12 @@ QCoro::Task<CaeAttempt> prepareAttempt(ArcaIssuer issuer, qint64 pointOfSale, Ca
     attempt.production = issuer.isProduction;
     attempt.cuit = digitsOnly(issuer.taxId.value_or(QString()));
     co_await wsaaLogin(issuer);
-    const LastNumberAnswer last = co_await lastNumberBefore(issuer, request.receiptType, pointOfSale);
+    const LastNumberAnswer last = co_await lastNumberBefore(issuer, request.receiptType,
+                                                            pointOfSale);
     attempt.arcaClockOffsetUs = last.arcaClockOffsetUs.value_or(0);
     attempt.fields = requestFields(request, pointOfSale, *last.result.number + 1);
-    attempt.maskedRequest = QString::fromUtf8(
-        buildCaeRequest({QStringLiteral("***"), QStringLiteral("***"), attempt.cuit}, attempt.fields));
+    attempt.maskedRequest = QString::fromUtf8(buildCaeRequest(
+        {QStringLiteral("***"), QStringLiteral("***"), attempt.cuit}, attempt.fields));
     co_return attempt;
 }
 
@@ -181,14 +188,17 @@ QCoro::Task<CaeAnswer> sendAttempt(const ArcaIssuer &issuer, CaeAttempt &attempt
     }
     answer.document = XmlDocument::parse(answer.http->body);
     if (!answer.document)
-        answer.lostBecause = QStringLiteral("ARCA devolvió una respuesta inesperada. Reintentá en unos minutos.");
+        answer.lostBecause = QStringLiteral(
+            "ARCA devolvió una respuesta inesperada. Reintentá en unos minutos.");
     else if (answer.http->status >= 500 && !hasSoapFault(answer.http->body))
-        answer.lostBecause = QStringLiteral("ARCA no responde momentáneamente. Reintentá en unos minutos.");
+        answer.lostBecause = QStringLiteral(
+            "ARCA no responde momentáneamente. Reintentá en unos minutos.");
     co_return answer;
 }
 
 // ARCA may have authorised the receipt before its answer was lost.
-QCoro::Task<CaeResult> recoverLostAnswer(const ArcaIssuer &issuer, const CaeAttempt &attempt, const CaeAnswer &answer)
+QCoro::Task<CaeResult> recoverLostAnswer(const ArcaIssuer &issuer, const CaeAttempt &attempt,
+                                         const CaeAnswer &answer)
 {
     const auto receipt = co_await findOwnReceipt(issuer, attempt);
     if (!receipt)
@@ -212,13 +222,19 @@ QString refusalReport(const CaeAttempt &attempt, const CaeAnswer &answer, const 
 {
     const CaeRequestFields &f = attempt.fields;
     QStringList report{
-        QStringLiteral("Ambiente: ") + environmentName(attempt.production) + QStringLiteral(" | CUIT: ") + attempt.cuit,
+        QStringLiteral("Ambiente: ") + environmentName(attempt.production)
+            + QStringLiteral(" | CUIT: ") + attempt.cuit,
         QStringLiteral("Pto. Venta: %1 | CbteTipo: %2 | Nro: %3 | HTTP: %4")
-            .arg(f.pointOfSale).arg(f.receiptType).arg(f.number).arg(statusText(answer)),
-        QStringLiteral("Respuesta literal de ARCA: ") + (messages.isEmpty() ? QStringLiteral("(sin detalle)") : messages),
+            .arg(f.pointOfSale)
+            .arg(f.receiptType)
+            .arg(f.number)
+            .arg(statusText(answer)),
+        QStringLiteral("Respuesta literal de ARCA: ")
+            + (messages.isEmpty() ? QStringLiteral("(sin detalle)") : messages),
     };
     if (points)
-        report.append(QStringLiteral("Puntos de venta en ARCA (FEParamGetPtosVenta): ") + describePointsOfSale(*points));
+        report.append(QStringLiteral("Puntos de venta en ARCA (FEParamGetPtosVenta): ")
+                      + describePointsOfSale(*points));
     return report.join(QLatin1Char('\n'));
 }
 
@@ -243,10 +259,11 @@ std::optional<qint64> onlyOtherActivePoint(const QList<ArcaPointOfSale> &points,
     return std::nullopt;
 }
 
-QCoro::Task<CaeResult> requestAt(ArcaIssuer issuer, qint64 pointOfSale, CaeRequest request, Retries retries);
+QCoro::Task<CaeResult> requestAt(ArcaIssuer issuer, qint64 pointOfSale, CaeRequest request,
+                                 Retries retries);
 
-QCoro::Task<CaeResult> refused(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer answer, CaeRequest request,
-                               Retries retries)
+QCoro::Task<CaeResult> refused(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer answer,
+                               CaeRequest request, Retries retries)
 {
     const QString messages = collectArcaMessages(*answer.document);
     const ArcaMessages codes = readArcaMessages(*answer.document);
@@ -265,12 +282,15 @@ QCoro::Task<CaeResult> refused(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer 
         }
     }
     if (error.isEmpty())
-        error = explainArcaRejection(messages.isEmpty() ? QStringLiteral("sin detalle (HTTP %1)").arg(statusText(answer))
-                                                        : messages);
+        error = explainArcaRejection(
+            messages.isEmpty() ? QStringLiteral("sin detalle (HTTP %1)").arg(statusText(answer))
+                               : messages);
     setLastArcaReport(refusalReport(attempt, answer, messages, points));
     if (points) {
-        writeArcaAttemptFile(lastArcaAttemptText() + QStringLiteral("\n--- PUNTOS DE VENTA EN ARCA (FEParamGetPtosVenta) ---\n")
-                             + describePointsOfSale(*points));
+        writeArcaAttemptFile(
+            lastArcaAttemptText()
+            + QStringLiteral("\n--- PUNTOS DE VENTA EN ARCA (FEParamGetPtosVenta) ---\n")
+            + describePointsOfSale(*points));
     }
     CaeResult result;
     result.error = error;
@@ -278,16 +298,18 @@ QCoro::Task<CaeResult> refused(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer 
 }
 
 // ARCA's answer to the request, read.
-QCoro::Task<CaeResult> answered(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer answer, CaeRequest request,
-                                Retries retries)
+QCoro::Task<CaeResult> answered(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer answer,
+                                CaeRequest request, Retries retries)
 {
     const XmlDocument &document = *answer.document;
     const auto resultCode = document.textOf(QStringLiteral("Resultado"));
-    writeArcaAttemptFile(diagnosticText(attempt, answer, resultCode, collectArcaMessages(document)));
+    writeArcaAttemptFile(
+        diagnosticText(attempt, answer, resultCode, collectArcaMessages(document)));
 
     if (resultCode.value_or(QString()).trimmed() == QLatin1String("A")) {
         const QString cae = document.textOf(QStringLiteral("CAE")).value_or(QString()).trimmed();
-        const QDate dueDate = parseArcaDate(document.textOf(QStringLiteral("CAEFchVto")).value_or(QString()));
+        const QDate dueDate = parseArcaDate(
+            document.textOf(QStringLiteral("CAEFchVto")).value_or(QString()));
         if (!cae.isEmpty() && dueDate.isValid()) {
             noteAnswerRead();
             co_return success(attempt, cae, dueDate);
@@ -296,7 +318,8 @@ QCoro::Task<CaeResult> answered(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer
             noteAnswerRead();
             co_return recovered(attempt, *receipt);
         }
-        co_return failed(QStringLiteral("ARCA autorizó el comprobante pero no devolvió un CAE legible."));
+        co_return failed(
+            QStringLiteral("ARCA autorizó el comprobante pero no devolvió un CAE legible."));
     }
     if (refusesAskedNumber(document, attempt)) {
         const auto receipt = co_await findOwnReceipt(issuer, attempt);
@@ -314,7 +337,8 @@ QCoro::Task<CaeResult> answered(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer
 }
 
 // One complete request at that point of sale: prepared, sent, and its answer read.
-QCoro::Task<CaeResult> requestAt(ArcaIssuer issuer, qint64 pointOfSale, CaeRequest request, Retries retries)
+QCoro::Task<CaeResult> requestAt(ArcaIssuer issuer, qint64 pointOfSale, CaeRequest request,
+                                 Retries retries)
 {
     setLastArcaReport(QString());
     CaeAttempt attempt;
@@ -335,5 +359,6 @@ QCoro::Task<CaeResult> requestAt(ArcaIssuer issuer, qint64 pointOfSale, CaeReque
 QCoro::Task<CaeResult> requestCae(ArcaIssuer issuer, CaeRequest request)
 {
     const AsyncMutex::Guard guard = co_await caeRequestLock().lock();
-    co_return co_await requestAt(issuer, issuer.pointOfSale, request, Retries{request.allowPointOfSaleRetry, true});
+    co_return co_await requestAt(issuer, issuer.pointOfSale, request,
+                                 Retries{request.allowPointOfSaleRetry, true});
 }

@@ -18,24 +18,27 @@ bool sameAmount(const std::optional<double> &held, double sent)
 bool holdsWhatWasSent(const AuthorisedReceipt &receipt, const CaeRequestFields &sent)
 {
     const CaeAmounts &amounts = sent.amounts;
-    return receipt.date == sent.date && receipt.conceptCode == 1 && receipt.documentType == sent.receiver.type
-        && receipt.documentNumber == sent.receiver.number.toLongLong() && sameAmount(receipt.net, amounts.net)
-        && sameAmount(receipt.vat, amounts.vat) && sameAmount(receipt.exempt, amounts.exempt)
-        && sameAmount(receipt.otherTaxes, 0) && sameAmount(receipt.total, amounts.total);
+    return receipt.date == sent.date && receipt.conceptCode == 1
+           && receipt.documentType == sent.receiver.type
+           && receipt.documentNumber == sent.receiver.number.toLongLong()
+           && sameAmount(receipt.net, amounts.net) && sameAmount(receipt.vat, amounts.vat)
+           && sameAmount(receipt.exempt, amounts.exempt) && sameAmount(receipt.otherTaxes, 0)
+           && sameAmount(receipt.total, amounts.total);
 }
 
 bool processedAfterSending(const AuthorisedReceipt &receipt, const UnreadCaeRequest &request)
 {
     return receipt.processedAt
-        && receipt.processedAt->microsecondsSinceEpoch()
-        >= request.sentOnArcaClock.microsecondsSinceEpoch() - kClockToleranceUs;
+           && receipt.processedAt->microsecondsSinceEpoch()
+                  >= request.sentOnArcaClock.microsecondsSinceEpoch() - kClockToleranceUs;
 }
 
 std::optional<UnreadCaeRequest> unreadRequestOf(const CaeAttempt &attempt)
 {
     const CaeRequestFields &f = attempt.fields;
     auto request = unreadCaeRequest();
-    if (request && request->names(attempt.production, attempt.cuit, f.receiptType, f.pointOfSale, f.number))
+    if (request
+        && request->names(attempt.production, attempt.cuit, f.receiptType, f.pointOfSale, f.number))
         return request;
     return std::nullopt;
 }
@@ -47,8 +50,9 @@ void noteSending(const CaeAttempt &attempt)
     if (unreadRequestOf(attempt))
         return;
     const CaeRequestFields &f = attempt.fields;
-    setUnreadCaeRequest(UnreadCaeRequest{attempt.production, attempt.cuit, f.receiptType, f.pointOfSale, f.number,
-                                         DateTime::now().addMicroseconds(attempt.arcaClockOffsetUs)});
+    setUnreadCaeRequest(
+        UnreadCaeRequest{attempt.production, attempt.cuit, f.receiptType, f.pointOfSale, f.number,
+                         DateTime::now().addMicroseconds(attempt.arcaClockOffsetUs)});
 }
 
 void noteAnswerRead()
@@ -63,10 +67,12 @@ QCoro::Task<std::optional<AuthorisedReceipt>> findOwnReceipt(ArcaIssuer issuer, 
         co_return std::nullopt;
     const CaeRequestFields &f = attempt.fields;
     try {
-        const LastNumberResult last = co_await getLastAuthorizedNumber(f.receiptType, f.pointOfSale, issuer);
+        const LastNumberResult last = co_await getLastAuthorizedNumber(f.receiptType, f.pointOfSale,
+                                                                       issuer);
         if (!last.number || *last.number < f.number)
             co_return std::nullopt;
-        const auto receipt = co_await consultReceipt(f.receiptType, f.pointOfSale, f.number, issuer);
+        const auto receipt = co_await consultReceipt(f.receiptType, f.pointOfSale, f.number,
+                                                     issuer);
         if (receipt && holdsWhatWasSent(*receipt, f) && processedAfterSending(*receipt, *unread))
             co_return receipt;
     } catch (const ArcaFailure &) {

@@ -54,13 +54,15 @@ QCoro::Task<WsaaTicket> renewTicket(const ArcaIssuer &issuer, const WsaaTicket &
     try {
         co_return co_await wsaaLogin(issuer);
     } catch (const ArcaFailure &failure) {
-        throw ArcaFailure(QStringLiteral("La sesión con ARCA venció y no se pudo renovar: ") + failure.message());
+        throw ArcaFailure(QStringLiteral("La sesión con ARCA venció y no se pudo renovar: ")
+                          + failure.message());
     }
 }
 
 } // namespace
 
-QCoro::Task<WsfeExchange> exchangeWsfe(QString operation, ArcaIssuer issuer, WsfeRequestBuilder build)
+QCoro::Task<WsfeExchange> exchangeWsfe(QString operation, ArcaIssuer issuer,
+                                       WsfeRequestBuilder build)
 {
     const ArcaSettings &settings = ArcaSettings::instance();
     const QString cuit = digitsOnly(issuer.taxId.value_or(QString()));
@@ -70,8 +72,9 @@ QCoro::Task<WsfeExchange> exchangeWsfe(QString operation, ArcaIssuer issuer, Wsf
         if (attempt > 0)
             exchange.ticket = co_await renewTicket(issuer, exchange.ticket);
         const QByteArray request = build({exchange.ticket.token, exchange.ticket.sign, cuit});
-        exchange.answer = co_await postSoap(settings.wsfeUrl(issuer.isProduction), wsfeSoapAction(operation),
-                                            request, settings.transferTimeout);
+        exchange.answer = co_await postSoap(settings.wsfeUrl(issuer.isProduction),
+                                            wsfeSoapAction(operation), request,
+                                            settings.transferTimeout);
         if (!refusesTheTicket(exchange.answer.body))
             break;
     }
@@ -80,9 +83,9 @@ QCoro::Task<WsfeExchange> exchangeWsfe(QString operation, ArcaIssuer issuer, Wsf
 
 QCoro::Task<WsfeResponse> callWsfe(QString operation, ArcaIssuer issuer, WsfeParameters parameters)
 {
-    const WsfeExchange exchange = co_await exchangeWsfe(operation, issuer, [&](const WsfeAuth &auth) {
-        return buildWsfeRequest(operation, auth, parameters);
-    });
+    const WsfeExchange exchange = co_await exchangeWsfe(
+        operation, issuer,
+        [&](const WsfeAuth &auth) { return buildWsfeRequest(operation, auth, parameters); });
     co_return readWsfeAnswer(exchange.answer);
 }
 
@@ -102,7 +105,8 @@ QCoro::Task<QList<ArcaPointOfSale>> getPointsOfSale(ArcaIssuer issuer)
     co_return points;
 }
 
-QCoro::Task<LastNumberAnswer> queryLastNumber(int receiptType, qint64 pointOfSale, ArcaIssuer issuer)
+QCoro::Task<LastNumberAnswer> queryLastNumber(int receiptType, qint64 pointOfSale,
+                                              ArcaIssuer issuer)
 {
     const WsfeResponse response = co_await callWsfe(
         QStringLiteral("FECompUltimoAutorizado"), issuer,
@@ -118,19 +122,22 @@ QCoro::Task<LastNumberAnswer> queryLastNumber(int receiptType, qint64 pointOfSal
     co_return answer;
 }
 
-QCoro::Task<LastNumberResult> getLastAuthorizedNumber(int receiptType, qint64 pointOfSale, ArcaIssuer issuer)
+QCoro::Task<LastNumberResult> getLastAuthorizedNumber(int receiptType, qint64 pointOfSale,
+                                                      ArcaIssuer issuer)
 {
     co_return (co_await queryLastNumber(receiptType, pointOfSale, issuer)).result;
 }
 
-QCoro::Task<qint64> lastAuthorizedNumberOrZero(int receiptType, qint64 pointOfSale, ArcaIssuer issuer)
+QCoro::Task<qint64> lastAuthorizedNumberOrZero(int receiptType, qint64 pointOfSale,
+                                               ArcaIssuer issuer)
 {
-    const LastNumberResult result = co_await getLastAuthorizedNumber(receiptType, pointOfSale, issuer);
+    const LastNumberResult result = co_await getLastAuthorizedNumber(receiptType, pointOfSale,
+                                                                     issuer);
     co_return result.number.value_or(0);
 }
 
-QCoro::Task<std::optional<AuthorisedReceipt>> consultReceipt(int receiptType, qint64 pointOfSale, qint64 number,
-                                                             ArcaIssuer issuer)
+QCoro::Task<std::optional<AuthorisedReceipt>> consultReceipt(int receiptType, qint64 pointOfSale,
+                                                             qint64 number, ArcaIssuer issuer)
 {
     const WsfeResponse response = co_await callWsfe(
         QStringLiteral("FECompConsultar"), issuer, [=](QXmlStreamWriter &xml) {
@@ -143,9 +150,13 @@ QCoro::Task<std::optional<AuthorisedReceipt>> consultReceipt(int receiptType, qi
     if (response.error || !response.document)
         co_return std::nullopt;
     const XmlElement *receipt = response.document->find(QStringLiteral("ResultGet"));
-    if (!receipt || receipt->textOf(QStringLiteral("Resultado")).value_or(QString()).trimmed() != QLatin1String("A"))
+    if (!receipt
+        || receipt->textOf(QStringLiteral("Resultado")).value_or(QString()).trimmed()
+               != QLatin1String("A"))
         co_return std::nullopt;
-    const auto text = [receipt](const char *name) { return receipt->textOf(QLatin1String(name)); };
+    const auto text = [receipt](const char *name) {
+        return receipt->textOf(QLatin1String(name));
+    };
     AuthorisedReceipt found;
     found.cae = text("CodAutorizacion").value_or(QString()).trimmed();
     found.caeDueDate = parseArcaDate(text("FchVto").value_or(QString()));
@@ -174,8 +185,10 @@ QDate parseArcaDate(const QString &text)
 
 std::optional<DateTime> parseArcaTime(const QString &text)
 {
-    const QDateTime wallClock = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyyMMddHHmmss"));
+    const QDateTime wallClock = QDateTime::fromString(text.trimmed(),
+                                                      QStringLiteral("yyyyMMddHHmmss"));
     if (!wallClock.isValid())
         return std::nullopt;
-    return DateTime::fromQDateTime(QDateTime(wallClock.date(), wallClock.time(), QTimeZone(-3 * 3600)));
+    return DateTime::fromQDateTime(
+        QDateTime(wallClock.date(), wallClock.time(), QTimeZone(-3 * 3600)));
 }

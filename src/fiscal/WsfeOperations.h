@@ -34,10 +34,12 @@ struct WsfeExchange
 // with a ticket just refused. Raises the login's ArcaFailure unchanged (after an Err 600:
 // "La sesión con ARCA venció y no se pudo renovar: " + its text), and ArcaNoAnswer when no
 // answer arrives.
-QCoro::Task<WsfeExchange> exchangeWsfe(QString operation, ArcaIssuer issuer, WsfeRequestBuilder build);
+QCoro::Task<WsfeExchange> exchangeWsfe(QString operation, ArcaIssuer issuer,
+                                       WsfeRequestBuilder build);
 
 // exchangeWsfe for an operation of ar:Auth and the parameters, its answer read.
-QCoro::Task<WsfeResponse> callWsfe(QString operation, ArcaIssuer issuer, WsfeParameters parameters = {});
+QCoro::Task<WsfeResponse> callWsfe(QString operation, ArcaIssuer issuer,
+                                   WsfeParameters parameters = {});
 
 // The points of sale with a number above 0, in ARCA's order. Raises ArcaFailure.
 QCoro::Task<QList<ArcaPointOfSale>> getPointsOfSale(ArcaIssuer issuer);
@@ -49,9 +51,12 @@ struct LastNumberAnswer
     std::optional<qint64> arcaClockOffsetUs;
 };
 
-QCoro::Task<LastNumberAnswer> queryLastNumber(int receiptType, qint64 pointOfSale, ArcaIssuer issuer);
-QCoro::Task<LastNumberResult> getLastAuthorizedNumber(int receiptType, qint64 pointOfSale, ArcaIssuer issuer);
-QCoro::Task<qint64> lastAuthorizedNumberOrZero(int receiptType, qint64 pointOfSale, ArcaIssuer issuer);
+QCoro::Task<LastNumberAnswer> queryLastNumber(int receiptType, qint64 pointOfSale,
+                                              ArcaIssuer issuer);
+QCoro::Task<LastNumberResult> getLastAuthorizedNumber(int receiptType, qint64 pointOfSale,
+                                                      ArcaIssuer issuer);
+QCoro::Task<qint64> lastAuthorizedNumberOrZero(int receiptType, qint64 pointOfSale,
+                                               ArcaIssuer issuer);
 
 // An authorised receipt as ARCA keeps it (FECompConsultar); a field ARCA left out or that is
 // not a number stays empty.
@@ -59,7 +64,7 @@ struct AuthorisedReceipt
 {
     QString cae;
     QDate caeDueDate;
-    QString date; // CbteFch, yyyyMMdd
+    QString date;                   // CbteFch, yyyyMMdd
     std::optional<int> conceptCode; // Concepto
     std::optional<int> documentType;
     std::optional<qint64> documentNumber;
@@ -73,8 +78,8 @@ struct AuthorisedReceipt
 };
 
 // The authorised receipt with that number, or nothing when ARCA holds no CAE for it.
-QCoro::Task<std::optional<AuthorisedReceipt>> consultReceipt(int receiptType, qint64 pointOfSale, qint64 number,
-                                                             ArcaIssuer issuer);
+QCoro::Task<std::optional<AuthorisedReceipt>> consultReceipt(int receiptType, qint64 pointOfSale,
+                                                             qint64 number, ArcaIssuer issuer);
 
 // Reads ARCA's yyyyMMdd dates.
 QDate parseArcaDate(const QString &text);

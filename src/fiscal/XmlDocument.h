@@ -48,7 +48,10 @@ public:
     static std::optional<XmlDocument> parse(const QString &text) { return parse(text.toUtf8()); }
 
     const XmlElement *find(const QString &name) const { return document().find(name); }
-    QList<const XmlElement *> findAll(const QString &name) const { return document().findAll(name); }
+    QList<const XmlElement *> findAll(const QString &name) const
+    {
+        return document().findAll(name);
+    }
     std::optional<QString> textOf(const QString &name) const { return document().textOf(name); }
 
 private:
