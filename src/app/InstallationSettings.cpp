@@ -44,6 +44,16 @@ InstallationSettings InstallationSettings::fromFile(const QString &path)
     settings.cloudApiBaseUrl = text("cloudApiBaseUrl");
     settings.storeBuilderApiUrl = text("storeBuilderApiUrl");
     settings.cloudAccountKey = text("cloudAccountKey");
+    const auto address = [&](const char *key, QString &value) {
+        const QString given = text(key).trimmed();
+        if (!given.isEmpty())
+            value = given;
+    };
+    address("arcaWsaaTestingUrl", settings.arcaWsaaTestingUrl);
+    address("arcaWsaaProductionUrl", settings.arcaWsaaProductionUrl);
+    address("arcaWsfeTestingUrl", settings.arcaWsfeTestingUrl);
+    address("arcaWsfeProductionUrl", settings.arcaWsfeProductionUrl);
+    address("arcaQrBaseUrl", settings.arcaQrBaseUrl);
     return settings;
 }
 

@@ -4,8 +4,9 @@
 
 // Deployment data shipped with the program in "installation.json": the credentials of the
 // administrator that a factory reset seeds, the key that verifies recovery codes, the Google
-// sign-in client and endpoints, and the vendor cloud's addresses and account key. None of
-// these values is written in the code.
+// sign-in client and endpoints, the vendor cloud's addresses and account key, and ARCA's
+// addresses. None of the credentials is written in the code; ARCA's addresses default to the
+// official ones when the file lacks them, so moved hosts need only the file.
 struct InstallationSettings
 {
     QString defaultAdminEmail;
@@ -22,10 +23,19 @@ struct InstallationSettings
     QString cloudApiBaseUrl;
     QString storeBuilderApiUrl;
     QString cloudAccountKey;
-    // Why the file could not be read; empty when it was. Its values are then all empty.
+    // ARCA's login (WSAA) and invoicing (WSFE) services of both environments, and the tax
+    // agency's QR verification address that the QR data is appended to.
+    QString arcaWsaaTestingUrl = QStringLiteral("https://wsaahomo.afip.gov.ar/ws/services/LoginCms");
+    QString arcaWsaaProductionUrl = QStringLiteral("https://wsaa.afip.gov.ar/ws/services/LoginCms");
+    QString arcaWsfeTestingUrl = QStringLiteral("https://wswhomo.afip.gov.ar/wsfev1/service.asmx");
+    QString arcaWsfeProductionUrl = QStringLiteral("https://servicios1.afip.gov.ar/wsfev1/service.asmx");
+    QString arcaQrBaseUrl = QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=");
+    // Why the file could not be read; empty when it was. Its values are then all empty, ARCA's
+    // addresses aside.
     QString problem;
 
-    // Reads one JSON object file; a member that is missing or not a text stays empty.
+    // Reads one JSON object file; a member that is missing or not a text stays empty (ARCA's
+    // addresses keep their defaults).
     static InstallationSettings fromFile(const QString &path);
     // The shipped file: beside the executable (also in its "assets" folder), else in the
     // source tree's assets folder of a development build. Empty when none exists.

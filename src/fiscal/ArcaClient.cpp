@@ -4,10 +4,20 @@
 #include "CaeRequester.h"
 #include "CmsSigner.h"
 #include "WsaaLogin.h"
+#include "WsfeOperations.h"
 
-QCoro::Task<WsaaTicket> ArcaClient::wsaaLogin(const BusinessProfile &profile)
+#include "data/BusinessProfile.h"
+
+ArcaIssuer arcaIssuer(const BusinessProfile &profile)
 {
-    return ::wsaaLogin(profile);
+    return ArcaIssuer{profile.taxId,           profile.pointOfSale.value_or(1),
+                      profile.certificatePath, profile.privateKeyPath,
+                      profile.isProduction,    profile.vatCondition};
+}
+
+QCoro::Task<WsaaTicket> ArcaClient::wsaaLogin(const ArcaIssuer &issuer)
+{
+    return ::wsaaLogin(issuer);
 }
 
 std::optional<QString> ArcaClient::findOpenssl()
@@ -15,32 +25,27 @@ std::optional<QString> ArcaClient::findOpenssl()
     return ::findOpenssl();
 }
 
-QCoro::Task<WsfeResponse> ArcaClient::callWsfe(const QString &operation, const BusinessProfile &profile,
-                                               WsfeParameters parameters)
+QCoro::Task<QList<ArcaPointOfSale>> ArcaClient::getPointsOfSale(const ArcaIssuer &issuer)
 {
-    return ::callWsfe(operation, profile, std::move(parameters));
+    return ::getPointsOfSale(issuer);
 }
 
-QCoro::Task<QList<ArcaPointOfSale>> ArcaClient::getPointsOfSale(const BusinessProfile &profile)
+QCoro::Task<LastNumberResult> ArcaClient::getLastAuthorizedNumber(int receiptType,
+                                                                  qint64 pointOfSale,
+                                                                  const ArcaIssuer &issuer)
 {
-    return ::getPointsOfSale(profile);
-}
-
-QCoro::Task<LastNumberResult> ArcaClient::getLastAuthorizedNumber(int receiptType, qint64 pointOfSale,
-                                                                  const BusinessProfile &profile)
-{
-    return ::getLastAuthorizedNumber(receiptType, pointOfSale, profile);
+    return ::getLastAuthorizedNumber(receiptType, pointOfSale, issuer);
 }
 
 QCoro::Task<qint64> ArcaClient::lastAuthorizedNumberOrZero(int receiptType, qint64 pointOfSale,
-                                                           const BusinessProfile &profile)
+                                                           const ArcaIssuer &issuer)
 {
-    return ::lastAuthorizedNumberOrZero(receiptType, pointOfSale, profile);
+    return ::lastAuthorizedNumberOrZero(receiptType, pointOfSale, issuer);
 }
 
-QCoro::Task<CaeResult> ArcaClient::requestCae(BusinessProfile &profile, CaeRequest request)
+QCoro::Task<CaeResult> ArcaClient::requestCae(const ArcaIssuer &issuer, CaeRequest request)
 {
-    return ::requestCae(profile, std::move(request));
+    return ::requestCae(issuer, std::move(request));
 }
 
 QString ArcaClient::lastArcaReport()

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "ArcaFailure.h"
 #include "ArcaPointOfSale.h"
-#include "CaeRequest.h"
+#include "ArcaRecords.h"
 #include "WsaaTicket.h"
-#include "WsfeMessages.h"
-#include "WsfeOperations.h"
-
-#include "data/BusinessProfile.h"
 
 #include <QList>
 #include <QString>
@@ -15,27 +12,31 @@
 
 #include <optional>
 
-// The client of ARCA's web services WSAA and WSFE. It holds no state of its own: the login
-// tickets and the diagnostics of the last CAE request are shared by the whole process, so
-// callers create instances freely. Failures are ArcaFailure errors with Spanish texts;
-// requestCae alone never raises.
+struct BusinessProfile;
+
+// The issuer values of the settings record: CUIT, point of sale (1 when unset), certificate and
+// key paths, environment and VAT condition. The record's secrets stay out of the fiscal client.
+ArcaIssuer arcaIssuer(const BusinessProfile &profile);
+
+// The client of ARCA's web services WSAA and WSFE, and the one header other modules include.
+// It holds no state of its own: the login tickets and the diagnostics of the last CAE request
+// are shared by the whole process, so callers create instances freely. Failures are
+// ArcaFailure errors with Spanish texts; requestCae alone never raises.
 class ArcaClient
 {
 public:
-    QCoro::Task<WsaaTicket> wsaaLogin(const BusinessProfile &profile);
+    QCoro::Task<WsaaTicket> wsaaLogin(const ArcaIssuer &issuer);
     static std::optional<QString> findOpenssl();
 
-    QCoro::Task<WsfeResponse> callWsfe(const QString &operation, const BusinessProfile &profile,
-                                       WsfeParameters parameters = {});
-    QCoro::Task<QList<ArcaPointOfSale>> getPointsOfSale(const BusinessProfile &profile);
+    QCoro::Task<QList<ArcaPointOfSale>> getPointsOfSale(const ArcaIssuer &issuer);
     QCoro::Task<LastNumberResult> getLastAuthorizedNumber(int receiptType, qint64 pointOfSale,
-                                                          const BusinessProfile &profile);
+                                                          const ArcaIssuer &issuer);
     QCoro::Task<qint64> lastAuthorizedNumberOrZero(int receiptType, qint64 pointOfSale,
-                                                   const BusinessProfile &profile);
+                                                   const ArcaIssuer &issuer);
 
-    // The profile must outlive the request: an automatic retry with another point of sale
-    // changes its pointOfSale.
-    QCoro::Task<CaeResult> requestCae(BusinessProfile &profile, CaeRequest request);
+    // The result names the point of sale used: after ARCA refused the issuer's, it may be the
+    // only other one usable; a caller keeps it in its settings when it differs.
+    QCoro::Task<CaeResult> requestCae(const ArcaIssuer &issuer, CaeRequest request);
 
     static QString lastArcaReport();
     static QString lastArcaAttemptText();

@@ -1,6 +1,6 @@
 #include "ArcaDiagnostics.h"
 
-#include "data/KnownFolders.h"
+#include "TicketStore.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -17,6 +17,12 @@ QString &attemptText()
 {
     static QString text;
     return text;
+}
+
+std::optional<UnreadCaeRequest> &unreadRequest()
+{
+    static std::optional<UnreadCaeRequest> request;
+    return request;
 }
 
 } // namespace
@@ -39,6 +45,8 @@ QString lastArcaAttemptText()
 void writeArcaAttemptFile(const QString &text)
 {
     attemptText() = text;
+    if (!TicketStore::instance().makePrivateFolder())
+        return;
     QSaveFile file(arcaAttemptFilePath());
     if (!file.open(QIODevice::WriteOnly))
         return;
@@ -49,5 +57,23 @@ void writeArcaAttemptFile(const QString &text)
 
 QString arcaAttemptFilePath()
 {
-    return QDir(KnownFolders::instance().temp()).filePath(QStringLiteral("Vendrix_ARCA_ultimo_intento.txt"));
+    return QDir(TicketStore::instance().folder())
+        .filePath(QStringLiteral("Vendrix_ARCA_ultimo_intento.txt"));
+}
+
+bool UnreadCaeRequest::names(bool production, const QString &cuit, int receiptType,
+                             qint64 pointOfSale, qint64 number) const
+{
+    return this->production == production && this->cuit == cuit && this->receiptType == receiptType
+           && this->pointOfSale == pointOfSale && this->number == number;
+}
+
+std::optional<UnreadCaeRequest> unreadCaeRequest()
+{
+    return unreadRequest();
+}
+
+void setUnreadCaeRequest(const std::optional<UnreadCaeRequest> &request)
+{
+    unreadRequest() = request;
 }

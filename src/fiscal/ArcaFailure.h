@@ -7,8 +7,6 @@ class ArcaFailure : public MessageError
 {
 public:
     using MessageError::MessageError;
-    // The failure written out as text, as the diagnostics record it.
-    QString asText() const { return QStringLiteral("Exception: ") + message(); }
 };
 
 // A request that got no HTTP answer at all (no connection, connection lost, time-out).

@@ -1,19 +1,22 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
 
 #include <chrono>
 
-// Where ARCA's services are and how long the client waits for them. The defaults are ARCA's
-// published addresses; tests install their own to reach a local fake.
+struct InstallationSettings;
+
+// Where ARCA's services are and how long the client waits for them. The addresses come from
+// the installation settings; tests install their own to reach a local fake.
 struct ArcaSettings
 {
-    QUrl wsaaTestingUrl{QStringLiteral("https://wsaahomo.afip.gov.ar/ws/services/LoginCms")};
-    QUrl wsaaProductionUrl{QStringLiteral("https://wsaa.afip.gov.ar/ws/services/LoginCms")};
-    QUrl wsfeTestingUrl{QStringLiteral("https://wswhomo.afip.gov.ar/wsfev1/service.asmx")};
-    QUrl wsfeProductionUrl{QStringLiteral("https://servicios1.afip.gov.ar/wsfev1/service.asmx")};
+    QUrl wsaaTestingUrl;
+    QUrl wsaaProductionUrl;
+    QUrl wsfeTestingUrl;
+    QUrl wsfeProductionUrl;
     // The tax agency's QR verification address; the QR data is appended to it.
-    QString qrBaseUrl = QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=");
+    QString qrBaseUrl;
 
     // Time without any data after which a request counts as unanswered.
     std::chrono::milliseconds transferTimeout{60'000};
@@ -25,7 +28,11 @@ struct ArcaSettings
     QUrl wsaaUrl(bool production) const { return production ? wsaaProductionUrl : wsaaTestingUrl; }
     QUrl wsfeUrl(bool production) const { return production ? wsfeProductionUrl : wsfeTestingUrl; }
 
+    // The addresses of the installation, the usual time limits.
+    static ArcaSettings fromInstallation(const InstallationSettings &installation);
+    // The installed settings, else those of the installation settings, read once.
     static const ArcaSettings &instance();
-    // Replaces the process settings (nullptr restores the defaults). The caller keeps ownership.
+    // Replaces the process settings (nullptr restores the installation's). The caller keeps
+    // ownership.
     static void setInstance(const ArcaSettings *settings);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaeRequest.h"
+#include "ArcaRecords.h"
 
 #include <QList>
 

@@ -5,22 +5,22 @@
 #include "ArcaFormat.h"
 #include "ArcaQr.h"
 #include "ArcaRejectionTexts.h"
-#include "ArcaSettings.h"
-#include "app/AsyncMutex.h"
-#include "CaeRequestMessage.h"
+#include "CaeAttempt.h"
+#include "OwnReceiptRecovery.h"
 #include "WsaaFaults.h"
 #include "WsaaLogin.h"
 #include "WsfeOperations.h"
-#include "WsfeMessages.h"
 
+#include "app/AsyncMutex.h"
 #include "app/Money.h"
-
-#include <cmath>
 
 namespace {
 
-// ARCA's refusal of a number that is not the next one; a resend of an authorised number
-// is refused that way.
+// ARCA's codes for a point of sale that may not use this service.
+constexpr int kPointOfSaleNotEnabled = 10005;
+constexpr int kServiceNotEnabled = 11002;
+// ARCA's refusal of a number that is not the next one; a resend of an authorised number is
+// refused that way.
 constexpr int kUnexpectedNumber = 10016;
 
 AsyncMutex &caeRequestLock()
@@ -29,17 +29,19 @@ AsyncMutex &caeRequestLock()
     return lock;
 }
 
-// One request as it was sent.
-struct Attempt
+// What may still be tried once within one request.
+struct Retries
 {
-    bool production = false;
-    QString cuit;
-    CaeRequestFields fields;
-    // Whether ARCA told the last number, so that the number asked for is the next one. When
-    // it did not, the number is 1 and whatever ARCA holds under it belongs to another receipt.
-    bool numberKnown = false;
-    QString maskedRequest; // with "***" for the token and sign
-    WsaaTicket ticket;
+    bool otherPointOfSale = true;
+    bool nextNumber = true;
+};
+
+// ARCA's answer to the request, or why there is none to read.
+struct CaeAnswer
+{
+    std::optional<HttpAnswer> http;
+    std::optional<XmlDocument> document;
+    QString lostBecause; // not empty when the answer was lost
 };
 
 QString environmentName(bool production)
@@ -56,10 +58,16 @@ QString withoutCredentials(QString text, const WsaaTicket &ticket)
     return text;
 }
 
-QString diagnosticText(const Attempt &attempt, const QString &status, const std::optional<QString> &resultCode,
-                       const QString &messages, const QByteArray &body)
+QString statusText(const CaeAnswer &answer)
+{
+    return answer.http ? QString::number(answer.http->status) : QStringLiteral("sin respuesta");
+}
+
+QString diagnosticText(const CaeAttempt &attempt, const CaeAnswer &answer,
+                       const std::optional<QString> &resultCode, const QString &messages)
 {
     const CaeRequestFields &f = attempt.fields;
+    const QByteArray body = answer.http ? answer.http->body : QByteArray();
     return QStringList{
         QStringLiteral("Vendrix - diagnostico ultimo intento de facturacion ARCA"),
         QStringLiteral("Fecha: ") + DateTime::now().toIsoLocal(),
@@ -69,9 +77,9 @@ QString diagnosticText(const Attempt &attempt, const QString &status, const std:
         QStringLiteral("DocTipo: %1 | DocNro: %2 | CondicionIVAReceptorId: %3")
             .arg(f.receiver.type).arg(f.receiver.number).arg(f.receiverConditionId),
         QStringLiteral("ImpTotal: %1 | ImpNeto: %2 | ImpIVA: %3 | ImpOpEx: %4")
-            .arg(formatFixed(f.amounts.total), formatFixed(f.amounts.net), formatFixed(f.amounts.vat),
-                 formatFixed(f.amounts.exempt)),
-        QStringLiteral("HTTP: ") + status + QStringLiteral(" | Resultado: ")
+            .arg(formatFixed(f.amounts.total), formatFixed(f.amounts.net),
+                 formatFixed(f.amounts.vat), formatFixed(f.amounts.exempt)),
+        QStringLiteral("HTTP: ") + statusText(answer) + QStringLiteral(" | Resultado: ")
             + resultCode.value_or(QStringLiteral("(sin Resultado)")),
         QStringLiteral("Mensajes ARCA: ") + messages,
         QStringLiteral("--- PEDIDO ENVIADO (sin token ni firma) ---"),
@@ -81,230 +89,276 @@ QString diagnosticText(const Attempt &attempt, const QString &status, const std:
     }.join(QLatin1Char('\n'));
 }
 
-CaeResult success(const Attempt &attempt, const QString &cae, const QDate &dueDate)
+CaeResult success(const CaeAttempt &attempt, const QString &cae, const QDate &dueDate)
 {
     const CaeRequestFields &f = attempt.fields;
-    const ArcaQrData qr{DateTime::now().toLocalQDateTime().date(), attempt.cuit, f.pointOfSale, f.receiptType,
-                        f.number, f.amounts.total, f.receiver.type, f.receiver.number, cae};
-    return CaeResult{true, cae, dueDate, f.number, arcaQrUrl(qr), std::nullopt};
+    const ArcaQrData qr{DateTime::now().toLocalQDateTime().date(), attempt.cuit, f.pointOfSale,
+                        f.receiptType, f.number, f.amounts.total, f.receiver.type,
+                        f.receiver.number, cae};
+    return CaeResult{true, cae, dueDate, f.number, f.pointOfSale, arcaQrUrl(qr), std::nullopt};
 }
 
-// The failure guard: `failure` is the failure written as text ("Exception: " + message).
+CaeResult recovered(const CaeAttempt &attempt, const AuthorisedReceipt &receipt)
+{
+    writeArcaAttemptFile(
+        lastArcaAttemptText() + QStringLiteral("\n--- RECUPERADO CON FECompConsultar ---\n")
+        + QStringLiteral("El comprobante %1 ya estaba autorizado: CAE %2, vence %3")
+              .arg(attempt.fields.number)
+              .arg(receipt.cae, receipt.caeDueDate.toString(QStringLiteral("dd/MM/yyyy"))));
+    return success(attempt, receipt.cae, receipt.caeDueDate);
+}
+
+// The failure guard: the request ended without a usable answer of ARCA.
 CaeResult failed(const QString &failure)
 {
     writeArcaAttemptFile(QStringLiteral("EXCEPCION al emitir la factura: ") + failure);
     setLastArcaReport(QStringLiteral("Excepción técnica: ") + failure);
-    QString message = failure;
-    const QString prefix = QStringLiteral("Exception: ");
-    const qsizetype at = message.indexOf(prefix);
-    if (at >= 0)
-        message.remove(at, prefix.size());
     CaeResult result;
-    result.error = QStringLiteral("No se pudo emitir la factura: ") + message;
+    result.error = QStringLiteral("No se pudo emitir la factura: ") + failure;
     return result;
 }
 
-QString failureText(const QString &message)
+// The number to ask for follows the last one ARCA authorised; without it nothing is sent. A
+// session that could not be renewed is told as such.
+QCoro::Task<LastNumberAnswer> lastNumberBefore(const ArcaIssuer &issuer, int receiptType,
+                                               qint64 pointOfSale)
 {
-    return QStringLiteral("Exception: ") + message;
-}
-
-qint64 wholeNumberOrZero(const QString &text)
-{
-    bool isNumber = false;
-    const qint64 value = text.trimmed().toLongLong(&isNumber);
-    return isNumber ? value : 0;
-}
-
-// Whether ARCA's record of the number is the receipt this request sent.
-bool isSameReceipt(const AuthorisedReceipt &receipt, const Attempt &attempt)
-{
-    const CaeRequestFields &f = attempt.fields;
-    if (receipt.total && std::fabs(*receipt.total - f.amounts.total) > 0.005)
-        return false;
-    if (receipt.documentNumber && wholeNumberOrZero(*receipt.documentNumber) != wholeNumberOrZero(f.receiver.number))
-        return false;
-    return true;
-}
-
-// The CAE of the number asked for when ARCA authorised it, found with FECompUltimoAutorizado
-// and FECompConsultar; nothing when it was not authorised or ARCA cannot tell.
-QCoro::Task<std::optional<AuthorisedReceipt>> recoverAuthorisedReceipt(BusinessProfile profile, Attempt attempt)
-{
-    const CaeRequestFields &f = attempt.fields;
-    if (!attempt.numberKnown)
-        co_return std::nullopt;
+    const QString prefix = QStringLiteral(
+        "No se pudo consultar el último comprobante autorizado en ARCA: ");
+    LastNumberAnswer last;
     try {
-        const LastNumberResult last = co_await getLastAuthorizedNumber(f.receiptType, f.pointOfSale, profile);
-        if (!last.number || *last.number < f.number)
-            co_return std::nullopt;
-        const auto receipt = co_await consultReceipt(f.receiptType, f.pointOfSale, f.number, profile);
-        if (receipt && isSameReceipt(*receipt, attempt))
-            co_return receipt;
-    } catch (const std::exception &) {
+        last = co_await queryLastNumber(receiptType, pointOfSale, issuer);
+    } catch (const ArcaNoAnswer &failure) {
+        throw ArcaFailure(prefix + failure.message());
     }
-    co_return std::nullopt;
+    if (!last.result.number)
+        throw ArcaFailure(prefix + last.result.error.value_or(QString()));
+    co_return last;
 }
 
-CaeResult recovered(const Attempt &attempt, const AuthorisedReceipt &receipt)
+CaeRequestFields requestFields(const CaeRequest &request, qint64 pointOfSale, qint64 number)
 {
-    writeArcaAttemptFile(lastArcaAttemptText() + QStringLiteral("\n--- RECUPERADO CON FECompConsultar ---\n")
-                         + QStringLiteral("El comprobante %1 ya estaba autorizado: CAE %2, vence %3")
-                               .arg(attempt.fields.number)
-                               .arg(receipt.cae, receipt.caeDueDate.toString(QStringLiteral("dd/MM/yyyy"))));
-    return success(attempt, receipt.cae, receipt.caeDueDate);
-}
-
-// A refusal of the number just asked for: the answer names it, or names none.
-bool refusesAskedNumber(const XmlDocument &answer, const Attempt &attempt)
-{
-    if (!readArcaMessages(answer).hasCode(kUnexpectedNumber))
-        return false;
-    const auto number = answer.textOf(QStringLiteral("CbteDesde"));
-    return !number || wholeNumberOrZero(*number) == attempt.fields.number;
-}
-
-QCoro::Task<Attempt> prepareAttempt(BusinessProfile &profile, const CaeRequest &request, WsaaTicket ticket)
-{
-    Attempt attempt;
-    attempt.production = profile.isProduction;
-    attempt.cuit = digitsOnly(profile.taxId.value_or(QString()));
-    attempt.ticket = ticket;
-    CaeRequestFields &f = attempt.fields;
-    f.pointOfSale = profile.pointOfSale.value_or(1);
+    CaeRequestFields f;
+    f.pointOfSale = pointOfSale;
     f.receiptType = request.receiptType;
-    // When ARCA answers this query with an error the number is 1, and its answer to the
-    // request itself shows the problem.
-    const LastNumberResult last = co_await getLastAuthorizedNumber(request.receiptType, f.pointOfSale, profile);
-    attempt.numberKnown = last.number.has_value();
-    f.number = last.number.value_or(0) + 1;
+    f.number = number;
     f.date = DateTime::now().toLocalQDateTime().date().toString(QStringLiteral("yyyyMMdd"));
     const QString documentDigits = digitsOnly(request.receiverDocument);
     if (!documentDigits.isEmpty() && documentDigits != QLatin1String("0"))
         f.receiver = {request.receiverDocumentType, documentDigits};
-    f.receiverConditionId = receiverVatConditionId(request.receiverVatCondition, f.receiver.type, request.receiptType);
+    f.receiverConditionId = receiverVatConditionId(request.receiverVatCondition, f.receiver.type,
+                                                   request.receiptType);
     f.amounts = computeCaeAmounts(request.receiptType, request.total, request.vatBuckets);
     if (request.associatedType && request.associatedPointOfSale && request.associatedNumber)
-        f.associated = AssociatedReceipt{*request.associatedType, *request.associatedPointOfSale, *request.associatedNumber};
-    attempt.maskedRequest = QString::fromUtf8(
-        buildCaeRequest({QStringLiteral("***"), QStringLiteral("***"), attempt.cuit}, f));
+        f.associated = AssociatedReceipt{*request.associatedType, *request.associatedPointOfSale,
+                                         *request.associatedNumber};
+    return f;
+}
+
+// Logs in, reads the last number and fills in the request. Raises ArcaFailure.
+QCoro::Task<CaeAttempt> prepareAttempt(ArcaIssuer issuer, qint64 pointOfSale, CaeRequest request)
+{
+    CaeAttempt attempt;
+    attempt.production = issuer.isProduction;
+    attempt.cuit = digitsOnly(issuer.taxId.value_or(QString()));
+    co_await wsaaLogin(issuer);
+    const LastNumberAnswer last = co_await lastNumberBefore(issuer, request.receiptType,
+                                                            pointOfSale);
+    attempt.arcaClockOffsetUs = last.arcaClockOffsetUs.value_or(0);
+    attempt.fields = requestFields(request, pointOfSale, *last.result.number + 1);
+    attempt.maskedRequest = QString::fromUtf8(buildCaeRequest(
+        {QStringLiteral("***"), QStringLiteral("***"), attempt.cuit}, attempt.fields));
     co_return attempt;
 }
 
-QCoro::Task<CaeResult> requestCaeOnce(BusinessProfile &profile, CaeRequest request)
+// Posts the request. Raises ArcaFailure when the ticket cannot be renewed.
+QCoro::Task<CaeAnswer> sendAttempt(const ArcaIssuer &issuer, CaeAttempt &attempt)
 {
-    setLastArcaReport(QString());
-    Attempt attempt;
-    std::optional<HttpAnswer> answer;
-    QString failure;
-    QString lostAnswer;
+    noteSending(attempt);
+    CaeAnswer answer;
     try {
-        const WsaaTicket ticket = co_await wsaaLogin(profile);
-        attempt = co_await prepareAttempt(profile, request, ticket);
-        const QByteArray body = buildCaeRequest({ticket.token, ticket.sign, attempt.cuit}, attempt.fields);
-        const ArcaSettings &settings = ArcaSettings::instance();
-        try {
-            answer = co_await postSoap(settings.wsfeUrl(profile.isProduction),
-                                       wsfeSoapAction(QStringLiteral("FECAESolicitar")), body,
-                                       settings.transferTimeout);
-        } catch (const ArcaNoAnswer &noAnswer) {
-            lostAnswer = noAnswer.asText();
-        }
-    } catch (const ArcaFailure &error) {
-        failure = error.asText();
-    } catch (const std::exception &error) {
-        failure = failureText(QString::fromUtf8(error.what()));
+        const WsfeExchange exchange = co_await exchangeWsfe(
+            QStringLiteral("FECAESolicitar"), issuer,
+            [&attempt](const WsfeAuth &auth) { return buildCaeRequest(auth, attempt.fields); });
+        attempt.ticket = exchange.ticket;
+        answer.http = exchange.answer;
+    } catch (const ArcaNoAnswer &noAnswer) {
+        answer.lostBecause = noAnswer.message();
+        co_return answer;
     }
-    if (!failure.isEmpty())
-        co_return failed(failure);
+    answer.document = XmlDocument::parse(answer.http->body);
+    if (!answer.document)
+        answer.lostBecause = QStringLiteral(
+            "ARCA devolvió una respuesta inesperada. Reintentá en unos minutos.");
+    else if (answer.http->status >= 500 && !hasSoapFault(answer.http->body))
+        answer.lostBecause = QStringLiteral(
+            "ARCA no responde momentáneamente. Reintentá en unos minutos.");
+    co_return answer;
+}
 
-    std::optional<XmlDocument> document;
-    if (answer) {
-        document = XmlDocument::parse(answer->body);
-        if (!document)
-            lostAnswer = failureText(QStringLiteral("ARCA devolvió una respuesta inesperada. Reintentá en unos minutos."));
-        else if (answer->status >= 500 && !hasSoapFault(answer->body))
-            lostAnswer = failureText(QStringLiteral("ARCA no responde momentáneamente. Reintentá en unos minutos."));
-    }
-    const QString status = answer ? QString::number(answer->status) : QStringLiteral("sin respuesta");
-    if (!lostAnswer.isEmpty()) {
-        // ARCA may have authorised the receipt before the answer was lost.
-        const auto receipt = co_await recoverAuthorisedReceipt(profile, attempt);
-        if (!receipt)
-            co_return failed(lostAnswer);
-        writeArcaAttemptFile(diagnosticText(attempt, status, std::nullopt, lostAnswer,
-                                            answer ? answer->body : QByteArray()));
-        co_return recovered(attempt, *receipt);
-    }
+// ARCA may have authorised the receipt before its answer was lost.
+QCoro::Task<CaeResult> recoverLostAnswer(const ArcaIssuer &issuer, const CaeAttempt &attempt,
+                                         const CaeAnswer &answer)
+{
+    const auto receipt = co_await findOwnReceipt(issuer, attempt);
+    if (!receipt)
+        co_return failed(answer.lostBecause);
+    noteAnswerRead();
+    writeArcaAttemptFile(diagnosticText(attempt, answer, std::nullopt, answer.lostBecause));
+    co_return recovered(attempt, *receipt);
+}
 
-    const auto resultCode = document->textOf(QStringLiteral("Resultado"));
-    const QString code = resultCode.value_or(QString()).trimmed();
-    const QString messages = collectArcaMessages(*document);
-    writeArcaAttemptFile(diagnosticText(attempt, status, resultCode, messages, answer->body));
-    dropTicketOnInvalidCredentials(profile, attempt.ticket, *document);
+// A refusal of the very number asked for, as already used.
+bool refusesAskedNumber(const XmlDocument &document, const CaeAttempt &attempt)
+{
+    if (!readArcaMessages(document).hasCode(kUnexpectedNumber))
+        return false;
+    const auto number = document.textOf(QStringLiteral("CbteDesde"));
+    return !number || number->trimmed().toLongLong() == attempt.fields.number;
+}
 
-    if (code == QLatin1String("A")) {
-        const QString cae = document->textOf(QStringLiteral("CAE")).value_or(QString()).trimmed();
-        const QDate dueDate = parseArcaDate(document->textOf(QStringLiteral("CAEFchVto")).value_or(QString()));
-        if (!cae.isEmpty() && dueDate.isValid())
-            co_return success(attempt, cae, dueDate);
-        const auto receipt = co_await recoverAuthorisedReceipt(profile, attempt);
-        if (receipt)
-            co_return recovered(attempt, *receipt);
-        co_return failed(failureText(QStringLiteral("ARCA autorizó el comprobante pero no devolvió un CAE legible.")));
-    }
-    if (refusesAskedNumber(*document, attempt)) {
-        const auto receipt = co_await recoverAuthorisedReceipt(profile, attempt);
-        if (receipt)
-            co_return recovered(attempt, *receipt);
-    }
-
+QString refusalReport(const CaeAttempt &attempt, const CaeAnswer &answer, const QString &messages,
+                      const std::optional<QList<ArcaPointOfSale>> &points)
+{
     const CaeRequestFields &f = attempt.fields;
+    QStringList report{
+        QStringLiteral("Ambiente: ") + environmentName(attempt.production)
+            + QStringLiteral(" | CUIT: ") + attempt.cuit,
+        QStringLiteral("Pto. Venta: %1 | CbteTipo: %2 | Nro: %3 | HTTP: %4")
+            .arg(f.pointOfSale)
+            .arg(f.receiptType)
+            .arg(f.number)
+            .arg(statusText(answer)),
+        QStringLiteral("Respuesta literal de ARCA: ")
+            + (messages.isEmpty() ? QStringLiteral("(sin detalle)") : messages),
+    };
+    if (points)
+        report.append(QStringLiteral("Puntos de venta en ARCA (FEParamGetPtosVenta): ")
+                      + describePointsOfSale(*points));
+    return report.join(QLatin1Char('\n'));
+}
+
+QCoro::Task<std::optional<QList<ArcaPointOfSale>>> pointsOfSaleOrNothing(const ArcaIssuer &issuer)
+{
+    try {
+        co_return co_await getPointsOfSale(issuer);
+    } catch (const ArcaFailure &) {
+        co_return std::nullopt;
+    }
+}
+
+std::optional<qint64> onlyOtherActivePoint(const QList<ArcaPointOfSale> &points, qint64 pointOfSale)
+{
+    QList<qint64> active;
+    for (const ArcaPointOfSale &point : points) {
+        if (point.isActiveForWebServices())
+            active.append(point.number);
+    }
+    if (active.size() == 1 && active.first() != pointOfSale)
+        return active.first();
+    return std::nullopt;
+}
+
+QCoro::Task<CaeResult> requestAt(ArcaIssuer issuer, qint64 pointOfSale, CaeRequest request,
+                                 Retries retries);
+
+QCoro::Task<CaeResult> refused(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer answer,
+                               CaeRequest request, Retries retries)
+{
+    const QString messages = collectArcaMessages(*answer.document);
+    const ArcaMessages codes = readArcaMessages(*answer.document);
+    const qint64 pointOfSale = attempt.fields.pointOfSale;
     QString error;
     std::optional<QList<ArcaPointOfSale>> points;
-    if (messages.contains(QLatin1String("10005")) || messages.contains(QLatin1String("11002"))) {
-        try {
-            points = co_await getPointsOfSale(profile);
-        } catch (const std::exception &) {
-        }
+    if (codes.hasCode(kPointOfSaleNotEnabled) || codes.hasCode(kServiceNotEnabled)) {
+        points = co_await pointsOfSaleOrNothing(issuer);
         if (points) {
-            QList<ArcaPointOfSale> active;
-            for (const ArcaPointOfSale &point : *points) {
-                if (point.isActiveForWebServices())
-                    active.append(point);
+            const auto other = onlyOtherActivePoint(*points, pointOfSale);
+            if (retries.otherPointOfSale && other) {
+                retries.otherPointOfSale = false;
+                co_return co_await requestAt(issuer, *other, request, retries);
             }
-            if (request.allowPointOfSaleRetry && active.size() == 1 && active.first().number != f.pointOfSale) {
-                profile.pointOfSale = active.first().number;
-                request.allowPointOfSaleRetry = false;
-                co_return co_await requestCaeOnce(profile, request);
-            }
-            error = explainPointOfSaleRejection(f.pointOfSale, *points);
+            error = explainPointOfSaleRejection(pointOfSale, *points);
         }
     }
     if (error.isEmpty())
-        error = explainArcaRejection(messages.isEmpty() ? QStringLiteral("sin detalle (HTTP %1)").arg(status) : messages);
-
-    QStringList report{
-        QStringLiteral("Ambiente: ") + environmentName(attempt.production) + QStringLiteral(" | CUIT: ") + attempt.cuit,
-        QStringLiteral("Pto. Venta: %1 | CbteTipo: %2 | Nro: %3 | HTTP: %4")
-            .arg(f.pointOfSale).arg(f.receiptType).arg(f.number).arg(status),
-        QStringLiteral("Respuesta literal de ARCA: ") + (messages.isEmpty() ? QStringLiteral("(sin detalle)") : messages),
-    };
+        error = explainArcaRejection(
+            messages.isEmpty() ? QStringLiteral("sin detalle (HTTP %1)").arg(statusText(answer))
+                               : messages);
+    setLastArcaReport(refusalReport(attempt, answer, messages, points));
     if (points) {
-        report.append(QStringLiteral("Puntos de venta en ARCA (FEParamGetPtosVenta): ") + describePointsOfSale(*points));
-        writeArcaAttemptFile(lastArcaAttemptText() + QStringLiteral("\n--- PUNTOS DE VENTA EN ARCA (FEParamGetPtosVenta) ---\n")
-                             + describePointsOfSale(*points));
+        writeArcaAttemptFile(
+            lastArcaAttemptText()
+            + QStringLiteral("\n--- PUNTOS DE VENTA EN ARCA (FEParamGetPtosVenta) ---\n")
+            + describePointsOfSale(*points));
     }
-    setLastArcaReport(report.join(QLatin1Char('\n')));
     CaeResult result;
     result.error = error;
     co_return result;
 }
 
+// ARCA's answer to the request, read.
+QCoro::Task<CaeResult> answered(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer answer,
+                                CaeRequest request, Retries retries)
+{
+    const XmlDocument &document = *answer.document;
+    const auto resultCode = document.textOf(QStringLiteral("Resultado"));
+    writeArcaAttemptFile(
+        diagnosticText(attempt, answer, resultCode, collectArcaMessages(document)));
+
+    if (resultCode.value_or(QString()).trimmed() == QLatin1String("A")) {
+        const QString cae = document.textOf(QStringLiteral("CAE")).value_or(QString()).trimmed();
+        const QDate dueDate = parseArcaDate(
+            document.textOf(QStringLiteral("CAEFchVto")).value_or(QString()));
+        if (!cae.isEmpty() && dueDate.isValid()) {
+            noteAnswerRead();
+            co_return success(attempt, cae, dueDate);
+        }
+        if (const auto receipt = co_await findOwnReceipt(issuer, attempt)) {
+            noteAnswerRead();
+            co_return recovered(attempt, *receipt);
+        }
+        co_return failed(
+            QStringLiteral("ARCA autorizó el comprobante pero no devolvió un CAE legible."));
+    }
+    if (refusesAskedNumber(document, attempt)) {
+        const auto receipt = co_await findOwnReceipt(issuer, attempt);
+        noteAnswerRead();
+        if (receipt)
+            co_return recovered(attempt, *receipt);
+        // Another computer took the number: the next one is asked for, once.
+        if (retries.nextNumber) {
+            retries.nextNumber = false;
+            co_return co_await requestAt(issuer, attempt.fields.pointOfSale, request, retries);
+        }
+    }
+    noteAnswerRead();
+    co_return co_await refused(issuer, attempt, answer, request, retries);
+}
+
+// One complete request at that point of sale: prepared, sent, and its answer read.
+QCoro::Task<CaeResult> requestAt(ArcaIssuer issuer, qint64 pointOfSale, CaeRequest request,
+                                 Retries retries)
+{
+    setLastArcaReport(QString());
+    CaeAttempt attempt;
+    CaeAnswer answer;
+    try {
+        attempt = co_await prepareAttempt(issuer, pointOfSale, request);
+        answer = co_await sendAttempt(issuer, attempt);
+    } catch (const ArcaFailure &failure) {
+        co_return failed(failure.message());
+    }
+    if (!answer.lostBecause.isEmpty())
+        co_return co_await recoverLostAnswer(issuer, attempt, answer);
+    co_return co_await answered(issuer, attempt, answer, request, retries);
+}
+
 } // namespace
 
-QCoro::Task<CaeResult> requestCae(BusinessProfile &profile, CaeRequest request)
+QCoro::Task<CaeResult> requestCae(ArcaIssuer issuer, CaeRequest request)
 {
     const AsyncMutex::Guard guard = co_await caeRequestLock().lock();
-    co_return co_await requestCaeOnce(profile, std::move(request));
+    co_return co_await requestAt(issuer, issuer.pointOfSale, request,
+                                 Retries{request.allowPointOfSaleRetry, true});
 }

@@ -2,12 +2,27 @@
 
 #include "ArcaFailure.h"
 
+#include "data/storage/DateTime.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QScopedPointer>
 
 #include <QCoroNetworkReply>
+
+namespace {
+
+std::optional<qint64> serverClockOffset(const QNetworkReply &reply, const DateTime &received)
+{
+    const QDateTime date = QDateTime::fromString(QString::fromLatin1(reply.rawHeader(QByteArrayLiteral("Date"))),
+                                                 Qt::RFC2822Date);
+    if (!date.isValid())
+        return std::nullopt;
+    return DateTime::fromQDateTime(date).microsecondsSinceEpoch() - received.microsecondsSinceEpoch();
+}
+
+} // namespace
 
 QCoro::Task<HttpAnswer> postSoap(QUrl url, QByteArray soapAction, QByteArray body,
                                  std::chrono::milliseconds transferTimeout)
@@ -29,5 +44,5 @@ QCoro::Task<HttpAnswer> postSoap(QUrl url, QByteArray soapAction, QByteArray bod
         throw ArcaNoAnswer(QStringLiteral("No se pudo conectar con ARCA (%1): %2")
                                .arg(url.host(), reply->errorString()));
     }
-    co_return HttpAnswer{status.toInt(), reply->readAll()};
+    co_return HttpAnswer{status.toInt(), reply->readAll(), serverClockOffset(*reply, DateTime::now())};
 }

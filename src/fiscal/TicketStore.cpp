@@ -2,7 +2,7 @@
 
 #include "ArcaFormat.h"
 
-#include "data/BusinessProfile.h"
+#include "ArcaRecords.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -36,12 +36,12 @@ TicketStore::TicketStore(QString folder)
 {
 }
 
-QString TicketStore::cacheKey(const BusinessProfile &profile)
+QString TicketStore::cacheKey(const ArcaIssuer &issuer)
 {
-    return QStringList{profile.isProduction ? QStringLiteral("true") : QStringLiteral("false"),
-                       profile.taxId ? digitsOnly(*profile.taxId) : kUnset,
-                       valueOrMarker(profile.certificatePath),
-                       valueOrMarker(profile.privateKeyPath)}
+    return QStringList{issuer.isProduction ? QStringLiteral("true") : QStringLiteral("false"),
+                       issuer.taxId ? digitsOnly(*issuer.taxId) : kUnset,
+                       valueOrMarker(issuer.certificatePath),
+                       valueOrMarker(issuer.privateKeyPath)}
         .join(QLatin1Char('|'));
 }
 
@@ -72,9 +72,8 @@ std::optional<WsaaTicket> TicketStore::loadFromFile(const QString &key)
 void TicketStore::store(const QString &key, const WsaaTicket &ticket)
 {
     m_tickets.insert(key, ticket);
-    if (!QDir().mkpath(m_folder))
+    if (!makePrivateFolder())
         return;
-    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString expiration = isoUtc(ticket.expirationTime);
     const QJsonObject object{{QStringLiteral("token"), ticket.token},
                              {QStringLiteral("sign"), ticket.sign},
@@ -95,6 +94,13 @@ void TicketStore::drop(const QString &key, const WsaaTicket &refused)
         return;
     m_tickets.remove(key);
     QFile::remove(filePath(key));
+}
+
+bool TicketStore::makePrivateFolder() const
+{
+    if (!QDir().mkpath(m_folder))
+        return false;
+    return QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 AsyncMutex &TicketStore::loginLock(const QString &key)

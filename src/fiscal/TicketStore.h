@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-struct BusinessProfile;
+struct ArcaIssuer;
 
 // The WSAA login tickets of this user, one per cache key: kept in memory and in a private
 // file (folder 0700, file 0600) so that a restart reuses a ticket that WSAA would not issue
@@ -21,7 +21,7 @@ public:
     explicit TicketStore(QString folder = QString());
 
     // The key that tells logins apart: environment, CUIT digits, certificate and key paths.
-    static QString cacheKey(const BusinessProfile &profile);
+    static QString cacheKey(const ArcaIssuer &issuer);
 
     // The ticket held in memory for the key, valid or not; touches no file.
     std::optional<WsaaTicket> inMemory(const QString &key) const;
@@ -31,6 +31,10 @@ public:
     // Forgets the key's ticket in memory and on disk when it is the one that was refused; a
     // newer ticket that a login stored meanwhile stays.
     void drop(const QString &key, const WsaaTicket &refused);
+    // The private folder (0700) of the tickets and the other ARCA evidence of this user.
+    QString folder() const { return m_folder; }
+    // Creates the folder when missing and keeps it owner-only; false when that fails.
+    bool makePrivateFolder() const;
     // One login at a time per key.
     AsyncMutex &loginLock(const QString &key);
 

@@ -8,6 +8,7 @@
 #include "WsaaMessages.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 #include <QCoroTimer>
 
@@ -29,10 +30,10 @@ std::optional<WsaaTicket> validTicket(const std::optional<WsaaTicket> &ticket)
 
 } // namespace
 
-QCoro::Task<WsaaTicket> wsaaLogin(BusinessProfile profile)
+QCoro::Task<WsaaTicket> wsaaLogin(ArcaIssuer issuer)
 {
     TicketStore &store = TicketStore::instance();
-    const QString key = TicketStore::cacheKey(profile);
+    const QString key = TicketStore::cacheKey(issuer);
     if (const auto cached = validTicket(store.inMemory(key)))
         co_return *cached;
 
@@ -44,15 +45,15 @@ QCoro::Task<WsaaTicket> wsaaLogin(BusinessProfile profile)
     if (const auto kept = validTicket(store.loadFromFile(key)))
         co_return *kept;
 
-    if (!isExistingFile(profile.certificatePath) || !isExistingFile(profile.privateKeyPath))
+    if (!isExistingFile(issuer.certificatePath) || !isExistingFile(issuer.privateKeyPath))
         throw ArcaFailure(QStringLiteral("Los archivos de Certificado (.crt) o Clave (.key) no están configurados."));
 
     const QByteArray signature = co_await signLoginTicketRequest(
-        buildLoginTicketRequest(DateTime::now()), *profile.certificatePath, *profile.privateKeyPath);
-    const HttpAnswer answer = co_await postWithRetry(ArcaSettings::instance().wsaaUrl(profile.isProduction),
+        buildLoginTicketRequest(DateTime::now()), *issuer.certificatePath, *issuer.privateKeyPath);
+    const HttpAnswer answer = co_await postWithRetry(ArcaSettings::instance().wsaaUrl(issuer.isProduction),
                                                      buildLoginCmsRequest(signature));
     if (answer.status != 200 || answer.body.toLower().contains("faultcode"))
-        throw ArcaFailure(explainWsaaFault(answer.status, answer.body, profile.isProduction));
+        throw ArcaFailure(explainWsaaFault(answer.status, answer.body, issuer.isProduction));
     const WsaaTicket ticket = parseLoginCmsAnswer(answer.body);
     store.store(key, ticket);
     co_return ticket;
@@ -65,7 +66,7 @@ QCoro::Task<HttpAnswer> postWithRetry(QUrl url, QByteArray body)
     std::optional<ArcaNoAnswer> lastFailure;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (attempt > 0)
-            co_await QCoro::sleepFor(settings.wsaaRetryPause);
+            co_await pausePrecisely(settings.wsaaRetryPause);
         try {
             HttpAnswer answer = co_await postSoap(url, QByteArrayLiteral("\"\""), body, settings.transferTimeout);
             if (answer.status < 500 || hasSoapFault(answer.body))
@@ -78,4 +79,15 @@ QCoro::Task<HttpAnswer> postWithRetry(QUrl url, QByteArray body)
     if (serverError)
         co_return *serverError;
     throw *lastFailure;
+}
+
+QCoro::Task<> pausePrecisely(std::chrono::milliseconds pause)
+{
+    // A coarse timer (QCoro::sleepFor's) may fire up to 5 % early.
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.setInterval(pause);
+    timer.start();
+    co_await qCoro(timer).waitForTimeout();
 }

@@ -27,6 +27,26 @@ void appendEntries(QStringList &entries, const QList<ArcaMessage> &messages)
     }
 }
 
+WsfeResponse readWsfeBody(const HttpAnswer &answer)
+{
+    if (answer.status >= 500)
+        return {std::nullopt, ArcaError{answer.status, QStringLiteral("ARCA no responde momentáneamente. Reintentá en unos minutos.")}, std::nullopt};
+    auto document = XmlDocument::parse(answer.body);
+    if (!document)
+        return {std::nullopt, ArcaError{answer.status, QStringLiteral("ARCA devolvió una respuesta inesperada. Reintentá en unos minutos.")}, std::nullopt};
+    const XmlElement *err = document->find(QStringLiteral("Err"));
+    if (!err)
+        return {std::move(document), std::nullopt, std::nullopt};
+    bool isNumber = false;
+    const int code = err->textOf(QStringLiteral("Code")).value_or(QString()).trimmed().toInt(&isNumber);
+    if (!isNumber || code == 0)
+        return {std::move(document), std::nullopt, std::nullopt};
+    QString message = err->textOf(QStringLiteral("Msg")).value_or(QString());
+    if (message.isEmpty())
+        message = QStringLiteral("Error de ARCA (%1).").arg(code);
+    return {std::move(document), ArcaError{code, message}, std::nullopt};
+}
+
 } // namespace
 
 QByteArray buildWsfeRequest(const QString &operation, const WsfeAuth &auth, const WsfeParameters &parameters)
@@ -64,22 +84,9 @@ void writeArElement(QXmlStreamWriter &xml, const QString &name, const QString &v
 
 WsfeResponse readWsfeAnswer(const HttpAnswer &answer)
 {
-    if (answer.status >= 500)
-        return {std::nullopt, ArcaError{answer.status, QStringLiteral("ARCA no responde momentáneamente. Reintentá en unos minutos.")}};
-    auto document = XmlDocument::parse(answer.body);
-    if (!document)
-        return {std::nullopt, ArcaError{answer.status, QStringLiteral("ARCA devolvió una respuesta inesperada. Reintentá en unos minutos.")}};
-    const XmlElement *err = document->find(QStringLiteral("Err"));
-    if (!err)
-        return {std::move(document), std::nullopt};
-    bool isNumber = false;
-    const int code = err->textOf(QStringLiteral("Code")).value_or(QString()).trimmed().toInt(&isNumber);
-    if (!isNumber || code == 0)
-        return {std::move(document), std::nullopt};
-    QString message = err->textOf(QStringLiteral("Msg")).value_or(QString());
-    if (message.isEmpty())
-        message = QStringLiteral("Error de ARCA (%1).").arg(code);
-    return {std::move(document), ArcaError{code, message}};
+    WsfeResponse response = readWsfeBody(answer);
+    response.arcaClockOffsetUs = answer.serverClockOffsetUs;
+    return response;
 }
 
 bool ArcaMessages::hasCode(int code) const

@@ -43,6 +43,7 @@ struct WsfeResponse
 {
     std::optional<XmlDocument> document;
     std::optional<ArcaError> error;
+    std::optional<qint64> arcaClockOffsetUs; // as HttpAnswer::serverClockOffsetUs
 };
 
 WsfeResponse readWsfeAnswer(const HttpAnswer &answer);

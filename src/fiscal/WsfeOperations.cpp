@@ -7,6 +7,7 @@
 #include "TicketStore.h"
 #include "WsaaLogin.h"
 
+#include <QTimeZone>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -26,31 +27,71 @@ std::optional<qint64> wholeNumber(const std::optional<QString> &text)
     return isNumber ? std::optional<qint64>(value) : std::nullopt;
 }
 
+std::optional<double> amount(const std::optional<QString> &text)
+{
+    if (!text)
+        return std::nullopt;
+    bool isNumber = false;
+    const double value = text->trimmed().toDouble(&isNumber);
+    return isNumber ? std::optional<double>(value) : std::nullopt;
+}
+
+bool refusesTheTicket(const QByteArray &body)
+{
+    const auto document = XmlDocument::parse(body);
+    if (!document)
+        return false;
+    for (const ArcaMessage &error : readArcaMessages(*document).errors) {
+        if (error.code == QString::number(kArcaInvalidCredentials))
+            return true;
+    }
+    return false;
+}
+
+QCoro::Task<WsaaTicket> renewTicket(const ArcaIssuer &issuer, const WsaaTicket &refused)
+{
+    TicketStore::instance().drop(TicketStore::cacheKey(issuer), refused);
+    try {
+        co_return co_await wsaaLogin(issuer);
+    } catch (const ArcaFailure &failure) {
+        throw ArcaFailure(QStringLiteral("La sesión con ARCA venció y no se pudo renovar: ")
+                          + failure.message());
+    }
+}
+
 } // namespace
 
-QCoro::Task<WsfeResponse> callWsfe(QString operation, BusinessProfile profile, WsfeParameters parameters)
+QCoro::Task<WsfeExchange> exchangeWsfe(QString operation, ArcaIssuer issuer,
+                                       WsfeRequestBuilder build)
 {
-    const WsaaTicket ticket = co_await wsaaLogin(profile);
-    const WsfeAuth auth{ticket.token, ticket.sign, digitsOnly(profile.taxId.value_or(QString()))};
     const ArcaSettings &settings = ArcaSettings::instance();
-    const HttpAnswer answer = co_await postSoap(settings.wsfeUrl(profile.isProduction), wsfeSoapAction(operation),
-                                                buildWsfeRequest(operation, auth, parameters), settings.transferTimeout);
-    WsfeResponse response = readWsfeAnswer(answer);
-    if (response.document)
-        dropTicketOnInvalidCredentials(profile, ticket, *response.document);
-    co_return response;
+    const QString cuit = digitsOnly(issuer.taxId.value_or(QString()));
+    WsfeExchange exchange;
+    exchange.ticket = co_await wsaaLogin(issuer);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0)
+            exchange.ticket = co_await renewTicket(issuer, exchange.ticket);
+        const QByteArray request = build({exchange.ticket.token, exchange.ticket.sign, cuit});
+        exchange.answer = co_await postSoap(settings.wsfeUrl(issuer.isProduction),
+                                            wsfeSoapAction(operation), request,
+                                            settings.transferTimeout);
+        if (!refusesTheTicket(exchange.answer.body))
+            break;
+    }
+    co_return exchange;
 }
 
-void dropTicketOnInvalidCredentials(const BusinessProfile &profile, const WsaaTicket &ticket,
-                                    const XmlDocument &answer)
+QCoro::Task<WsfeResponse> callWsfe(QString operation, ArcaIssuer issuer, WsfeParameters parameters)
 {
-    if (readArcaMessages(answer).hasCode(kArcaInvalidCredentials))
-        TicketStore::instance().drop(TicketStore::cacheKey(profile), ticket);
+    const WsfeExchange exchange = co_await exchangeWsfe(
+        operation, issuer,
+        [&](const WsfeAuth &auth) { return buildWsfeRequest(operation, auth, parameters); });
+    co_return readWsfeAnswer(exchange.answer);
 }
 
-QCoro::Task<QList<ArcaPointOfSale>> getPointsOfSale(BusinessProfile profile)
+QCoro::Task<QList<ArcaPointOfSale>> getPointsOfSale(ArcaIssuer issuer)
 {
-    const WsfeResponse response = co_await callWsfe(QStringLiteral("FEParamGetPtosVenta"), profile);
+    const WsfeResponse response = co_await callWsfe(QStringLiteral("FEParamGetPtosVenta"), issuer);
     if (response.error)
         throw ArcaFailure(explainArcaCode(*response.error));
     if (!response.document)
@@ -64,30 +105,42 @@ QCoro::Task<QList<ArcaPointOfSale>> getPointsOfSale(BusinessProfile profile)
     co_return points;
 }
 
-QCoro::Task<LastNumberResult> getLastAuthorizedNumber(int receiptType, qint64 pointOfSale, BusinessProfile profile)
+QCoro::Task<LastNumberAnswer> queryLastNumber(int receiptType, qint64 pointOfSale,
+                                              ArcaIssuer issuer)
 {
     const WsfeResponse response = co_await callWsfe(
-        QStringLiteral("FECompUltimoAutorizado"), profile,
+        QStringLiteral("FECompUltimoAutorizado"), issuer,
         [=](QXmlStreamWriter &xml) { writePointAndType(xml, pointOfSale, receiptType); });
-    if (response.error)
-        co_return LastNumberResult{std::nullopt, explainArcaCode(*response.error)};
-    const auto number = wholeNumber(response.document->textOf(QStringLiteral("CbteNro")));
-    if (!number)
-        co_return LastNumberResult{std::nullopt, QStringLiteral("ARCA no devolvió el último comprobante autorizado.")};
-    co_return LastNumberResult{number, std::nullopt};
+    LastNumberAnswer answer{{}, response.arcaClockOffsetUs};
+    if (response.error) {
+        answer.result.error = explainArcaCode(*response.error);
+        co_return answer;
+    }
+    answer.result.number = wholeNumber(response.document->textOf(QStringLiteral("CbteNro")));
+    if (!answer.result.number)
+        answer.result.error = QStringLiteral("ARCA no devolvió el último comprobante autorizado.");
+    co_return answer;
 }
 
-QCoro::Task<qint64> lastAuthorizedNumberOrZero(int receiptType, qint64 pointOfSale, BusinessProfile profile)
+QCoro::Task<LastNumberResult> getLastAuthorizedNumber(int receiptType, qint64 pointOfSale,
+                                                      ArcaIssuer issuer)
 {
-    const LastNumberResult result = co_await getLastAuthorizedNumber(receiptType, pointOfSale, profile);
+    co_return (co_await queryLastNumber(receiptType, pointOfSale, issuer)).result;
+}
+
+QCoro::Task<qint64> lastAuthorizedNumberOrZero(int receiptType, qint64 pointOfSale,
+                                               ArcaIssuer issuer)
+{
+    const LastNumberResult result = co_await getLastAuthorizedNumber(receiptType, pointOfSale,
+                                                                     issuer);
     co_return result.number.value_or(0);
 }
 
-QCoro::Task<std::optional<AuthorisedReceipt>> consultReceipt(int receiptType, qint64 pointOfSale, qint64 number,
-                                                             BusinessProfile profile)
+QCoro::Task<std::optional<AuthorisedReceipt>> consultReceipt(int receiptType, qint64 pointOfSale,
+                                                             qint64 number, ArcaIssuer issuer)
 {
     const WsfeResponse response = co_await callWsfe(
-        QStringLiteral("FECompConsultar"), profile, [=](QXmlStreamWriter &xml) {
+        QStringLiteral("FECompConsultar"), issuer, [=](QXmlStreamWriter &xml) {
             xml.writeStartElement(QStringLiteral("ar:FeCompConsReq"));
             writeArElement(xml, QStringLiteral("CbteTipo"), QString::number(receiptType));
             writeArElement(xml, QStringLiteral("CbteNro"), QString::number(number));
@@ -97,21 +150,28 @@ QCoro::Task<std::optional<AuthorisedReceipt>> consultReceipt(int receiptType, qi
     if (response.error || !response.document)
         co_return std::nullopt;
     const XmlElement *receipt = response.document->find(QStringLiteral("ResultGet"));
-    if (!receipt || receipt->textOf(QStringLiteral("Resultado")).value_or(QString()).trimmed() != QLatin1String("A"))
+    if (!receipt
+        || receipt->textOf(QStringLiteral("Resultado")).value_or(QString()).trimmed()
+               != QLatin1String("A"))
         co_return std::nullopt;
+    const auto text = [receipt](const char *name) {
+        return receipt->textOf(QLatin1String(name));
+    };
     AuthorisedReceipt found;
-    found.cae = receipt->textOf(QStringLiteral("CodAutorizacion")).value_or(QString()).trimmed();
-    found.caeDueDate = parseArcaDate(receipt->textOf(QStringLiteral("FchVto")).value_or(QString()));
+    found.cae = text("CodAutorizacion").value_or(QString()).trimmed();
+    found.caeDueDate = parseArcaDate(text("FchVto").value_or(QString()));
     if (found.cae.isEmpty() || !found.caeDueDate.isValid())
         co_return std::nullopt;
-    if (const auto total = receipt->textOf(QStringLiteral("ImpTotal"))) {
-        bool isNumber = false;
-        const double value = total->trimmed().toDouble(&isNumber);
-        if (isNumber)
-            found.total = value;
-    }
-    if (const auto document = receipt->textOf(QStringLiteral("DocNro")))
-        found.documentNumber = document->trimmed();
+    found.date = text("CbteFch").value_or(QString()).trimmed();
+    found.conceptCode = wholeNumber(text("Concepto"));
+    found.documentType = wholeNumber(text("DocTipo"));
+    found.documentNumber = wholeNumber(text("DocNro"));
+    found.net = amount(text("ImpNeto"));
+    found.vat = amount(text("ImpIVA"));
+    found.exempt = amount(text("ImpOpEx"));
+    found.otherTaxes = amount(text("ImpTrib"));
+    found.total = amount(text("ImpTotal"));
+    found.processedAt = parseArcaTime(text("FchProceso").value_or(QString()));
     co_return found;
 }
 
@@ -121,4 +181,14 @@ QDate parseArcaDate(const QString &text)
     if (trimmed.size() < 8)
         return {};
     return QDate(trimmed.left(4).toInt(), trimmed.mid(4, 2).toInt(), trimmed.mid(6, 2).toInt());
+}
+
+std::optional<DateTime> parseArcaTime(const QString &text)
+{
+    const QDateTime wallClock = QDateTime::fromString(text.trimmed(),
+                                                      QStringLiteral("yyyyMMddHHmmss"));
+    if (!wallClock.isValid())
+        return std::nullopt;
+    return DateTime::fromQDateTime(
+        QDateTime(wallClock.date(), wallClock.time(), QTimeZone(-3 * 3600)));
 }

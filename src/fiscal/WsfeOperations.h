@@ -1,10 +1,11 @@
 #pragma once
 
 #include "ArcaPointOfSale.h"
+#include "ArcaRecords.h"
 #include "WsaaTicket.h"
 #include "WsfeMessages.h"
 
-#include "data/BusinessProfile.h"
+#include "data/storage/DateTime.h"
 
 #include <QDate>
 #include <QList>
@@ -12,45 +13,75 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
 // WSFE's error code for a token and sign that are no longer valid.
 inline constexpr int kArcaInvalidCredentials = 600;
 
-// Posts one WSFE operation with the settings' login ticket and CUIT (digits only). Raises the
-// login's ArcaFailure unchanged, and ArcaNoAnswer when no answer arrives. An Err 600 drops
-// the stored ticket so that the next request logs in again.
-QCoro::Task<WsfeResponse> callWsfe(QString operation, BusinessProfile profile, WsfeParameters parameters = {});
+// Writes a whole WSFE request with the credentials it is to carry.
+using WsfeRequestBuilder = std::function<QByteArray(const WsfeAuth &)>;
 
-// Forgets the ticket the request used when the answer says it is no longer valid.
-void dropTicketOnInvalidCredentials(const BusinessProfile &profile, const WsaaTicket &ticket,
-                                    const XmlDocument &answer);
-
-// The points of sale with a number above 0, in ARCA's order. Raises ArcaFailure.
-QCoro::Task<QList<ArcaPointOfSale>> getPointsOfSale(BusinessProfile profile);
-
-// The last number ARCA authorised, or the text of why it could not be read.
-struct LastNumberResult
+// An answer of WSFE and the ticket its request carried.
+struct WsfeExchange
 {
-    std::optional<qint64> number;
-    std::optional<QString> error;
+    HttpAnswer answer;
+    WsaaTicket ticket;
 };
 
-QCoro::Task<LastNumberResult> getLastAuthorizedNumber(int receiptType, qint64 pointOfSale, BusinessProfile profile);
-QCoro::Task<qint64> lastAuthorizedNumberOrZero(int receiptType, qint64 pointOfSale, BusinessProfile profile);
+// Posts one WSFE operation with the issuer's login ticket and CUIT (digits only). An Err 600
+// drops the ticket; after a new login the operation is sent once more, so no request goes out
+// with a ticket just refused. Raises the login's ArcaFailure unchanged (after an Err 600:
+// "La sesión con ARCA venció y no se pudo renovar: " + its text), and ArcaNoAnswer when no
+// answer arrives.
+QCoro::Task<WsfeExchange> exchangeWsfe(QString operation, ArcaIssuer issuer,
+                                       WsfeRequestBuilder build);
 
-// An authorised receipt as ARCA keeps it (FECompConsultar).
+// exchangeWsfe for an operation of ar:Auth and the parameters, its answer read.
+QCoro::Task<WsfeResponse> callWsfe(QString operation, ArcaIssuer issuer,
+                                   WsfeParameters parameters = {});
+
+// The points of sale with a number above 0, in ARCA's order. Raises ArcaFailure.
+QCoro::Task<QList<ArcaPointOfSale>> getPointsOfSale(ArcaIssuer issuer);
+
+// FECompUltimoAutorizado's result, and ARCA's clock against ours when its answer told it.
+struct LastNumberAnswer
+{
+    LastNumberResult result;
+    std::optional<qint64> arcaClockOffsetUs;
+};
+
+QCoro::Task<LastNumberAnswer> queryLastNumber(int receiptType, qint64 pointOfSale,
+                                              ArcaIssuer issuer);
+QCoro::Task<LastNumberResult> getLastAuthorizedNumber(int receiptType, qint64 pointOfSale,
+                                                      ArcaIssuer issuer);
+QCoro::Task<qint64> lastAuthorizedNumberOrZero(int receiptType, qint64 pointOfSale,
+                                               ArcaIssuer issuer);
+
+// An authorised receipt as ARCA keeps it (FECompConsultar); a field ARCA left out or that is
+// not a number stays empty.
 struct AuthorisedReceipt
 {
     QString cae;
     QDate caeDueDate;
+    QString date;                   // CbteFch, yyyyMMdd
+    std::optional<int> conceptCode; // Concepto
+    std::optional<int> documentType;
+    std::optional<qint64> documentNumber;
+    std::optional<double> net;
+    std::optional<double> vat;
+    std::optional<double> exempt;
+    std::optional<double> otherTaxes;
     std::optional<double> total;
-    std::optional<QString> documentNumber;
+    // FchProceso: when ARCA processed it, on ARCA's clock.
+    std::optional<DateTime> processedAt;
 };
 
 // The authorised receipt with that number, or nothing when ARCA holds no CAE for it.
-QCoro::Task<std::optional<AuthorisedReceipt>> consultReceipt(int receiptType, qint64 pointOfSale, qint64 number,
-                                                             BusinessProfile profile);
+QCoro::Task<std::optional<AuthorisedReceipt>> consultReceipt(int receiptType, qint64 pointOfSale,
+                                                             qint64 number, ArcaIssuer issuer);
 
 // Reads ARCA's yyyyMMdd dates.
 QDate parseArcaDate(const QString &text);
+// Reads ARCA's yyyyMMddHHmmss times, written in Argentina's time (UTC−3).
+std::optional<DateTime> parseArcaTime(const QString &text);

@@ -8,7 +8,9 @@
 #include <optional>
 #include <vector>
 
-// One element of a parsed answer, named by its local name (namespace prefixes dropped).
+// One element of a parsed answer, named by its local name (namespace prefixes dropped). The
+// elements of a document are kept in one flat list in document order, each knowing where its
+// descendants end, so that searching and freeing never recurse.
 class XmlElement
 {
 public:
@@ -24,26 +26,37 @@ public:
 
 private:
     friend class XmlDocument;
-    void collect(const QString &name, QList<const XmlElement *> &found, bool firstOnly) const;
 
     QString m_name;
     QString m_text;
-    std::vector<std::unique_ptr<XmlElement>> m_children;
+    // The element's descendants are the elements after it up to, not including, this one.
+    const XmlElement *m_descendantsEnd = nullptr;
 };
 
 // A parsed XML text. Searches start at the document, so the root element itself is found too.
 class XmlDocument
 {
 public:
-    // Nothing when the text is not well-formed XML with one root element. Document type
-    // declarations are refused: no answer of ARCA carries one.
+    // Longest answer read, and deepest nesting of elements; ARCA's answers stay far below both.
+    static constexpr qsizetype kMaxSize = 2 * 1024 * 1024;
+    static constexpr int kMaxDepth = 64;
+
+    // Nothing when the text is not well-formed XML with one root element, is longer than
+    // kMaxSize or nests deeper than kMaxDepth. Document type declarations are refused: no
+    // answer of ARCA carries one.
     static std::optional<XmlDocument> parse(const QByteArray &text);
     static std::optional<XmlDocument> parse(const QString &text) { return parse(text.toUtf8()); }
 
-    const XmlElement *find(const QString &name) const { return m_document->find(name); }
-    QList<const XmlElement *> findAll(const QString &name) const { return m_document->findAll(name); }
-    std::optional<QString> textOf(const QString &name) const { return m_document->textOf(name); }
+    const XmlElement *find(const QString &name) const { return document().find(name); }
+    QList<const XmlElement *> findAll(const QString &name) const
+    {
+        return document().findAll(name);
+    }
+    std::optional<QString> textOf(const QString &name) const { return document().textOf(name); }
 
 private:
-    std::shared_ptr<const XmlElement> m_document;
+    // The document node first, then every element in document order.
+    const XmlElement &document() const { return m_elements->front(); }
+
+    std::shared_ptr<const std::vector<XmlElement>> m_elements;
 };

@@ -1,5 +1,7 @@
 #include "ArcaTestFixture.h"
 
+#include "data/BusinessProfile.h"
+
 using namespace std::chrono_literals;
 
 ArcaTestFixture::ArcaTestFixture()
@@ -29,7 +31,7 @@ const FakeArcaPki &ArcaTestFixture::pki()
     return keys;
 }
 
-BusinessProfile ArcaTestFixture::profile() const
+ArcaIssuer ArcaTestFixture::issuer() const
 {
     BusinessProfile profile = initBusinessProfile();
     profile.businessName = QStringLiteral("Mi Negocio");
@@ -38,7 +40,8 @@ BusinessProfile ArcaTestFixture::profile() const
     profile.isProduction = false;
     profile.certificatePath = pki().certificate();
     profile.privateKeyPath = pki().privateKey();
-    return profile;
+    profile.geminiApiKey = QStringLiteral("secreto");
+    return arcaIssuer(profile);
 }
 
 void ArcaTestFixture::restart()

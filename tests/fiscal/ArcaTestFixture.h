@@ -4,7 +4,7 @@
 #include "support/FakeArcaPki.h"
 #include "support/TempHome.h"
 
-#include "data/BusinessProfile.h"
+#include "fiscal/ArcaClient.h"
 #include "fiscal/ArcaFailure.h"
 #include "fiscal/ArcaSettings.h"
 #include "fiscal/TicketStore.h"
@@ -67,8 +67,8 @@ public:
     ArcaSettings &settings() { return m_settings; }
     QString ticketFolder() const { return m_tickets.path(); }
 
-    // A profile with the CUIT, the test certificate and key, point of sale 1, testing.
-    BusinessProfile profile() const;
+    // A issuer with the CUIT, the test certificate and key, point of sale 1, testing.
+    ArcaIssuer issuer() const;
     // A new ticket store on the same folder, as after a restart of the program.
     void restart();
 

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void wsfeAnswers_data();
     void wsfeAnswers();
     void xmlLookupByLocalName();
+    void xmlLimits_data();
+    void xmlLimits();
 };
 
 void ArcaTextsTest::wsaaFaults_data()
@@ -325,7 +327,7 @@ void ArcaTextsTest::wsfeAnswers()
     QFETCH(bool, hasDocument);
     QFETCH(int, errorCode);
     QFETCH(QString, errorMessage);
-    const WsfeResponse response = readWsfeAnswer({status, body});
+    const WsfeResponse response = readWsfeAnswer({status, body, std::nullopt});
     QCOMPARE(response.document.has_value(), hasDocument);
     QCOMPARE(response.error ? response.error->code : 0, errorCode);
     QCOMPARE(response.error ? response.error->message : QString(), errorMessage);
@@ -340,6 +342,37 @@ void ArcaTextsTest::xmlLookupByLocalName()
     QVERIFY(!document.textOf(QStringLiteral("missing")));
     QVERIFY(!XmlDocument::parse(QByteArrayLiteral("not xml")));
     QVERIFY(!XmlDocument::parse(QByteArrayLiteral("<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>")));
+}
+
+namespace {
+
+QByteArray nested(int levels, const QByteArray &inner = QByteArray())
+{
+    return QByteArray("<a>").repeated(levels) + inner + QByteArray("</a>").repeated(levels);
+}
+
+} // namespace
+
+void ArcaTextsTest::xmlLimits_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("readable");
+
+    QTest::newRow("64 levels") << nested(63, "<x>ok</x>") << true;
+    QTest::newRow("65 levels") << nested(64, "<x>ok</x>") << false;
+    QTest::newRow("90,000 levels") << nested(90'000) << false;
+    QTest::newRow("just under 2 MiB") << "<r>" + QByteArray(2 * 1024 * 1024 - 16, ' ') + "<x>ok</x></r>" << true;
+    QTest::newRow("over 2 MiB") << "<r>" + QByteArray(2 * 1024 * 1024, ' ') + "<x>ok</x></r>" << false;
+}
+
+void ArcaTextsTest::xmlLimits()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, readable);
+    const auto document = XmlDocument::parse(xml);
+    QCOMPARE(document.has_value(), readable);
+    if (document)
+        QCOMPARE(document->textOf(QStringLiteral("x")), std::optional<QString>(QStringLiteral("ok")));
 }
 
 QTEST_GUILESS_MAIN(ArcaTextsTest)

@@ -3,6 +3,7 @@
 #include "fiscal/ArcaClient.h"
 #include "fiscal/ArcaDiagnostics.h"
 #include "fiscal/ArcaRejectionTexts.h"
+#include "fiscal/WsaaFaults.h"
 #include "fiscal/XmlDocument.h"
 
 #include "data/storage/DateTime.h"
@@ -18,12 +19,17 @@ using namespace std::chrono_literals;
 Q_DECLARE_METATYPE(FakeCaeScript)
 Q_DECLARE_METATYPE(FakeCaeScript::Outcome)
 Q_DECLARE_METATYPE(FakePointOfSale)
+Q_DECLARE_METATYPE(ScriptedAnswer)
 
 namespace {
 
 const QString kNumberingAdvice = QStringLiteral(
     "La numeración no es la esperada: el número debe ser el siguiente al último comprobante autorizado. "
     "Reintentá; si persiste, consultá a ARCA.");
+
+const QByteArray kTokenRefused =
+    "<Envelope><Body><FECAESolicitarResult><Errors><Err><Code>600</Code>"
+    "<Msg>ValidacionDeToken: No validaron las firmas digitales</Msg></Err></Errors></FECAESolicitarResult></Body></Envelope>";
 
 CaeRequest invoiceB(double total = 121)
 {
@@ -33,9 +39,9 @@ CaeRequest invoiceB(double total = 121)
     return request;
 }
 
-CaeResult requestCae(BusinessProfile &profile, CaeRequest request)
+CaeResult requestCae(const ArcaIssuer &issuer, CaeRequest request)
 {
-    return QCoro::waitFor(ArcaClient().requestCae(profile, std::move(request)));
+    return QCoro::waitFor(ArcaClient().requestCae(issuer, std::move(request)));
 }
 
 XmlDocument lastCaeRequest(FakeArca &arca)
@@ -85,11 +91,15 @@ private Q_SLOTS:
     void lostAnswerOfAnAuthorisedReceipt();
     void lostAnswerOfAReceiptNeverAuthorised();
     void acceptedWithoutCae();
-    void refusedNumberThatIsAlreadyOurs();
-    void refusedNumberOfAnotherReceipt();
-    void refusedNumberWhileLastNumberUnknown();
+    void numberTakenByAnotherComputer();
+    void numberTakenTwice();
+    void lostAnswerOfAnotherComputersReceipt();
+    void lastNumberUnknown_data();
+    void lastNumberUnknown();
     void failureGuard();
-    void invalidTicketIsDropped();
+    void expiredTicketIsRenewed_data();
+    void expiredTicketIsRenewed();
+    void expiredTicketNotRenewed();
     void requestsRunOneAtATime();
 };
 
@@ -102,8 +112,8 @@ void CaeRequestTest::authorisesTheNextNumber()
 {
     ArcaTestFixture fixture;
     fixture.arca().setLastNumber(1, 6, 41);
-    BusinessProfile profile = fixture.profile();
-    const CaeResult result = requestCae(profile, invoiceB());
+    ArcaIssuer issuer = fixture.issuer();
+    const CaeResult result = requestCae(issuer, invoiceB());
     QVERIFY2(result.ok, qPrintable(result.error.value_or(QString())));
     QCOMPARE(result.number, std::optional<qint64>(42));
     QCOMPARE(result.cae.value_or(QString()).size(), 14);
@@ -138,7 +148,7 @@ void CaeRequestTest::authorisesTheNextNumber()
     QCOMPARE(qr.value("codAut").toDouble(), result.cae->toDouble());
 
     QCOMPARE(ArcaClient::lastArcaReport(), QString());
-    const WsaaTicket ticket = *await(ArcaClient().wsaaLogin(profile)).value;
+    const WsaaTicket ticket = *await(ArcaClient().wsaaLogin(issuer)).value;
     const QString diagnostic = attemptFile();
     QCOMPARE(diagnostic, ArcaClient::lastArcaAttemptText());
     QVERIFY(diagnostic.startsWith(QStringLiteral("Vendrix - diagnostico ultimo intento de facturacion ARCA\nFecha: ")));
@@ -151,6 +161,12 @@ void CaeRequestTest::authorisesTheNextNumber()
     QVERIFY(!diagnostic.contains(ticket.sign));
     QCOMPARE(QFileInfo(arcaAttemptFilePath()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
              QFileDevice::Permissions());
+    // Kept beside the tickets in the private folder, not under a fixed name in the shared
+    // temporary one.
+    const QFileInfo folder(QFileInfo(arcaAttemptFilePath()).absolutePath());
+    QCOMPARE(folder.absoluteFilePath(), QFileInfo(fixture.ticketFolder()).absoluteFilePath());
+    QCOMPARE(folder.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void CaeRequestTest::receiverFields_data()
@@ -187,7 +203,7 @@ void CaeRequestTest::receiverFields()
     QFETCH(bool, associated);
 
     ArcaTestFixture fixture;
-    BusinessProfile profile = fixture.profile();
+    ArcaIssuer issuer = fixture.issuer();
     CaeRequest request;
     request.receiptType = receiptType;
     request.receiverDocument = document;
@@ -198,7 +214,7 @@ void CaeRequestTest::receiverFields()
     request.associatedPointOfSale = 1;
     if (threeAssociatedValues)
         request.associatedNumber = 40;
-    QVERIFY(requestCae(profile, request).ok);
+    QVERIFY(requestCae(issuer, request).ok);
     const XmlDocument sent = lastCaeRequest(fixture.arca());
     QCOMPARE(text(sent, "DocTipo"), sentType);
     QCOMPARE(text(sent, "DocNro"), sentNumber);
@@ -211,10 +227,10 @@ void CaeRequestTest::switchesToTheOnlyActivePointOfSale()
     ArcaTestFixture fixture;
     fixture.arca().setPointsOfSale({{1, "CAE", true}, {4}});
     fixture.arca().setLastNumber(4, 6, 9);
-    BusinessProfile profile = fixture.profile();
-    const CaeResult result = requestCae(profile, invoiceB());
+    ArcaIssuer issuer = fixture.issuer();
+    const CaeResult result = requestCae(issuer, invoiceB());
     QVERIFY2(result.ok, qPrintable(result.error.value_or(QString())));
-    QCOMPARE(profile.pointOfSale, std::optional<qint64>(4));
+    QCOMPARE(result.pointOfSale, std::optional<qint64>(4));
     QCOMPARE(result.number, std::optional<qint64>(10));
     QCOMPARE(fixture.arca().wsfeRequests("FECAESolicitar").size(), 2);
     QCOMPARE(text(lastCaeRequest(fixture.arca()), "PtoVta"), QStringLiteral("4"));
@@ -241,14 +257,13 @@ void CaeRequestTest::keepsThePointOfSale()
     fixture.arca().setPointsOfSale(points);
     if (scriptRefusal)
         fixture.arca().scriptCae(FakeCaeScript::refusal("R", {}, {{10005, "Punto de venta no habilitado"}}));
-    BusinessProfile profile = fixture.profile();
+    ArcaIssuer issuer = fixture.issuer();
     CaeRequest request = invoiceB();
     request.allowPointOfSaleRetry = allowRetry;
-    const CaeResult result = requestCae(profile, request);
+    const CaeResult result = requestCae(issuer, request);
     QVERIFY(!result.ok);
-    const auto listed = await(ArcaClient().getPointsOfSale(profile));
+    const auto listed = await(ArcaClient().getPointsOfSale(issuer));
     QCOMPARE(result.error.value_or(QString()), explainPointOfSaleRejection(1, *listed.value));
-    QCOMPARE(profile.pointOfSale, std::optional<qint64>(1));
     QCOMPARE(fixture.arca().wsfeRequests("FECAESolicitar").size(), 1);
 
     const QString pointsLine = QStringLiteral("Puntos de venta en ARCA (FEParamGetPtosVenta): ") + describePointsOfSale(*listed.value);
@@ -263,11 +278,11 @@ void CaeRequestTest::retryIsSentOnlyOnce()
     fixture.arca().setPointsOfSale({{1, "CAE", true}, {4}});
     fixture.arca().scriptCae(FakeCaeScript());
     fixture.arca().scriptCae(FakeCaeScript::refusal("R", {}, {{10005, "Punto de venta no habilitado"}}));
-    BusinessProfile profile = fixture.profile();
-    const CaeResult result = requestCae(profile, invoiceB());
+    ArcaIssuer issuer = fixture.issuer();
+    const CaeResult result = requestCae(issuer, invoiceB());
     QVERIFY(!result.ok);
     QVERIFY(result.error.value_or(QString()).startsWith(QStringLiteral("ARCA rechazó el punto de venta 4 aunque figura activo.")));
-    QCOMPARE(profile.pointOfSale, std::optional<qint64>(4));
+    QCOMPARE(text(lastCaeRequest(fixture.arca()), "PtoVta"), QStringLiteral("4"));
     QCOMPARE(fixture.arca().wsfeRequests("FECAESolicitar").size(), 2);
 }
 
@@ -276,11 +291,11 @@ void CaeRequestTest::pointsOfSaleUnknown()
     ArcaTestFixture fixture;
     fixture.arca().setPointsOfSale({{1, "CAE", true}, {4}});
     fixture.arca().scriptWsfe("FEParamGetPtosVenta", ScriptedAnswer::withStatus(503));
-    BusinessProfile profile = fixture.profile();
-    const CaeResult result = requestCae(profile, invoiceB());
+    ArcaIssuer issuer = fixture.issuer();
+    const CaeResult result = requestCae(issuer, invoiceB());
     QVERIFY(!result.ok);
     QCOMPARE(result.error.value_or(QString()), explainArcaCode({10005, QString()}));
-    QCOMPARE(profile.pointOfSale, std::optional<qint64>(1));
+    QCOMPARE(fixture.arca().wsfeRequests("FECAESolicitar").size(), 1);
     QVERIFY(!ArcaClient::lastArcaReport().contains(QStringLiteral("Puntos de venta")));
     QVERIFY(!attemptFile().contains(QStringLiteral("PUNTOS DE VENTA")));
 }
@@ -298,6 +313,10 @@ void CaeRequestTest::refusals_data()
     QTest::newRow("partial counts as refused") << FakeCaeScript::refusal("P", {}, {{10013, "Doc"}})
         << "Para este monto o tipo de comprobante, ARCA exige identificar al cliente con DNI o CUIT válido."
         << "[10013] Doc";
+    // Only ARCA's codes count, not a number inside a message.
+    QTest::newRow("point-of-sale code inside a message") << FakeCaeScript::refusal("R", {{10048, "Importe 11002.50 no coincide"}})
+        << "Error de validación de importes en ARCA (10048): la suma de neto e IVA no coincide con el total."
+        << "[10048] Importe 11002.50 no coincide";
     QTest::newRow("without any message") << FakeCaeScript::refusal("R", {})
         << "Rechazo ARCA: sin detalle (HTTP 200)" + hint << "(sin detalle)";
 }
@@ -310,11 +329,12 @@ void CaeRequestTest::refusals()
     ArcaTestFixture fixture;
     fixture.arca().setLastNumber(1, 6, 3);
     fixture.arca().scriptCae(script);
-    BusinessProfile profile = fixture.profile();
-    const CaeResult result = requestCae(profile, invoiceB());
+    ArcaIssuer issuer = fixture.issuer();
+    const CaeResult result = requestCae(issuer, invoiceB());
     QVERIFY(!result.ok);
     QCOMPARE(result.error.value_or(QString()), error);
     QVERIFY(!result.cae && !result.number && !result.qrUrl);
+    QCOMPARE(fixture.arca().wsfeRequests("FEParamGetPtosVenta").size(), 0);
     QCOMPARE(ArcaClient::lastArcaReport(),
              QStringLiteral("Ambiente: HOMOLOGACION | CUIT: 20123456786\nPto. Venta: 1 | CbteTipo: 6 | Nro: 4 | HTTP: 200\n"
                             "Respuesta literal de ARCA: ") + reportMessages);
@@ -323,23 +343,29 @@ void CaeRequestTest::refusals()
 void CaeRequestTest::lostAnswerOfAnAuthorisedReceipt_data()
 {
     QTest::addColumn<FakeCaeScript::Outcome>("outcome");
-    QTest::newRow("time-out") << FakeCaeScript::Outcome::AuthoriseAndHang;
-    QTest::newRow("502 without fault") << FakeCaeScript::Outcome::AuthoriseAndFail502;
-    QTest::newRow("unreadable body") << FakeCaeScript::Outcome::AuthoriseAndGarble;
+    QTest::addColumn<int>("arcaClockAhead");
+    QTest::newRow("time-out") << FakeCaeScript::Outcome::AuthoriseAndHang << 0;
+    QTest::newRow("502 without fault") << FakeCaeScript::Outcome::AuthoriseAndFail502 << 0;
+    QTest::newRow("unreadable body") << FakeCaeScript::Outcome::AuthoriseAndGarble << 0;
+    QTest::newRow("90,000 nested elements") << FakeCaeScript::Outcome::AuthoriseAndNest << 0;
     // The HTTP client sends the request again on a dropped connection; ARCA refuses the
     // number it already authorised with 10016.
-    QTest::newRow("connection dropped") << FakeCaeScript::Outcome::AuthoriseAndDrop;
+    QTest::newRow("connection dropped") << FakeCaeScript::Outcome::AuthoriseAndDrop << 0;
+    QTest::newRow("ARCA's clock 10 minutes behind") << FakeCaeScript::Outcome::AuthoriseAndHang << -600;
+    QTest::newRow("ARCA's clock 10 minutes ahead") << FakeCaeScript::Outcome::AuthoriseAndFail502 << 600;
 }
 
 void CaeRequestTest::lostAnswerOfAnAuthorisedReceipt()
 {
     QFETCH(FakeCaeScript::Outcome, outcome);
+    QFETCH(int, arcaClockAhead);
     ArcaTestFixture fixture;
     fixture.settings().transferTimeout = 300ms;
+    fixture.arca().setClockOffset(arcaClockAhead);
     fixture.arca().setLastNumber(1, 6, 41);
     fixture.arca().scriptCae(FakeCaeScript::with(outcome));
-    BusinessProfile profile = fixture.profile();
-    const CaeResult result = requestCae(profile, invoiceB());
+    ArcaIssuer issuer = fixture.issuer();
+    const CaeResult result = requestCae(issuer, invoiceB());
     QVERIFY2(result.ok, qPrintable(result.error.value_or(QString())));
     QCOMPARE(result.number, std::optional<qint64>(42));
     QCOMPARE(result.cae.value_or(QString()).size(), 14);
@@ -357,15 +383,15 @@ void CaeRequestTest::lostAnswerOfAReceiptNeverAuthorised()
     fixture.settings().transferTimeout = 300ms;
     fixture.arca().setLastNumber(1, 6, 41);
     fixture.arca().scriptWsfe("FECAESolicitar", ScriptedAnswer::hang());
-    BusinessProfile profile = fixture.profile();
-    const CaeResult result = requestCae(profile, invoiceB());
+    ArcaIssuer issuer = fixture.issuer();
+    const CaeResult result = requestCae(issuer, invoiceB());
     QVERIFY(!result.ok);
     QCOMPARE(result.error.value_or(QString()), QStringLiteral("No se pudo emitir la factura: ARCA no respondió a tiempo (127.0.0.1)."));
-    QCOMPARE(ArcaClient::lastArcaReport(), QStringLiteral("Excepción técnica: Exception: ARCA no respondió a tiempo (127.0.0.1)."));
+    QCOMPARE(ArcaClient::lastArcaReport(), QStringLiteral("Excepción técnica: ARCA no respondió a tiempo (127.0.0.1)."));
     QCOMPARE(fixture.arca().wsfeRequests("FECompConsultar").size(), 0);
 
     // The next request asks the same number again.
-    QCOMPARE(requestCae(profile, invoiceB()).number, std::optional<qint64>(42));
+    QCOMPARE(requestCae(issuer, invoiceB()).number, std::optional<qint64>(42));
 }
 
 void CaeRequestTest::acceptedWithoutCae()
@@ -374,93 +400,163 @@ void CaeRequestTest::acceptedWithoutCae()
     fixture.arca().scriptWsfe("FECAESolicitar", ScriptedAnswer::withStatus(
         200, "<Envelope><Body><FECAESolicitarResult><FeCabResp><Resultado>A</Resultado></FeCabResp>"
              "</FECAESolicitarResult></Body></Envelope>"));
-    BusinessProfile profile = fixture.profile();
-    const CaeResult result = requestCae(profile, invoiceB());
+    ArcaIssuer issuer = fixture.issuer();
+    const CaeResult result = requestCae(issuer, invoiceB());
     QVERIFY(!result.ok);
     QCOMPARE(result.error.value_or(QString()),
              QStringLiteral("No se pudo emitir la factura: ARCA autorizó el comprobante pero no devolvió un CAE legible."));
 }
 
-void CaeRequestTest::refusedNumberThatIsAlreadyOurs()
+void CaeRequestTest::numberTakenByAnotherComputer()
 {
+    // Another computer took number 8 with a receipt of the same total to a Consumidor Final;
+    // ARCA reports 7 as the last number once, so this computer asks for 8.
     ArcaTestFixture fixture;
-    BusinessProfile profile = fixture.profile();
-    const CaeResult first = requestCae(profile, invoiceB());
-    QVERIFY(first.ok);
+    fixture.arca().setLastNumber(1, 6, 7);
+    fixture.arca().authoriseElsewhere(1, 6, "121.00", "100.00", "21.00", 120);
     fixture.arca().reportStaleLastNumberOnce();
-    const CaeResult again = requestCae(profile, invoiceB());
-    QVERIFY2(again.ok, qPrintable(again.error.value_or(QString())));
-    QCOMPARE(again.number, first.number);
-    QCOMPARE(again.cae, first.cae);
-    QCOMPARE(fixture.arca().authorisedCount(), 1);
+    const ArcaIssuer issuer = fixture.issuer();
+    const CaeResult result = requestCae(issuer, invoiceB());
+    QVERIFY2(result.ok, qPrintable(result.error.value_or(QString())));
+    QCOMPARE(result.number, std::optional<qint64>(9));
+    QCOMPARE(fixture.arca().authorisedCount(), 2);
+    QCOMPARE(fixture.arca().lastNumber(1, 6), 9);
+    QCOMPARE(fixture.arca().wsfeRequests("FECAESolicitar").size(), 2);
+    QCOMPARE(text(lastCaeRequest(fixture.arca()), "CbteDesde"), QStringLiteral("9"));
+    QCOMPARE(fixture.arca().wsfeRequests("FECompConsultar").size(), 1);
 }
 
-void CaeRequestTest::refusedNumberOfAnotherReceipt()
+void CaeRequestTest::numberTakenTwice()
 {
+    // The next number is asked for once; a second refusal is the user's to read.
     ArcaTestFixture fixture;
-    BusinessProfile profile = fixture.profile();
-    QVERIFY(requestCae(profile, invoiceB(121)).ok);
-    fixture.arca().reportStaleLastNumberOnce();
-    const CaeResult other = requestCae(profile, invoiceB(500));
-    QVERIFY(!other.ok);
-    QCOMPARE(other.error.value_or(QString()), kNumberingAdvice);
-    QCOMPARE(fixture.arca().authorisedCount(), 1);
+    fixture.arca().scriptCae(FakeCaeScript::refusal("R", {}, {{10016, "Numero no correlativo"}}));
+    fixture.arca().scriptCae(FakeCaeScript::refusal("R", {}, {{10016, "Numero no correlativo"}}));
+    const CaeResult result = requestCae(fixture.issuer(), invoiceB());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error.value_or(QString()), kNumberingAdvice);
+    QCOMPARE(fixture.arca().wsfeRequests("FECAESolicitar").size(), 2);
+    QCOMPARE(fixture.arca().authorisedCount(), 0);
 }
 
-void CaeRequestTest::refusedNumberWhileLastNumberUnknown()
+void CaeRequestTest::lostAnswerOfAnotherComputersReceipt()
 {
-    // The last-number query fails, so number 1 is asked for; ARCA refuses it with 10016 and
-    // holds an older receipt 1 of the same total and receiver, which is not this one.
+    // Our request for 8 never arrives, and ARCA holds another computer's look-alike 8 that it
+    // processed before our request was sent: it is not ours.
     ArcaTestFixture fixture;
-    BusinessProfile profile = fixture.profile();
-    const CaeResult first = requestCae(profile, invoiceB());
-    QVERIFY(first.ok);
-    fixture.arca().scriptWsfe("FECompUltimoAutorizado", ScriptedAnswer::withStatus(
+    fixture.settings().transferTimeout = 300ms;
+    fixture.arca().setLastNumber(1, 6, 7);
+    fixture.arca().authoriseElsewhere(1, 6, "121.00", "100.00", "21.00", 60);
+    fixture.arca().reportStaleLastNumberOnce();
+    fixture.arca().scriptWsfe("FECAESolicitar", ScriptedAnswer::hang());
+    const CaeResult result = requestCae(fixture.issuer(), invoiceB());
+    QVERIFY(!result.ok);
+    QVERIFY(!result.cae && !result.number);
+    QCOMPARE(result.error.value_or(QString()), QStringLiteral("No se pudo emitir la factura: ARCA no respondió a tiempo (127.0.0.1)."));
+    QCOMPARE(fixture.arca().wsfeRequests("FECompConsultar").size(), 1);
+}
+
+void CaeRequestTest::lastNumberUnknown_data()
+{
+    QTest::addColumn<ScriptedAnswer>("answer");
+    QTest::addColumn<QString>("cause");
+
+    const QString busy = QStringLiteral("ARCA no responde momentáneamente. Reintentá en unos minutos.");
+    ScriptedAnswer html = ScriptedAnswer::withStatus(200, "<html><body><h1>Mantenimiento</h1><br></body></html>");
+    html.contentType = "text/html";
+    QTest::newRow("HTTP error") << ScriptedAnswer::withStatus(503) << "Código ARCA 503: " + busy;
+    QTest::newRow("HTML page") << html
+                               << "Código ARCA 200: ARCA devolvió una respuesta inesperada. Reintentá en unos minutos.";
+    QTest::newRow("fault") << FakeArca::wsaaFault("soap:Server", "Error interno", 500) << "Código ARCA 500: " + busy;
+    QTest::newRow("ARCA's error") << ScriptedAnswer::withStatus(
         200, "<Envelope><Body><FECompUltimoAutorizadoResult><Errors><Err><Code>502</Code>"
-             "<Msg>Error interno de base de datos</Msg></Err></Errors></FECompUltimoAutorizadoResult></Body></Envelope>"));
-    const CaeResult other = requestCae(profile, invoiceB());
-    QVERIFY(!other.ok);
-    QVERIFY(!other.cae && !other.number);
-    QCOMPARE(other.error.value_or(QString()), kNumberingAdvice);
-    QCOMPARE(fixture.arca().wsfeRequests("FECompConsultar").size(), 0);
-    QCOMPARE(fixture.arca().authorisedCount(), 1);
+             "<Msg>Error interno de base de datos</Msg></Err></Errors></FECompUltimoAutorizadoResult></Body></Envelope>")
+                                  << "Código ARCA 502: Error interno de base de datos";
+    QTest::newRow("no number") << ScriptedAnswer::withStatus(
+        200, "<Envelope><Body><FECompUltimoAutorizadoResult><CbteNro>siete</CbteNro>"
+             "</FECompUltimoAutorizadoResult></Body></Envelope>")
+                               << "ARCA no devolvió el último comprobante autorizado.";
+    QTest::newRow("no answer") << ScriptedAnswer::hang() << "ARCA no respondió a tiempo (127.0.0.1).";
+}
+
+void CaeRequestTest::lastNumberUnknown()
+{
+    // Nothing is asked for without the last number: a guessed number 1 could meet an older
+    // receipt 1.
+    QFETCH(ScriptedAnswer, answer);
+    QFETCH(QString, cause);
+    ArcaTestFixture fixture;
+    fixture.settings().transferTimeout = 300ms;
+    fixture.arca().scriptWsfe("FECompUltimoAutorizado", answer);
+    const CaeResult result = requestCae(fixture.issuer(), invoiceB());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error.value_or(QString()),
+             "No se pudo emitir la factura: No se pudo consultar el último comprobante autorizado en ARCA: " + cause);
+    QCOMPARE(fixture.arca().wsfeRequests("FECAESolicitar").size(), 0);
 }
 
 void CaeRequestTest::failureGuard()
 {
     ArcaTestFixture fixture;
-    BusinessProfile profile = fixture.profile();
-    profile.certificatePath.reset();
+    ArcaIssuer issuer = fixture.issuer();
+    issuer.certificatePath.reset();
     const QString missing = QStringLiteral("Los archivos de Certificado (.crt) o Clave (.key) no están configurados.");
-    const CaeResult result = requestCae(profile, invoiceB());
+    const CaeResult result = requestCae(issuer, invoiceB());
     QVERIFY(!result.ok);
     QCOMPARE(result.error.value_or(QString()), QStringLiteral("No se pudo emitir la factura: ") + missing);
-    QCOMPARE(ArcaClient::lastArcaReport(), QStringLiteral("Excepción técnica: Exception: ") + missing);
-    QCOMPARE(attemptFile(), QStringLiteral("EXCEPCION al emitir la factura: Exception: ") + missing);
+    QCOMPARE(ArcaClient::lastArcaReport(), QStringLiteral("Excepción técnica: ") + missing);
+    QCOMPARE(attemptFile(), QStringLiteral("EXCEPCION al emitir la factura: ") + missing);
     QCOMPARE(ArcaClient::lastArcaAttemptText(), attemptFile());
 }
 
-void CaeRequestTest::invalidTicketIsDropped()
+void CaeRequestTest::expiredTicketIsRenewed_data()
 {
+    QTest::addColumn<bool>("refusedAtTheRequest");
+    QTest::newRow("refused at the last-number query") << false;
+    QTest::newRow("refused at FECAESolicitar") << true;
+}
+
+void CaeRequestTest::expiredTicketIsRenewed()
+{
+    QFETCH(bool, refusedAtTheRequest);
     ArcaTestFixture fixture;
-    BusinessProfile profile = fixture.profile();
-    QVERIFY(requestCae(profile, invoiceB()).ok);
-    fixture.arca().invalidateTickets();
-    const CaeResult refused = requestCae(profile, invoiceB());
-    QVERIFY(!refused.ok);
-    QVERIFY(refused.error.value_or(QString()).contains(QStringLiteral("[600] ValidacionDeToken")));
-    const CaeResult next = requestCae(profile, invoiceB());
+    const ArcaIssuer issuer = fixture.issuer();
+    QVERIFY(requestCae(issuer, invoiceB()).ok);
+    if (refusedAtTheRequest)
+        fixture.arca().scriptWsfe("FECAESolicitar", ScriptedAnswer::withStatus(200, kTokenRefused));
+    else
+        fixture.arca().invalidateTickets();
+    const CaeResult next = requestCae(issuer, invoiceB());
     QVERIFY2(next.ok, qPrintable(next.error.value_or(QString())));
     QCOMPARE(next.number, std::optional<qint64>(2));
     QCOMPARE(fixture.arca().ticketsIssued(), 2);
+    // The request that ARCA authorised carried the new ticket.
+    const WsaaTicket renewed = *await(ArcaClient().wsaaLogin(issuer)).value;
+    QCOMPARE(text(lastCaeRequest(fixture.arca()), "Token"), renewed.token);
+    QCOMPARE(fixture.arca().wsfeRequests("FECAESolicitar").size(), refusedAtTheRequest ? 3 : 2);
+}
+
+void CaeRequestTest::expiredTicketNotRenewed()
+{
+    ArcaTestFixture fixture;
+    const ArcaIssuer issuer = fixture.issuer();
+    QVERIFY(requestCae(issuer, invoiceB()).ok);
+    fixture.arca().invalidateTickets();
+    fixture.arca().scriptWsaa(FakeArca::wsaaFault("ns1:cms.bad", "Firma inválida"));
+    const CaeResult next = requestCae(issuer, invoiceB());
+    QVERIFY(!next.ok);
+    QCOMPARE(next.error.value_or(QString()),
+             QStringLiteral("No se pudo emitir la factura: La sesión con ARCA venció y no se pudo renovar: ")
+                 + explainWsaaFault(500, FakeArca::wsaaFault("ns1:cms.bad", "Firma inválida").body, false));
+    QCOMPARE(fixture.arca().wsfeRequests("FECAESolicitar").size(), 1);
 }
 
 void CaeRequestTest::requestsRunOneAtATime()
 {
     ArcaTestFixture fixture;
     fixture.arca().setLastNumber(1, 6, 41);
-    BusinessProfile sale = fixture.profile();
-    BusinessProfile annulment = fixture.profile();
+    ArcaIssuer sale = fixture.issuer();
+    ArcaIssuer annulment = fixture.issuer();
     ArcaClient client;
     auto first = client.requestCae(sale, invoiceB(100));
     auto second = client.requestCae(annulment, invoiceB(200));

@@ -6,6 +6,7 @@
 #include "fiscal/ArcaClient.h"
 #include "fiscal/ArcaFailure.h"
 #include "fiscal/WsaaFaults.h"
+#include "fiscal/WsaaLogin.h"
 #include "fiscal/XmlDocument.h"
 
 #include <QDir>
@@ -27,14 +28,14 @@ constexpr qint64 kMinuteUs = 60LL * 1000 * 1000;
 const QString kNotConfigured = QStringLiteral("Los archivos de Certificado (.crt) o Clave (.key) no están configurados.");
 
 // The login's failure text, or an empty text when it succeeded.
-QString loginFailure(const BusinessProfile &profile)
+QString loginFailure(const ArcaIssuer &issuer)
 {
-    return await(ArcaClient().wsaaLogin(profile)).failure;
+    return await(ArcaClient().wsaaLogin(issuer)).failure;
 }
 
-WsaaTicket login(const BusinessProfile &profile)
+WsaaTicket login(const ArcaIssuer &issuer)
 {
-    const Outcome<WsaaTicket> outcome = await(ArcaClient().wsaaLogin(profile));
+    const Outcome<WsaaTicket> outcome = await(ArcaClient().wsaaLogin(issuer));
     if (!outcome.value)
         qWarning("login failed: %s", qPrintable(outcome.failure));
     return outcome.value.value_or(WsaaTicket());
@@ -94,7 +95,7 @@ void WsaaLoginTest::signsAndSendsTheLoginRequest()
 {
     ArcaTestFixture fixture;
     RecordingProcessRunner runner;
-    const WsaaTicket ticket = login(fixture.profile());
+    const WsaaTicket ticket = login(fixture.issuer());
     QVERIFY(!ticket.token.isEmpty());
     QVERIFY(!ticket.sign.isEmpty());
     QVERIFY(isTicketValid(ticket));
@@ -123,18 +124,18 @@ void WsaaLoginTest::cachedTicketTouchesNoFileProcessOrNetwork()
 {
     ArcaTestFixture fixture;
     RecordingProcessRunner runner;
-    BusinessProfile profile = fixture.profile();
-    profile.certificatePath = copyInto(fixture.home().home(), ArcaTestFixture::pki().certificate(), "c.crt");
-    profile.privateKeyPath = copyInto(fixture.home().home(), ArcaTestFixture::pki().privateKey(), "c.key");
-    const WsaaTicket first = login(profile);
+    ArcaIssuer issuer = fixture.issuer();
+    issuer.certificatePath = copyInto(fixture.home().home(), ArcaTestFixture::pki().certificate(), "c.crt");
+    issuer.privateKeyPath = copyInto(fixture.home().home(), ArcaTestFixture::pki().privateKey(), "c.key");
+    const WsaaTicket first = login(issuer);
 
-    QFile::remove(*profile.certificatePath);
-    QFile::remove(*profile.privateKeyPath);
+    QFile::remove(*issuer.certificatePath);
+    QFile::remove(*issuer.privateKeyPath);
     for (const QString &name : entries(fixture.ticketFolder()))
         QFile::remove(QDir(fixture.ticketFolder()).filePath(name));
     const int requests = int(fixture.arca().server().requests().size());
 
-    const WsaaTicket second = login(profile);
+    const WsaaTicket second = login(issuer);
     QCOMPARE(second.token, first.token);
     QCOMPARE(runner.runs.size(), 1);
     QCOMPARE(int(fixture.arca().server().requests().size()), requests);
@@ -163,8 +164,8 @@ void WsaaLoginTest::cacheKey()
     QFETCH(bool, newLogin);
 
     ArcaTestFixture fixture;
-    login(fixture.profile());
-    BusinessProfile changed = fixture.profile();
+    login(fixture.issuer());
+    ArcaIssuer changed = fixture.issuer();
     changed.taxId = taxId;
     changed.isProduction = production;
     if (otherCertificatePath)
@@ -187,9 +188,9 @@ void WsaaLoginTest::ticketLifetime()
     QFETCH(int, tickets);
     FixedClock clock(DateTime::now());
     ArcaTestFixture fixture;
-    const WsaaTicket first = login(fixture.profile());
+    const WsaaTicket first = login(fixture.issuer());
     clock.set(first.expirationTime.addMicroseconds(-minutesLeft * kMinuteUs));
-    login(fixture.profile());
+    login(fixture.issuer());
     QCOMPARE(fixture.arca().ticketsIssued(), tickets);
 }
 
@@ -197,7 +198,7 @@ void WsaaLoginTest::restartReusesTheTicketFile()
 {
     ArcaTestFixture fixture;
     fixture.arca().setRefuseWhileTicketValid(true);
-    const WsaaTicket first = login(fixture.profile());
+    const WsaaTicket first = login(fixture.issuer());
 
     const QStringList files = entries(fixture.ticketFolder());
     QCOMPARE(files.size(), 1);
@@ -208,7 +209,7 @@ void WsaaLoginTest::restartReusesTheTicketFile()
 
     fixture.restart();
     RecordingProcessRunner runner;
-    const WsaaTicket again = login(fixture.profile());
+    const WsaaTicket again = login(fixture.issuer());
     QCOMPARE(again.token, first.token);
     QCOMPARE(again.expirationTime, first.expirationTime);
     QCOMPARE(runner.runs.size(), 0);
@@ -219,13 +220,13 @@ void WsaaLoginTest::alreadyAuthenticatedHasItsOwnText()
 {
     ArcaTestFixture fixture;
     fixture.arca().setRefuseWhileTicketValid(true);
-    login(fixture.profile());
+    login(fixture.issuer());
     fixture.restart();
     for (const QString &name : entries(fixture.ticketFolder()))
         QFile::remove(QDir(fixture.ticketFolder()).filePath(name));
-    QCOMPARE(loginFailure(fixture.profile()),
+    QCOMPARE(loginFailure(fixture.issuer()),
              explainWsaaFault(500, FakeArca::wsaaFault("ns1:coe.alreadyAuthenticated", "x").body, false));
-    QVERIFY(loginFailure(fixture.profile()).startsWith(QStringLiteral("ARCA ya entregó un acceso vigente")));
+    QVERIFY(loginFailure(fixture.issuer()).startsWith(QStringLiteral("ARCA ya entregó un acceso vigente")));
 }
 
 void WsaaLoginTest::faultsAreFinal_data()
@@ -253,9 +254,9 @@ void WsaaLoginTest::faultsAreFinal()
     QFETCH(QString, expected);
     ArcaTestFixture fixture;
     fixture.arca().scriptWsaa(FakeArca::wsaaFault(code, reason));
-    BusinessProfile profile = fixture.profile();
-    profile.isProduction = production;
-    QCOMPARE(loginFailure(profile), expected);
+    ArcaIssuer issuer = fixture.issuer();
+    issuer.isProduction = production;
+    QCOMPARE(loginFailure(issuer), expected);
     QCOMPARE(fixture.arca().wsaaRequestCount(), 1);
     QCOMPARE(fixture.arca().ticketsIssued(), 0);
 }
@@ -286,7 +287,7 @@ void WsaaLoginTest::serverErrorsAreRetriedOnce()
     fixture.settings().transferTimeout = 300ms;
     for (const ScriptedAnswer &answer : script)
         fixture.arca().scriptWsaa(answer);
-    QCOMPARE(loginFailure(fixture.profile()), expected);
+    QCOMPARE(loginFailure(fixture.issuer()), expected);
     QCOMPARE(fixture.arca().wsaaRequestCount(), requests);
 }
 
@@ -294,7 +295,7 @@ void WsaaLoginTest::noAnswerAtAll()
 {
     ArcaTestFixture fixture;
     fixture.settings().wsaaTestingUrl = QUrl(QStringLiteral("http://127.0.0.1:1/ws/services/LoginCms"));
-    const Outcome<WsaaTicket> refused = await(ArcaClient().wsaaLogin(fixture.profile()));
+    const Outcome<WsaaTicket> refused = await(ArcaClient().wsaaLogin(fixture.issuer()));
     QVERIFY(refused.noAnswer);
     QVERIFY(refused.failure.startsWith(QStringLiteral("No se pudo conectar con ARCA (127.0.0.1): ")));
 
@@ -302,7 +303,7 @@ void WsaaLoginTest::noAnswerAtAll()
     fixture.settings().transferTimeout = 200ms;
     fixture.arca().scriptWsaa(ScriptedAnswer::hang());
     fixture.arca().scriptWsaa(ScriptedAnswer::hang());
-    const Outcome<WsaaTicket> timedOut = await(ArcaClient().wsaaLogin(fixture.profile()));
+    const Outcome<WsaaTicket> timedOut = await(ArcaClient().wsaaLogin(fixture.issuer()));
     QVERIFY(timedOut.noAnswer);
     QCOMPARE(timedOut.failure, QStringLiteral("ARCA no respondió a tiempo (127.0.0.1)."));
     QCOMPARE(fixture.arca().wsaaRequestCount(), 2);
@@ -315,9 +316,17 @@ void WsaaLoginTest::pauseBeforeTheSecondAttempt()
     fixture.arca().scriptWsaa(ScriptedAnswer::withStatus(502));
     QElapsedTimer elapsed;
     elapsed.start();
-    login(fixture.profile());
+    login(fixture.issuer());
     QVERIFY(elapsed.elapsed() >= 250);
     QCOMPARE(fixture.arca().wsaaRequestCount(), 2);
+
+    // A coarse timer fires up to 5 % early now and then; the pause must never be shorter.
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer pause;
+        pause.start();
+        QCoro::waitFor(pausePrecisely(100ms));
+        QVERIFY2(pause.elapsed() >= 100, qPrintable(QString::number(pause.elapsed())));
+    }
 }
 
 void WsaaLoginTest::answersThatAreNotTickets_data()
@@ -339,7 +348,7 @@ void WsaaLoginTest::answersThatAreNotTickets()
     QFETCH(QString, expected);
     ArcaTestFixture fixture;
     fixture.arca().scriptWsaa(answer);
-    QCOMPARE(loginFailure(fixture.profile()), expected);
+    QCOMPARE(loginFailure(fixture.issuer()), expected);
     QCOMPARE(fixture.arca().wsaaRequestCount(), 1);
 }
 
@@ -371,10 +380,10 @@ void WsaaLoginTest::signingFailures()
     QFETCH(QString, expected);
     QFETCH(int, wsaaRequests);
     ArcaTestFixture fixture;
-    BusinessProfile profile = fixture.profile();
-    profile.certificatePath = certificate;
-    profile.privateKeyPath = key.isEmpty() ? std::nullopt : std::optional<QString>(key);
-    QCOMPARE(loginFailure(profile), expected);
+    ArcaIssuer issuer = fixture.issuer();
+    issuer.certificatePath = certificate;
+    issuer.privateKeyPath = key.isEmpty() ? std::nullopt : std::optional<QString>(key);
+    QCOMPARE(loginFailure(issuer), expected);
     QCOMPARE(fixture.arca().wsaaRequestCount(), wsaaRequests);
     QCOMPARE(entries(fixture.home().temp()), QStringList());
     QCOMPARE(entries(fixture.ticketFolder()), QStringList());
@@ -406,7 +415,7 @@ void WsaaLoginTest::scriptedOpenssl()
     ArcaTestFixture fixture;
     RecordingProcessRunner runner;
     runner.script = RecordingProcessRunner::Script{exitCode, output, QByteArray(), starts};
-    QCOMPARE(loginFailure(fixture.profile()), expected);
+    QCOMPARE(loginFailure(fixture.issuer()), expected);
     QCOMPARE(fixture.arca().wsaaRequestCount(), 0);
     QCOMPARE(entries(fixture.home().temp()), QStringList());
 }
@@ -417,8 +426,8 @@ void WsaaLoginTest::oneLoginAtATimePerKey()
     fixture.arca().setRefuseWhileTicketValid(true);
     RecordingProcessRunner runner;
     ArcaClient client;
-    auto first = client.wsaaLogin(fixture.profile());
-    auto second = client.wsaaLogin(fixture.profile());
+    auto first = client.wsaaLogin(fixture.issuer());
+    auto second = client.wsaaLogin(fixture.issuer());
     const Outcome<WsaaTicket> a = await(std::move(first));
     const Outcome<WsaaTicket> b = await(std::move(second));
     QVERIFY(a.value && b.value);

@@ -1,9 +1,11 @@
 #include "ArcaTestFixture.h"
 
+#include "app/InstallationSettings.h"
 #include "fiscal/ArcaClient.h"
 #include "fiscal/XmlDocument.h"
 
 #include <QDir>
+#include <QFile>
 #include <QtTest>
 
 using namespace std::chrono_literals;
@@ -36,6 +38,7 @@ private Q_SLOTS:
     void invalidTicketIsDropped();
     void lateRefusalKeepsTheNewerTicket();
     void noAnswerIsRaised();
+    void addressesFromTheInstallation();
 };
 
 void WsfeCallsTest::initTestCase()
@@ -47,7 +50,7 @@ void WsfeCallsTest::pointsOfSale()
 {
     ArcaTestFixture fixture;
     fixture.arca().setPointsOfSale({{0}, {2, "CAE", true}, {4}, {5, "CAE", false, "20240131"}, {7, "CAEA"}});
-    const auto points = await(ArcaClient().getPointsOfSale(fixture.profile()));
+    const auto points = await(ArcaClient().getPointsOfSale(fixture.issuer()));
     QVERIFY2(points.value, qPrintable(points.failure));
     QStringList numbers;
     for (const ArcaPointOfSale &point : *points.value)
@@ -63,7 +66,7 @@ void WsfeCallsTest::pointsOfSaleWhenArcaIsDown()
 {
     ArcaTestFixture fixture;
     fixture.arca().scriptWsfe("FEParamGetPtosVenta", ScriptedAnswer::withStatus(503, "<ok/>"));
-    QCOMPARE(await(ArcaClient().getPointsOfSale(fixture.profile())).failure,
+    QCOMPARE(await(ArcaClient().getPointsOfSale(fixture.issuer())).failure,
              QStringLiteral("Código ARCA 503: ARCA no responde momentáneamente. Reintentá en unos minutos."));
 }
 
@@ -98,11 +101,11 @@ void WsfeCallsTest::lastAuthorizedNumber()
     fixture.arca().setEvents({{35, QStringLiteral("Aviso: cambios en el servicio")}});
     if (script)
         fixture.arca().scriptWsfe("FECompUltimoAutorizado", *script);
-    const auto result = await(ArcaClient().getLastAuthorizedNumber(6, 3, fixture.profile()));
+    const auto result = await(ArcaClient().getLastAuthorizedNumber(6, 3, fixture.issuer()));
     QVERIFY2(result.value, qPrintable(result.failure));
     QCOMPARE(result.value->number.value_or(-1), number);
     QCOMPARE(result.value->error.value_or(QString()), error);
-    QCOMPARE(await(ArcaClient().lastAuthorizedNumberOrZero(6, 3, fixture.profile())).value, std::optional<qint64>(41));
+    QCOMPARE(await(ArcaClient().lastAuthorizedNumberOrZero(6, 3, fixture.issuer())).value, std::optional<qint64>(41));
 }
 
 void WsfeCallsTest::cuitIsSentAsDigits_data()
@@ -119,9 +122,9 @@ void WsfeCallsTest::cuitIsSentAsDigits()
     QFETCH(std::optional<QString>, taxId);
     QFETCH(QString, sent);
     ArcaTestFixture fixture;
-    BusinessProfile profile = fixture.profile();
-    profile.taxId = taxId;
-    QVERIFY(await(ArcaClient().getLastAuthorizedNumber(6, 1, profile)).value);
+    ArcaIssuer issuer = fixture.issuer();
+    issuer.taxId = taxId;
+    QVERIFY(await(ArcaClient().getLastAuthorizedNumber(6, 1, issuer)).value);
     QCOMPARE(lastCuitSent(fixture.arca(), "FECompUltimoAutorizado"), sent);
 }
 
@@ -130,17 +133,26 @@ void WsfeCallsTest::invalidTicketIsDropped()
     ArcaTestFixture fixture;
     fixture.arca().setLastNumber(1, 11, 7);
     ArcaClient client;
-    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.profile())).value, std::optional<qint64>(7));
+    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.issuer())).value, std::optional<qint64>(7));
     QCOMPARE(QDir(fixture.ticketFolder()).entryList(QDir::Files).size(), 1);
 
+    // An Err 600 on any call: a new login, and the same call once more.
     fixture.arca().invalidateTickets();
-    const auto refused = await(client.getLastAuthorizedNumber(11, 1, fixture.profile()));
-    QCOMPARE(refused.value->error.value_or(QString()),
-             QStringLiteral("Código ARCA 600: ValidacionDeToken: No validaron las firmas digitales"));
-    QCOMPARE(QDir(fixture.ticketFolder()).entryList(QDir::Files).size(), 0);
-
-    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.profile())).value, std::optional<qint64>(7));
+    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.issuer())).value, std::optional<qint64>(7));
     QCOMPARE(fixture.arca().ticketsIssued(), 2);
+    QCOMPARE(fixture.arca().wsfeRequests("FECompUltimoAutorizado").size(), 3);
+    fixture.arca().invalidateTickets();
+    QVERIFY(await(client.getPointsOfSale(fixture.issuer())).value);
+    QCOMPARE(fixture.arca().ticketsIssued(), 3);
+    QCOMPARE(QDir(fixture.ticketFolder()).entryList(QDir::Files).size(), 1);
+
+    // A login that fails after the refusal says that the session could not be renewed.
+    fixture.arca().invalidateTickets();
+    fixture.arca().scriptWsaa(FakeArca::wsaaFault("ns1:wsaa.unavailable", "Servicio no disponible"));
+    QCOMPARE(await(client.getPointsOfSale(fixture.issuer())).failure,
+             QStringLiteral("La sesión con ARCA venció y no se pudo renovar: El servicio de ARCA está fuera de "
+                            "servicio momentáneamente. Esperá unos minutos y volvé a intentar."));
+    QCOMPARE(fixture.arca().wsfeRequests("FEParamGetPtosVenta").size(), 3);
 }
 
 void WsfeCallsTest::lateRefusalKeepsTheNewerTicket()
@@ -150,7 +162,7 @@ void WsfeCallsTest::lateRefusalKeepsTheNewerTicket()
     ArcaTestFixture fixture;
     fixture.arca().setLastNumber(1, 11, 7);
     ArcaClient client;
-    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.profile())).value, std::optional<qint64>(7));
+    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.issuer())).value, std::optional<qint64>(7));
     fixture.arca().invalidateTickets();
     ScriptedAnswer lateRefusal = ScriptedAnswer::withStatus(
         200, "<Envelope><Body><FEParamGetPtosVentaResponse><FEParamGetPtosVentaResult><Errors><Err>"
@@ -158,14 +170,14 @@ void WsfeCallsTest::lateRefusalKeepsTheNewerTicket()
              "</FEParamGetPtosVentaResult></FEParamGetPtosVentaResponse></Body></Envelope>");
     lateRefusal.delayMs = 2000;
     fixture.arca().scriptWsfe("FEParamGetPtosVenta", lateRefusal);
-    QCoro::Task<Outcome<QList<ArcaPointOfSale>>> slow = detail::capture(client.getPointsOfSale(fixture.profile()));
+    QCoro::Task<Outcome<QList<ArcaPointOfSale>>> slow = detail::capture(client.getPointsOfSale(fixture.issuer()));
 
-    QVERIFY(await(client.getLastAuthorizedNumber(11, 1, fixture.profile())).value->error);
-    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.profile())).value, std::optional<qint64>(7));
+    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.issuer())).value, std::optional<qint64>(7));
     QCOMPARE(fixture.arca().ticketsIssued(), 2);
-    QVERIFY(!QCoro::waitFor(slow).failure.isEmpty());
+    // The late refusal repeats its call with the newer ticket.
+    QVERIFY(QCoro::waitFor(slow).value);
 
-    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.profile())).value, std::optional<qint64>(7));
+    QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.issuer())).value, std::optional<qint64>(7));
     QCOMPARE(fixture.arca().ticketsIssued(), 2);
     QCOMPARE(QDir(fixture.ticketFolder()).entryList(QDir::Files).size(), 1);
 }
@@ -175,9 +187,39 @@ void WsfeCallsTest::noAnswerIsRaised()
     ArcaTestFixture fixture;
     fixture.settings().transferTimeout = 200ms;
     fixture.arca().scriptWsfe("FEParamGetPtosVenta", ScriptedAnswer::hang());
-    const auto outcome = await(ArcaClient().getPointsOfSale(fixture.profile()));
+    const auto outcome = await(ArcaClient().getPointsOfSale(fixture.issuer()));
     QVERIFY(outcome.noAnswer);
     QCOMPARE(outcome.failure, QStringLiteral("ARCA no respondió a tiempo (127.0.0.1)."));
+}
+
+void WsfeCallsTest::addressesFromTheInstallation()
+{
+    // An installation points the client at moved hosts without a rebuild; what its file
+    // leaves out keeps ARCA's official address.
+    ArcaTestFixture fixture;
+    fixture.arca().setLastNumber(1, 11, 7);
+    const QString path = fixture.home().documentsFile(QStringLiteral("installation.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(R"({"arcaWsaaTestingUrl": "%1", "arcaWsfeTestingUrl": "%2",
+                                 "arcaQrBaseUrl": "https://qr.movido.example/?p="})")
+                   .arg(fixture.arca().wsaaUrl().toString(), fixture.arca().wsfeUrl().toString())
+                   .toUtf8());
+    file.close();
+    const ArcaSettings settings = ArcaSettings::fromInstallation(InstallationSettings::fromFile(path));
+    QCOMPARE(settings.qrBaseUrl, QStringLiteral("https://qr.movido.example/?p="));
+    QCOMPARE(settings.wsaaProductionUrl, QUrl(QStringLiteral("https://wsaa.afip.gov.ar/ws/services/LoginCms")));
+    QCOMPARE(settings.wsfeProductionUrl, QUrl(QStringLiteral("https://servicios1.afip.gov.ar/wsfev1/service.asmx")));
+    ArcaSettings::setInstance(&settings);
+    const auto last = await(ArcaClient().getLastAuthorizedNumber(11, 1, fixture.issuer()));
+    ArcaSettings::setInstance(&fixture.settings());
+    QVERIFY2(last.value && last.value->number == 7, qPrintable(last.failure));
+    QCOMPARE(fixture.arca().wsfeRequests("FECompUltimoAutorizado").size(), 1);
+
+    const ArcaSettings defaults = ArcaSettings::fromInstallation(InstallationSettings());
+    QCOMPARE(defaults.wsaaTestingUrl, QUrl(QStringLiteral("https://wsaahomo.afip.gov.ar/ws/services/LoginCms")));
+    QCOMPARE(defaults.wsfeTestingUrl, QUrl(QStringLiteral("https://wswhomo.afip.gov.ar/wsfev1/service.asmx")));
+    QCOMPARE(defaults.qrBaseUrl, QStringLiteral("https://www.afip.gob.ar/fe/qr/?p="));
 }
 
 QTEST_GUILESS_MAIN(WsfeCallsTest)

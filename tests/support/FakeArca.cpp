@@ -88,6 +88,19 @@ ScriptedAnswer soapFault(const QString &code, const QString &reason, int status)
                                           + QStringLiteral("</soap:Fault>")));
 }
 
+// ARCA's FchProceso: yyyyMMddHHmmss in Argentina's time.
+QString processingTime(const DateTime &instant)
+{
+    return QDateTime::fromMSecsSinceEpoch(instant.microsecondsSinceEpoch() / 1000, Qt::OffsetFromUTC, -3 * 3600)
+        .toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+QByteArray httpDate(const DateTime &instant)
+{
+    return QDateTime::fromMSecsSinceEpoch(instant.microsecondsSinceEpoch() / 1000, Qt::UTC)
+        .toString(Qt::RFC2822Date).toLatin1();
+}
+
 QString argentineTime(const DateTime &instant)
 {
     return QDateTime::fromMSecsSinceEpoch(instant.microsecondsSinceEpoch() / 1000, Qt::OffsetFromUTC, -3 * 3600)
@@ -168,8 +181,11 @@ ScriptedAnswer FakeArca::answer(const RecordedRequest &request)
     }
     if (request.path == wsaaUrl().path())
         return answerWsaa(request);
-    if (request.path == wsfeUrl().path())
-        return answerWsfe(request);
+    if (request.path == wsfeUrl().path()) {
+        ScriptedAnswer answer = answerWsfe(request);
+        answer.headers.append({QByteArrayLiteral("Date"), httpDate(arcaNow())});
+        return answer;
+    }
     return ScriptedAnswer::withStatus(404);
 }
 
@@ -292,6 +308,32 @@ QString FakeArca::wsfeResponse(const QString &operation, const QString &result, 
         + QStringLiteral("Result></") + operation + QStringLiteral("Response>");
 }
 
+DateTime FakeArca::arcaNow() const
+{
+    return DateTime::now().addMicroseconds(m_clockOffsetUs);
+}
+
+FakeArca::Receipt &FakeArca::authorise(int pointOfSale, int type, qint64 number, qint64 processedAgoUs)
+{
+    Receipt receipt;
+    receipt.cae = QString::number(m_nextCae++);
+    receipt.dueDate = DateTime::now().toLocalQDateTime().date().addDays(10).toString(QStringLiteral("yyyyMMdd"));
+    receipt.date = today();
+    receipt.processed = processingTime(arcaNow().addMicroseconds(-processedAgoUs));
+    setLastNumber(pointOfSale, type, number);
+    return *m_receipts.insert({pointOfSale, type, number}, receipt);
+}
+
+void FakeArca::authoriseElsewhere(int pointOfSale, int receiptType, const QString &total, const QString &net,
+                                  const QString &vat, int secondsAgo)
+{
+    Receipt &receipt = authorise(pointOfSale, receiptType, lastNumber(pointOfSale, receiptType) + 1,
+                                 secondsAgo * 1'000'000LL);
+    receipt.total = total;
+    receipt.net = net;
+    receipt.vat = vat;
+}
+
 bool FakeArca::isUsablePointOfSale(int number) const
 {
     for (const FakePointOfSale &point : m_points) {
@@ -337,11 +379,14 @@ ScriptedAnswer FakeArca::consult(const QHash<QString, QString> &fields)
         const QList<FakeArcaMessage> missing{{602, QStringLiteral("Sin Resultados: - en FECompConsultar")}};
         return ScriptedAnswer::withStatus(200, soapEnvelope(wsfeResponse(QStringLiteral("FECompConsultar"), QString(), missing)));
     }
-    const QString result = QStringLiteral("<ResultGet>") + element(QStringLiteral("Concepto"), QStringLiteral("1"))
+    const QString result = QStringLiteral("<ResultGet>") + element(QStringLiteral("Concepto"), found->conceptCode)
         + element(QStringLiteral("DocTipo"), QString::number(found->documentType))
         + element(QStringLiteral("DocNro"), found->documentNumber)
         + element(QStringLiteral("CbteDesde"), QString::number(number)) + element(QStringLiteral("CbteHasta"), QString::number(number))
         + element(QStringLiteral("CbteFch"), found->date) + element(QStringLiteral("ImpTotal"), found->total)
+        + element(QStringLiteral("ImpTotConc"), QStringLiteral("0.00")) + element(QStringLiteral("ImpNeto"), found->net)
+        + element(QStringLiteral("ImpOpEx"), found->exempt) + element(QStringLiteral("ImpTrib"), found->otherTaxes)
+        + element(QStringLiteral("ImpIVA"), found->vat) + element(QStringLiteral("FchProceso"), found->processed)
         + element(QStringLiteral("Resultado"), QStringLiteral("A")) + element(QStringLiteral("CodAutorizacion"), found->cae)
         + element(QStringLiteral("EmisionTipo"), QStringLiteral("CAE")) + element(QStringLiteral("FchVto"), found->dueDate)
         + element(QStringLiteral("PtoVta"), QString::number(pointOfSale)) + element(QStringLiteral("CbteTipo"), QString::number(type))
@@ -371,15 +416,16 @@ ScriptedAnswer FakeArca::requestCae(const QHash<QString, QString> &fields)
         return caeAnswer(fields, QStringLiteral("R"), nullptr, {}, refused);
     }
 
-    Receipt receipt;
-    receipt.cae = QString::number(m_nextCae++);
-    receipt.dueDate = DateTime::now().toLocalQDateTime().date().addDays(10).toString(QStringLiteral("yyyyMMdd"));
+    Receipt &receipt = authorise(pointOfSale, type, number, 0);
+    receipt.conceptCode = fields.value(QStringLiteral("Concepto"));
     receipt.total = fields.value(QStringLiteral("ImpTotal"));
+    receipt.net = fields.value(QStringLiteral("ImpNeto"));
+    receipt.vat = fields.value(QStringLiteral("ImpIVA"));
+    receipt.exempt = fields.value(QStringLiteral("ImpOpEx"));
+    receipt.otherTaxes = fields.value(QStringLiteral("ImpTrib"));
     receipt.documentType = fields.value(QStringLiteral("DocTipo")).toInt();
     receipt.documentNumber = fields.value(QStringLiteral("DocNro"));
     receipt.date = fields.value(QStringLiteral("CbteFch"), today());
-    m_receipts.insert({pointOfSale, type, number}, receipt);
-    setLastNumber(pointOfSale, type, number);
 
     switch (script.outcome) {
     case FakeCaeScript::Outcome::AuthoriseAndDrop:
@@ -394,6 +440,8 @@ ScriptedAnswer FakeArca::requestCae(const QHash<QString, QString> &fields)
     }
     case FakeCaeScript::Outcome::AuthoriseAndGarble:
         return ScriptedAnswer::withStatus(200, QByteArrayLiteral("<?xml version=\"1.0\"?><soap:Envelope><soap:Body><FECAESolicitarRes"));
+    case FakeCaeScript::Outcome::AuthoriseAndNest:
+        return ScriptedAnswer::withStatus(200, QByteArray("<a>").repeated(90'000) + QByteArray("</a>").repeated(90'000));
     default:
         return caeAnswer(fields, QStringLiteral("A"), &receipt, script.errors, script.observations);
     }
@@ -405,7 +453,7 @@ ScriptedAnswer FakeArca::caeAnswer(const QHash<QString, QString> &fields, const 
     const QString header = QStringLiteral("<FeCabResp>") + element(QStringLiteral("Cuit"), fields.value(QStringLiteral("Cuit")))
         + element(QStringLiteral("PtoVta"), fields.value(QStringLiteral("PtoVta")))
         + element(QStringLiteral("CbteTipo"), fields.value(QStringLiteral("CbteTipo")))
-        + element(QStringLiteral("FchProceso"), today() + QStringLiteral("120000")) + element(QStringLiteral("CantReg"), QStringLiteral("1"))
+        + element(QStringLiteral("FchProceso"), processingTime(arcaNow())) + element(QStringLiteral("CantReg"), QStringLiteral("1"))
         + element(QStringLiteral("Resultado"), result) + element(QStringLiteral("Reproceso"), QStringLiteral("N")) + QStringLiteral("</FeCabResp>");
     const QString detail = QStringLiteral("<FeDetResp><FECAEDetResponse>") + element(QStringLiteral("Concepto"), QStringLiteral("1"))
         + element(QStringLiteral("DocTipo"), fields.value(QStringLiteral("DocTipo")))

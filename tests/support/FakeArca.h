@@ -2,6 +2,8 @@
 
 #include "FakeHttpServer.h"
 
+#include "data/storage/DateTime.h"
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -40,6 +42,7 @@ struct FakeCaeScript
         AuthoriseAndHang,      // authorise it, then never answer
         AuthoriseAndFail502,   // authorise it, then answer 502 with an HTML page
         AuthoriseAndGarble,    // authorise it, then answer 200 with a body that is not XML
+        AuthoriseAndNest,      // authorise it, then answer 200 with 90,000 nested elements
     };
 
     Outcome outcome = Outcome::Authorise;
@@ -105,6 +108,13 @@ public:
     void reportStaleLastNumberOnce() { m_staleLastNumber = true; }
     // Events (Evt) added to every WSFE answer.
     void setEvents(const QList<FakeArcaMessage> &events) { m_events = events; }
+    // Another computer's Consumidor Final receipt with these amounts, authorised that many
+    // seconds ago as the next number.
+    void authoriseElsewhere(int pointOfSale, int receiptType, const QString &total, const QString &net,
+                            const QString &vat, int secondsAgo);
+    // ARCA's clock runs that many seconds ahead of ours (behind when negative): in the Date
+    // header of every WSFE answer and in FchProceso.
+    void setClockOffset(int seconds) { m_clockOffsetUs = seconds * 1'000'000LL; }
     // The WSFE requests of one operation, in order.
     QList<RecordedRequest> wsfeRequests(const QString &operation) const;
     int authorisedCount() const { return int(m_receipts.size()); }
@@ -114,10 +124,16 @@ private:
     {
         QString cae;
         QString dueDate;
+        QString conceptCode = QStringLiteral("1");
         QString total;
+        QString net;
+        QString vat;
+        QString exempt = QStringLiteral("0.00");
+        QString otherTaxes = QStringLiteral("0.00");
         int documentType = 99;
-        QString documentNumber;
+        QString documentNumber = QStringLiteral("0");
         QString date;
+        QString processed; // FchProceso
     };
     using ReceiptKey = std::tuple<int, int, qint64>;
 
@@ -132,6 +148,9 @@ private:
                              const QList<FakeArcaMessage> &errors, const QList<FakeArcaMessage> &observations);
     QString wsfeResponse(const QString &operation, const QString &result, const QList<FakeArcaMessage> &errors) const;
     bool isUsablePointOfSale(int number) const;
+    // ARCA's present moment.
+    DateTime arcaNow() const;
+    Receipt &authorise(int pointOfSale, int type, qint64 number, qint64 processedAgoUs);
 
     FakeHttpServer m_server;
     QString m_caCertificate;
@@ -151,4 +170,5 @@ private:
     QList<FakeArcaMessage> m_events;
     bool m_staleLastNumber = false;
     qint64 m_nextCae = 75123456789000;
+    qint64 m_clockOffsetUs = 0;
 };

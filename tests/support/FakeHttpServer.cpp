@@ -24,8 +24,12 @@ QByteArray methodName(QHttpServerRequest::Method method)
 
 void write(QHttpServerResponder &responder, const ScriptedAnswer &answer)
 {
-    responder.write(answer.body, {{QByteArrayLiteral("Content-Type"), answer.contentType}},
-                    QHttpServerResponder::StatusCode(answer.status));
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(answer.status));
+    responder.writeHeader(QByteArrayLiteral("Content-Type"), answer.contentType);
+    responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(answer.body.size()));
+    for (const auto &[name, value] : answer.headers)
+        responder.writeHeader(name, value);
+    responder.writeBody(answer.body);
 }
 
 } // namespace

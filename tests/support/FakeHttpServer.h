@@ -36,6 +36,7 @@ struct ScriptedAnswer
     int status = 200;
     QByteArray body;
     QByteArray contentType = QByteArrayLiteral("text/xml; charset=utf-8");
+    QList<QPair<QByteArray, QByteArray>> headers; // beside Content-Type
     int delayMs = 0;
 
     static ScriptedAnswer hang() { return ofKind(Kind::Hang); }

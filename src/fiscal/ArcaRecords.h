@@ -6,6 +6,24 @@
 
 #include <optional>
 
+// The values of the business that ARCA's services need, and nothing else of its settings.
+struct ArcaIssuer
+{
+    std::optional<QString> taxId; // the CUIT as typed; only its digits are sent
+    qint64 pointOfSale = 1;
+    std::optional<QString> certificatePath;
+    std::optional<QString> privateKeyPath;
+    bool isProduction = false;
+    std::optional<QString> vatCondition;
+};
+
+// The last number ARCA authorised, or the text of why it could not be read.
+struct LastNumberResult
+{
+    std::optional<qint64> number;
+    std::optional<QString> error;
+};
+
 // The net and VAT amounts of a sale at one VAT rate (percent).
 struct VatBucket
 {
@@ -30,7 +48,8 @@ struct CaeRequest
     std::optional<qint64> associatedNumber;
 };
 
-// ARCA's answer: on success the CAE, its due date, the authorised number and the QR
+// ARCA's answer: on success the CAE, its due date, the authorised number, the point of sale
+// it was authorised at (another than the issuer's after an automatic switch) and the QR
 // address; otherwise a Spanish text that says what went wrong.
 struct CaeResult
 {
@@ -38,6 +57,7 @@ struct CaeResult
     std::optional<QString> cae;
     std::optional<QDate> caeDueDate;
     std::optional<qint64> number;
+    std::optional<qint64> pointOfSale;
     std::optional<QString> qrUrl;
     std::optional<QString> error;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CaeRequestMessage.h"
+#include "WsaaTicket.h"
+
+#include <QString>
+
+// One FECAESolicitar as this computer prepares and sends it.
+struct CaeAttempt
+{
+    bool production = false;
+    QString cuit;
+    CaeRequestFields fields;
+    QString maskedRequest; // with "***" for the token and sign
+    WsaaTicket ticket;     // the one the request carried
+    // ARCA's clock minus ours, from the last-number answer read just before the request.
+    qint64 arcaClockOffsetUs = 0;
+};
