@@ -38,11 +38,6 @@ using Clock = std::chrono::steady_clock;
 const QString kProfileId = QStringLiteral("bench");
 constexpr int kProducts = 10000;
 
-double millisSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 // Quits the application at the login screen's first paint.
 class LoginShownProbe final : public QObject
 {
