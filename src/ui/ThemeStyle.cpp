@@ -46,6 +46,12 @@ QString cssColor(const QColor &color)
         .arg(color.alpha());
 }
 
+QColor colorShade200(const ColorSwatch &swatch)
+{
+    // Keys 50, 100, 200: the third shade.
+    return swatch.shades[2];
+}
+
 QPalette themePalette(const Theme &t)
 {
     QPalette p;

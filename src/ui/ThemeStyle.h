@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QString>
 
+#include <array>
+
 // The Fusion palette of a theme.
 QPalette themePalette(const Theme &theme);
 // The application style sheet of a theme: rounded cards, buttons and fields, the top bar and
@@ -22,3 +24,11 @@ const Theme &appliedTheme();
 QColor withOpacity(const QColor &color, double opacity);
 // "rgba(r, g, b, a)" for style sheets.
 QString cssColor(const QColor &color);
+
+// One hue as its family of shades 50, 100, 200, … 900, lightest first; every shade is given.
+struct ColorSwatch
+{
+    std::array<QColor, 10> shades;
+};
+// The swatch's shade 200 (light tints for borders and fills).
+QColor colorShade200(const ColorSwatch &swatch);

@@ -52,6 +52,15 @@ private Q_SLOTS:
         QCOMPARE(theme.barForeground.rgba(), 0xFFFFFFFFu);
     }
 
+    void swatchGivesItsShade200()
+    {
+        // Material green, 50 to 900.
+        const ColorSwatch green{{QColor(0xE8F5E9), QColor(0xC8E6C9), QColor(0xA5D6A7), QColor(0x81C784),
+                                 QColor(0x66BB6A), QColor(0x4CAF50), QColor(0x43A047), QColor(0x388E3C),
+                                 QColor(0x2E7D32), QColor(0x1B5E20)}};
+        QCOMPARE(colorShade200(green), QColor(0xA5D6A7));
+    }
+
     void goldAndBlueNamesAreOnePreset()
     {
         const Theme a = themeForPreset(QStringLiteral("Dorado & Azul"));
