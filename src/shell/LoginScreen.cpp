@@ -142,7 +142,8 @@ QWidget *LoginScreen::buildPinForm()
                                  .icon = IconKind::PointOfSale,
                                  .dark = appliedTheme().dark,
                                  .secret = true,
-                                 .keyboard = StyledTextField::Keyboard::Number},
+                                 .keyboard = StyledTextField::Keyboard::Number,
+                                 .eyeShowsAction = true},
                                 form);
     m_pin->setObjectName(QStringLiteral("pinField"));
     QLineEdit *edit = m_pin->lineEdit();
@@ -190,9 +191,12 @@ QWidget *LoginScreen::buildEmailForm()
     connect(m_email, &StyledTextField::submitted, this, &LoginScreen::submitEmailLogin);
     layout->addWidget(m_email);
 
-    m_password = new StyledTextField(
-        {.label = QStringLiteral("Contraseña"), .icon = IconKind::Lock, .dark = appliedTheme().dark, .secret = true},
-        form);
+    m_password = new StyledTextField({.label = QStringLiteral("Contraseña"),
+                                      .icon = IconKind::Lock,
+                                      .dark = appliedTheme().dark,
+                                      .secret = true,
+                                      .eyeShowsAction = true},
+                                     form);
     m_password->setObjectName(QStringLiteral("passwordField"));
     m_password->lineEdit()->setObjectName(QStringLiteral("passwordInput"));
     connect(m_password, &StyledTextField::submitted, this, &LoginScreen::submitEmailLogin);

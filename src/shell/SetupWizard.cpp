@@ -224,14 +224,16 @@ QWidget *SetupWizard::buildAdminStep()
                        {.label = QStringLiteral("Contraseña Principal *"),
                         .icon = IconKind::Lock,
                         .dark = appliedTheme().dark,
-                        .secret = true},
+                        .secret = true,
+                        .eyeShowsAction = true},
                        step);
     m_pin = field(QStringLiteral("adminPinField"),
                   {.label = QStringLiteral("PIN Numérico de Caja (4 a 6 dígitos) *"),
                    .icon = IconKind::PointOfSale,
                    .dark = appliedTheme().dark,
                    .secret = true,
-                   .keyboard = StyledTextField::Keyboard::Number},
+                   .keyboard = StyledTextField::Keyboard::Number,
+                   .eyeShowsAction = true},
                   step);
     limitToDigits(m_pin->lineEdit(), 6);
     for (StyledTextField *entry : {m_adminName, m_adminEmail, m_password}) {

@@ -102,7 +102,8 @@ void StyledTextField::setTextHidden(bool hidden)
     m_edit->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
     if (m_toggle) {
         const QColor color = QColor::fromRgba(m_options.dark ? 0xB3FFFFFF : 0x8A000000);
-        m_toggle->setIcon(coloredIcon(hidden ? IconKind::EyeOff : IconKind::Eye, color));
-        m_toggle->setProperty("shows", hidden ? QStringLiteral("eyeOff") : QStringLiteral("eye"));
+        const bool crossed = hidden != m_options.eyeShowsAction;
+        m_toggle->setIcon(coloredIcon(crossed ? IconKind::EyeOff : IconKind::Eye, color));
+        m_toggle->setProperty("shows", crossed ? QStringLiteral("eyeOff") : QStringLiteral("eye"));
     }
 }

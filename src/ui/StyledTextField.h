@@ -27,6 +27,9 @@ public:
         bool secret = false;
         bool required = false;
         Keyboard keyboard = Keyboard::Text;
+        // The show/hide button pictures its action (an open eye while the text is hidden)
+        // instead of the text's state (a crossed-out eye while hidden).
+        bool eyeShowsAction = false;
     };
 
     explicit StyledTextField(const Options &options, QWidget *parent = nullptr);

@@ -93,6 +93,8 @@ private Q_SLOTS:
     void finishRefusesWhenAUserAppeared();
     void finishReplacesASettingsRecordWithoutUsers();
     void stepsGoBackAndForth();
+    void secretFieldsOfferToShow_data();
+    void secretFieldsOfferToShow();
     void narrowCardStacks();
     void googleFillsNameAndEmail();
 };
@@ -275,6 +277,27 @@ void TestSetupWizard::stepsGoBackAndForth()
     click(QStringLiteral("continueToAdminButton"));
     type(QStringLiteral("adminPinField"), QStringLiteral("98x7 6543"));
     QCOMPARE(input(QStringLiteral("adminPinField"))->text(), QStringLiteral("987654"));
+}
+
+void TestSetupWizard::secretFieldsOfferToShow_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("password") << QStringLiteral("adminPasswordField");
+    QTest::newRow("PIN") << QStringLiteral("adminPinField");
+}
+
+void TestSetupWizard::secretFieldsOfferToShow()
+{
+    QFETCH(QString, field);
+    startWizard();
+    click(QStringLiteral("continueToAdminButton"));
+    auto *secret = find<StyledTextField>(field);
+    // The eye shows what it does: open while the text is hidden, crossed out while shown.
+    QCOMPARE(secret->lineEdit()->echoMode(), QLineEdit::Password);
+    QCOMPARE(secret->visibilityAction()->property("shows").toString(), QStringLiteral("eye"));
+    secret->visibilityAction()->trigger();
+    QCOMPARE(secret->lineEdit()->echoMode(), QLineEdit::Normal);
+    QCOMPARE(secret->visibilityAction()->property("shows").toString(), QStringLiteral("eyeOff"));
 }
 
 void TestSetupWizard::narrowCardStacks()
