@@ -24,8 +24,17 @@ QStringList usedCodes()
 
 } // namespace
 
+std::optional<QString> recoveryUnavailable()
+{
+    if (recoveryCodesConfigured())
+        return std::nullopt;
+    return QStringLiteral("La recuperación por código no está configurada en esta instalación.");
+}
+
 RecoveryCodeCheck validateRecoveryCode(ShellState &state, const QString &code, const QString &accountKey)
 {
+    if (std::optional<QString> unavailable = recoveryUnavailable())
+        return {*unavailable, {}};
     const QString trimmed = code.trimmed();
     if (accountKey.trimmed().isEmpty())
         return {QStringLiteral("No se encontró la clave de licencia local."), {}};

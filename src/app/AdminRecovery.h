@@ -20,6 +20,10 @@ struct RecoveryCodeCheck
     QList<User> administrators;
 };
 
+// Why this installation cannot recover by code (its verifying key is missing or not a valid
+// key), or nothing when it can.
+std::optional<QString> recoveryUnavailable();
+
 RecoveryCodeCheck validateRecoveryCode(ShellState &state, const QString &code, const QString &accountKey);
 
 // Checks the code again, then sets a new password and PIN for the chosen active administrator

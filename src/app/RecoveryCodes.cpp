@@ -48,6 +48,19 @@ qint64 nowInSeconds()
     return DateTime::now().microsecondsSinceEpoch() / kMicrosecondsPerSecond;
 }
 
+// The installation's verifying key when it is a point of the curve's main group (libsodium
+// refuses any other, the all-zero placeholder among them).
+std::optional<QByteArray> installationVerifyingKey()
+{
+    const std::optional<QByteArray> key =
+        decodeBase64Url(InstallationSettings::instance().recoveryVerifyingKey);
+    if (!key || key->size() != crypto_sign_PUBLICKEYBYTES || !ensureSodium()
+        || crypto_core_ed25519_is_valid_point(reinterpret_cast<const unsigned char *>(key->constData())) != 1) {
+        return std::nullopt;
+    }
+    return key;
+}
+
 } // namespace
 
 std::optional<QByteArray> decodeBase64Url(const QString &text)
@@ -88,11 +101,10 @@ QByteArray buildRecoveryMessage(qint64 expiry, const QString &accountKey)
 bool verifyRecoveryCode(const QString &text, const QString &accountKey)
 {
     const std::optional<RecoveryCode> code = parseRecoveryCode(text);
-    if (!code || code->expiry < nowInSeconds() || !ensureSodium())
+    if (!code || code->expiry < nowInSeconds())
         return false;
-    const std::optional<QByteArray> key =
-        decodeBase64Url(InstallationSettings::instance().recoveryVerifyingKey);
-    if (!key || key->size() != crypto_sign_PUBLICKEYBYTES)
+    const std::optional<QByteArray> key = installationVerifyingKey();
+    if (!key)
         return false;
     const QByteArray message = buildRecoveryMessage(code->expiry, accountKey);
     return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(code->signature.constData()),
@@ -100,6 +112,11 @@ bool verifyRecoveryCode(const QString &text, const QString &accountKey)
                                        size_t(message.size()),
                                        reinterpret_cast<const unsigned char *>(key->constData()))
            == 0;
+}
+
+bool recoveryCodesConfigured()
+{
+    return installationVerifyingKey().has_value();
 }
 
 QString recoveryCodeDigest(const RecoveryCode &code)

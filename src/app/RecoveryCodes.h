@@ -25,6 +25,10 @@ std::optional<RecoveryCode> parseRecoveryCode(const QString &text);
 
 QByteArray buildRecoveryMessage(qint64 expiry, const QString &accountKey);
 
+// Whether the installation's verifying key is a usable Ed25519 public key. Without one no code
+// can verify, so the recovery by code is not offered.
+bool recoveryCodesConfigured();
+
 // Whether the code is well formed, not expired and signed for this account key with the
 // installation's verifying key. Never throws.
 bool verifyRecoveryCode(const QString &text, const QString &accountKey);

@@ -33,7 +33,8 @@ RecoveryCodeDialog::RecoveryCodeDialog(ShellState &state, QString accountKey, QW
     m_title->setObjectName(QStringLiteral("recoveryTitle"));
     m_title->setProperty("textRole", QStringLiteral("title"));
     layout->addWidget(m_title);
-    m_codeStep = buildCodeStep();
+    const std::optional<QString> unavailable = recoveryUnavailable();
+    m_codeStep = buildCodeStep(unavailable);
     m_credentialsStep = buildCredentialsStep();
     m_credentialsStep->hide();
     layout->addWidget(m_codeStep);
@@ -63,6 +64,10 @@ RecoveryCodeDialog::RecoveryCodeDialog(ShellState &state, QString accountKey, QW
         buttons->addWidget(action);
     }
     m_validate->setDefault(true);
+    if (unavailable) {
+        m_validate->hide();
+        cancel->setText(QStringLiteral("Cerrar"));
+    }
     layout->addSpacing(4);
     layout->addLayout(buttons);
 
@@ -72,16 +77,16 @@ RecoveryCodeDialog::RecoveryCodeDialog(ShellState &state, QString accountKey, QW
         setFixedWidth(int(dialogWidth(parent, 440)) + 48);
 }
 
-QWidget *RecoveryCodeDialog::buildCodeStep()
+QWidget *RecoveryCodeDialog::buildCodeStep(const std::optional<QString> &unavailable)
 {
     auto *step = new QWidget(this);
     auto *layout = new QVBoxLayout(step);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
-    auto *intro =
-        new QLabel(QStringLiteral("Pega el código que te generó el panel de administración. Válido 24 horas y de "
-                                  "un solo uso."),
-                   step);
+    auto *intro = new QLabel(unavailable.value_or(QStringLiteral("Pega el código que te generó el panel de "
+                                                                 "administración. Válido 24 horas y de un solo uso.")),
+                             step);
+    intro->setObjectName(QStringLiteral("recoveryIntro"));
     intro->setStyleSheet(QStringLiteral("font-size: 13px;"));
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -90,6 +95,8 @@ QWidget *RecoveryCodeDialog::buildCodeStep()
                                   .dark = appliedTheme().dark},
                                  step);
     m_code->setObjectName(QStringLiteral("recoveryCodeField"));
+    // Without a verifying key no code can be valid: none is asked for.
+    m_code->setVisible(!unavailable);
     layout->addWidget(m_code);
     return step;
 }

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 #include <QList>
+#include <QString>
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -25,7 +28,7 @@ Q_SIGNALS:
     void credentialsSaved();
 
 private:
-    QWidget *buildCodeStep();
+    QWidget *buildCodeStep(const std::optional<QString> &unavailable);
     QWidget *buildCredentialsStep();
     void showAdministrators(const QList<User> &administrators);
     void showError(const QString &text);

@@ -62,9 +62,11 @@ void TestInstallationSettings::theShippedFileIsComplete()
     QVERIFY(shipped.defaultAdminEmail.contains(QLatin1Char('@')));
     QVERIFY(!shipped.defaultAdminPassword.isEmpty());
     QVERIFY(!shipped.defaultAdminPin.isEmpty());
-    const std::optional<QByteArray> key = decodeBase64Url(shipped.recoveryVerifyingKey);
-    QVERIFY(key);
-    QCOMPARE(key->size(), 32);
+    // The verifying key comes with the panel that issues the codes: not set, or a usable key.
+    InstallationSettings::setInstance(&shipped);
+    const bool usableKey = recoveryCodesConfigured();
+    InstallationSettings::setInstance(nullptr);
+    QVERIFY(shipped.recoveryVerifyingKey.isEmpty() || usableKey);
     for (const QString &url : {shipped.googleAuthorizationUrl, shipped.googleTokenUrl, shipped.googleUserInfoUrl})
         QVERIFY(url.startsWith(QStringLiteral("https://")));
 }

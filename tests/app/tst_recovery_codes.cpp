@@ -159,14 +159,21 @@ void TestRecoveryCodes::verifiesCodes()
 void TestRecoveryCodes::codesNeedTheInstallationKey()
 {
     const QString code = issue(kNow);
+    m_f->addUser(QStringLiteral("Jefa"), kAdminRoleCode, quickHash(QStringLiteral("3333")));
+    const QString unavailable = QStringLiteral("La recuperación por código no está configurada en esta instalación.");
     InstallationSettings placeholder;
-    placeholder.recoveryVerifyingKey = QString(43, QLatin1Char('A'));
-    InstallationSettings::setInstance(&placeholder);
-    QVERIFY(!verifyRecoveryCode(code, kAccountKey));
-    placeholder.recoveryVerifyingKey.clear();
-    QVERIFY(!verifyRecoveryCode(code, kAccountKey));
+    // 32 zero bytes: well formed, but a point of small order that libsodium refuses.
+    for (const QString &key : {QString(43, QLatin1Char('A')), QString()}) {
+        placeholder.recoveryVerifyingKey = key;
+        InstallationSettings::setInstance(&placeholder);
+        QVERIFY(!recoveryCodesConfigured());
+        QVERIFY(!verifyRecoveryCode(code, kAccountKey));
+        QCOMPARE(validateRecoveryCode(m_f->state(), code, kAccountKey).error, unavailable);
+    }
     InstallationSettings::setInstance(&m_installation);
+    QVERIFY(recoveryCodesConfigured());
     QVERIFY(verifyRecoveryCode(code, kAccountKey));
+    QVERIFY(validateRecoveryCode(m_f->state(), code, kAccountKey).error.isEmpty());
 }
 
 void TestRecoveryCodes::validationRefusals()

@@ -135,6 +135,7 @@ private Q_SLOTS:
 
     void recoveryCodeSetsNewCredentials();
     void recoveryChoosesAmongAdministrators();
+    void recoveryWithoutAVerifyingKeyAsksForNoCode();
     void reset_data();
     void reset();
 };
@@ -213,6 +214,23 @@ void TestRecoveryScreens::recoveryChoosesAmongAdministrators()
     QTRY_VERIFY(!m_gate->findChild<RecoveryCodeDialog *>());
     QVERIFY(verifySecret(QStringLiteral("socio-nuevo"), m_f->state().users().userById(second.id)->password));
     QVERIFY(verifySecret(QStringLiteral("clave-jefa"), m_f->state().users().userById(m_admin.id)->password));
+}
+
+void TestRecoveryScreens::recoveryWithoutAVerifyingKeyAsksForNoCode()
+{
+    InstallationSettings placeholder = m_installation;
+    placeholder.recoveryVerifyingKey = QString(43, QLatin1Char('A'));
+    InstallationSettings::setInstance(&placeholder);
+    startGate();
+    auto *dialog = openDialog<RecoveryCodeDialog>(QStringLiteral("recoverAccessLink"));
+    QCOMPARE(child<QLabel>(dialog, QStringLiteral("recoveryIntro"))->text(),
+             QStringLiteral("La recuperación por código no está configurada en esta instalación."));
+    QVERIFY(!child<StyledTextField>(dialog, QStringLiteral("recoveryCodeField"))->isVisible());
+    QVERIFY(!child<QPushButton>(dialog, QStringLiteral("validateCodeButton"))->isVisible());
+    QCOMPARE(child<QPushButton>(dialog, QStringLiteral("cancelButton"))->text(), QStringLiteral("Cerrar"));
+    click(dialog, QStringLiteral("cancelButton"));
+    QTRY_VERIFY(!m_gate->findChild<RecoveryCodeDialog *>());
+    InstallationSettings::setInstance(&m_installation);
 }
 
 void TestRecoveryScreens::reset_data()
