@@ -1,12 +1,15 @@
-// Secret hashing at the stored count (100,000 iterations) and a PIN login among 10 active
-// users, which derives one key per user. QPasswordDigestor is measured as a reference.
+// Secret hashing at the stored count (100,000 iterations) and a PIN login among 10 and 30
+// active users, which derives one key per user on the verification pool (wall time).
+// QPasswordDigestor is measured as a reference.
 #include "app/SecretHashing.h"
 #include "app/ShellState.h"
 
 #include "data/CollectionRegistry.h"
+#include "data/PreferenceStore.h"
 #include "data/storage/TableSchema.h"
 #include "data/UserQueries.h"
 
+#include <QCoreApplication>
 #include <QPasswordDigestor>
 #include <QTemporaryDir>
 
@@ -15,8 +18,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kActiveUsers = 10;
 
 void configure(benchmark::internal::Benchmark *b)
 {
@@ -50,12 +51,16 @@ BENCHMARK(qtPasswordDigestorReference)->Apply(configure);
 
 void pinLoginAmongActiveUsers(benchmark::State &state)
 {
+    const int activeUsers = int(state.range(0));
     QTemporaryDir dir;
+    // The login forgets failed attempts in the preferences: a store of its own.
+    PreferenceStore preferences(dir.filePath(QStringLiteral("preferencias.sqlite")));
+    PreferenceStore::setInstance(&preferences);
     std::unique_ptr<Database> db = Database::open(dir.filePath(QStringLiteral("pos_bench.sqlite")));
     db->write([&](WriteTxn &txn) {
         for (const CollectionEntry &entry : collectionRegistry())
             db->ensureTable(*entry.schema());
-        for (int i = 0; i < kActiveUsers; ++i) {
+        for (int i = 0; i < activeUsers; ++i) {
             User user = initUser();
             user.name = QStringLiteral("Cajero %1").arg(i);
             user.email = QStringLiteral("cajero%1@negocio.test").arg(i);
@@ -65,14 +70,25 @@ void pinLoginAmongActiveUsers(benchmark::State &state)
         }
     });
     ShellState shell(*db);
-    const QString lastPin = QString::number(1000 + kActiveUsers - 1);
+    const QString lastPin = QString::number(1000 + activeUsers - 1);
     for (auto _ : state) {
-        if (!shell.users().findUserByPin(lastPin).user)
+        if (!QCoro::waitFor(shell.users().findUserByPin(lastPin)).user)
             state.SkipWithError("the PIN did not log in");
     }
+    PreferenceStore::setInstance(nullptr);
 }
-BENCHMARK(pinLoginAmongActiveUsers)->Apply(configure);
+BENCHMARK(pinLoginAmongActiveUsers)->Apply(configure)->UseRealTime()->Arg(10)->Arg(30);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // The PIN login awaits its pool through the event loop.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,8 @@
 #include "UserRepository.h"
 
+#include "AsyncMutex.h"
 #include "DefaultRoles.h"
+#include "ParallelSecretCheck.h"
 #include "PermissionCatalog.h"
 #include "SecretHashing.h"
 #include "Session.h"
@@ -32,6 +34,12 @@ std::optional<QStringList> storedKeyList(const std::optional<QStringList> &keys)
 Outcome refusal(const QString &text)
 {
     return {false, text};
+}
+
+AsyncMutex &pinLoginTurn()
+{
+    static AsyncMutex turn;
+    return turn;
 }
 
 } // namespace
@@ -90,26 +98,38 @@ std::optional<QString> UserRepository::findPinConflict(const QString &pin, std::
     return QStringLiteral("El PIN ya está en uso por otro usuario activo.");
 }
 
-PinLoginResult UserRepository::findUserByPin(const QString &pin)
+QCoro::Task<PinLoginResult> UserRepository::findUserByPin(QString pin)
 {
-    QList<User> matches;
-    for (const User &user : activeUsers()) {
-        if (verifySecret(pin, user.pinCode))
-            matches.append(user);
+    // One attempt at a time.
+    const AsyncMutex::Guard turn = co_await pinLoginTurn().lock();
+    try {
+        const QList<User> active = activeUsers();
+        QList<std::optional<QString>> stored;
+        for (const User &user : active)
+            stored.append(user.pinCode);
+        const QList<bool> accepted = co_await verifySecretsInParallel(pin, std::move(stored));
+
+        QList<User> matches;
+        for (qsizetype i = 0; i < active.size(); ++i) {
+            if (accepted[i])
+                matches.append(active[i]);
+        }
+        if (matches.size() != 1) {
+            co_return PinLoginResult{
+                std::nullopt, matches.isEmpty() ? QStringLiteral("PIN incorrecto o usuario inactivo")
+                                                : QStringLiteral("Este PIN está asignado a más de un usuario. "
+                                                                 "Solicitá al administrador que lo regenere.")};
+        }
+        User user = matches.first();
+        if (!isHashedSecret(user.pinCode)) {
+            user.pinCode = hashSecret(pin);
+            saveUser(user);
+            m_state.allUsers().invalidate();
+        }
+        co_return PinLoginResult{user, QString()};
+    } catch (const DatabaseError &e) {
+        co_return PinLoginResult{std::nullopt, QStringLiteral("No se pudo iniciar sesión: ") + e.message()};
     }
-    if (matches.isEmpty())
-        return {std::nullopt, QStringLiteral("PIN incorrecto o usuario inactivo")};
-    if (matches.size() > 1) {
-        return {std::nullopt, QStringLiteral("Este PIN está asignado a más de un usuario. "
-                                             "Solicitá al administrador que lo regenere.")};
-    }
-    User user = matches.first();
-    if (!isHashedSecret(user.pinCode)) {
-        user.pinCode = hashSecret(pin);
-        saveUser(user);
-        m_state.allUsers().invalidate();
-    }
-    return {user, QString()};
 }
 
 std::optional<User> UserRepository::loginWithEmail(const QString &email, const QString &password)

@@ -4,6 +4,7 @@
 
 #include "data/User.h"
 
+#include <QCoroTask>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -55,9 +56,11 @@ public:
     // text never shows the PIN.
     std::optional<QString> findPinConflict(const QString &pin, std::optional<qint64> exceptId) const;
 
-    // The one active user whose PIN matches; every active user is checked. A PIN stored in
-    // the clear is rewritten hashed.
-    PinLoginResult findUserByPin(const QString &pin);
+    // The one active user whose PIN matches; every active user is checked. The users are read
+    // here, their PINs verified in parallel off this thread, and the answer decided back here.
+    // A PIN stored in the clear is rewritten hashed. Attempts run one after another. Never
+    // throws: a database failure is the message. The repository must outlive the task.
+    QCoro::Task<PinLoginResult> findUserByPin(QString pin);
     // The active user with exactly this e-mail whose password matches. A password stored in
     // the clear is rewritten hashed.
     std::optional<User> loginWithEmail(const QString &email, const QString &password);

@@ -13,6 +13,7 @@
 #include "app/SystemReset.h"
 
 #include "ui/Icons.h"
+#include "ui/ProgressSpinner.h"
 #include "ui/SnackBar.h"
 #include "ui/StyledTextField.h"
 #include "ui/ThemeStyle.h"
@@ -168,10 +169,14 @@ QWidget *LoginScreen::buildPinForm()
     layout->addWidget(helper);
     layout->addSpacing(14);
 
-    auto *unlock = filledButton(QStringLiteral("unlockButton"), QStringLiteral("Desbloquear Terminal"),
-                                IconKind::ArrowForward, form);
-    connect(unlock, &QPushButton::clicked, this, &LoginScreen::loginWithPin);
-    layout->addWidget(unlock);
+    m_unlock = filledButton(QStringLiteral("unlockButton"), QStringLiteral("Desbloquear Terminal"),
+                            IconKind::ArrowForward, form);
+    connect(m_unlock, &QPushButton::clicked, this, &LoginScreen::loginWithPin);
+    // While the PIN is checked the button is disabled and shows a progress ring instead.
+    m_unlockSpinner = new ProgressSpinner(m_unlock, 22);
+    m_unlockSpinner->hide();
+    (new QHBoxLayout(m_unlock))->addWidget(m_unlockSpinner, 0, Qt::AlignCenter);
+    layout->addWidget(m_unlock);
     return form;
 }
 
@@ -254,13 +259,17 @@ void LoginScreen::setMode(Mode mode)
 
 void LoginScreen::loginWithPin()
 {
+    // A second Enter while the PIN is being checked starts nothing.
+    if (m_pinBusy)
+        return;
     const QString pin = m_pin->text().trimmed();
     if (pin.isEmpty()) {
         showSnackBar(this, QStringLiteral("Ingresa tu PIN de acceso"), SnackKind::Warning);
         return;
     }
-    try {
-        const PinLoginResult result = m_state.users().findUserByPin(pin);
+    setPinBusy(true);
+    QCoro::connect(m_state.users().findUserByPin(pin), this, [this](const PinLoginResult &result) {
+        setPinBusy(false);
         if (!result.user) {
             showSnackBar(
                 this, result.message.isEmpty() ? QStringLiteral("PIN incorrecto o usuario inactivo") : result.message,
@@ -269,9 +278,16 @@ void LoginScreen::loginWithPin()
         }
         m_pin->setText(QString());
         loginAs(m_state, *result.user);
-    } catch (const DatabaseError &e) {
-        showSnackBar(this, QStringLiteral("No se pudo iniciar sesión: ") + e.message(), SnackKind::Error);
-    }
+    });
+}
+
+void LoginScreen::setPinBusy(bool busy)
+{
+    m_pinBusy = busy;
+    m_unlock->setEnabled(!busy);
+    m_unlock->setText(busy ? QString() : QStringLiteral("Desbloquear Terminal"));
+    m_unlock->setIcon(busy ? QIcon() : themedIcon(IconKind::ArrowForward, IconTone::OnPrimary));
+    m_unlockSpinner->setVisible(busy);
 }
 
 void LoginScreen::submitEmailLogin()

@@ -4,6 +4,7 @@
 
 enum class IconKind;
 class GoogleSignInButton;
+class ProgressSpinner;
 class QPushButton;
 class ShellState;
 class StyledTextField;
@@ -11,6 +12,7 @@ class StyledTextField;
 // The login card: PIN or e-mail and password, Google, and the two ways out for a business
 // that cannot log in (recovery code, reset). A login puts the user into CurrentUserState;
 // the gate then shows the main shell. The card keeps its mode and the e-mail between logins.
+// The PIN is checked off the interface thread; the window keeps painting meanwhile.
 class LoginScreen final : public CardPage
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ private:
     QPushButton *buildLink(const QString &objectName, const QString &text, IconKind icon);
 
     void loginWithPin();
+    void setPinBusy(bool busy);
     void submitEmailLogin();
     void loginWithGoogle();
     void recoverAdminAccess();
@@ -44,6 +47,9 @@ private:
     QWidget *m_emailForm;
     QWidget *m_pinForm;
     StyledTextField *m_pin;
+    QPushButton *m_unlock;
+    ProgressSpinner *m_unlockSpinner;
+    bool m_pinBusy = false;
     StyledTextField *m_email;
     StyledTextField *m_password;
     GoogleSignInButton *m_google;

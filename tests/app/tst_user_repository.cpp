@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -19,6 +20,7 @@ private:
 
     UserRepository &users() { return m_f->state().users(); }
     User stored(const User &user) { return *users().userById(user.id); }
+    PinLoginResult pinLogin(const QString &pin) { return QCoro::waitFor(users().findUserByPin(pin)); }
     // A non-administrator who may manage users.
     User loginManager()
     {
@@ -51,6 +53,7 @@ private Q_SLOTS:
     void pinLoginRehashesAPlainPin();
     void emailLoginIsExact();
     void emailLoginRehashesAPlainPassword();
+    void pinLoginLeavesTheThreadToItsEvents();
     void createUserRefuses_data();
     void createUserRefuses();
     void createUserStoresTrimmedAndHashed();
@@ -66,19 +69,19 @@ void TestUserRepository::pinLoginFindsTheOneActiveHolder()
 {
     const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("4321")));
     m_f->addUser(QStringLiteral("Beto"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("4321")), std::nullopt, false);
-    PinLoginResult result = users().findUserByPin(QStringLiteral("4321"));
+    PinLoginResult result = pinLogin(QStringLiteral("4321"));
     QVERIFY(result.user);
     QCOMPARE(result.user->id, ana.id);
 
     const User carla = m_f->addUser(QStringLiteral("Carla"), QStringLiteral("VENDEDOR"), QStringLiteral("4321"));
-    result = users().findUserByPin(QStringLiteral("4321"));
+    result = pinLogin(QStringLiteral("4321"));
     QVERIFY(!result.user);
     QCOMPARE(result.message, QStringLiteral("Este PIN está asignado a más de un usuario. "
                                             "Solicitá al administrador que lo regenere."));
     // Neither holder's stored PIN was touched by the refusal.
     QCOMPARE(stored(carla).pinCode, QStringLiteral("4321"));
 
-    result = users().findUserByPin(QStringLiteral("0000"));
+    result = pinLogin(QStringLiteral("0000"));
     QVERIFY(!result.user);
     QCOMPARE(result.message, QStringLiteral("PIN incorrecto o usuario inactivo"));
 }
@@ -87,7 +90,7 @@ void TestUserRepository::pinLoginRehashesAPlainPin()
 {
     const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), QStringLiteral("2468"));
     QSignalSpy listChanged(&m_f->state().allUsers(), &StateHolderBase::changed);
-    QVERIFY(users().findUserByPin(QStringLiteral("2468")).user);
+    QVERIFY(pinLogin(QStringLiteral("2468")).user);
     const QString rewritten = stored(ana).pinCode;
     QVERIFY(isHashedSecret(rewritten));
     QVERIFY(verifySecret(QStringLiteral("2468"), rewritten));
@@ -95,7 +98,7 @@ void TestUserRepository::pinLoginRehashesAPlainPin()
 
     // Once hashed it is not written again.
     const qint64 before = m_f->totalChanges();
-    QVERIFY(users().findUserByPin(QStringLiteral("2468")).user);
+    QVERIFY(pinLogin(QStringLiteral("2468")).user);
     QCOMPARE(m_f->totalChanges(), before);
 }
 
@@ -115,6 +118,25 @@ void TestUserRepository::emailLoginRehashesAPlainPassword()
     const std::optional<QString> rewritten = stored(ana).password;
     QVERIFY(isHashedSecret(rewritten));
     QVERIFY(users().loginWithEmail(ana.email, QStringLiteral("vieja clave")));
+}
+
+void TestUserRepository::pinLoginLeavesTheThreadToItsEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        m_f->addUser(QStringLiteral("Cajero%1").arg(i), QStringLiteral("CAJERO"),
+                     hashSecret(QString::number(4000 + i)));
+    }
+    int turns = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&turns] { ++turns; });
+    ticker.start(0);
+    QCoro::Task<PinLoginResult> login = users().findUserByPin(QStringLiteral("4002"));
+    // The verifications run on other threads: this one keeps turning its event loop.
+    QCOMPARE(turns, 0);
+    const PinLoginResult result = QCoro::waitFor(login);
+    QVERIFY(result.user);
+    QCOMPARE(result.user->name, QStringLiteral("Cajero2"));
+    QVERIFY(turns > 0);
 }
 
 void TestUserRepository::createUserRefuses_data()
@@ -205,7 +227,7 @@ void TestUserRepository::updateUserKeepsOrRewritesThePin()
     QCOMPARE(result.message, QStringLiteral("Usuario \"Ana María\" actualizado con éxito."));
     const User updated = stored(ana);
     QVERIFY(isHashedSecret(updated.pinCode));
-    QVERIFY(users().findUserByPin(QStringLiteral("2468")).user);
+    QVERIFY(pinLogin(QStringLiteral("2468")).user);
     QVERIFY(!updated.permissionExtras && !updated.permissionDenies);
 
     const User sinPin = m_f->addUser(QStringLiteral("Sin"), QStringLiteral("CAJERO"), QString());

@@ -207,6 +207,8 @@ void TestLoginGate::pinLogin()
 
     QTest::keyClicks(input(QStringLiteral("pinField")), typed);
     QTest::keyClick(input(QStringLiteral("pinField")), Qt::Key_Return);
+    // The PIN is checked in the background; the button is busy until the answer.
+    QTRY_VERIFY(find<QPushButton>(QStringLiteral("unlockButton"))->isEnabled());
 
     if (loggedInName.isEmpty()) {
         QVERIFY(!loggedInId());

@@ -224,7 +224,7 @@ void TestSystemReset::resetLeavesTheAdministratorAndTheSettings()
     QCOMPARE(state().businessProfile().value().receiptFooter, std::nullopt);
     // The seeded administrator logs in with the installation's credentials.
     QVERIFY(state().users().loginWithEmail(installation.defaultAdminEmail, installation.defaultAdminPassword));
-    QVERIFY(state().users().findUserByPin(installation.defaultAdminPin).user);
+    QVERIFY(QCoro::waitFor(state().users().findUserByPin(installation.defaultAdminPin)).user);
 }
 
 void TestSystemReset::aStoredResetWhoseSecretsStayEndsTheSessionAndSaysSo()

@@ -1,0 +1,106 @@
+// The login card on its own: the eyes of its secret fields and the busy PIN button.
+#include "support/ShellStateFixture.h"
+
+#include "shell/LoginScreen.h"
+
+#include "ui/SnackBar.h"
+#include "ui/StyledTextField.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+class TestLoginScreen : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ShellStateFixture> m_f;
+    std::unique_ptr<LoginScreen> m_screen;
+
+    template<typename T> T *find(const QString &name) const
+    {
+        T *widget = m_screen->findChild<T *>(name);
+        if (!widget)
+            qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
+    QLineEdit *input(const QString &field) const { return find<StyledTextField>(field)->lineEdit(); }
+    QPushButton *unlockButton() const { return find<QPushButton>(QStringLiteral("unlockButton")); }
+    QString snackText() const
+    {
+        const SnackBar *snack = currentSnackBar(m_screen.get());
+        return snack ? snack->text() : QString();
+    }
+    void typePin(const QString &pin)
+    {
+        input(QStringLiteral("pinField"))->clear();
+        QTest::keyClicks(input(QStringLiteral("pinField")), pin);
+        QTest::keyClick(input(QStringLiteral("pinField")), Qt::Key_Return);
+        QTRY_VERIFY(unlockButton()->isEnabled());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_f = std::make_unique<ShellStateFixture>();
+        m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2468")),
+                     quickHash(QStringLiteral("clave ana")));
+        m_screen = std::make_unique<LoginScreen>(m_f->state());
+        m_screen->resize(600, 900);
+        m_screen->show();
+    }
+    void cleanup()
+    {
+        m_screen.reset();
+        m_f.reset();
+    }
+
+    void eyesShowTheirAction_data();
+    void eyesShowTheirAction();
+    void pinButtonIsBusyWhileThePinIsChecked();
+};
+
+void TestLoginScreen::eyesShowTheirAction_data()
+{
+    QTest::addColumn<bool>("emailMode");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("PIN") << false << QStringLiteral("pinField");
+    QTest::newRow("password") << true << QStringLiteral("passwordField");
+}
+
+void TestLoginScreen::eyesShowTheirAction()
+{
+    QFETCH(bool, emailMode);
+    QFETCH(QString, field);
+    m_screen->setMode(emailMode ? LoginScreen::Mode::Email : LoginScreen::Mode::Pin);
+    auto *secret = find<StyledTextField>(field);
+    // An open eye while the text is hidden, a crossed-out eye while it is shown.
+    QCOMPARE(secret->lineEdit()->echoMode(), QLineEdit::Password);
+    QCOMPARE(secret->visibilityAction()->property("shows").toString(), QStringLiteral("eye"));
+    secret->visibilityAction()->trigger();
+    QCOMPARE(secret->lineEdit()->echoMode(), QLineEdit::Normal);
+    QCOMPARE(secret->visibilityAction()->property("shows").toString(), QStringLiteral("eyeOff"));
+}
+
+void TestLoginScreen::pinButtonIsBusyWhileThePinIsChecked()
+{
+    QTest::keyClicks(input(QStringLiteral("pinField")), QStringLiteral("1111"));
+    QTest::keyClick(input(QStringLiteral("pinField")), Qt::Key_Return);
+    QVERIFY(!unlockButton()->isEnabled());
+    QVERIFY(unlockButton()->text().isEmpty());
+    QVERIFY(unlockButton()->findChild<QWidget *>(QStringLiteral("progressSpinner"))->isVisible());
+    // A second Enter while the check runs starts nothing.
+    QTest::keyClick(input(QStringLiteral("pinField")), Qt::Key_Return);
+    QTRY_VERIFY(unlockButton()->isEnabled());
+    QCOMPARE(unlockButton()->text(), QStringLiteral("Desbloquear Terminal"));
+    QCOMPARE(snackText(), QStringLiteral("PIN incorrecto o usuario inactivo"));
+
+    typePin(QStringLiteral("2468"));
+    QCOMPARE(m_f->state().currentUser().value()->name, QStringLiteral("Ana"));
+}
+
+QTEST_MAIN(TestLoginScreen)
+#include "tst_login_screen.moc"
