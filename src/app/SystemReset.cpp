@@ -21,8 +21,10 @@ void clearAllCollections(WriteTxn &txn)
 Outcome resetFromLogin(ShellState &state, const QString &email, const QString &password)
 {
     try {
-        const std::optional<User> user = state.users().loginWithEmail(email.trimmed(), password);
-        if (!user || !isAdmin(*user))
+        const LoginResult login = state.users().loginWithEmail(email.trimmed(), password);
+        if (!login.message.isEmpty())
+            return {false, login.message};
+        if (!login.user || !isAdmin(*login.user))
             return {false, QStringLiteral("Credenciales incorrectas o usuario sin permisos de Administrador.")};
         state.database().write([](WriteTxn &txn) { clearAllCollections(txn); });
     } catch (const DatabaseError &e) {

@@ -2,6 +2,7 @@
 
 #include "AsyncMutex.h"
 #include "DefaultRoles.h"
+#include "LoginThrottle.h"
 #include "ParallelSecretCheck.h"
 #include "PermissionCatalog.h"
 #include "SecretHashing.h"
@@ -15,6 +16,10 @@
 namespace {
 
 const QString kCompanyId = QStringLiteral("EMPRESA_A");
+// A stored value at the stored count whose key is random bytes: no password matches it.
+const QString kUnmatchableHash =
+    QStringLiteral("pbkdf2$%1$33fVXC0bEXwpG5/ctyr7FA==$5dxVit+uoQQCloo+20Mztk6DgtA2FAQPIR3Iqn04h9k=")
+        .arg(kSecretIterations);
 constexpr int kMinPinLength = 4;
 
 std::optional<QStringList> keyListOrAbsent(const QSet<QString> &keys)
@@ -100,9 +105,11 @@ std::optional<QString> UserRepository::findPinConflict(const QString &pin, std::
 
 QCoro::Task<PinLoginResult> UserRepository::findUserByPin(QString pin)
 {
-    // One attempt at a time.
+    // Each attempt meets the wait that the ones before it earned.
     const AsyncMutex::Guard turn = co_await pinLoginTurn().lock();
     try {
+        if (std::optional<QString> wait = loginWaitRefusal())
+            co_return PinLoginResult{std::nullopt, *wait};
         const QList<User> active = activeUsers();
         QList<std::optional<QString>> stored;
         for (const User &user : active)
@@ -115,6 +122,7 @@ QCoro::Task<PinLoginResult> UserRepository::findUserByPin(QString pin)
                 matches.append(active[i]);
         }
         if (matches.size() != 1) {
+            recordFailedLogin();
             co_return PinLoginResult{
                 std::nullopt, matches.isEmpty() ? QStringLiteral("PIN incorrecto o usuario inactivo")
                                                 : QStringLiteral("Este PIN está asignado a más de un usuario. "
@@ -126,24 +134,35 @@ QCoro::Task<PinLoginResult> UserRepository::findUserByPin(QString pin)
             saveUser(user);
             m_state.allUsers().invalidate();
         }
+        recordSuccessfulLogin();
         co_return PinLoginResult{user, QString()};
     } catch (const DatabaseError &e) {
         co_return PinLoginResult{std::nullopt, QStringLiteral("No se pudo iniciar sesión: ") + e.message()};
     }
 }
 
-std::optional<User> UserRepository::loginWithEmail(const QString &email, const QString &password)
+LoginResult UserRepository::loginWithEmail(const QString &email, const QString &password)
 {
+    if (std::optional<QString> wait = loginWaitRefusal())
+        return {std::nullopt, *wait};
     std::optional<User> user =
         filterUsersByEmail(filterActiveUsers(userCollection(db()).query()), email).first();
-    if (!user || !verifySecret(password, user->password))
-        return std::nullopt;
+    const std::optional<QString> stored = user ? user->password : std::nullopt;
+    // Without a hashed value to check, one derivation all the same: the time taken does not
+    // tell known e-mails from unknown ones.
+    if (!isHashedSecret(stored))
+        verifySecret(password, kUnmatchableHash);
+    if (!user || !verifySecret(password, stored)) {
+        recordFailedLogin();
+        return {};
+    }
     if (!isHashedSecret(user->password)) {
         user->password = hashSecret(password);
         saveUser(*user);
         m_state.allUsers().invalidate();
     }
-    return user;
+    recordSuccessfulLogin();
+    return {user, QString()};
 }
 
 std::optional<QString> UserRepository::refuseUnlessUserManager() const

@@ -14,12 +14,14 @@
 class Database;
 class ShellState;
 
-// The answer of a PIN login: the user, or none with the message to show.
-struct PinLoginResult
+// The answer of a PIN or e-mail login: the user, or none with the message to show (empty
+// when the screen's own text for wrong credentials applies).
+struct LoginResult
 {
     std::optional<User> user;
     QString message;
 };
+using PinLoginResult = LoginResult;
 
 // What the edit dialog hands over for one user. Empty password and PIN keep the stored ones.
 struct UserEdit
@@ -56,14 +58,17 @@ public:
     // text never shows the PIN.
     std::optional<QString> findPinConflict(const QString &pin, std::optional<qint64> exceptId) const;
 
+    // Both logins are refused unchecked while failed attempts make the user wait, and count
+    // into that wait (LoginThrottle).
+    //
     // The one active user whose PIN matches; every active user is checked. The users are read
     // here, their PINs verified in parallel off this thread, and the answer decided back here.
     // A PIN stored in the clear is rewritten hashed. Attempts run one after another. Never
     // throws: a database failure is the message. The repository must outlive the task.
     QCoro::Task<PinLoginResult> findUserByPin(QString pin);
     // The active user with exactly this e-mail whose password matches. A password stored in
-    // the clear is rewritten hashed.
-    std::optional<User> loginWithEmail(const QString &email, const QString &password);
+    // the clear is rewritten hashed. An unknown e-mail costs one derivation all the same.
+    LoginResult loginWithEmail(const QString &email, const QString &password);
 
     Outcome createUser(const QString &name, const QString &email, const QString &password,
                                const QString &pin, const std::optional<QString> &role);

@@ -299,13 +299,15 @@ void LoginScreen::submitEmailLogin()
         return;
     }
     try {
-        const std::optional<User> user = m_state.users().loginWithEmail(email, password);
-        if (!user) {
-            showSnackBar(this, QStringLiteral("Email o contraseña incorrectos"), SnackKind::Error);
+        const LoginResult result = m_state.users().loginWithEmail(email, password);
+        if (!result.user) {
+            showSnackBar(this,
+                         result.message.isEmpty() ? QStringLiteral("Email o contraseña incorrectos") : result.message,
+                         SnackKind::Error);
             return;
         }
         m_password->setText(QString());
-        loginAs(m_state, *user);
+        loginAs(m_state, *result.user);
     } catch (const DatabaseError &e) {
         showSnackBar(this, QStringLiteral("No se pudo iniciar sesión: ") + e.message(), SnackKind::Error);
     }

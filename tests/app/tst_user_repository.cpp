@@ -10,6 +10,20 @@
 
 #include <memory>
 
+#include <time.h>
+
+namespace {
+
+// CPU time of the calling thread, which other programs on the machine do not inflate.
+qint64 threadCpuMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+} // namespace
+
 class TestUserRepository : public QObject
 {
     Q_OBJECT
@@ -53,6 +67,7 @@ private Q_SLOTS:
     void pinLoginRehashesAPlainPin();
     void emailLoginIsExact();
     void emailLoginRehashesAPlainPassword();
+    void unknownEmailTakesAsLongAsAWrongPassword();
     void pinLoginLeavesTheThreadToItsEvents();
     void createUserRefuses_data();
     void createUserRefuses();
@@ -104,20 +119,40 @@ void TestUserRepository::pinLoginRehashesAPlainPin()
 
 void TestUserRepository::emailLoginIsExact()
 {
-    QVERIFY(users().loginWithEmail(m_admin.email, QStringLiteral("clave-jefa")));
-    QVERIFY(!users().loginWithEmail(m_admin.email.toUpper(), QStringLiteral("clave-jefa")));
-    QVERIFY(!users().loginWithEmail(m_admin.email, QStringLiteral(" clave-jefa")));
+    QVERIFY(users().loginWithEmail(m_admin.email, QStringLiteral("clave-jefa")).user);
+    QVERIFY(!users().loginWithEmail(m_admin.email.toUpper(), QStringLiteral("clave-jefa")).user);
+    QVERIFY(!users().loginWithEmail(m_admin.email, QStringLiteral(" clave-jefa")).user);
     const User ida = m_f->addUser(QStringLiteral("Ida"), QStringLiteral("CAJERO"), QString(), QStringLiteral("secreta"), false);
-    QVERIFY(!users().loginWithEmail(ida.email, QStringLiteral("secreta")));
+    QVERIFY(!users().loginWithEmail(ida.email, QStringLiteral("secreta")).user);
 }
 
 void TestUserRepository::emailLoginRehashesAPlainPassword()
 {
     const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), QString(), QStringLiteral("vieja clave"));
-    QVERIFY(users().loginWithEmail(ana.email, QStringLiteral("vieja clave")));
+    QVERIFY(users().loginWithEmail(ana.email, QStringLiteral("vieja clave")).user);
     const std::optional<QString> rewritten = stored(ana).password;
     QVERIFY(isHashedSecret(rewritten));
-    QVERIFY(users().loginWithEmail(ana.email, QStringLiteral("vieja clave")));
+    QVERIFY(users().loginWithEmail(ana.email, QStringLiteral("vieja clave")).user);
+}
+
+void TestUserRepository::unknownEmailTakesAsLongAsAWrongPassword()
+{
+    const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), QString(),
+                                  hashSecret(QStringLiteral("clave ana")));
+    const auto cost = [this](const QString &email) {
+        // Two tries each: four failures stay below the wait after failed logins.
+        qint64 least = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 2; ++i) {
+            const qint64 start = threadCpuMicroseconds();
+            users().loginWithEmail(email, QStringLiteral("adivino"));
+            least = std::min(least, threadCpuMicroseconds() - start);
+        }
+        return least;
+    };
+    const qint64 known = cost(ana.email);
+    const qint64 unknown = cost(QStringLiteral("nadie@negocio.test"));
+    // Both derive one key at the stored count; a mere lookup would take a tiny fraction.
+    QVERIFY2(unknown * 2 > known, qPrintable(QStringLiteral("%1 µs against %2 µs").arg(unknown).arg(known)));
 }
 
 void TestUserRepository::pinLoginLeavesTheThreadToItsEvents()

@@ -1,7 +1,12 @@
-// The login card on its own: the eyes of its secret fields and the busy PIN button.
+// The login card on its own: the eyes of its secret fields, the busy PIN button, and the wait
+// after failed logins as the user reads it.
+#include "support/FixedClock.h"
 #include "support/ShellStateFixture.h"
 
 #include "shell/LoginScreen.h"
+
+#include "data/PreferenceStore.h"
+#include "data/ProfileKey.h"
 
 #include "ui/SnackBar.h"
 #include "ui/StyledTextField.h"
@@ -17,6 +22,7 @@ class TestLoginScreen : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<FixedClock> m_clock;
     std::unique_ptr<ShellStateFixture> m_f;
     std::unique_ptr<LoginScreen> m_screen;
 
@@ -45,6 +51,7 @@ private:
 private Q_SLOTS:
     void init()
     {
+        m_clock = std::make_unique<FixedClock>(DateTime::fromMicrosecondsSinceEpoch(1767225600LL * 1000000));
         m_f = std::make_unique<ShellStateFixture>();
         m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2468")),
                      quickHash(QStringLiteral("clave ana")));
@@ -56,11 +63,13 @@ private Q_SLOTS:
     {
         m_screen.reset();
         m_f.reset();
+        m_clock.reset();
     }
 
     void eyesShowTheirAction_data();
     void eyesShowTheirAction();
     void pinButtonIsBusyWhileThePinIsChecked();
+    void failedAttemptsMakeTheUserWait();
 };
 
 void TestLoginScreen::eyesShowTheirAction_data()
@@ -92,12 +101,37 @@ void TestLoginScreen::pinButtonIsBusyWhileThePinIsChecked()
     QVERIFY(!unlockButton()->isEnabled());
     QVERIFY(unlockButton()->text().isEmpty());
     QVERIFY(unlockButton()->findChild<QWidget *>(QStringLiteral("progressSpinner"))->isVisible());
-    // A second Enter while the check runs starts nothing.
+    // A second Enter while the check runs starts nothing: one failure is counted.
     QTest::keyClick(input(QStringLiteral("pinField")), Qt::Key_Return);
     QTRY_VERIFY(unlockButton()->isEnabled());
     QCOMPARE(unlockButton()->text(), QStringLiteral("Desbloquear Terminal"));
     QCOMPARE(snackText(), QStringLiteral("PIN incorrecto o usuario inactivo"));
+    QCOMPARE(PreferenceStore::instance().intValue(profileKey(QStringLiteral("login_failed_attempts"))), 1);
 
+    typePin(QStringLiteral("2468"));
+    QCOMPARE(m_f->state().currentUser().value()->name, QStringLiteral("Ana"));
+}
+
+void TestLoginScreen::failedAttemptsMakeTheUserWait()
+{
+    for (int i = 0; i < 3; ++i)
+        typePin(QStringLiteral("1111"));
+    m_screen->setMode(LoginScreen::Mode::Email);
+    QTest::keyClicks(input(QStringLiteral("emailField")), QStringLiteral("ana@negocio.test"));
+    for (int i = 0; i < 3; ++i) {
+        input(QStringLiteral("passwordField"))->clear();
+        QTest::keyClicks(input(QStringLiteral("passwordField")), QStringLiteral("clave ana"));
+        if (i < 2)
+            QTest::keyClicks(input(QStringLiteral("passwordField")), QStringLiteral("?"));
+        QTest::mouseClick(find<QPushButton>(QStringLiteral("emailLoginButton")), Qt::LeftButton);
+        QCOMPARE(snackText(), i < 2 ? QStringLiteral("Email o contraseña incorrectos")
+                                    : QStringLiteral("Demasiados intentos fallidos. Esperá 30 segundos."));
+        QCOMPARE(currentSnackBar(m_screen.get())->kind(), SnackKind::Error);
+    }
+    QVERIFY(!m_f->state().currentUser().value());
+
+    m_clock->advanceMicroseconds(30LL * 1000000);
+    m_screen->setMode(LoginScreen::Mode::Pin);
     typePin(QStringLiteral("2468"));
     QCOMPARE(m_f->state().currentUser().value()->name, QStringLiteral("Ana"));
 }

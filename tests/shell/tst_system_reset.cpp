@@ -140,7 +140,8 @@ void TestSystemReset::nothingHappensWithoutALoggedInUser()
 
 void TestSystemReset::needsBackupPermission()
 {
-    const User caja = *m_f->state().users().loginWithEmail(QStringLiteral("caja@negocio.test"), QStringLiteral("clave-caja"));
+    const User caja =
+        *m_f->state().users().loginWithEmail(QStringLiteral("caja@negocio.test"), QStringLiteral("clave-caja")).user;
     loginAs(state(), caja);
     const RowCounts before = rowCounts();
     QCOMPARE(factoryReset(state(), QStringLiteral("clave-caja")).message,
@@ -223,7 +224,7 @@ void TestSystemReset::resetLeavesTheAdministratorAndTheSettings()
     QCOMPARE(state().hasUsers().value(), true);
     QCOMPARE(state().businessProfile().value().receiptFooter, std::nullopt);
     // The seeded administrator logs in with the installation's credentials.
-    QVERIFY(state().users().loginWithEmail(installation.defaultAdminEmail, installation.defaultAdminPassword));
+    QVERIFY(state().users().loginWithEmail(installation.defaultAdminEmail, installation.defaultAdminPassword).user);
     QVERIFY(QCoro::waitFor(state().users().findUserByPin(installation.defaultAdminPin)).user);
 }
 
