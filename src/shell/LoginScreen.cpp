@@ -270,6 +270,9 @@ void LoginScreen::loginWithPin()
     setPinBusy(true);
     QCoro::connect(m_state.users().findUserByPin(pin), this, [this](const PinLoginResult &result) {
         setPinBusy(false);
+        // Somebody logged in another way while the PINs were being checked: that login stands.
+        if (m_state.currentUser().value())
+            return;
         if (!result.user) {
             showSnackBar(
                 this, result.message.isEmpty() ? QStringLiteral("PIN incorrecto o usuario inactivo") : result.message,

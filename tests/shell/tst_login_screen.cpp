@@ -5,6 +5,8 @@
 
 #include "shell/LoginScreen.h"
 
+#include "app/Session.h"
+
 #include "data/PreferenceStore.h"
 #include "data/ProfileKey.h"
 
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void eyesShowTheirAction();
     void pinButtonIsBusyWhileThePinIsChecked();
     void failedAttemptsMakeTheUserWait();
+    void aLoginMadeMeanwhileStands();
 };
 
 void TestLoginScreen::eyesShowTheirAction_data()
@@ -134,6 +137,18 @@ void TestLoginScreen::failedAttemptsMakeTheUserWait()
     m_screen->setMode(LoginScreen::Mode::Pin);
     typePin(QStringLiteral("2468"));
     QCOMPARE(m_f->state().currentUser().value()->name, QStringLiteral("Ana"));
+}
+
+void TestLoginScreen::aLoginMadeMeanwhileStands()
+{
+    const User bea = m_f->addUser(QStringLiteral("Bea"), QStringLiteral("ADMIN"), quickHash(QStringLiteral("1357")),
+                                  quickHash(QStringLiteral("clave bea")));
+    QTest::keyClicks(input(QStringLiteral("pinField")), QStringLiteral("2468"));
+    QTest::keyClick(input(QStringLiteral("pinField")), Qt::Key_Return);
+    // While Ana's PIN is checked, Bea logs in another way (the Google sign-in, say).
+    loginAs(m_f->state(), bea);
+    QTRY_VERIFY(unlockButton()->isEnabled());
+    QCOMPARE(m_f->state().currentUser().value()->name, QStringLiteral("Bea"));
 }
 
 QTEST_MAIN(TestLoginScreen)
