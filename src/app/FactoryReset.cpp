@@ -20,7 +20,7 @@ User seededAdministrator(const InstallationSettings &installation)
     admin.password = hashSecret(installation.defaultAdminPassword);
     admin.pinCode = hashSecret(installation.defaultAdminPin);
     admin.role = kAdminRoleCode;
-    admin.companyId = QStringLiteral("EMPRESA_A");
+    admin.companyId = companyIdValue();
     return admin;
 }
 

@@ -38,7 +38,7 @@ User finishSetup(ShellState &state, const SetupWizardInput &input)
     admin.password = hashSecret(input.password);
     admin.pinCode = hashSecret(input.pin.trimmed());
     admin.role = kAdminRoleCode;
-    admin.companyId = QStringLiteral("EMPRESA_A");
+    admin.companyId = companyIdValue();
 
     Database &db = state.database();
     try {

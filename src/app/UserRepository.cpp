@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString kCompanyId = QStringLiteral("EMPRESA_A");
 constexpr int kMinPinLength = 4;
 
 std::optional<QStringList> keyListOrAbsent(const QSet<QString> &keys)
@@ -180,7 +179,7 @@ Outcome UserRepository::createUser(const QString &name, const QString &email,
         user.password = hashSecret(password);
         user.pinCode = hashSecret(trimmedPin);
         user.role = *role;
-        user.companyId = kCompanyId;
+        user.companyId = companyIdValue();
         insertUser(user);
     } catch (const DatabaseError &e) {
         return refusal(e.message());
