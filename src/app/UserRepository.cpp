@@ -2,6 +2,7 @@
 
 #include "DefaultRoles.h"
 #include "PermissionCatalog.h"
+#include "PinLength.h"
 #include "SecretHashing.h"
 #include "Session.h"
 #include "ShellState.h"
@@ -11,8 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kMinPinLength = 4;
 
 std::optional<QStringList> keyListOrAbsent(const QSet<QString> &keys)
 {
@@ -166,7 +165,7 @@ Outcome UserRepository::createUser(const QString &name, const QString &email,
     if (!role || role->isEmpty())
         return refusal(QStringLiteral("Seleccioná un rol."));
     if (trimmedPin.size() < kMinPinLength)
-        return refusal(QStringLiteral("El PIN debe tener al menos 4 dígitos."));
+        return refusal(QStringLiteral("El PIN debe tener al menos %1 dígitos.").arg(kMinPinLength));
     try {
         if (!actorIsAdmin() && roleGrantsAll(*role))
             return refusal(QStringLiteral("Solo un Administrador puede asignar un rol con acceso total."));
@@ -199,7 +198,7 @@ Outcome UserRepository::updateUser(const User &user, const UserEdit &edit)
     if (name.isEmpty() || email.isEmpty())
         return refusal(QStringLiteral("Nombre y email no pueden estar vacíos."));
     if (!pin.isEmpty() && pin.size() < kMinPinLength)
-        return refusal(QStringLiteral("El PIN debe tener al menos 4 dígitos."));
+        return refusal(QStringLiteral("El PIN debe tener al menos %1 dígitos.").arg(kMinPinLength));
 
     const bool editingSelf = isLoggedIn(user.id);
     try {

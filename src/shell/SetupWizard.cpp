@@ -6,6 +6,7 @@
 #include "app/SetupWizardFinish.h"
 #include "SetupWizardStepIndicator.h"
 
+#include "app/PinLength.h"
 #include "app/ShellState.h"
 
 #include "ui/Icons.h"
@@ -227,13 +228,15 @@ QWidget *SetupWizard::buildAdminStep()
                         .secret = true},
                        step);
     m_pin = field(QStringLiteral("adminPinField"),
-                  {.label = QStringLiteral("PIN Numérico de Caja (4 a 6 dígitos) *"),
+                  {.label = QStringLiteral("PIN Numérico de Caja (%1 a %2 dígitos) *")
+                             .arg(kMinPinLength)
+                             .arg(kMaxPinLength),
                    .icon = IconKind::PointOfSale,
                    .dark = appliedTheme().dark,
                    .secret = true,
                    .keyboard = StyledTextField::Keyboard::Number},
                   step);
-    limitToDigits(m_pin->lineEdit(), 6);
+    limitToDigits(m_pin->lineEdit(), kMaxPinLength);
     for (StyledTextField *entry : {m_adminName, m_adminEmail, m_password}) {
         connect(entry, &StyledTextField::submitted, this, &SetupWizard::finishSetupWizard);
         fields->addWidget(entry);
