@@ -6,6 +6,7 @@
 #include "ShellModules.h"
 #include "SideMenu.h"
 
+#include "app/NewBusiness.h"
 #include "app/Session.h"
 #include "app/ShellState.h"
 
@@ -191,7 +192,7 @@ QWidget *MainShell::buildErrorPage()
 
 MainShell::Business MainShell::business() const
 {
-    Business business{QStringLiteral("Mi Negocio"), QString(), QString()};
+    Business business{newBusinessName(), QString(), QString()};
     try {
         const BusinessProfile &profile = m_state.businessProfile().value();
         if (!profile.businessName.trimmed().isEmpty())

@@ -6,6 +6,7 @@
 #include "app/SetupWizardFinish.h"
 #include "SetupWizardStepIndicator.h"
 
+#include "app/NewBusiness.h"
 #include "app/PinLength.h"
 #include "app/ShellState.h"
 
@@ -138,7 +139,7 @@ QWidget *SetupWizard::buildBusinessStep()
                             .dark = appliedTheme().dark},
                            step);
     m_businessName->lineEdit()->setPlaceholderText(QStringLiteral("Ej. Almacén Don Pepe"));
-    m_businessName->setText(QStringLiteral("Mi Negocio"));
+    m_businessName->setText(newBusinessName());
     connect(m_businessName, &StyledTextField::submitted, this, &SetupWizard::continueToAdmin);
     layout->addWidget(m_businessName);
     layout->addSpacing(14);
