@@ -1,6 +1,6 @@
 #include "TextFormat.h"
 
-#include "Money.h"
+#include "data/Money.h"
 #include "data/storage/DateTime.h"
 
 #include <cmath>
@@ -16,11 +16,6 @@ QString padded(qint64 value, int digits)
 }
 
 } // namespace
-
-QString moneyText(double amount)
-{
-    return QLatin1Char('$') + formatFixed(std::isfinite(amount) ? amount : 0.0);
-}
 
 QString quantityText(double quantity)
 {

@@ -7,9 +7,6 @@ class DateTime;
 
 // Texts of amounts, quantities, dates and receipt numbers as every screen and document shows them.
 
-// "$" and the amount with two decimals after a point, rounded half away from zero, without
-// grouping ("$905.50", "$-12.00"); minus zero and an amount that is not a number show "$0.00".
-QString moneyText(double amount);
 // A whole quantity without decimals ("3", "-2"), any other with two ("1.50").
 QString quantityText(double quantity);
 // Local date "05/03/2024", date and time "05/03/2024 09:07", time "09:07".

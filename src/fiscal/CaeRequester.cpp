@@ -13,7 +13,7 @@
 #include "WsfeOperations.h"
 #include "WsfeMessages.h"
 
-#include "app/Money.h"
+#include "data/Money.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "PageNumberFooter.h"
 #include "ReceiptBlocks.h"
 #include "ReceiptFacts.h"
-#include "app/Money.h"
 #include "app/TextFormat.h"
+#include "data/Money.h"
 #include "layout/Layout.h"
 #include "layout/TableNode.h"
 

@@ -4,6 +4,7 @@
 #include "ReceiptBlocks.h"
 #include "ReceiptData.h"
 #include "app/TextFormat.h"
+#include "data/Money.h"
 #include "layout/Layout.h"
 #include "layout/TableNode.h"
 

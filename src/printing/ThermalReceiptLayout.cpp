@@ -3,6 +3,7 @@
 #include "ReceiptBlocks.h"
 #include "ReceiptFacts.h"
 #include "app/TextFormat.h"
+#include "data/Money.h"
 #include "layout/Layout.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "PrintingError.h"
 #include "ReceiptFonts.h"
 #include "app/TextFormat.h"
+#include "data/Money.h"
 #include "layout/Layout.h"
 #include "layout/ModuleMatrixNode.h"
 #include "layout/PdfRenderer.h"

@@ -1,4 +1,5 @@
 #include "app/TextFormat.h"
+#include "data/Money.h"
 #include "data/storage/DateTime.h"
 
 #include <QTest>
