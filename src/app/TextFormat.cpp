@@ -48,3 +48,13 @@ QString receiptNumberText(qint64 pointOfSale, qint64 number)
 {
     return padded(pointOfSale, 4) + QLatin1Char('-') + padded(number, 8);
 }
+
+QString digitsOnly(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits.append(c);
+    }
+    return digits;
+}

@@ -17,3 +17,6 @@ QString timeText(const DateTime &at);
 QString unpaddedDateText(const DateTime &at);
 // Point of sale and number of a receipt: "0001-00000042"; longer numbers are not cut.
 QString receiptNumberText(qint64 pointOfSale, qint64 number);
+// The digits 0 to 9 of a text, every other character removed: CUITs, documents and phone
+// numbers as the wire and links take them ("20-12345678-3" gives "20123456783").
+QString digitsOnly(const QString &text);

@@ -2,7 +2,6 @@
 
 #include "ArcaDiagnostics.h"
 #include "ArcaFailure.h"
-#include "ArcaFormat.h"
 #include "ArcaQr.h"
 #include "ArcaRejectionTexts.h"
 #include "ArcaSettings.h"
@@ -13,6 +12,7 @@
 #include "WsfeOperations.h"
 #include "WsfeMessages.h"
 
+#include "app/TextFormat.h"
 #include "data/Money.h"
 
 #include <cmath>

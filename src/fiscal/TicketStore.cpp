@@ -2,6 +2,7 @@
 
 #include "ArcaFormat.h"
 
+#include "app/TextFormat.h"
 #include "data/BusinessProfile.h"
 
 #include <QCryptographicHash>
