@@ -1,5 +1,6 @@
 #include "SecretStore.h"
 
+#include "ProcessInstance.h"
 #include "data/storage/DatabaseError.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@
 
 namespace {
 
-SecretStore *installedStore = nullptr;
+ProcessInstance<SecretStore> installedStore;
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -19,13 +20,13 @@ constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDe
 
 SecretStore &SecretStore::instance()
 {
-    static FileSecretStore userStore(FileSecretStore::defaultFilePath());
-    return installedStore ? *installedStore : userStore;
+    return installedStore.installedOr(
+        [] { return FileSecretStore(FileSecretStore::defaultFilePath()); });
 }
 
 void SecretStore::setInstance(SecretStore *store)
 {
-    installedStore = store;
+    installedStore.setInstance(store);
 }
 
 FileSecretStore::FileSecretStore(QString filePath)

@@ -1,18 +1,19 @@
 #include "ArcaSettings.h"
 
+#include "data/ProcessInstance.h"
+
 namespace {
 
-const ArcaSettings *installedSettings = nullptr;
+ProcessInstance<const ArcaSettings> installedSettings;
 
 } // namespace
 
 const ArcaSettings &ArcaSettings::instance()
 {
-    static const ArcaSettings defaults;
-    return installedSettings ? *installedSettings : defaults;
+    return installedSettings.installedOr([] { return ArcaSettings(); });
 }
 
 void ArcaSettings::setInstance(const ArcaSettings *settings)
 {
-    installedSettings = settings;
+    installedSettings.setInstance(settings);
 }

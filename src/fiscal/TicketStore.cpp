@@ -4,6 +4,7 @@
 
 #include "app/TextFormat.h"
 #include "data/BusinessProfile.h"
+#include "data/ProcessInstance.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,7 +16,7 @@
 
 namespace {
 
-TicketStore *installedStore = nullptr;
+ProcessInstance<TicketStore> installedStore;
 
 const QString kUnset = QStringLiteral("\u2205");
 
@@ -108,13 +109,12 @@ AsyncMutex &TicketStore::loginLock(const QString &key)
 
 TicketStore &TicketStore::instance()
 {
-    static TicketStore defaultStore;
-    return installedStore ? *installedStore : defaultStore;
+    return installedStore.installedOr([] { return TicketStore(); });
 }
 
 void TicketStore::setInstance(TicketStore *store)
 {
-    installedStore = store;
+    installedStore.setInstance(store);
 }
 
 QString TicketStore::filePath(const QString &key) const
