@@ -20,7 +20,8 @@ std::optional<SetupWizardRefusal> checkSetupWizardInput(const SetupWizardInput &
         return SetupWizardRefusal{QStringLiteral("Completa todos los datos del Administrador."), false};
     if (input.pin.trimmed().size() < kMinPinLength)
         return SetupWizardRefusal{
-            QStringLiteral("El PIN de caja debe tener al menos %1 dígitos.").arg(kMinPinLength), false};
+            QStringLiteral("El PIN de caja debe tener al menos %1 dígitos.").arg(kMinPinLength),
+            false};
     return std::nullopt;
 }
 

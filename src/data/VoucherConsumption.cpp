@@ -59,8 +59,9 @@ void consumeVouchers(WriteTxn &txn, const QStringList &codes, double amount)
         vouchers.put(txn, *voucher);
     }
     if (left > kTolerance) {
-        QString message = QStringLiteral("Los vales aplicados no alcanzan para cubrir %1: faltan %2.")
-                              .arg(moneyText(amount), moneyText(left));
+        QString message =
+            QStringLiteral("Los vales aplicados no alcanzan para cubrir %1: faltan %2.")
+                .arg(moneyText(amount), moneyText(left));
         if (!refused.isEmpty())
             message += QStringLiteral(" No se pudieron usar: %1.").arg(refused.join(QStringLiteral(", ")));
         throw DatabaseError(message);

@@ -119,8 +119,8 @@ QWidget *RecoveryCodeDialog::buildCredentialsStep()
         step);
     m_repeated->setObjectName(QStringLiteral("repeatPasswordField"));
     m_pin = new StyledTextField({.label = QStringLiteral("Nuevo PIN de caja (%1 a %2 dígitos)")
-                                           .arg(kMinPinLength)
-                                           .arg(kMaxPinLength),
+                                              .arg(kMinPinLength)
+                                              .arg(kMaxPinLength),
                                  .icon = IconKind::PointOfSale,
                                  .dark = appliedTheme().dark,
                                  .keyboard = StyledTextField::Keyboard::Number},

@@ -230,8 +230,8 @@ QWidget *SetupWizard::buildAdminStep()
                        step);
     m_pin = field(QStringLiteral("adminPinField"),
                   {.label = QStringLiteral("PIN Numérico de Caja (%1 a %2 dígitos) *")
-                             .arg(kMinPinLength)
-                             .arg(kMaxPinLength),
+                                .arg(kMinPinLength)
+                                .arg(kMaxPinLength),
                    .icon = IconKind::PointOfSale,
                    .dark = appliedTheme().dark,
                    .secret = true,
