@@ -75,7 +75,7 @@ private:
     std::unique_ptr<LoginGate> m_gate;
     User m_admin;
 
-    QString issue(qint64 expiry)
+    QString signedCode(qint64 expiry)
     {
         const QByteArray message = buildRecoveryMessage(expiry, kAccountKey);
         QByteArray signature(crypto_sign_BYTES, '\0');
@@ -152,7 +152,7 @@ void TestRecoveryScreens::recoveryCodeSetsNewCredentials()
     QVERIFY(error->isVisible());
 
     child<StyledTextField>(dialog, QStringLiteral("recoveryCodeField"))->setText(QString());
-    type(dialog, QStringLiteral("recoveryCodeField"), QStringLiteral("  ") + issue(kNow) + QStringLiteral(" "));
+    type(dialog, QStringLiteral("recoveryCodeField"), QStringLiteral("  ") + signedCode(kNow) + QStringLiteral(" "));
     click(dialog, QStringLiteral("validateCodeButton"));
     QVERIFY(!error->isVisible());
     QCOMPARE(child<QLabel>(dialog, QStringLiteral("recoveryTitle"))->text(),
@@ -183,7 +183,7 @@ void TestRecoveryScreens::recoveryCodeSetsNewCredentials()
 
     // The same code, once used, is refused.
     dialog = openDialog<RecoveryCodeDialog>(QStringLiteral("recoverAccessLink"));
-    type(dialog, QStringLiteral("recoveryCodeField"), issue(kNow));
+    type(dialog, QStringLiteral("recoveryCodeField"), signedCode(kNow));
     click(dialog, QStringLiteral("validateCodeButton"));
     QCOMPARE(child<QLabel>(dialog, QStringLiteral("recoveryError"))->text(),
              QStringLiteral("Este código ya se usó. Generá uno nuevo en el panel."));
@@ -197,7 +197,7 @@ void TestRecoveryScreens::recoveryChoosesAmongAdministrators()
                                      quickHash(QStringLiteral("clave-socio")));
     startGate();
     auto *dialog = openDialog<RecoveryCodeDialog>(QStringLiteral("recoverAccessLink"));
-    type(dialog, QStringLiteral("recoveryCodeField"), issue(kNow + 3600));
+    type(dialog, QStringLiteral("recoveryCodeField"), signedCode(kNow + 3600));
     click(dialog, QStringLiteral("validateCodeButton"));
     QCOMPARE(child<QLabel>(dialog, QStringLiteral("recoveryAdministrator"))->text(),
              QStringLiteral("Administrador a recuperar:"));
