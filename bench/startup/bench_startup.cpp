@@ -100,7 +100,7 @@ void seedProfile()
     admin.email = QStringLiteral("admin@negocio.test");
     admin.role = QStringLiteral("ADMIN");
     admin.pinCode = QStringLiteral("1234");
-    admin.companyId = QStringLiteral("EMPRESA_A");
+    admin.companyId = companyIdValue();
     db->write([&](WriteTxn &txn) {
         productCollection(*db).putAll(txn, products);
         userCollection(*db).put(txn, admin);

@@ -1,6 +1,7 @@
 #include "AdminRecovery.h"
 
 #include "DefaultRoles.h"
+#include "PinLength.h"
 #include "RecoveryCodes.h"
 #include "SecretHashing.h"
 #include "ShellState.h"
@@ -76,9 +77,12 @@ std::optional<QString> saveNewAdminCredentials(ShellState &state, const QString 
         return QStringLiteral("La clave debe tener al menos 6 caracteres.");
     if (repeated != password)
         return QStringLiteral("Las claves no coinciden.");
-    static const QRegularExpression pinPattern(QStringLiteral("^\\d{4,6}$"));
+    static const QRegularExpression pinPattern(
+        QStringLiteral("^\\d{%1,%2}$").arg(kMinPinLength).arg(kMaxPinLength));
     if (!pinPattern.match(trimmedPin).hasMatch())
-        return QStringLiteral("El PIN debe tener entre 4 y 6 dígitos.");
+        return QStringLiteral("El PIN debe tener entre %1 y %2 dígitos.")
+            .arg(kMinPinLength)
+            .arg(kMaxPinLength);
 
     administrator->password = hashSecret(password);
     administrator->pinCode = hashSecret(trimmedPin);

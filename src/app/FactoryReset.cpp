@@ -2,6 +2,7 @@
 
 #include "DefaultRoles.h"
 #include "InstallationSettings.h"
+#include "NewBusiness.h"
 #include "SecretHashing.h"
 #include "Session.h"
 #include "ShellState.h"
@@ -20,16 +21,8 @@ User seededAdministrator(const InstallationSettings &installation)
     admin.password = hashSecret(installation.defaultAdminPassword);
     admin.pinCode = hashSecret(installation.defaultAdminPin);
     admin.role = kAdminRoleCode;
-    admin.companyId = QStringLiteral("EMPRESA_A");
+    admin.companyId = companyIdValue();
     return admin;
-}
-
-BusinessProfile seededSettings()
-{
-    BusinessProfile profile = initBusinessProfile();
-    profile.businessName = QStringLiteral("Mi Negocio");
-    profile.vatCondition = QStringLiteral("Monotributo");
-    return profile;
 }
 
 } // namespace
@@ -53,7 +46,7 @@ Outcome factoryReset(ShellState &state, const QString &typedPassword)
         return {false, QStringLiteral("No se pudo restablecer el sistema: ") + reason};
     }
     User admin = seededAdministrator(installation);
-    BusinessProfile settings = seededSettings();
+    BusinessProfile settings = newBusinessProfile();
     QString warning;
     try {
         state.database().write([&](WriteTxn &txn) {

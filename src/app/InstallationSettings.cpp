@@ -1,6 +1,7 @@
 #include "InstallationSettings.h"
 
 #include "data/KnownFolders.h"
+#include "data/ProcessInstance.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,7 @@
 namespace {
 
 const QString kFileName = QStringLiteral("installation.json");
-const InstallationSettings *installedSettings = nullptr;
+ProcessInstance<const InstallationSettings> installedSettings;
 
 } // namespace
 
@@ -74,13 +75,10 @@ QString InstallationSettings::locateFile()
 
 const InstallationSettings &InstallationSettings::instance()
 {
-    if (installedSettings)
-        return *installedSettings;
-    static const InstallationSettings fileSettings = fromFile(locateFile());
-    return fileSettings;
+    return installedSettings.installedOr([] { return fromFile(locateFile()); });
 }
 
 void InstallationSettings::setInstance(const InstallationSettings *settings)
 {
-    installedSettings = settings;
+    installedSettings.setInstance(settings);
 }

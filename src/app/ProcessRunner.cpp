@@ -1,5 +1,7 @@
 #include "ProcessRunner.h"
 
+#include "data/ProcessInstance.h"
+
 #include <QProcess>
 #include <QScopedPointer>
 
@@ -7,19 +9,18 @@
 
 namespace {
 
-ProcessRunner *installedRunner = nullptr;
+ProcessInstance<ProcessRunner> installedRunner;
 
 } // namespace
 
 ProcessRunner &ProcessRunner::instance()
 {
-    static SystemProcessRunner systemRunner;
-    return installedRunner ? *installedRunner : systemRunner;
+    return installedRunner.installedOr([] { return SystemProcessRunner(); });
 }
 
 void ProcessRunner::setInstance(ProcessRunner *runner)
 {
-    installedRunner = runner;
+    installedRunner.setInstance(runner);
 }
 
 QCoro::Task<ProcessResult> SystemProcessRunner::run(QString program, QStringList arguments,

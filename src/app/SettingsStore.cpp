@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "NewBusiness.h"
+
 #include "data/BusinessProfileQueries.h"
 
 BusinessProfile SettingsStore::loadOrCreateSettings()
@@ -8,9 +10,7 @@ BusinessProfile SettingsStore::loadOrCreateSettings()
     const Collection<BusinessProfile> settings = businessProfileCollection(m_db);
     if (std::optional<BusinessProfile> stored = settings.get(kBusinessProfileId))
         return *stored;
-    BusinessProfile profile = initBusinessProfile();
-    profile.businessName = QStringLiteral("Mi Negocio");
-    profile.vatCondition = QStringLiteral("Monotributo");
+    BusinessProfile profile = newBusinessProfile();
     profile.receiptFooter = QStringLiteral("¡Gracias por su compra!");
     m_db.write([&](WriteTxn &txn) { settings.put(txn, profile); });
     return profile;

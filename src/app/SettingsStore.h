@@ -11,8 +11,8 @@ class SettingsStore
 public:
     explicit SettingsStore(Database &db) : m_db(db) {}
 
-    // The stored record; when there is none, a new one with "Mi Negocio", "Monotributo" and
-    // "¡Gracias por su compra!" on top of the record's own defaults, stored before it returns.
+    // The stored record; when there is none, newBusinessProfile() with "¡Gracias por su compra!"
+    // as its receipt footer, stored before it returns.
     // Secrets that an older installation kept in the row are moved to SecretStore first.
     BusinessProfile loadOrCreateSettings();
     // Stores the record as id 1, whatever id it had, in one write transaction.

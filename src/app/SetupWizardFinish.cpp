@@ -1,6 +1,7 @@
 #include "SetupWizardFinish.h"
 
 #include "DefaultRoles.h"
+#include "PinLength.h"
 #include "SecretHashing.h"
 #include "Session.h"
 #include "ShellState.h"
@@ -17,8 +18,10 @@ std::optional<SetupWizardRefusal> checkSetupWizardInput(const SetupWizardInput &
     if (input.adminName.trimmed().isEmpty() || input.adminEmail.trimmed().isEmpty() || input.password.isEmpty()
         || input.pin.trimmed().isEmpty())
         return SetupWizardRefusal{QStringLiteral("Completa todos los datos del Administrador."), false};
-    if (input.pin.trimmed().size() < 4)
-        return SetupWizardRefusal{QStringLiteral("El PIN de caja debe tener al menos 4 dígitos."), false};
+    if (input.pin.trimmed().size() < kMinPinLength)
+        return SetupWizardRefusal{
+            QStringLiteral("El PIN de caja debe tener al menos %1 dígitos.").arg(kMinPinLength),
+            false};
     return std::nullopt;
 }
 
@@ -38,7 +41,7 @@ User finishSetup(ShellState &state, const SetupWizardInput &input)
     admin.password = hashSecret(input.password);
     admin.pinCode = hashSecret(input.pin.trimmed());
     admin.role = kAdminRoleCode;
-    admin.companyId = QStringLiteral("EMPRESA_A");
+    admin.companyId = companyIdValue();
 
     Database &db = state.database();
     try {

@@ -1,12 +1,11 @@
 #include "ShellState.h"
 
 #include "data/AppDatabase.h"
-
-#include <memory>
+#include "data/ProcessInstance.h"
 
 namespace {
 
-ShellState *installedState = nullptr;
+ProcessInstance<ShellState> installedState;
 
 QHash<QString, Role> rolesByCode(RoleListState &roleList)
 {
@@ -41,15 +40,10 @@ ShellState::~ShellState() = default;
 
 ShellState &ShellState::instance()
 {
-    if (installedState)
-        return *installedState;
-    static std::unique_ptr<ShellState> processState;
-    if (!processState)
-        processState = std::make_unique<ShellState>(appDatabase());
-    return *processState;
+    return installedState.installedOr([] { return ShellState(appDatabase()); });
 }
 
 void ShellState::setInstance(ShellState *state)
 {
-    installedState = state;
+    installedState.setInstance(state);
 }

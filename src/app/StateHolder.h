@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-// A shared piece of state that screens watch: changed() tells them to read it again.
+// Shared state that screens watch: changed() tells them to read it again.
 class StateHolderBase : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "TextFormat.h"
 
-#include "Money.h"
+#include "data/Money.h"
 #include "data/storage/DateTime.h"
 
 #include <cmath>
@@ -16,11 +16,6 @@ QString padded(qint64 value, int digits)
 }
 
 } // namespace
-
-QString moneyText(double amount)
-{
-    return QLatin1Char('$') + formatFixed(std::isfinite(amount) ? amount : 0.0);
-}
 
 QString quantityText(double quantity)
 {
@@ -52,4 +47,14 @@ QString unpaddedDateText(const DateTime &at)
 QString receiptNumberText(qint64 pointOfSale, qint64 number)
 {
     return padded(pointOfSale, 4) + QLatin1Char('-') + padded(number, 8);
+}
+
+QString digitsOnly(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits.append(c);
+    }
+    return digits;
 }

@@ -7,9 +7,6 @@ class DateTime;
 
 // Texts of amounts, quantities, dates and receipt numbers as every screen and document shows them.
 
-// "$" and the amount with two decimals after a point, rounded half away from zero, without
-// grouping ("$905.50", "$-12.00"); minus zero and an amount that is not a number show "$0.00".
-QString moneyText(double amount);
 // A whole quantity without decimals ("3", "-2"), any other with two ("1.50").
 QString quantityText(double quantity);
 // Local date "05/03/2024", date and time "05/03/2024 09:07", time "09:07".
@@ -20,3 +17,6 @@ QString timeText(const DateTime &at);
 QString unpaddedDateText(const DateTime &at);
 // Point of sale and number of a receipt: "0001-00000042"; longer numbers are not cut.
 QString receiptNumberText(qint64 pointOfSale, qint64 number);
+// The digits 0 to 9 of a text, every other character removed: CUITs, documents and phone
+// numbers as the wire and links take them ("20-12345678-3" gives "20123456783").
+QString digitsOnly(const QString &text);

@@ -5,6 +5,7 @@
 #include "LoginThrottle.h"
 #include "ParallelSecretCheck.h"
 #include "PermissionCatalog.h"
+#include "PinLength.h"
 #include "SecretHashing.h"
 #include "Session.h"
 #include "ShellState.h"
@@ -15,12 +16,10 @@
 
 namespace {
 
-const QString kCompanyId = QStringLiteral("EMPRESA_A");
 // A stored value at the stored count whose key is random bytes: no password matches it.
 const QString kUnmatchableHash =
     QStringLiteral("pbkdf2$%1$33fVXC0bEXwpG5/ctyr7FA==$5dxVit+uoQQCloo+20Mztk6DgtA2FAQPIR3Iqn04h9k=")
         .arg(kSecretIterations);
-constexpr int kMinPinLength = 4;
 
 std::optional<QStringList> keyListOrAbsent(const QSet<QString> &keys)
 {
@@ -206,7 +205,7 @@ Outcome UserRepository::createUser(const QString &name, const QString &email,
     if (!role || role->isEmpty())
         return refusal(QStringLiteral("Seleccioná un rol."));
     if (trimmedPin.size() < kMinPinLength)
-        return refusal(QStringLiteral("El PIN debe tener al menos 4 dígitos."));
+        return refusal(QStringLiteral("El PIN debe tener al menos %1 dígitos.").arg(kMinPinLength));
     try {
         if (!actorIsAdmin() && roleGrantsAll(*role))
             return refusal(QStringLiteral("Solo un Administrador puede asignar un rol con acceso total."));
@@ -219,7 +218,7 @@ Outcome UserRepository::createUser(const QString &name, const QString &email,
         user.password = hashSecret(password);
         user.pinCode = hashSecret(trimmedPin);
         user.role = *role;
-        user.companyId = kCompanyId;
+        user.companyId = companyIdValue();
         insertUser(user);
     } catch (const DatabaseError &e) {
         return refusal(e.message());
@@ -239,7 +238,7 @@ Outcome UserRepository::updateUser(const User &user, const UserEdit &edit)
     if (name.isEmpty() || email.isEmpty())
         return refusal(QStringLiteral("Nombre y email no pueden estar vacíos."));
     if (!pin.isEmpty() && pin.size() < kMinPinLength)
-        return refusal(QStringLiteral("El PIN debe tener al menos 4 dígitos."));
+        return refusal(QStringLiteral("El PIN debe tener al menos %1 dígitos.").arg(kMinPinLength));
 
     const bool editingSelf = isLoggedIn(user.id);
     try {

@@ -9,18 +9,18 @@
 
 // Whose cheque it is. Stored as the member's index.
 enum class CheckType : quint8 {
-    thirdParty, // received from a client or another third party
-    own,        // issued by the business
+    ThirdParty, // received from a client or another third party
+    Own,        // issued by the business
 };
 inline constexpr int kCheckTypeMemberCount = 2;
 
 // Where a cheque stands in the portfolio. Stored as the member's index.
 enum class CheckStatus : quint8 {
-    inPortfolio,
-    deposited,
-    cleared,
-    transferredToSupplier,
-    bounced,
+    InPortfolio,
+    Deposited,
+    Cleared,
+    TransferredToSupplier,
+    Bounced,
 };
 inline constexpr int kCheckStatusMemberCount = 5;
 
@@ -33,7 +33,7 @@ struct CheckRecord
     double amount = kAbsentReal;
     QString bank;
     QString checkNumber;
-    CheckType checkType = CheckType::thirdParty;
+    CheckType checkType = CheckType::ThirdParty;
     std::optional<qint64> clientId;
     std::optional<QString> clientName;
     DateTime issueDate; // when the cheque was registered
@@ -45,7 +45,7 @@ struct CheckRecord
     std::optional<QString> recipientSupplierName;
     std::optional<QString> rejectionReason;
     std::optional<qint64> saleId;
-    CheckStatus status = CheckStatus::inPortfolio;
+    CheckStatus status = CheckStatus::InPortfolio;
     std::optional<DateTime> statusUpdatedAt;
     std::optional<qint64> supplierId;
     std::optional<double> taxAmount;

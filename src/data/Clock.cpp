@@ -1,22 +1,23 @@
 #include "Clock.h"
 
+#include "ProcessInstance.h"
+
 #include <chrono>
 
 namespace {
 
-const Clock *installedClock = nullptr;
+ProcessInstance<const Clock> installedClock;
 
 } // namespace
 
 const Clock &Clock::instance()
 {
-    static const SystemClock systemClock;
-    return installedClock ? *installedClock : systemClock;
+    return installedClock.installedOr([] { return SystemClock(); });
 }
 
 void Clock::setInstance(const Clock *clock)
 {
-    installedClock = clock;
+    installedClock.setInstance(clock);
 }
 
 DateTime SystemClock::now() const

@@ -1,24 +1,25 @@
 #include "KnownFolders.h"
 
+#include "ProcessInstance.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 namespace {
 
-const KnownFolders *installedFolders = nullptr;
+ProcessInstance<const KnownFolders> installedFolders;
 
 } // namespace
 
 const KnownFolders &KnownFolders::instance()
 {
-    static const SystemKnownFolders systemFolders;
-    return installedFolders ? *installedFolders : systemFolders;
+    return installedFolders.installedOr([] { return SystemKnownFolders(); });
 }
 
 void KnownFolders::setInstance(const KnownFolders *folders)
 {
-    installedFolders = folders;
+    installedFolders.setInstance(folders);
 }
 
 QString SystemKnownFolders::documents() const

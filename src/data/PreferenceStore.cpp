@@ -1,5 +1,6 @@
 #include "PreferenceStore.h"
 
+#include "ProcessInstance.h"
 #include "data/storage/Collection.h"
 #include "data/storage/Database.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-PreferenceStore *installedStore = nullptr;
+ProcessInstance<PreferenceStore> installedStore;
 
 } // namespace
 
@@ -21,15 +22,12 @@ PreferenceStore::~PreferenceStore() = default;
 
 PreferenceStore &PreferenceStore::instance()
 {
-    if (installedStore)
-        return *installedStore;
-    static PreferenceStore userStore(defaultFilePath());
-    return userStore;
+    return installedStore.installedOr([] { return PreferenceStore(defaultFilePath()); });
 }
 
 void PreferenceStore::setInstance(PreferenceStore *store)
 {
-    installedStore = store;
+    installedStore.setInstance(store);
 }
 
 QString PreferenceStore::defaultFilePath()

@@ -1,6 +1,7 @@
 #include "SecretStore.h"
 
 #include "DamagedFile.h"
+#include "ProcessInstance.h"
 
 #include "data/storage/DatabaseError.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-SecretStore *installedStore = nullptr;
+ProcessInstance<SecretStore> installedStore;
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOwnerOnlyFolder = kOwnerOnly | QFileDevice::ExeOwner;
@@ -43,13 +44,13 @@ void makePrivateFolder(const QString &folder)
 
 SecretStore &SecretStore::instance()
 {
-    static FileSecretStore userStore(FileSecretStore::defaultFilePath());
-    return installedStore ? *installedStore : userStore;
+    return installedStore.installedOr(
+        [] { return FileSecretStore(FileSecretStore::defaultFilePath()); });
 }
 
 void SecretStore::setInstance(SecretStore *store)
 {
-    installedStore = store;
+    installedStore.setInstance(store);
 }
 
 FileSecretStore::FileSecretStore(QString filePath)

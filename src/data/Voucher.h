@@ -13,7 +13,7 @@
 struct Voucher
 {
     qint64 id = kAutoId;
-    double amount = kAbsentReal; // value at issue; never changes
+    double amount = kAbsentReal; // value when handed out; never changes
     std::optional<qint64> clientId;
     std::optional<QString> clientName;
     QString code; // unique, compared exactly

@@ -1,5 +1,6 @@
 #include "VoucherConsumption.h"
 
+#include "Money.h"
 #include "VoucherQueries.h"
 
 #include <QSet>
@@ -11,11 +12,6 @@ namespace {
 
 // Amounts closer than this count as equal, so that sums of decimal amounts cover exactly.
 constexpr double kTolerance = 0.000001;
-
-QString money(double amount)
-{
-    return QStringLiteral("$") + QString::number(std::round(amount * 100) / 100, 'f', 2);
-}
 
 } // namespace
 
@@ -63,8 +59,9 @@ void consumeVouchers(WriteTxn &txn, const QStringList &codes, double amount)
         vouchers.put(txn, *voucher);
     }
     if (left > kTolerance) {
-        QString message = QStringLiteral("Los vales aplicados no alcanzan para cubrir %1: faltan %2.")
-                              .arg(money(amount), money(left));
+        QString message =
+            QStringLiteral("Los vales aplicados no alcanzan para cubrir %1: faltan %2.")
+                .arg(moneyText(amount), moneyText(left));
         if (!refused.isEmpty())
             message += QStringLiteral(" No se pudieron usar: %1.").arg(refused.join(QStringLiteral(", ")));
         throw DatabaseError(message);

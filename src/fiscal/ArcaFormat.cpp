@@ -1,15 +1,5 @@
 #include "ArcaFormat.h"
 
-QString digitsOnly(const QString &text)
-{
-    QString digits;
-    for (QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digits.append(c);
-    }
-    return digits;
-}
-
 QString isoUtc(const DateTime &instant)
 {
     const QDateTime utc = instant.toLocalQDateTime().toUTC();

@@ -49,17 +49,17 @@ ArcaPointOfSale parsePointOfSale(const XmlElement &element)
 
 QString describePointOfSale(const ArcaPointOfSale &point)
 {
-    QStringList pieces;
+    QStringList details;
     const QString emission = point.emissionType.value_or(QString()).trimmed();
     if (!emission.isEmpty())
-        pieces.append(emission);
+        details.append(emission);
     if (point.blocked)
-        pieces.append(QStringLiteral("bloqueado"));
+        details.append(QStringLiteral("bloqueado"));
     if (point.isDeregistered())
-        pieces.append(QStringLiteral("baja: ") + point.deregistrationDate->trimmed());
-    if (pieces.isEmpty())
-        pieces.append(QStringLiteral("activo"));
-    return QString::number(point.number) + QStringLiteral(" (") + pieces.join(QStringLiteral(", ")) + QLatin1Char(')');
+        details.append(QStringLiteral("baja: ") + point.deregistrationDate->trimmed());
+    if (details.isEmpty())
+        details.append(QStringLiteral("activo"));
+    return QString::number(point.number) + QStringLiteral(" (") + details.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 QString describePointsOfSale(const QList<ArcaPointOfSale> &points)

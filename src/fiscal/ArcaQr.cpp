@@ -2,7 +2,7 @@
 
 #include "ArcaSettings.h"
 
-#include "app/Money.h"
+#include "data/Money.h"
 
 #include <QStringList>
 

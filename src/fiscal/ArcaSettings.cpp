@@ -1,10 +1,11 @@
 #include "ArcaSettings.h"
 
 #include "app/InstallationSettings.h"
+#include "data/ProcessInstance.h"
 
 namespace {
 
-const ArcaSettings *installedSettings = nullptr;
+ProcessInstance<const ArcaSettings> installedSettings;
 
 } // namespace
 
@@ -21,13 +22,10 @@ ArcaSettings ArcaSettings::fromInstallation(const InstallationSettings &installa
 
 const ArcaSettings &ArcaSettings::instance()
 {
-    if (installedSettings)
-        return *installedSettings;
-    static const ArcaSettings fromFile = fromInstallation(InstallationSettings::instance());
-    return fromFile;
+    return installedSettings.installedOr([] { return fromInstallation(InstallationSettings::instance()); });
 }
 
 void ArcaSettings::setInstance(const ArcaSettings *settings)
 {
-    installedSettings = settings;
+    installedSettings.setInstance(settings);
 }

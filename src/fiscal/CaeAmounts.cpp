@@ -1,6 +1,6 @@
 #include "CaeAmounts.h"
 
-#include "app/Money.h"
+#include "data/Money.h"
 
 #include <cmath>
 

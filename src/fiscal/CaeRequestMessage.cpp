@@ -1,6 +1,6 @@
 #include "CaeRequestMessage.h"
 
-#include "app/Money.h"
+#include "data/Money.h"
 
 #include <QXmlStreamWriter>
 

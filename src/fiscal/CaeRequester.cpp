@@ -2,7 +2,6 @@
 
 #include "ArcaDiagnostics.h"
 #include "ArcaFailure.h"
-#include "ArcaFormat.h"
 #include "ArcaQr.h"
 #include "ArcaRejectionTexts.h"
 #include "CaeAttempt.h"
@@ -12,7 +11,8 @@
 #include "WsfeOperations.h"
 
 #include "app/AsyncMutex.h"
-#include "app/Money.h"
+#include "app/TextFormat.h"
+#include "data/Money.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ReceiverRules.h"
 
-#include "ArcaFormat.h"
+#include "app/TextFormat.h"
 
 int receiverVatConditionId(const std::optional<QString> &condition, int documentType, int receiptType)
 {

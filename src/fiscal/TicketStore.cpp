@@ -4,6 +4,9 @@
 
 #include "ArcaRecords.h"
 
+#include "app/TextFormat.h"
+#include "data/ProcessInstance.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -14,7 +17,7 @@
 
 namespace {
 
-TicketStore *installedStore = nullptr;
+ProcessInstance<TicketStore> installedStore;
 
 const QString kUnset = QStringLiteral("\u2205");
 
@@ -113,13 +116,12 @@ AsyncMutex &TicketStore::loginLock(const QString &key)
 
 TicketStore &TicketStore::instance()
 {
-    static TicketStore defaultStore;
-    return installedStore ? *installedStore : defaultStore;
+    return installedStore.installedOr([] { return TicketStore(); });
 }
 
 void TicketStore::setInstance(TicketStore *store)
 {
-    installedStore = store;
+    installedStore.setInstance(store);
 }
 
 QString TicketStore::filePath(const QString &key) const

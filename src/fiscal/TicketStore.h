@@ -12,7 +12,7 @@
 struct ArcaIssuer;
 
 // The WSAA login tickets of this user, one per cache key: kept in memory and in a private
-// file (folder 0700, file 0600) so that a restart reuses a ticket that WSAA would not issue
+// file (folder 0700, file 0600) so that a restart reuses a ticket that WSAA would not grant
 // again while it is valid. Ticket files are never logged.
 class TicketStore
 {

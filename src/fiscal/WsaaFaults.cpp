@@ -95,7 +95,7 @@ QString explainWsaaFault(int status, const QByteArray &body, bool isProduction)
     if (containsAny(both, {"cms.bad", "bad.base64"}))
         return QStringLiteral("ARCA rechazó la firma del comprobante. Volvé a cargar el certificado (.crt) y la clave (.key) "
                               "en Facturación y probá de nuevo.");
-    // WSAA issues one ticket at a time per certificate and service; a new one is refused
+    // WSAA grants one ticket at a time per certificate and service; a new one is refused
     // while the previous one is still valid.
     if (both.contains(QLatin1String("coe.alreadyauthenticated")))
         return QStringLiteral("ARCA ya entregó un acceso vigente para este certificado y no da otro hasta que venza "

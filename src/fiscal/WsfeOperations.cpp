@@ -1,11 +1,12 @@
 #include "WsfeOperations.h"
 
 #include "ArcaFailure.h"
-#include "ArcaFormat.h"
 #include "ArcaRejectionTexts.h"
 #include "ArcaSettings.h"
 #include "TicketStore.h"
 #include "WsaaLogin.h"
+
+#include "app/TextFormat.h"
 
 #include <QTimeZone>
 #include <QXmlStreamWriter>

@@ -4,8 +4,8 @@
 #include "ReceiptBlocks.h"
 #include "ReceiptFacts.h"
 #include "ReceiptStyle.h"
-#include "app/Money.h"
 #include "app/TextFormat.h"
+#include "data/Money.h"
 #include "layout/Layout.h"
 #include "layout/TableNode.h"
 

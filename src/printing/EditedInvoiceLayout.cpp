@@ -5,6 +5,7 @@
 #include "ReceiptData.h"
 #include "ReceiptStyle.h"
 #include "app/TextFormat.h"
+#include "data/Money.h"
 #include "layout/Layout.h"
 #include "layout/TableNode.h"
 

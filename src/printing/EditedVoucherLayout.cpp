@@ -4,6 +4,7 @@
 #include "ReceiptData.h"
 #include "ReceiptStyle.h"
 #include "app/TextFormat.h"
+#include "data/Money.h"
 #include "layout/FittingListNode.h"
 #include "layout/Layout.h"
 

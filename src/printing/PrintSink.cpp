@@ -1,6 +1,7 @@
 #include "PrintSink.h"
 
 #include "PrintingError.h"
+#include "data/ProcessInstance.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -16,7 +17,7 @@
 
 namespace {
 
-PrintSink *installedSink = nullptr;
+ProcessInstance<PrintSink> installedSink;
 
 // Pages are rasterised for the printer at no more than this resolution: plenty for receipt
 // and office printers, and an A4 page stays within some 35 MB.
@@ -52,13 +53,12 @@ void printPages(QPdfDocument &document, QPrinter &printer)
 
 PrintSink &PrintSink::instance()
 {
-    static DialogPrintSink dialogSink;
-    return installedSink ? *installedSink : dialogSink;
+    return installedSink.installedOr([] { return DialogPrintSink(); });
 }
 
 void PrintSink::setInstance(PrintSink *sink)
 {
-    installedSink = sink;
+    installedSink.setInstance(sink);
 }
 
 QCoro::Task<> DialogPrintSink::print(PdfFile file)

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-// Pieces that several receipt layouts share.
+// Blocks that several receipt layouts share.
 
 // A label at the left and an amount at the right, both 8 pt, with 1 pt above and below.
 LayoutNodePtr amountLine(const QString &label, const QString &amount);

@@ -2,6 +2,7 @@
 
 #include "PrintingError.h"
 #include "data/KnownFolders.h"
+#include "data/ProcessInstance.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +14,7 @@
 
 namespace {
 
-ShareSink *installedSink = nullptr;
+ProcessInstance<ShareSink> installedSink;
 
 void save(const QString &path, const QByteArray &bytes)
 {
@@ -26,13 +27,12 @@ void save(const QString &path, const QByteArray &bytes)
 
 ShareSink &ShareSink::instance()
 {
-    static DialogShareSink dialogSink;
-    return installedSink ? *installedSink : dialogSink;
+    return installedSink.installedOr([] { return DialogShareSink(); });
 }
 
 void ShareSink::setInstance(ShareSink *sink)
 {
-    installedSink = sink;
+    installedSink.setInstance(sink);
 }
 
 QCoro::Task<> DialogShareSink::share(PdfFile file)

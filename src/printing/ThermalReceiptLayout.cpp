@@ -4,6 +4,7 @@
 #include "ReceiptFacts.h"
 #include "ReceiptStyle.h"
 #include "app/TextFormat.h"
+#include "data/Money.h"
 #include "layout/Layout.h"
 
 namespace {

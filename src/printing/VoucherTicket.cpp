@@ -6,6 +6,7 @@
 #include "ReceiptFonts.h"
 #include "ReceiptStyle.h"
 #include "app/TextFormat.h"
+#include "data/Money.h"
 #include "layout/Layout.h"
 #include "layout/ModuleMatrixNode.h"
 #include "layout/PdfRenderer.h"

@@ -8,6 +8,7 @@
 #include "ResetSystemDialog.h"
 
 #include "app/InstallationSettings.h"
+#include "app/PinLength.h"
 #include "app/Session.h"
 #include "app/ShellState.h"
 #include "app/SystemReset.h"
@@ -149,8 +150,9 @@ QWidget *LoginScreen::buildPinForm()
     m_pin->setObjectName(QStringLiteral("pinField"));
     QLineEdit *edit = m_pin->lineEdit();
     edit->setObjectName(QStringLiteral("pinInput"));
-    edit->setMaxLength(6);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), edit));
+    edit->setMaxLength(kMaxPinLength);
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,%1}").arg(kMaxPinLength)), edit));
     edit->setPlaceholderText(QStringLiteral("••••"));
     edit->setAlignment(Qt::AlignCenter);
     edit->setStyleSheet(edit->styleSheet()

@@ -6,8 +6,10 @@
 #include "ShellModules.h"
 #include "SideMenu.h"
 
+#include "app/NewBusiness.h"
 #include "app/Session.h"
 #include "app/ShellState.h"
+#include "app/TextFormat.h"
 
 #include "data/Clock.h"
 
@@ -35,16 +37,6 @@ namespace {
 constexpr int kWideMinWidth = 950;
 constexpr int kWideMinHeight = 550;
 constexpr int kNoticeMargin = 20;
-
-QString digitsOf(const QString &text)
-{
-    QString digits;
-    for (const QChar c : text) {
-        if (c.isDigit())
-            digits += c;
-    }
-    return digits;
-}
 
 } // namespace
 
@@ -191,13 +183,13 @@ QWidget *MainShell::buildErrorPage()
 
 MainShell::Business MainShell::business() const
 {
-    Business business{QStringLiteral("Mi Negocio"), QString(), QString()};
+    Business business{newBusinessName(), QString(), QString()};
     try {
         const BusinessProfile &profile = m_state.businessProfile().value();
         if (!profile.businessName.trimmed().isEmpty())
             business.name = profile.businessName;
         business.logoPath = profile.logoPath.value_or(QString());
-        business.phoneDigits = digitsOf(profile.phone.value_or(QString()));
+        business.phoneDigits = digitsOnly(profile.phone.value_or(QString()));
     } catch (const DatabaseError &) {
         // The menu still works with the default name.
     }

@@ -1,6 +1,7 @@
 #include "RecoveryCodeDialog.h"
 
 #include "app/AdminRecovery.h"
+#include "app/PinLength.h"
 #include "app/ShellState.h"
 
 #include "ui/Icons.h"
@@ -124,15 +125,17 @@ QWidget *RecoveryCodeDialog::buildCredentialsStep()
         {.label = QStringLiteral("Repetir clave"), .icon = IconKind::Lock, .dark = appliedTheme().dark, .secret = true},
         step);
     m_repeated->setObjectName(QStringLiteral("repeatPasswordField"));
-    m_pin = new StyledTextField({.label = QStringLiteral("Nuevo PIN de caja (4 a 6 dígitos)"),
+    m_pin = new StyledTextField({.label = QStringLiteral("Nuevo PIN de caja (%1 a %2 dígitos)")
+                                              .arg(kMinPinLength)
+                                              .arg(kMaxPinLength),
                                  .icon = IconKind::PointOfSale,
                                  .dark = appliedTheme().dark,
                                  .keyboard = StyledTextField::Keyboard::Number},
                                 step);
     m_pin->setObjectName(QStringLiteral("newPinField"));
-    m_pin->lineEdit()->setMaxLength(6);
-    m_pin->lineEdit()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), m_pin->lineEdit()));
+    m_pin->lineEdit()->setMaxLength(kMaxPinLength);
+    m_pin->lineEdit()->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,%1}").arg(kMaxPinLength)), m_pin->lineEdit()));
     for (StyledTextField *field : {m_password, m_repeated, m_pin})
         layout->addWidget(field);
     return step;

@@ -2,24 +2,25 @@
 
 #include "app/ProfileError.h"
 
+#include "data/ProcessInstance.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 
 namespace {
 
-Restarter *installedRestarter = nullptr;
+ProcessInstance<Restarter> installedRestarter;
 
 } // namespace
 
 Restarter &Restarter::instance()
 {
-    static ProcessRestarter process;
-    return installedRestarter ? *installedRestarter : process;
+    return installedRestarter.installedOr([] { return ProcessRestarter(); });
 }
 
 void Restarter::setInstance(Restarter *restarter)
 {
-    installedRestarter = restarter;
+    installedRestarter.setInstance(restarter);
 }
 
 bool ProcessRestarter::startAgain(const QStringList &arguments)

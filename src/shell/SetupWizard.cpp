@@ -6,6 +6,8 @@
 #include "app/SetupWizardFinish.h"
 #include "SetupWizardStepIndicator.h"
 
+#include "app/NewBusiness.h"
+#include "app/PinLength.h"
 #include "app/ShellState.h"
 
 #include "ui/Icons.h"
@@ -137,7 +139,7 @@ QWidget *SetupWizard::buildBusinessStep()
                             .dark = appliedTheme().dark},
                            step);
     m_businessName->lineEdit()->setPlaceholderText(QStringLiteral("Ej. Almacén Don Pepe"));
-    m_businessName->setText(QStringLiteral("Mi Negocio"));
+    m_businessName->setText(newBusinessName());
     connect(m_businessName, &StyledTextField::submitted, this, &SetupWizard::continueToAdmin);
     layout->addWidget(m_businessName);
     layout->addSpacing(14);
@@ -228,14 +230,16 @@ QWidget *SetupWizard::buildAdminStep()
                         .eyeShowsAction = true},
                        step);
     m_pin = field(QStringLiteral("adminPinField"),
-                  {.label = QStringLiteral("PIN Numérico de Caja (4 a 6 dígitos) *"),
+                  {.label = QStringLiteral("PIN Numérico de Caja (%1 a %2 dígitos) *")
+                                .arg(kMinPinLength)
+                                .arg(kMaxPinLength),
                    .icon = IconKind::PointOfSale,
                    .dark = appliedTheme().dark,
                    .secret = true,
                    .keyboard = StyledTextField::Keyboard::Number,
                    .eyeShowsAction = true},
                   step);
-    limitToDigits(m_pin->lineEdit(), 6);
+    limitToDigits(m_pin->lineEdit(), kMaxPinLength);
     for (StyledTextField *entry : {m_adminName, m_adminEmail, m_password}) {
         connect(entry, &StyledTextField::submitted, this, &SetupWizard::finishSetupWizard);
         fields->addWidget(entry);

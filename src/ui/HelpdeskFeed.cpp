@@ -1,17 +1,19 @@
 #include "HelpdeskFeed.h"
 
+#include "data/ProcessInstance.h"
+
 namespace {
 
-HelpdeskFeed *installedFeed = nullptr;
+ProcessInstance<HelpdeskFeed> installedFeed;
 
 } // namespace
 
 HelpdeskFeed *HelpdeskFeed::instance()
 {
-    return installedFeed;
+    return installedFeed.installed();
 }
 
 void HelpdeskFeed::setInstance(HelpdeskFeed *feed)
 {
-    installedFeed = feed;
+    installedFeed.setInstance(feed);
 }

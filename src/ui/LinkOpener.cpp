@@ -1,22 +1,23 @@
 #include "LinkOpener.h"
 
+#include "data/ProcessInstance.h"
+
 #include <QDesktopServices>
 
 namespace {
 
-LinkOpener *installedOpener = nullptr;
+ProcessInstance<LinkOpener> installedOpener;
 
 } // namespace
 
 LinkOpener &LinkOpener::instance()
 {
-    static DesktopLinkOpener desktop;
-    return installedOpener ? *installedOpener : desktop;
+    return installedOpener.installedOr([] { return DesktopLinkOpener(); });
 }
 
 void LinkOpener::setInstance(LinkOpener *opener)
 {
-    installedOpener = opener;
+    installedOpener.setInstance(opener);
 }
 
 bool DesktopLinkOpener::open(const QUrl &url)

@@ -4,20 +4,22 @@
 #include "ScreenGuides.h"
 #include "SnackBar.h"
 
+#include "data/ProcessInstance.h"
+
 namespace {
 
-ScreenGuides *installedGuides = nullptr;
+ProcessInstance<ScreenGuides> installedGuides;
 
 } // namespace
 
 ScreenGuides *ScreenGuides::instance()
 {
-    return installedGuides;
+    return installedGuides.installed();
 }
 
 void ScreenGuides::setInstance(ScreenGuides *guides)
 {
-    installedGuides = guides;
+    installedGuides.setInstance(guides);
 }
 
 ScreenGuideButton::ScreenGuideButton(QStringList highlightKeys, QWidget *parent)

@@ -3,12 +3,11 @@
 #include "app/ShellState.h"
 
 #include "data/BusinessProfileQueries.h"
-
-#include <memory>
+#include "data/ProcessInstance.h"
 
 namespace {
 
-ThemeNameState *installedState = nullptr;
+ProcessInstance<ThemeNameState> installedState;
 
 const QString kDefaultTheme = QStringLiteral("Claro");
 
@@ -21,22 +20,21 @@ ThemeNameState::ThemeNameState(Reader reader, QObject *parent)
 
 ThemeNameState &ThemeNameState::instance()
 {
-    if (installedState)
-        return *installedState;
-    static std::unique_ptr<ThemeNameState> processState = std::make_unique<ThemeNameState>([] {
-        try {
-            return storedThemeName(ShellState::instance().database());
-        } catch (const DatabaseError &) {
-            // The look is no reason to stop: an unreadable record shows the default preset.
-            return kDefaultTheme;
-        }
+    return installedState.installedOr([] {
+        return ThemeNameState([] {
+            try {
+                return storedThemeName(ShellState::instance().database());
+            } catch (const DatabaseError &) {
+                // The look is no reason to stop: an unreadable record shows the default preset.
+                return kDefaultTheme;
+            }
+        });
     });
-    return *processState;
 }
 
 void ThemeNameState::setInstance(ThemeNameState *state)
 {
-    installedState = state;
+    installedState.setInstance(state);
 }
 
 const QString &ThemeNameState::value()

@@ -47,8 +47,8 @@ private:
     std::unique_ptr<FixedClock> m_clock;
     std::unique_ptr<ShellStateFixture> m_f;
 
-    // A code as the administration panel issues it.
-    QString issue(qint64 expiry, const QString &accountKey = kAccountKey)
+    // A code as the administration panel signs it.
+    QString signedCode(qint64 expiry, const QString &accountKey = kAccountKey)
     {
         const QByteArray message = buildRecoveryMessage(expiry, accountKey);
         QByteArray signature(crypto_sign_BYTES, '\0');
@@ -126,18 +126,18 @@ void TestRecoveryCodes::verifiesCodes_data()
     QTest::addColumn<QString>("accountKey");
     QTest::addColumn<bool>("valid");
 
-    const QString valid = issue(kNow);
+    const QString valid = signedCode(kNow);
     // The signature itself may hold "-": it starts after the dash that ends the expiry.
     const qsizetype signatureStart = valid.indexOf(QLatin1Char('-'), 4) + 1;
     QString altered = valid;
     altered[signatureStart + 5] = altered[signatureStart + 5] == u'A' ? u'B' : u'A';
 
     QTest::newRow("valid at its expiry second") << valid << kAccountKey << true;
-    QTest::newRow("expired one second ago") << issue(kNow - 1) << kAccountKey << false;
+    QTest::newRow("expired one second ago") << signedCode(kNow - 1) << kAccountKey << false;
     QTest::newRow("lower-case prefix, blanks around") << QStringLiteral("  rst-") + valid.mid(4) + QStringLiteral(" ") << kAccountKey << true;
     QTest::newRow("account key trimmed, any case") << valid << QStringLiteral(" LIC-7F3A-KIOSCO ") << true;
     QTest::newRow("another account key") << valid << QStringLiteral("lic-otra") << false;
-    QTest::newRow("signed for another account") << issue(kNow, QStringLiteral("lic-otra")) << kAccountKey << false;
+    QTest::newRow("signed for another account") << signedCode(kNow, QStringLiteral("lic-otra")) << kAccountKey << false;
     QTest::newRow("altered signature") << altered << kAccountKey << false;
     QTest::newRow("padded signature") << valid + QStringLiteral("==") << kAccountKey << false;
     QTest::newRow("other spelling of the signature") << nonCanonicalEnding(valid) << kAccountKey << false;
@@ -158,7 +158,7 @@ void TestRecoveryCodes::verifiesCodes()
 
 void TestRecoveryCodes::codesNeedTheInstallationKey()
 {
-    const QString code = issue(kNow);
+    const QString code = signedCode(kNow);
     m_f->addUser(QStringLiteral("Jefa"), kAdminRoleCode, quickHash(QStringLiteral("3333")));
     const QString unavailable = QStringLiteral("La recuperación por código no está configurada en esta instalación.");
     InstallationSettings placeholder;
@@ -178,12 +178,12 @@ void TestRecoveryCodes::codesNeedTheInstallationKey()
 
 void TestRecoveryCodes::validationRefusals()
 {
-    const QString code = issue(kNow);
+    const QString code = signedCode(kNow);
     QCOMPARE(validateRecoveryCode(m_f->state(), code, QStringLiteral("  ")).error,
              QStringLiteral("No se encontró la clave de licencia local."));
     QCOMPARE(validateRecoveryCode(m_f->state(), QStringLiteral("ABC-123"), kAccountKey).error,
              QStringLiteral("El código debe empezar con RST-."));
-    QCOMPARE(validateRecoveryCode(m_f->state(), issue(kNow - 1), kAccountKey).error,
+    QCOMPARE(validateRecoveryCode(m_f->state(), signedCode(kNow - 1), kAccountKey).error,
              QStringLiteral("Código inválido, expirado o de otra licencia."));
     m_f->addUser(QStringLiteral("Inactiva"), kAdminRoleCode, quickHash(QStringLiteral("1111")), std::nullopt, false);
     m_f->addUser(QStringLiteral("Caja"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2222")));
@@ -226,7 +226,7 @@ void TestRecoveryCodes::saveRefusals()
     QFETCH(QString, refusal);
     const User jefa = m_f->addUser(QStringLiteral("Jefa"), kAdminRoleCode, quickHash(QStringLiteral("3333")));
     const qint64 before = m_f->totalChanges();
-    QCOMPARE(save(issue(kNow), chooseAdmin ? std::optional<qint64>(jefa.id) : std::nullopt, password, repeated, pin),
+    QCOMPARE(save(signedCode(kNow), chooseAdmin ? std::optional<qint64>(jefa.id) : std::nullopt, password, repeated, pin),
              std::optional<QString>(refusal));
     QCOMPARE(m_f->totalChanges(), before);
 }
@@ -236,7 +236,7 @@ void TestRecoveryCodes::aCodeServesOneSave()
     const User jefa = m_f->addUser(QStringLiteral("Jefa"), kAdminRoleCode, quickHash(QStringLiteral("3333")),
                                    quickHash(QStringLiteral("olvidada")));
     const User caja = m_f->addUser(QStringLiteral("Caja"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2222")));
-    const QString code = issue(kNow);
+    const QString code = signedCode(kNow);
 
     // Validated but not saved: still usable. A cashier cannot be chosen.
     QVERIFY(validateRecoveryCode(m_f->state(), code, kAccountKey).error.isEmpty());
@@ -264,7 +264,7 @@ void TestRecoveryCodes::aCodeServesOneSave()
     }
     QVERIFY(verifySecret(QStringLiteral("nueva-clave"), m_f->state().users().userById(jefa.id)->password));
     // A new code works.
-    QVERIFY(validateRecoveryCode(m_f->state(), issue(kNow + 60), kAccountKey).error.isEmpty());
+    QVERIFY(validateRecoveryCode(m_f->state(), signedCode(kNow + 60), kAccountKey).error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRecoveryCodes)

@@ -1,4 +1,5 @@
 #include "app/TextFormat.h"
+#include "data/Money.h"
 #include "data/storage/DateTime.h"
 
 #include <QTest>
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void dates();
     void receiptNumber_data();
     void receiptNumber();
+    void digits_data();
+    void digits();
 };
 
 void TextFormatTest::money_data()
@@ -84,6 +87,23 @@ void TextFormatTest::receiptNumber()
     QFETCH(qint64, number);
     QFETCH(QString, expected);
     QCOMPARE(receiptNumberText(pointOfSale, number), expected);
+}
+
+void TextFormatTest::digits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("CUIT with dashes") << "20-12345678-3" << "20123456783";
+    QTest::newRow("phone with spaces and sign") << "+54 9 (11) 1234-5678" << "5491112345678";
+    QTest::newRow("digits of other scripts are left out") << QStringLiteral("١٢٣ 45") << "45";
+    QTest::newRow("no digits") << "sin número" << "";
+}
+
+void TextFormatTest::digits()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(digitsOnly(text), expected);
 }
 
 QTEST_GUILESS_MAIN(TextFormatTest)

@@ -63,11 +63,11 @@ private Q_SLOTS:
     void chequeEnumsAreStoredAsTheMemberIndex()
     {
         CheckRecord c = cheque(DateTime::fromLocal(2026, 4, 1));
-        c.checkType = CheckType::own;
-        c.status = CheckStatus::bounced;
+        c.checkType = CheckType::Own;
+        c.status = CheckStatus::Bounced;
         const CheckRecord back = storedAndReadBack(db(), c);
-        QCOMPARE(back.checkType, CheckType::own);
-        QCOMPARE(back.status, CheckStatus::bounced);
+        QCOMPARE(back.checkType, CheckType::Own);
+        QCOMPARE(back.status, CheckStatus::Bounced);
         QCOMPARE(checkRecordCollection(db()).readStoredProperty(back.id, kCheckTypeId).toLongLong(), 1);
         QCOMPARE(checkRecordCollection(db()).readStoredProperty(back.id, kCheckStatusId).toLongLong(), 4);
     }
@@ -111,14 +111,14 @@ private Q_SLOTS:
         QFETCH(QString, column);
         QFETCH(QVariant, stored);
         CheckRecord c = cheque(DateTime::fromLocal(2026, 4, 1));
-        c.checkType = CheckType::own;
-        c.status = CheckStatus::cleared;
+        c.checkType = CheckType::Own;
+        c.status = CheckStatus::Cleared;
         c = store(c);
         setStoredColumn(db(), QStringLiteral("CheckRecord"), column, c.id, stored);
         const CheckRecord back = *checkRecordCollection(db()).get(c.id);
         const bool typeChanged = column == QLatin1String("checkType");
-        QCOMPARE(back.checkType, typeChanged ? CheckType::thirdParty : CheckType::own);
-        QCOMPARE(back.status, typeChanged ? CheckStatus::cleared : CheckStatus::inPortfolio);
+        QCOMPARE(back.checkType, typeChanged ? CheckType::ThirdParty : CheckType::Own);
+        QCOMPARE(back.status, typeChanged ? CheckStatus::Cleared : CheckStatus::InPortfolio);
         // The next store writes the first member's index.
         store(back);
         const int id = typeChanged ? kCheckTypeId : kCheckStatusId;
@@ -128,7 +128,7 @@ private Q_SLOTS:
     void everyChequePropertyReadsBack()
     {
         CheckRecord c = cheque(DateTime::fromLocal(2026, 4, 15));
-        c.checkType = CheckType::own;
+        c.checkType = CheckType::Own;
         c.clientId = 3;
         c.clientName = QStringLiteral("Ana");
         c.issuerCuit = QStringLiteral("20-12345678-9");
@@ -137,7 +137,7 @@ private Q_SLOTS:
         c.recipientSupplierName = QStringLiteral("Distribuidora");
         c.rejectionReason = QStringLiteral("Sin fondos");
         c.saleId = 44;
-        c.status = CheckStatus::transferredToSupplier;
+        c.status = CheckStatus::TransferredToSupplier;
         c.statusUpdatedAt = DateTime::fromLocal(2026, 4, 2, 11, 0, 0, 5);
         c.supplierId = 8;
         c.taxAmount = 12;

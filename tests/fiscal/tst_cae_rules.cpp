@@ -1,4 +1,4 @@
-#include "app/Money.h"
+#include "data/Money.h"
 #include "fiscal/ArcaQr.h"
 #include "fiscal/ArcaSettings.h"
 #include "fiscal/CaeAmounts.h"

@@ -158,7 +158,7 @@ void WsfeCallsTest::invalidTicketIsDropped()
 void WsfeCallsTest::lateRefusalKeepsTheNewerTicket()
 {
     // A slow answer refuses the old ticket after another call has already logged in again:
-    // the new ticket stays, since WSAA would not issue another one while it is valid.
+    // the new ticket stays, since WSAA would not grant another one while it is valid.
     ArcaTestFixture fixture;
     fixture.arca().setLastNumber(1, 11, 7);
     ArcaClient client;

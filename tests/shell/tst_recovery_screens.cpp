@@ -75,7 +75,7 @@ private:
     std::unique_ptr<LoginGate> m_gate;
     User m_admin;
 
-    QString issue(qint64 expiry)
+    QString signedCode(qint64 expiry)
     {
         const QByteArray message = buildRecoveryMessage(expiry, kAccountKey);
         QByteArray signature(crypto_sign_BYTES, '\0');
@@ -153,7 +153,7 @@ void TestRecoveryScreens::recoveryCodeSetsNewCredentials()
     QVERIFY(error->isVisible());
 
     child<StyledTextField>(dialog, QStringLiteral("recoveryCodeField"))->setText(QString());
-    type(dialog, QStringLiteral("recoveryCodeField"), QStringLiteral("  ") + issue(kNow) + QStringLiteral(" "));
+    type(dialog, QStringLiteral("recoveryCodeField"), QStringLiteral("  ") + signedCode(kNow) + QStringLiteral(" "));
     click(dialog, QStringLiteral("validateCodeButton"));
     QVERIFY(!error->isVisible());
     QCOMPARE(child<QLabel>(dialog, QStringLiteral("recoveryTitle"))->text(),
@@ -184,7 +184,7 @@ void TestRecoveryScreens::recoveryCodeSetsNewCredentials()
 
     // The same code, once used, is refused.
     dialog = openDialog<RecoveryCodeDialog>(QStringLiteral("recoverAccessLink"));
-    type(dialog, QStringLiteral("recoveryCodeField"), issue(kNow));
+    type(dialog, QStringLiteral("recoveryCodeField"), signedCode(kNow));
     click(dialog, QStringLiteral("validateCodeButton"));
     QCOMPARE(child<QLabel>(dialog, QStringLiteral("recoveryError"))->text(),
              QStringLiteral("Este código ya se usó. Generá uno nuevo en el panel."));
@@ -198,7 +198,7 @@ void TestRecoveryScreens::recoveryChoosesAmongAdministrators()
                                      quickHash(QStringLiteral("clave-socio")));
     startGate();
     auto *dialog = openDialog<RecoveryCodeDialog>(QStringLiteral("recoverAccessLink"));
-    type(dialog, QStringLiteral("recoveryCodeField"), issue(kNow + 3600));
+    type(dialog, QStringLiteral("recoveryCodeField"), signedCode(kNow + 3600));
     click(dialog, QStringLiteral("validateCodeButton"));
     QCOMPARE(child<QLabel>(dialog, QStringLiteral("recoveryAdministrator"))->text(),
              QStringLiteral("Administrador a recuperar:"));

@@ -34,7 +34,7 @@ public:
         user.pinCode = pinCode;
         user.password = password;
         user.isActive = active;
-        user.companyId = QStringLiteral("EMPRESA_A");
+        user.companyId = companyIdValue();
         db().write([&](WriteTxn &txn) { userCollection(db()).put(txn, user); });
         return user;
     }

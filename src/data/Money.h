@@ -10,6 +10,10 @@ double roundHalfAwayFromZero(double value, int decimals = 2);
 // without grouping ("830.50"); minus zero is written as zero.
 QString formatFixed(double value, int decimals = 2);
 
+// "$" and the amount with two decimals after a point, rounded as above, without grouping
+// ("$905.50", "$-12.00"); minus zero and an amount that is not a number show "$0.00".
+QString moneyText(double amount);
+
 // The shortest decimal text that reads back as the value, with at least one decimal and
 // never an exponent ("150.0", "2.5").
 QString shortestDecimalText(double value);

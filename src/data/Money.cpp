@@ -71,6 +71,11 @@ QString formatFixed(double value, int decimals)
     return (negative ? QStringLiteral("-") : QString()) + QString::fromStdString(text);
 }
 
+QString moneyText(double amount)
+{
+    return QLatin1Char('$') + formatFixed(std::isfinite(amount) ? amount : 0.0);
+}
+
 QString shortestDecimalText(double value)
 {
     QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);

@@ -1,4 +1,4 @@
-#include "app/Money.h"
+#include "data/Money.h"
 
 #include <QtTest>
 
