@@ -67,7 +67,8 @@ SalesService::SalesService(Database &db, PermissionTest hasPermission, CurrentUs
       m_currentUser(std::move(currentUser)), m_authorizer(authorizer), m_pushes(pushes),
       m_pending(db, std::move(pendingFolder))
 {
-    storePendingWrites();
+    // Queued, so that whoever connects to salesChanged right after building hears of them.
+    QMetaObject::invokeMethod(this, &SalesService::storePendingWrites, Qt::QueuedConnection);
 }
 
 SalesService &SalesService::instance()

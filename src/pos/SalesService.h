@@ -41,7 +41,8 @@ public:
     using CurrentUser = std::function<std::optional<User>()>;
 
     // pushes: nullptr means AfterSalePushes::instance() at each sale. pendingFolder: empty
-    // means the profile's private folder. Stores the receipts left pending by a failed write.
+    // means the profile's private folder. Once the event loop runs, stores the receipts left
+    // pending by a failed write.
     SalesService(Database &db, PermissionTest hasPermission, CurrentUser currentUser,
                  InvoiceAuthorizer &authorizer, AfterSalePushes *pushes = nullptr,
                  QString pendingFolder = QString(), QObject *parent = nullptr);

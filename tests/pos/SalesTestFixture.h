@@ -24,7 +24,8 @@
 class SalesTestFixture
 {
 public:
-    SalesTestFixture() { build(); }
+    // authorizer: the one ARCA answers through; nullptr means the recording one.
+    explicit SalesTestFixture(InvoiceAuthorizer *authorizer = nullptr) : m_authorizer(authorizer) { build(); }
 
     Database &db() { return m_profile.db(); }
     SalesService &service() { return *m_service; }
@@ -40,7 +41,7 @@ public:
     {
         m_service = std::make_unique<SalesService>(
             db(), [this](const QString &key) { return m_granted.contains(key); },
-            [this] { return m_user; }, m_arca, &m_pushes, pendingFolder());
+            [this] { return m_user; }, m_authorizer ? *m_authorizer : m_arca, &m_pushes, pendingFolder());
         QObject::connect(m_service.get(), &SalesService::salesChanged,
                          [this](const QList<qint64> &ids) { m_changes.append(ids); });
     }
@@ -108,6 +109,7 @@ private:
                             QStringLiteral("pos.refund")};
     std::optional<User> m_user;
     RecordingInvoiceAuthorizer m_arca;
+    InvoiceAuthorizer *m_authorizer;
     RecordingAfterSalePushes m_pushes;
     std::unique_ptr<SalesService> m_service;
     QList<QList<qint64>> m_changes;

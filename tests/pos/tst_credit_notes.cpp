@@ -202,11 +202,13 @@ void CreditNotesTest::electronicNoteWaitsWhenItsWriteFails()
 
     f.allowSales();
     f.build();
-    QCOMPARE(f.all<Sale>().size(), 2);
+    QTRY_COMPARE(f.all<Sale>().size(), 2);
     QCOMPARE(f.stored(yerba).stock, 5.0);
     QVERIFY(QDir(f.pendingFolder()).isEmpty());
     f.build();
+    QCoreApplication::processEvents();
     QCOMPARE(f.all<Sale>().size(), 2);
+    QCOMPARE(f.changes().size(), 2);
 }
 
 QTEST_GUILESS_MAIN(CreditNotesTest)
