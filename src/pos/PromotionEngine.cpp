@@ -3,6 +3,8 @@
 #include "app/Money.h"
 #include "data/PromotionEvaluation.h"
 
+#include <cmath>
+
 namespace {
 
 PromotionCartLine evaluationLine(const CartLine &line)
@@ -20,6 +22,8 @@ PromotionCartLine evaluationLine(const CartLine &line)
 // Counts, quantities and percentages without decimals; prices with two.
 QString count(double value)
 {
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value)); // the usual whole counts, without the rounding text
     return formatFixed(value, 0);
 }
 
