@@ -64,7 +64,7 @@ CreditNoteReasons cashRegisterReasons()
 }
 
 Sale buildCreditNote(const Sale &original, const QString &syncId,
-                     const std::optional<CreditNoteAuthorization> &authorization)
+                     const std::optional<ReceiptAuthorization> &authorization)
 {
     if (original.isCreditNote())
         throw CreditNoteRefusal(QStringLiteral("Esta operación ya corresponde a una anulación previa."));
@@ -99,19 +99,12 @@ Sale buildCreditNote(const Sale &original, const QString &syncId,
         note.invoiceLetter = QStringLiteral("NC-X");
         return note;
     }
-    note.isFiscal = true;
-    note.invoiceLetter = QStringLiteral("NC-") + original.invoiceLetter.value_or(QString());
-    note.invoiceType = authorization->invoiceType;
-    note.pointOfSale = authorization->pointOfSale;
-    note.invoiceNumber = authorization->invoiceNumber;
-    note.cae = authorization->cae;
-    note.caeVoidDate = authorization->caeVoidDate;
-    note.qrDataUrl = authorization->qrDataUrl;
+    setFiscalFields(note, QStringLiteral("NC-") + original.invoiceLetter.value_or(QString()), *authorization);
     return note;
 }
 
 CreditNoteWrite writeCreditNote(WriteTxn &txn, qint64 saleId, const QString &noteSyncId,
-                                const std::optional<CreditNoteAuthorization> &authorization,
+                                const std::optional<ReceiptAuthorization> &authorization,
                                 const CreditNoteReasons &reasons)
 {
     const Collection<Sale> sales = saleCollection(txn.database());
@@ -132,7 +125,7 @@ CreditNoteWrite writeCreditNote(WriteTxn &txn, qint64 saleId, const QString &not
 
 QByteArray encodePendingCreditNote(const PendingCreditNote &pending)
 {
-    const CreditNoteAuthorization &a = pending.authorization;
+    const ReceiptAuthorization &a = pending.authorization;
     QByteArray out;
     JsonWriter w(out);
     w.beginObject();
@@ -167,7 +160,7 @@ std::optional<PendingCreditNote> decodePendingCreditNote(const QByteArray &conte
     if (!r.enterObject())
         return std::nullopt;
     PendingCreditNote pending;
-    CreditNoteAuthorization &a = pending.authorization;
+    ReceiptAuthorization &a = pending.authorization;
     QString kind;
     QString key;
     while (r.nextMember(key)) {

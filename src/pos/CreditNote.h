@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReceiptAuthorization.h"
+
 #include "data/MessageError.h"
 #include "data/Sale.h"
 
@@ -9,17 +11,6 @@
 #include <optional>
 
 class WriteTxn;
-
-// ARCA's authorisation of an electronic credit note.
-struct CreditNoteAuthorization
-{
-    qint64 invoiceType = 13;
-    qint64 pointOfSale = 1;
-    qint64 invoiceNumber = 0;
-    QString cae;
-    std::optional<DateTime> caeVoidDate;
-    std::optional<QString> qrDataUrl;
-};
 
 // The texts a path of annulment records: the stock movements' reason and the change
 // announcement's.
@@ -46,7 +37,7 @@ public:
 // "NC-" + the original's letter with its fiscal fields. Throws the refusal for a credit note
 // or a sale with nothing left (CreditNoteRefusal).
 Sale buildCreditNote(const Sale &original, const QString &syncId,
-                     const std::optional<CreditNoteAuthorization> &authorization);
+                     const std::optional<ReceiptAuthorization> &authorization);
 
 struct CreditNoteWrite
 {
@@ -61,7 +52,7 @@ struct CreditNoteWrite
 // vouchers (never below 0), and the original, read here, is marked returned. Throws
 // CreditNoteRefusal for a missing sale and the refusals of buildCreditNote.
 CreditNoteWrite writeCreditNote(WriteTxn &txn, qint64 saleId, const QString &noteSyncId,
-                                const std::optional<CreditNoteAuthorization> &authorization,
+                                const std::optional<ReceiptAuthorization> &authorization,
                                 const CreditNoteReasons &reasons);
 
 // An authorised credit note as the pending file keeps it, and back.
@@ -69,7 +60,7 @@ struct PendingCreditNote
 {
     qint64 saleId = 0;
     QString noteSyncId;
-    CreditNoteAuthorization authorization;
+    ReceiptAuthorization authorization;
     CreditNoteReasons reasons;
 };
 QByteArray encodePendingCreditNote(const PendingCreditNote &pending);

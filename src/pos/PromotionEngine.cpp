@@ -1,23 +1,9 @@
 #include "PromotionEngine.h"
 
 #include "app/Money.h"
-#include "data/PromotionEvaluation.h"
-
 #include <cmath>
 
 namespace {
-
-PromotionCartLine evaluationLine(const CartLine &line)
-{
-    PromotionCartLine out;
-    out.productId = line.product.id;
-    out.category = line.product.category.value_or(QString());
-    out.brand = line.product.brand.value_or(QString());
-    out.quantity = line.quantity;
-    out.unitPrice = line.unitPrice;
-    out.isFreeBonus = line.isBonus;
-    return out;
-}
 
 // Counts, quantities and percentages without decimals; prices with two.
 QString count(double value)
@@ -60,7 +46,7 @@ QList<PromotionCartLine> evaluationLines(const QList<CartLine> &lines)
     QList<PromotionCartLine> evaluated;
     evaluated.reserve(lines.size());
     for (const CartLine &line : lines)
-        evaluated.append(evaluationLine(line));
+        evaluated.append(promotionCartLine(line));
     return evaluated;
 }
 
@@ -81,6 +67,18 @@ void appendResults(QList<AppliedPromotion> &applied, const Promotion &promotion,
 }
 
 } // namespace
+
+PromotionCartLine promotionCartLine(const CartLine &line)
+{
+    PromotionCartLine out;
+    out.productId = line.product.id;
+    out.category = line.product.category.value_or(QString());
+    out.brand = line.product.brand.value_or(QString());
+    out.quantity = line.quantity;
+    out.unitPrice = line.unitPrice;
+    out.isFreeBonus = line.isBonus;
+    return out;
+}
 
 bool promotionIsActive(const Promotion &promotion, DateTime now, const QString &priceList)
 {

@@ -3,6 +3,8 @@
 #include "AppliedPromotion.h"
 #include "CartLine.h"
 
+#include "data/PromotionEvaluation.h"
+
 #include <QList>
 
 // The promotions that apply to the cart: every promotion active now under the cart's price
@@ -18,6 +20,9 @@ bool promotionIsActive(const Promotion &promotion, DateTime now, const QString &
 
 // The results of one promotion on the cart, with their labels.
 QList<AppliedPromotion> applyPromotion(const Promotion &promotion, const QList<CartLine> &lines);
+
+// The cart line as the rules of src/data see it.
+PromotionCartLine promotionCartLine(const CartLine &line);
 
 // The sum of the results' amounts: the cart's promotions discount.
 double promotionDiscount(const QList<AppliedPromotion> &applied);

@@ -1,5 +1,6 @@
 #include "SaleBuilding.h"
 
+#include "ReceiptAuthorization.h"
 #include "SaleAmounts.h"
 
 #include "app/Money.h"
@@ -102,15 +103,15 @@ CaeRequest invoiceCaeRequest(const Sale &sale, const InvoiceKind &kind)
 void setInvoiceFields(Sale &sale, const InvoiceKind &kind, const InvoiceAuthorization &authorization)
 {
     const CaeResult &result = authorization.result;
-    sale.isFiscal = true;
-    sale.invoiceLetter = kind.letter;
-    sale.invoiceType = kind.invoiceType;
-    sale.pointOfSale = authorization.pointOfSale;
-    sale.invoiceNumber = result.number;
-    sale.cae = result.cae;
+    ReceiptAuthorization fields;
+    fields.invoiceType = kind.invoiceType;
+    fields.pointOfSale = authorization.pointOfSale;
+    fields.invoiceNumber = result.number.value_or(0);
+    fields.cae = result.cae.value_or(QString());
     if (result.caeDueDate)
-        sale.caeVoidDate = DateTime::fromQDateTime(result.caeDueDate->startOfDay(Qt::LocalTime));
-    sale.qrDataUrl = result.qrUrl;
+        fields.caeVoidDate = DateTime::fromQDateTime(result.caeDueDate->startOfDay(Qt::LocalTime));
+    fields.qrDataUrl = result.qrUrl;
+    setFiscalFields(sale, kind.letter, fields);
 }
 
 QString authorisedInvoiceText(const Sale &sale)

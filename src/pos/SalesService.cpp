@@ -52,6 +52,14 @@ void checkVouchers(Database &db, const Sale &sale)
     }
 }
 
+bool isStoredClient(Database &db, const std::optional<Client> &client)
+{
+    if (!client || client->id == kAutoId)
+        return false;
+    const std::optional<Client> stored = clientCollection(db).get(client->id);
+    return stored && !stored->isDeleted;
+}
+
 QString permissionRefusal(bool electronic)
 {
     return electronic ? QStringLiteral("Tu usuario no tiene permiso para facturar electrónicamente en ARCA.")
@@ -105,9 +113,7 @@ QCoro::Task<SaleOutcome> SalesService::completeSale(SaleRequest request)
     if (std::optional<Sale> stored = filterBySyncId(saleCollection(m_db).query(), request.syncId).first())
         co_return SaleOutcome::stored(*stored);
 
-    if (request.paymentMethod == currentAccountMethod()
-        && (!request.client || request.client->id == kAutoId
-            || !clientCollection(m_db).get(request.client->id))) {
+    if (request.paymentMethod == currentAccountMethod() && !isStoredClient(m_db, request.client)) {
         co_return SaleOutcome::refused(QStringLiteral("Debes seleccionar un cliente registrado para anotar fiado."));
     }
     if (!std::isfinite(request.total) || request.total < 0 || !std::isfinite(request.vouchersAmount))
@@ -167,7 +173,7 @@ CreditNoteDraft SalesService::prepareCreditNote(qint64 saleId)
     try {
         if (!original)
             throw CreditNoteRefusal(QStringLiteral("Comprobante no encontrado."));
-        const Sale note = buildCreditNote(*original, newSyncId(), CreditNoteAuthorization{});
+        const Sale note = buildCreditNote(*original, newSyncId(), ReceiptAuthorization{});
         return {Outcome::success(), note, saleVatBuckets(note)};
     } catch (const std::exception &error) {
         return {Outcome::failure(errorText(error)), {}, {}};
@@ -175,7 +181,7 @@ CreditNoteDraft SalesService::prepareCreditNote(qint64 saleId)
 }
 
 SaleOutcome SalesService::createCreditNote(qint64 saleId,
-                                           const std::optional<CreditNoteAuthorization> &authorization,
+                                           const std::optional<ReceiptAuthorization> &authorization,
                                            const CreditNoteReasons &reasons, const QString &noteSyncId)
 {
     if (!m_hasPermission(QStringLiteral("pos.refund")))
@@ -194,7 +200,7 @@ SaleOutcome SalesService::createCreditNote(qint64 saleId,
 
 SaleOutcome SalesService::writeCreditNoteOf(const PendingCreditNote &pending, bool electronic)
 {
-    const std::optional<CreditNoteAuthorization> authorization =
+    const std::optional<ReceiptAuthorization> authorization =
         electronic ? std::optional(pending.authorization) : std::nullopt;
     CreditNoteWrite write;
     try {

@@ -62,7 +62,7 @@ public:
     CreditNoteDraft prepareCreditNote(qint64 saleId);
     // The one writer of credit notes: a new sale crediting the units not yet returned; the
     // original keeps its fiscal fields and is marked returned. Needs "pos.refund".
-    SaleOutcome createCreditNote(qint64 saleId, const std::optional<CreditNoteAuthorization> &authorization,
+    SaleOutcome createCreditNote(qint64 saleId, const std::optional<ReceiptAuthorization> &authorization,
                                  const CreditNoteReasons &reasons, const QString &noteSyncId = QString());
 
     // Stores every receipt whose write failed after ARCA authorised it.

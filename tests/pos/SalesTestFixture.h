@@ -10,6 +10,7 @@
 #include "data/CheckRecordQueries.h"
 #include "data/ClientQueries.h"
 #include "data/ProductQueries.h"
+#include "data/ProductStock.h"
 #include "data/SaleQueries.h"
 #include "data/StockMovementQueries.h"
 #include "data/VoucherQueries.h"
@@ -66,6 +67,25 @@ public:
         p.price = price;
         p.stock = stock;
         p.vatRate = vatRate;
+        return store(p);
+    }
+
+    // A product linked to the web store and the marketplace.
+    Product linkedProduct(const QString &name, double price, double stock)
+    {
+        Product p = product(name, price, stock);
+        p.wooCommerceId = QStringLiteral("woo-") + name;
+        p.syncId = QStringLiteral("sync-") + name;
+        return store(p);
+    }
+
+    // A product sold through the variants, its stock their sum.
+    Product variantProduct(const QString &name, const QList<ProductVariant> &variants)
+    {
+        Product p = product(name, 100, 0);
+        p.hasVariants = true;
+        p.variants = variants;
+        p.stock = effectiveStock(p);
         return store(p);
     }
 

@@ -11,9 +11,9 @@ namespace {
 
 const QString kAnnulled = QStringLiteral("Esta operación ya corresponde a una anulación previa.");
 
-CreditNoteAuthorization noteB()
+ReceiptAuthorization noteB()
 {
-    CreditNoteAuthorization a;
+    ReceiptAuthorization a;
     a.invoiceType = 8;
     a.pointOfSale = 2;
     a.invoiceNumber = 17;
@@ -42,11 +42,8 @@ private Q_SLOTS:
 void CreditNotesTest::creditsTheUnitsNotYetReturned()
 {
     SalesTestFixture f;
-    Product shirt = f.product(QStringLiteral("Remera"), 100, 0);
-    shirt.hasVariants = true;
-    shirt.variants = QList<ProductVariant>{variant(QStringLiteral("ROJA"), 10), variant(QStringLiteral("AZUL"), 1)};
-    shirt.stock = 11;
-    shirt = f.store(shirt);
+    const Product shirt = f.variantProduct(QStringLiteral("Remera"), {variant(QStringLiteral("ROJA"), 10),
+                                                                      variant(QStringLiteral("AZUL"), 1)});
     Sale sale = *f.complete(xReceipt({cartLine(shirt, 4, variant(QStringLiteral("ROJA"), 0))})).sale;
     sale.items[0].returnedQuantity = 1; // one unit went back through an exchange
     sale = f.store(sale);

@@ -6,8 +6,6 @@
 #include "pos/ActivePromotions.h"
 #include "pos/PromotionEngine.h"
 
-#include "data/PromotionEvaluation.h"
-
 #include <QTest>
 
 #include <functional>
@@ -127,16 +125,8 @@ Promotion with(Promotion p, F set)
 QList<PromotionCartLine> evaluationLines(const Lines &lines)
 {
     QList<PromotionCartLine> out;
-    for (const CartLine &l : lines) {
-        PromotionCartLine e;
-        e.productId = l.product.id;
-        e.category = l.product.category.value_or(QString());
-        e.brand = l.product.brand.value_or(QString());
-        e.quantity = l.quantity;
-        e.unitPrice = l.unitPrice;
-        e.isFreeBonus = l.isBonus;
-        out << e;
-    }
+    for (const CartLine &l : lines)
+        out << promotionCartLine(l);
     return out;
 }
 

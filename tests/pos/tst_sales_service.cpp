@@ -77,10 +77,7 @@ void SalesServiceTest::xReceiptStoresEverythingInOneTransaction()
     seller.id = 5;
     seller.name = QStringLiteral("Ana");
     f.logIn(seller);
-    Product yerba = f.product(QStringLiteral("Yerba"), 1000, 10);
-    yerba.wooCommerceId = QStringLiteral("77");
-    yerba.syncId = QStringLiteral("yerba-sync");
-    yerba = f.store(yerba);
+    const Product yerba = f.linkedProduct(QStringLiteral("Yerba"), 1000, 10);
     const Product sal = f.product(QStringLiteral("Sal"), 500, 4, 0);
     const Client client = f.client(QStringLiteral("Carla"), 100);
     const Voucher voucher = f.voucher(QStringLiteral("VCH-1"), 300);
@@ -132,7 +129,7 @@ void SalesServiceTest::xReceiptStoresEverythingInOneTransaction()
     QCOMPARE(f.changes(), (QList<QList<qint64>>{{sale.id}}));
     QCOMPARE(f.pushes().wooPushes().size(), 1);
     QCOMPARE(f.pushes().wooPushes()[0].stock, 8.0);
-    QCOMPARE(f.pushes().meliPushes(), (QList<QPair<QString, qint64>>{{QStringLiteral("yerba-sync"), 8}}));
+    QCOMPARE(f.pushes().meliPushes(), (QList<QPair<QString, qint64>>{{QStringLiteral("sync-Yerba"), 8}}));
 }
 
 void SalesServiceTest::refusedWithoutThePermissionOfTheKind_data()
@@ -259,15 +256,10 @@ void SalesServiceTest::pointOfSaleRetryIsSaved()
 void SalesServiceTest::variantStock()
 {
     SalesTestFixture f;
-    Product shirt = f.product(QStringLiteral("Remera"), 100, 0);
-    shirt.hasVariants = true;
-    shirt.variants = QList<ProductVariant>{variant(QStringLiteral("ROJA"), 3), variant(QStringLiteral("AZUL"), 4)};
-    shirt.stock = 7;
-    shirt = f.store(shirt);
-    Product plain = f.product(QStringLiteral("Gorra"), 100, 0);
-    plain.hasVariants = true;
-    plain.variants = QList<ProductVariant>{variant(QStringLiteral("UNICA"), 2)};
-    plain.stock = 5;
+    const Product shirt = f.variantProduct(QStringLiteral("Remera"), {variant(QStringLiteral("ROJA"), 3),
+                                                                      variant(QStringLiteral("AZUL"), 4)});
+    Product plain = f.variantProduct(QStringLiteral("Gorra"), {variant(QStringLiteral("UNICA"), 2)});
+    plain.stock = 5; // kept apart from the variants by an older version
     plain = f.store(plain);
 
     const SaleOutcome outcome = f.complete(xReceipt({cartLine(shirt, 2, variant(QStringLiteral("AZUL"), 0)),
@@ -436,9 +428,7 @@ void SalesServiceTest::writeFailureAfterTheCaeIsStoredLater()
 void SalesServiceTest::failedWriteAnnouncesNothing()
 {
     SalesTestFixture f;
-    Product yerba = f.product(QStringLiteral("Yerba"), 100, 5);
-    yerba.wooCommerceId = QStringLiteral("3");
-    yerba = f.store(yerba);
+    const Product yerba = f.linkedProduct(QStringLiteral("Yerba"), 100, 5);
     f.refuseSales();
     const SaleOutcome outcome = f.complete(xReceipt({cartLine(yerba, 1)}));
     QVERIFY(!outcome.outcome.succeeded);
@@ -453,10 +443,7 @@ void SalesServiceTest::failedWriteAnnouncesNothing()
 void SalesServiceTest::failingPushesNeverReachTheCaller()
 {
     SalesTestFixture f;
-    Product yerba = f.product(QStringLiteral("Yerba"), 100, 5);
-    yerba.wooCommerceId = QStringLiteral("3");
-    yerba.syncId = QStringLiteral("yerba");
-    yerba = f.store(yerba);
+    const Product yerba = f.linkedProduct(QStringLiteral("Yerba"), 100, 5);
     f.pushes().setFailing(true);
     for (int push = 0; push < 2; ++push) {
         QTest::ignoreMessage(QtDebugMsg, "Error syncing stock for Yerba to WooCommerce: "
