@@ -288,6 +288,13 @@ void SalesServiceTest::currentAccountNeedsAStoredClient()
     unsaved.name = QStringLiteral("Sin guardar");
     request.client = unsaved;
     QCOMPARE(f.complete(request).outcome.message, refusal);
+    Client deleted = f.client(QStringLiteral("Borrada"));
+    deleted.isDeleted = true;
+    request.client = f.store(deleted);
+    request.receiptKind = QStringLiteral("Factura B");
+    request.settings.enableArcaBilling = true;
+    QCOMPARE(f.complete(request).outcome.message, refusal);
+    QVERIFY(f.arca().calls().isEmpty());
     QVERIFY(f.all<Sale>().isEmpty());
 }
 
