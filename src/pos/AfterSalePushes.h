@@ -32,7 +32,7 @@ public:
 // pushMeliStockAfterSale. Failures are only written to the debug output.
 void startAfterSalePushes(AfterSalePushes &pushes, const QList<Product> &products);
 
-// The Mercado Libre part: each product with a syncId gets its stock (the variants' sum for a
+// The Mercado Libre pushes: each product with a syncId gets its stock (the variants' sum for a
 // product sold through variants), truncated to a whole number, without a price; the pushes
 // are started one after another and not awaited.
 void pushMeliStockAfterSale(AfterSalePushes &pushes, const QList<Product> &products);

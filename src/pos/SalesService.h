@@ -61,7 +61,10 @@ public:
     // The electronic credit note that createCreditNote would store for the sale now.
     CreditNoteDraft prepareCreditNote(qint64 saleId);
     // The one writer of credit notes: a new sale crediting the units not yet returned; the
-    // original keeps its fiscal fields and is marked returned. Needs "pos.refund".
+    // original keeps its fiscal fields and is marked returned. Needs "pos.refund". An
+    // electronic note passes ARCA's authorisation (of the draft's amounts) and the draft's
+    // syncId; it waits in the pending file until its commit, and a second call with that
+    // syncId answers the stored note.
     SaleOutcome createCreditNote(qint64 saleId, const std::optional<ReceiptAuthorization> &authorization,
                                  const CreditNoteReasons &reasons, const QString &noteSyncId = QString());
 

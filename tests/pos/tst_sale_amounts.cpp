@@ -11,22 +11,22 @@ using Amounts = QList<double>;
 
 namespace {
 
-struct LineSpec
+struct PaidLine
 {
     double subtotal;
     std::optional<double> rate;
 };
 
-Sale saleOf(const QList<LineSpec> &lines, double total)
+Sale saleOf(const QList<PaidLine> &lines, double total)
 {
     Sale sale = initSale();
     sale.total = total;
-    for (const LineSpec &spec : lines) {
+    for (const PaidLine &paid : lines) {
         SaleItem item = initSaleItem();
         item.quantity = 1;
-        item.unitPrice = spec.subtotal;
-        item.subtotal = spec.subtotal;
-        item.vatRate = spec.rate;
+        item.unitPrice = paid.subtotal;
+        item.subtotal = paid.subtotal;
+        item.vatRate = paid.rate;
         sale.items << item;
     }
     splitSaleAmounts(sale);
@@ -43,7 +43,7 @@ Amounts field(const Sale &sale, std::optional<double> SaleItem::*member)
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<LineSpec>)
+Q_DECLARE_METATYPE(QList<PaidLine>)
 
 class SaleAmountsTest : public QObject
 {
@@ -52,38 +52,38 @@ class SaleAmountsTest : public QObject
 private Q_SLOTS:
     void splitsAfterTheDiscount_data()
     {
-        QTest::addColumn<QList<LineSpec>>("lines");
+        QTest::addColumn<QList<PaidLine>>("lines");
         QTest::addColumn<double>("total");
         QTest::addColumn<Amounts>("discounts");
         QTest::addColumn<Amounts>("nets");
         QTest::addColumn<Amounts>("vats");
         QTest::addColumn<double>("exempt");
 
-        QTest::newRow("121 at 21 %") << QList<LineSpec>{{121, 21}} << 121.0 << Amounts{0} << Amounts{100}
+        QTest::newRow("121 at 21 %") << QList<PaidLine>{{121, 21}} << 121.0 << Amounts{0} << Amounts{100}
                                      << Amounts{21} << 0.0;
-        QTest::newRow("100 at 10.5 %") << QList<LineSpec>{{100, 10.5}} << 100.0 << Amounts{0}
+        QTest::newRow("100 at 10.5 %") << QList<PaidLine>{{100, 10.5}} << 100.0 << Amounts{0}
                                        << Amounts{90.5} << Amounts{9.5} << 0.0;
         QTest::newRow("21, 10.5 and 0 % with 150 off")
-            << QList<LineSpec>{{500, 21}, {300, 10.5}, {200, 0}} << 850.0 << Amounts{75, 45, 30}
+            << QList<PaidLine>{{500, 21}, {300, 10.5}, {200, 0}} << 850.0 << Amounts{75, 45, 30}
             << Amounts{351.24, 230.77, 0} << Amounts{73.76, 24.23, 0} << 170.0;
-        QTest::newRow("a rate absent is exempt") << QList<LineSpec>{{50, std::nullopt}} << 50.0 << Amounts{0}
+        QTest::newRow("a rate absent is exempt") << QList<PaidLine>{{50, std::nullopt}} << 50.0 << Amounts{0}
                                                  << Amounts{0} << Amounts{0} << 50.0;
         QTest::newRow("the rounding cent goes to the largest line")
-            << QList<LineSpec>{{10, 0}, {11, 0}, {10, 0}} << 21.0 << Amounts{3.23, 3.54, 3.23}
+            << QList<PaidLine>{{10, 0}, {11, 0}, {10, 0}} << 21.0 << Amounts{3.23, 3.54, 3.23}
             << Amounts{0, 0, 0} << Amounts{0, 0, 0} << 21.0;
         QTest::newRow("a discount above the subtotal leaves 0")
-            << QList<LineSpec>{{100, 21}, {50, 0}} << 0.0 << Amounts{100, 50} << Amounts{0, 0}
+            << QList<PaidLine>{{100, 21}, {50, 0}} << 0.0 << Amounts{100, 50} << Amounts{0, 0}
             << Amounts{0, 0} << 0.0;
-        QTest::newRow("a bonus line pays nothing") << QList<LineSpec>{{121, 21}, {0, 21}} << 121.0
+        QTest::newRow("a bonus line pays nothing") << QList<PaidLine>{{121, 21}, {0, 21}} << 121.0
                                                    << Amounts{0, 0} << Amounts{100, 0} << Amounts{21, 0}
                                                    << 0.0;
         QTest::newRow("a credit note's negative lines")
-            << QList<LineSpec>{{-121, 21}, {-30, 0}} << -151.0 << Amounts{0, 0} << Amounts{-100, 0}
+            << QList<PaidLine>{{-121, 21}, {-30, 0}} << -151.0 << Amounts{0, 0} << Amounts{-100, 0}
             << Amounts{-21, 0} << -30.0;
     }
     void splitsAfterTheDiscount()
     {
-        QFETCH(QList<LineSpec>, lines);
+        QFETCH(QList<PaidLine>, lines);
         QFETCH(double, total);
         QFETCH(Amounts, discounts);
         QFETCH(Amounts, nets);
