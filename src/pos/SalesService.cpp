@@ -231,8 +231,11 @@ SaleOutcome SalesService::writeCreditNoteOf(const PendingCreditNote &pending, bo
 
 void SalesService::storePendingWrites()
 {
-    for (const QByteArray &content : m_pending.all())
-        storePendingWrite(content);
+    for (const QByteArray &content : m_pending.all()) {
+        const SaleOutcome outcome = storePendingWrite(content);
+        if (!outcome.outcome.succeeded)
+            qWarning().noquote() << "A pending receipt is still not stored:" << outcome.outcome.message;
+    }
 }
 
 SaleOutcome SalesService::storePendingWrite(const QByteArray &content)
