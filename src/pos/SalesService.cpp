@@ -14,6 +14,7 @@
 #include "data/VoucherConsumption.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <cmath>
@@ -108,6 +109,12 @@ QCoro::Task<SaleOutcome> SalesService::completeSale(SaleRequest request)
         co_return SaleOutcome::refused(permissionRefusal(bool(invoice)));
     if (request.syncId.isEmpty())
         request.syncId = newSyncId();
+    // A second confirmation of the same checkout while ARCA answers the first would ask for
+    // a second CAE.
+    if (m_inFlight.contains(request.syncId))
+        co_return SaleOutcome::refused(QStringLiteral("Esta venta ya se está registrando."));
+    m_inFlight.insert(request.syncId);
+    const auto done = qScopeGuard([this, syncId = request.syncId] { m_inFlight.remove(syncId); });
     if (const std::optional<QByteArray> pending = m_pending.load(request.syncId))
         co_return storePendingWrite(*pending);
     if (std::optional<Sale> stored = filterBySyncId(saleCollection(m_db).query(), request.syncId).first())

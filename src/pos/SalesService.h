@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 #include <QCoroTask>
 
@@ -92,4 +93,5 @@ private:
     InvoiceAuthorizer &m_authorizer;
     AfterSalePushes *m_pushes;
     PendingSaleWrites m_pending;
+    QSet<QString> m_inFlight; // syncIds of the sales being completed
 };

@@ -397,12 +397,18 @@ void SalesServiceTest::sameCheckoutTwiceStoresOneSale()
     request.cheque = cheque(100);
     const SaleOutcome first = f.complete(request);
     const SaleOutcome second = f.complete(request);
+    SaleRequest invoiced = invoice(request.lines);
+    f.arca().setDelay(20ms);
+    QCoro::Task<SaleOutcome> running = f.service().completeSale(invoiced);
+    QCOMPARE(f.complete(invoiced).outcome.message, QStringLiteral("Esta venta ya se está registrando."));
+    QVERIFY(QCoro::waitFor(std::move(running)).outcome.succeeded);
+    QCOMPARE(f.arca().calls().size(), 1);
     QVERIFY(first.outcome.succeeded && second.outcome.succeeded);
     QCOMPARE(second.sale->id, first.sale->id);
-    QCOMPARE(f.all<Sale>().size(), 1);
+    QCOMPARE(f.all<Sale>().size(), 2);
     QCOMPARE(f.all<CheckRecord>().size(), 1);
     QCOMPARE(f.all<CheckRecord>()[0].saleId, std::optional<qint64>(first.sale->id));
-    QCOMPARE(f.changes().size(), 1);
+    QCOMPARE(f.changes().size(), 2);
 }
 
 void SalesServiceTest::writeFailureAfterTheCaeIsStoredLater()
