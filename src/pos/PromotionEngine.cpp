@@ -98,6 +98,7 @@ QList<AppliedPromotion> evaluatePromotions(const QList<Promotion> &promotions,
     const DateTime now = DateTime::now();
     const QList<PromotionCartLine> evaluated = evaluationLines(lines);
     QList<AppliedPromotion> applied;
+    applied.reserve(promotions.size()); // usually several results each: spares most regrowth
     for (const Promotion &promotion : promotions) {
         if (promotionIsActive(promotion, now, priceList))
             appendResults(applied, promotion, lines, evaluated);
