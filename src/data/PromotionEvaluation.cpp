@@ -7,6 +7,9 @@
 
 namespace {
 
+using Lines = QList<PromotionCartLine>;
+using Results = QList<PromotionLineResult>;
+
 // What the line is charged; never below 0.
 double lineAmount(const PromotionCartLine &line)
 {
@@ -27,93 +30,98 @@ bool isPercentage(double value)
     return value >= 0 && value <= 100;
 }
 
-// Each non-empty scope list must hold the line's product, category or brand.
+// A paid line whose product, category and brand are in each non-empty scope list.
 bool inScope(const Promotion &promotion, const PromotionCartLine &line)
 {
     const auto allows = [](const auto &list, const auto &value) {
         return !list || list->isEmpty() || list->contains(value);
     };
-    return allows(promotion.applicableProductIds, line.productId)
+    return !line.isFreeBonus && allows(promotion.applicableProductIds, line.productId)
            && allows(promotion.applicableCategories, line.category)
            && allows(promotion.applicableBrands, line.brand);
 }
 
-// The sum of lineDiscount over the lines in scope, each capped at its line's amount.
+// One result per line in scope that qualifies; rule(line) gives its uncapped discount and
+// counted units, or nothing when the line does not qualify.
 template<typename F>
-double sumInScope(const Promotion &promotion, const QList<PromotionCartLine> &lines,
-                  F lineDiscount)
+Results perLine(const Promotion &promotion, const Lines &lines, F rule)
 {
-    double total = 0;
-    for (const PromotionCartLine &line : lines) {
-        if (inScope(promotion, line))
-            total += capped(lineDiscount(line), lineAmount(line));
+    Results results;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!inScope(promotion, lines[i]))
+            continue;
+        if (const std::optional<PromotionLineResult> result = rule(lines[i])) {
+            results.append({i, capped(result->discount, lineAmount(lines[i])), result->units});
+        }
     }
-    return total;
+    return results;
 }
 
-double nForMDiscount(const Promotion &p, const QList<PromotionCartLine> &lines)
+using LineRule = std::optional<PromotionLineResult>;
+
+Results nForM(const Promotion &p, const PromotionTerms &t, const Lines &lines)
 {
-    const double n = p.triggerQty.value_or(3);
-    const double m = p.payQty.value_or(2);
+    const double n = t.triggerQty;
+    const double m = t.payQty;
     if (!(n >= 1 && m >= 0 && m <= n - 1))
-        return 0;
-    return sumInScope(p, lines, [&](const PromotionCartLine &line) {
-        return line.quantity >= n ? std::floor(line.quantity / n) * (n - m) * line.unitPrice : 0;
+        return {};
+    return perLine(p, lines, [&](const PromotionCartLine &line) -> LineRule {
+        const double freeUnits = std::floor(line.quantity / n) * (n - m);
+        if (!(line.quantity >= n && freeUnits > 0))
+            return std::nullopt;
+        return PromotionLineResult{-1, freeUnits * line.unitPrice, freeUnits};
     });
 }
 
-double percentageVolumeDiscount(const Promotion &p, const QList<PromotionCartLine> &lines)
+Results percentageVolume(const Promotion &p, const PromotionTerms &t, const Lines &lines)
 {
-    const double minQty = p.minQty.value_or(2);
-    const double percent = p.discountPercent.value_or(10);
-    if (!isPercentage(percent))
-        return 0;
-    return sumInScope(p, lines, [&](const PromotionCartLine &line) {
-        return line.quantity >= minQty ? percent / 100 * lineAmount(line) : 0;
+    if (!isPercentage(t.percent))
+        return {};
+    return perLine(p, lines, [&](const PromotionCartLine &line) -> LineRule {
+        if (!(line.quantity >= t.minQty))
+            return std::nullopt;
+        return PromotionLineResult{-1, t.percent / 100 * lineAmount(line), line.quantity};
     });
 }
 
-double fixedPriceVolumeDiscount(const Promotion &p, const QList<PromotionCartLine> &lines)
+Results fixedPriceVolume(const Promotion &p, const PromotionTerms &t, const Lines &lines)
 {
-    if (!p.fixedUnitPrice || !(*p.fixedUnitPrice >= 0))
-        return 0;
-    const double fixedPrice = *p.fixedUnitPrice;
-    const double minQty = p.minQty.value_or(3);
-    return sumInScope(p, lines, [&](const PromotionCartLine &line) {
-        return line.quantity >= minQty && line.unitPrice > fixedPrice
-                   ? (line.unitPrice - fixedPrice) * line.quantity
-                   : 0;
+    if (!p.fixedUnitPrice || !(t.fixedUnitPrice >= 0))
+        return {};
+    return perLine(p, lines, [&](const PromotionCartLine &line) -> LineRule {
+        if (!(line.quantity >= t.minQty && line.unitPrice > t.fixedUnitPrice))
+            return std::nullopt;
+        return PromotionLineResult{-1, (line.unitPrice - t.fixedUnitPrice) * line.quantity,
+                                   line.quantity};
     });
 }
 
-double secondUnitDiscount(const Promotion &p, const QList<PromotionCartLine> &lines)
+Results secondUnit(const Promotion &p, const PromotionTerms &t, const Lines &lines)
 {
-    const double percent = p.discountPercent.value_or(50);
-    if (!isPercentage(percent))
-        return 0;
-    return sumInScope(p, lines, [&](const PromotionCartLine &line) {
-        return line.quantity >= 2 ? std::floor(line.quantity / 2) * line.unitPrice * percent / 100
-                                  : 0;
+    if (!isPercentage(t.percent))
+        return {};
+    return perLine(p, lines, [&](const PromotionCartLine &line) -> LineRule {
+        if (!(line.quantity >= 2))
+            return std::nullopt;
+        const double units = std::floor(line.quantity / 2);
+        return PromotionLineResult{-1, units * line.unitPrice * t.percent / 100, units};
     });
 }
 
-// Needs a line of every combo product (scope lists aside); the percentage of the unit
-// prices of each product's first line, once per promotion.
-double comboDiscount(const Promotion &p, const QList<PromotionCartLine> &lines)
+// Needs a paid line of every combo product (scope lists aside); the percentage of the unit
+// prices of each product's first paid line, once per promotion, capped at those lines.
+Results combo(const Promotion &p, const PromotionTerms &t, const Lines &lines)
 {
-    if (!p.comboProductIds || p.comboProductIds->isEmpty())
-        return 0;
-    const double percent = p.discountPercent.value_or(10);
-    if (!isPercentage(percent))
-        return 0;
+    if (!p.comboProductIds || p.comboProductIds->isEmpty() || !isPercentage(t.percent))
+        return {};
     double prices = 0;
     QList<qsizetype> covered;
     for (qint64 productId : *p.comboProductIds) {
         const auto line = std::find_if(lines.cbegin(), lines.cend(), [&](const PromotionCartLine &l) {
-            return l.productId == productId;
+            return !l.isFreeBonus && l.productId == productId;
         });
         if (line == lines.cend())
-            return 0;
+            return {};
         prices += line->unitPrice;
         const qsizetype index = line - lines.cbegin();
         if (!covered.contains(index))
@@ -122,25 +130,36 @@ double comboDiscount(const Promotion &p, const QList<PromotionCartLine> &lines)
     double amount = 0;
     for (qsizetype index : covered)
         amount += lineAmount(lines[index]);
-    return capped(percent / 100 * prices, amount);
+    return {{covered.first(), capped(t.percent / 100 * prices, amount), 0}};
 }
 
-// At most one offer: from the first line in scope that reaches triggerQty.
-std::optional<PromotionBonusOffer> bonusOffer(const Promotion &p,
-                                              const QList<PromotionCartLine> &lines)
+// At most one: the first paid line in scope that reaches the trigger.
+Results bonusProduct(const Promotion &p, const PromotionTerms &t, const Lines &lines)
 {
-    const double quantity = p.bonusQty.value_or(1);
-    if (!p.bonusProductId || !(quantity > 0))
-        return std::nullopt;
-    const double trigger = p.triggerQty.value_or(1);
-    for (const PromotionCartLine &line : lines) {
-        if (inScope(p, line) && line.quantity >= trigger)
-            return PromotionBonusOffer{*p.bonusProductId, p.bonusVariantSku, quantity};
-    }
-    return std::nullopt;
+    if (!p.bonusProductId || !(t.bonusQty > 0))
+        return {};
+    Results results = perLine(p, lines, [&](const PromotionCartLine &line) -> LineRule {
+        if (!(line.quantity >= t.triggerQty))
+            return std::nullopt;
+        return PromotionLineResult{-1, 0, t.bonusQty};
+    });
+    return results.mid(0, 1);
 }
 
 } // namespace
+
+PromotionTerms promotionTerms(const Promotion &p)
+{
+    const QString &type = p.type;
+    PromotionTerms terms;
+    terms.triggerQty = p.triggerQty.value_or(type == kPromotionBonusProduct ? 1 : 3);
+    terms.payQty = p.payQty.value_or(2);
+    terms.minQty = p.minQty.value_or(type == kPromotionFixedPriceVolume ? 3 : 2);
+    terms.percent = p.discountPercent.value_or(type == kPromotionSecondUnitDiscount ? 50 : 10);
+    terms.fixedUnitPrice = p.fixedUnitPrice.value_or(0);
+    terms.bonusQty = p.bonusQty.value_or(1);
+    return terms;
+}
 
 std::optional<DateTime> promotionValidUntil(const Promotion &promotion)
 {
@@ -158,21 +177,36 @@ bool promotionApplies(const Promotion &promotion, DateTime now, const QString &p
            && (!promotion.applicablePriceTier || *promotion.applicablePriceTier == priceTier);
 }
 
+QList<PromotionLineResult> promotionLineResults(const Promotion &promotion,
+                                                const QList<PromotionCartLine> &lines)
+{
+    const QString &type = promotion.type;
+    const PromotionTerms terms = promotionTerms(promotion);
+    if (type == kPromotionNForM)
+        return nForM(promotion, terms, lines);
+    if (type == kPromotionPercentageVolume)
+        return percentageVolume(promotion, terms, lines);
+    if (type == kPromotionFixedPriceVolume)
+        return fixedPriceVolume(promotion, terms, lines);
+    if (type == kPromotionSecondUnitDiscount)
+        return secondUnit(promotion, terms, lines);
+    if (type == kPromotionCombo)
+        return combo(promotion, terms, lines);
+    if (type == kPromotionBonusProduct)
+        return bonusProduct(promotion, terms, lines);
+    return {};
+}
+
 PromotionResult evaluatePromotion(const Promotion &promotion,
                                   const QList<PromotionCartLine> &lines)
 {
-    const QString &type = promotion.type;
-    if (type == kPromotionNForM)
-        return {nForMDiscount(promotion, lines), std::nullopt};
-    if (type == kPromotionPercentageVolume)
-        return {percentageVolumeDiscount(promotion, lines), std::nullopt};
-    if (type == kPromotionFixedPriceVolume)
-        return {fixedPriceVolumeDiscount(promotion, lines), std::nullopt};
-    if (type == kPromotionSecondUnitDiscount)
-        return {secondUnitDiscount(promotion, lines), std::nullopt};
-    if (type == kPromotionCombo)
-        return {comboDiscount(promotion, lines), std::nullopt};
-    if (type == kPromotionBonusProduct)
-        return {0, bonusOffer(promotion, lines)};
-    return {};
+    const QList<PromotionLineResult> results = promotionLineResults(promotion, lines);
+    PromotionResult result;
+    for (const PromotionLineResult &line : results)
+        result.discount += line.discount;
+    if (promotion.type == kPromotionBonusProduct && !results.isEmpty()) {
+        result.bonusOffer = PromotionBonusOffer{*promotion.bonusProductId, promotion.bonusVariantSku,
+                                                results.first().units};
+    }
+    return result;
 }

@@ -11,6 +11,12 @@ Query<Promotion> filterActivePromotions(Query<Promotion> query)
     return query;
 }
 
+Query<Promotion> filterPromotionsByCompany(Query<Promotion> query, const QString &companyId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("companyId"), companyId));
+    return query;
+}
+
 Query<Promotion> filterPromotionsNotDeleted(Query<Promotion> query)
 {
     return filterNotDeleted(std::move(query));

@@ -6,6 +6,8 @@
 
 Collection<Promotion> promotionCollection(Database &db);
 
+// companyId equals the text exactly.
+Query<Promotion> filterPromotionsByCompany(Query<Promotion> query, const QString &companyId);
 // isActive is true.
 Query<Promotion> filterActivePromotions(Query<Promotion> query);
 Query<Promotion> filterPromotionsNotDeleted(Query<Promotion> query);

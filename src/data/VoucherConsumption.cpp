@@ -15,7 +15,7 @@ constexpr double kTolerance = 0.000001;
 
 } // namespace
 
-void consumeVouchers(WriteTxn &txn, const QStringList &codes, double amount)
+VoucherConsumption consumeAvailableVouchers(WriteTxn &txn, const QStringList &codes, double amount)
 {
     if (!(amount >= 0) || std::isinf(amount))
         throw DatabaseError(QStringLiteral("El importe a cubrir con vales no es válido."));
@@ -58,6 +58,14 @@ void consumeVouchers(WriteTxn &txn, const QStringList &codes, double amount)
         voucher->lastUpdated = now;
         vouchers.put(txn, *voucher);
     }
+    return {left > kTolerance ? amount - left : amount, refused};
+}
+
+void consumeVouchers(WriteTxn &txn, const QStringList &codes, double amount)
+{
+    const VoucherConsumption consumption = consumeAvailableVouchers(txn, codes, amount);
+    const double left = amount - consumption.consumed;
+    const QStringList &refused = consumption.refused;
     if (left > kTolerance) {
         QString message =
             QStringLiteral("Los vales aplicados no alcanzan para cubrir %1: faltan %2.")

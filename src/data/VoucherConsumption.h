@@ -4,6 +4,19 @@
 
 #include <QStringList>
 
+// What the vouchers gave: the amount consumed and the codes that gave nothing, with why.
+struct VoucherConsumption
+{
+    double consumed = 0;
+    QStringList refused;
+};
+
+// Takes up to amount from the vouchers with the given codes, in the order given, inside the
+// caller's write transaction, as consumeVouchers does, but a shortfall is no error: it is
+// the amount left unconsumed. Throws DatabaseError for an amount that is negative or not a
+// number.
+VoucherConsumption consumeAvailableVouchers(WriteTxn &txn, const QStringList &codes, double amount);
+
 // Takes amount from the vouchers with the given codes, in the order given, inside the
 // caller's write transaction (the one that stores the sale paid with them): each voucher
 // gives what it has left until the amount is covered; one emptied is marked used. Throws

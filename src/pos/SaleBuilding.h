@@ -1,0 +1,43 @@
+#pragma once
+
+#include "InvoiceAuthorizer.h"
+#include "SaleRecords.h"
+#include "SaleRequest.h"
+
+#include "data/User.h"
+
+#include <optional>
+
+// The letter and ARCA type of an electronic invoice.
+struct InvoiceKind
+{
+    QString letter;
+    int invoiceType = 11;
+};
+
+// The invoice a receipt kind asks for, when ARCA billing is on: "Factura A" A/1, "Factura B"
+// B/6, "Factura C" C/11, "Factura M" M/51, any other kind holding "Factura" C/11. Nothing
+// for an X receipt or with ARCA billing off.
+std::optional<InvoiceKind> electronicInvoiceKind(const QString &receiptKind, const BusinessProfile &settings);
+
+// ARCA's receiver document: the digits of the document, 80 for 11 of them, 96 for 7 or more,
+// else 99 with "0" (also without a document).
+struct ReceiverDocument
+{
+    int type = 99;
+    QString number = QStringLiteral("0");
+};
+ReceiverDocument receiverDocument(const std::optional<QString> &document);
+
+// The sale of a checkout, before ARCA: lines, amounts split after the discount, seller,
+// client, payment, shipping; the vouchers pay at most the total; letter "X".
+PreparedSale prepareSale(const SaleRequest &request, const std::optional<User> &seller);
+
+// The CAE request of the prepared sale as an invoice of that type.
+CaeRequest invoiceCaeRequest(const Sale &sale, const InvoiceKind &kind);
+
+// Makes the sale the authorised invoice.
+void setInvoiceFields(Sale &sale, const InvoiceKind &kind, const InvoiceAuthorization &authorization);
+
+// "Factura B 0001-00000042 (CAE 75123456789012)", for messages about an authorised invoice.
+QString authorisedInvoiceText(const Sale &sale);

@@ -1,0 +1,289 @@
+#include "SalesService.h"
+
+#include "AfterSalePushes.h"
+#include "ArcaInvoiceAuthorizer.h"
+#include "SaleAmounts.h"
+#include "SaleBuilding.h"
+
+#include "app/LocalChangeNotifier.h"
+#include "app/PermissionSet.h"
+#include "app/SettingsStore.h"
+#include "app/ShellState.h"
+#include "data/ClientQueries.h"
+#include "data/SaleQueries.h"
+#include "data/VoucherConsumption.h"
+
+#include <QDebug>
+#include <QScopeGuard>
+#include <QUuid>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+SalesService *installedService = nullptr;
+
+QString newSyncId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString errorText(const std::exception &error)
+{
+    if (const auto *message = dynamic_cast<const MessageError *>(&error))
+        return message->message();
+    return QString::fromUtf8(error.what());
+}
+
+// Refuses what the vouchers cannot cover, by running their consumption in a write that is
+// then rolled back: the very check of the sale's own transaction.
+void checkVouchers(Database &db, const Sale &sale)
+{
+    struct Checked {};
+    const double amount = sale.appliedVouchersAmount.value_or(0);
+    if (!(amount > 0))
+        return;
+    try {
+        db.write([&](WriteTxn &txn) {
+            consumeVouchers(txn, sale.appliedVoucherCodes.value_or(QStringList()), amount);
+            throw Checked{};
+        });
+    } catch (const Checked &) {
+    }
+}
+
+bool isStoredClient(Database &db, const std::optional<Client> &client)
+{
+    if (!client || client->id == kAutoId)
+        return false;
+    const std::optional<Client> stored = clientCollection(db).get(client->id);
+    return stored && !stored->isDeleted;
+}
+
+QString permissionRefusal(bool electronic)
+{
+    return electronic ? QStringLiteral("Tu usuario no tiene permiso para facturar electrónicamente en ARCA.")
+                      : QStringLiteral("Tu usuario no tiene permiso para emitir comprobantes en blanco.");
+}
+
+} // namespace
+
+SalesService::SalesService(Database &db, PermissionTest hasPermission, CurrentUser currentUser,
+                           InvoiceAuthorizer &authorizer, AfterSalePushes *pushes, QString pendingFolder,
+                           QObject *parent)
+    : QObject(parent), m_db(db), m_hasPermission(std::move(hasPermission)),
+      m_currentUser(std::move(currentUser)), m_authorizer(authorizer), m_pushes(pushes),
+      m_pending(db, std::move(pendingFolder))
+{
+    // Queued, so that whoever connects to salesChanged right after building hears of them.
+    QMetaObject::invokeMethod(this, &SalesService::storePendingWrites, Qt::QueuedConnection);
+}
+
+SalesService &SalesService::instance()
+{
+    if (installedService)
+        return *installedService;
+    static ArcaInvoiceAuthorizer arca;
+    static SalesService *processService = [] {
+        ShellState &shell = ShellState::instance();
+        auto *service = new SalesService(
+            shell.database(), [](const QString &key) { return hasPermission(key); },
+            [&shell] { return shell.currentUser().value(); }, arca);
+        QObject::connect(service, &SalesService::settingsChanged, service,
+                         [&shell] { shell.businessProfile().invalidate(); });
+        return service;
+    }();
+    return *processService;
+}
+
+void SalesService::setInstance(SalesService *service)
+{
+    installedService = service;
+}
+
+QCoro::Task<SaleOutcome> SalesService::completeSale(SaleRequest request)
+{
+    const std::optional<InvoiceKind> invoice = electronicInvoiceKind(request.receiptKind, request.settings);
+    if (!m_hasPermission(invoice ? QStringLiteral("billing.arca") : QStringLiteral("billing.blank")))
+        co_return SaleOutcome::refused(permissionRefusal(bool(invoice)));
+    if (request.syncId.isEmpty())
+        request.syncId = newSyncId();
+    // A second confirmation of the same checkout while ARCA answers the first would ask for
+    // a second CAE.
+    if (m_inFlight.contains(request.syncId))
+        co_return SaleOutcome::refused(QStringLiteral("Esta venta ya se está registrando."));
+    m_inFlight.insert(request.syncId);
+    const auto done = qScopeGuard([this, syncId = request.syncId] { m_inFlight.remove(syncId); });
+    if (const std::optional<QByteArray> pending = m_pending.load(request.syncId))
+        co_return storePendingWrite(*pending);
+    if (std::optional<Sale> stored = filterBySyncId(saleCollection(m_db).query(), request.syncId).first())
+        co_return SaleOutcome::stored(*stored);
+
+    if (request.paymentMethod == currentAccountMethod() && !isStoredClient(m_db, request.client)) {
+        co_return SaleOutcome::refused(QStringLiteral("Debes seleccionar un cliente registrado para anotar fiado."));
+    }
+    if (!std::isfinite(request.total) || request.total < 0 || !std::isfinite(request.vouchersAmount))
+        co_return SaleOutcome::refused(QStringLiteral("El total de la venta no es un importe válido."));
+    if (request.total > cartSubtotal(request.lines) + 0.005)
+        co_return SaleOutcome::refused(QStringLiteral("El total de la venta supera el subtotal del carrito."));
+
+    PreparedSale prepared = prepareSale(request, m_currentUser());
+    try {
+        checkVouchers(m_db, prepared.sale);
+    } catch (const std::exception &error) {
+        co_return SaleOutcome::refused(errorText(error));
+    }
+    if (!invoice)
+        co_return writeSale(prepared);
+
+    const InvoiceAuthorization authorization =
+        co_await m_authorizer.requestCae(request.settings, invoiceCaeRequest(prepared.sale, *invoice));
+    if (!authorization.result.ok) {
+        co_return SaleOutcome::refused(
+            authorization.result.error.value_or(QStringLiteral("Error desconocido al facturar en ARCA.")));
+    }
+    if (authorization.pointOfSale != request.settings.pointOfSale.value_or(1))
+        savePointOfSale(authorization.pointOfSale);
+    setInvoiceFields(prepared.sale, *invoice, authorization);
+    if (!m_pending.save(*prepared.sale.syncId, encodePreparedSale(prepared)))
+        qWarning() << "The authorised invoice could not be kept in the pending file before its write";
+    co_return writeSale(prepared);
+}
+
+SaleOutcome SalesService::writeSale(const PreparedSale &prepared)
+{
+    const QString syncId = *prepared.sale.syncId;
+    SaleWrite write;
+    try {
+        write = m_db.write([&](WriteTxn &txn) { return saveSaleRecords(txn, prepared); });
+    } catch (const std::exception &error) {
+        if (!prepared.sale.isFiscal)
+            return SaleOutcome::refused(QStringLiteral("No se pudo guardar la venta: ") + errorText(error));
+        return SaleOutcome::refused(
+            QStringLiteral("ARCA autorizó la %1, pero no se pudo guardar: %2. Quedó pendiente y se "
+                           "guardará sin pedir otro CAE al confirmar de nuevo o al reabrir el sistema.")
+                .arg(authorisedInvoiceText(prepared.sale), errorText(error)));
+    }
+    if (prepared.sale.isFiscal)
+        m_pending.remove(syncId);
+    if (!write.alreadyStored)
+        afterCommit({write.sale.id}, QStringLiteral("venta"), write.soldProducts);
+    return SaleOutcome::stored(write.sale, write.warning);
+}
+
+CreditNoteDraft SalesService::prepareCreditNote(qint64 saleId)
+{
+    if (!m_hasPermission(QStringLiteral("pos.refund")))
+        return {Outcome::failure(QStringLiteral("Tu usuario no tiene permiso para emitir devoluciones.")), {}, {}};
+    const std::optional<Sale> original = saleCollection(m_db).get(saleId);
+    try {
+        if (!original)
+            throw CreditNoteRefusal(QStringLiteral("Comprobante no encontrado."));
+        const Sale note = buildCreditNote(*original, newSyncId(), ReceiptAuthorization{});
+        return {Outcome::success(), note, saleVatBuckets(note)};
+    } catch (const std::exception &error) {
+        return {Outcome::failure(errorText(error)), {}, {}};
+    }
+}
+
+SaleOutcome SalesService::createCreditNote(qint64 saleId,
+                                           const std::optional<ReceiptAuthorization> &authorization,
+                                           const CreditNoteReasons &reasons, const QString &noteSyncId)
+{
+    if (!m_hasPermission(QStringLiteral("pos.refund")))
+        return SaleOutcome::refused(QStringLiteral("Tu usuario no tiene permiso para emitir devoluciones."));
+    PendingCreditNote pending;
+    pending.saleId = saleId;
+    pending.noteSyncId = noteSyncId.isEmpty() ? newSyncId() : noteSyncId;
+    pending.reasons = reasons;
+    if (authorization) {
+        pending.authorization = *authorization;
+        if (!m_pending.save(pending.noteSyncId, encodePendingCreditNote(pending)))
+            qWarning() << "The authorised credit note could not be kept in the pending file before its write";
+    }
+    return writeCreditNoteOf(pending, bool(authorization));
+}
+
+SaleOutcome SalesService::writeCreditNoteOf(const PendingCreditNote &pending, bool electronic)
+{
+    const std::optional<ReceiptAuthorization> authorization =
+        electronic ? std::optional(pending.authorization) : std::nullopt;
+    CreditNoteWrite write;
+    try {
+        write = m_db.write([&](WriteTxn &txn) {
+            return writeCreditNote(txn, pending.saleId, pending.noteSyncId, authorization, pending.reasons);
+        });
+    } catch (const CreditNoteRefusal &refusal) {
+        // This note can never be stored: nothing is left waiting for it.
+        if (electronic)
+            m_pending.remove(pending.noteSyncId);
+        return SaleOutcome::refused(refusal.message());
+    } catch (const std::exception &error) {
+        if (!electronic)
+            return SaleOutcome::refused(errorText(error));
+        return SaleOutcome::refused(
+            QStringLiteral("ARCA autorizó la nota de crédito %1-%2 (CAE %3), pero no se pudo guardar: "
+                           "%4. Quedó pendiente y se guardará sin pedir otro CAE al reabrir el sistema.")
+                .arg(pending.authorization.pointOfSale, 4, 10, QLatin1Char('0'))
+                .arg(pending.authorization.invoiceNumber, 8, 10, QLatin1Char('0'))
+                .arg(pending.authorization.cae, errorText(error)));
+    }
+    if (electronic)
+        m_pending.remove(pending.noteSyncId);
+    if (!write.alreadyStored)
+        afterCommit({write.note.id, write.original.id}, pending.reasons.changeReason, {});
+    return SaleOutcome::stored(write.note);
+}
+
+void SalesService::storePendingWrites()
+{
+    for (const QByteArray &content : m_pending.all()) {
+        const SaleOutcome outcome = storePendingWrite(content);
+        if (!outcome.outcome.succeeded)
+            qWarning().noquote() << "A pending receipt is still not stored:" << outcome.outcome.message;
+    }
+}
+
+SaleOutcome SalesService::storePendingWrite(const QByteArray &content)
+{
+    if (const std::optional<PreparedSale> sale = decodePreparedSale(content))
+        return writeSale(*sale);
+    if (const std::optional<PendingCreditNote> note = decodePendingCreditNote(content))
+        return writeCreditNoteOf(*note, true);
+    return SaleOutcome::refused(QStringLiteral("El comprobante pendiente no se pudo leer."));
+}
+
+QString SalesService::lastArcaReport() const
+{
+    return m_authorizer.lastArcaReport();
+}
+
+void SalesService::savePointOfSale(qint64 pointOfSale)
+{
+    try {
+        SettingsStore settings(m_db);
+        BusinessProfile stored = settings.loadOrCreateSettings();
+        stored.pointOfSale = pointOfSale;
+        settings.saveSettings(stored);
+        Q_EMIT settingsChanged();
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "The point of sale ARCA used could not be saved:" << errorText(error);
+    }
+}
+
+void SalesService::afterCommit(const QList<qint64> &ids, const QString &reason, const QList<Product> &sold)
+{
+    try {
+        Q_EMIT salesChanged(ids);
+        notifyLocalChange(reason);
+        startAfterSalePushes(pushes(), sold);
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "After the sale was stored:" << errorText(error);
+    }
+}
+
+AfterSalePushes &SalesService::pushes() const
+{
+    return m_pushes ? *m_pushes : AfterSalePushes::instance();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "CreditNote.h"
+#include "PendingSaleWrites.h"
+#include "SaleRecords.h"
+#include "SaleRequest.h"
+
+#include "data/User.h"
+#include "fiscal/ArcaClient.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class AfterSalePushes;
+class Database;
+class InvoiceAuthorizer;
+
+// What the electronic credit note of a sale asks ARCA: the note as it would be stored now,
+// with its VAT buckets; or why it cannot be made.
+struct CreditNoteDraft
+{
+    Outcome outcome;
+    std::optional<Sale> note;
+    QList<VatBucket> vatBuckets;
+};
+
+// Creates the sales of this computer and their credit notes. Every sale write is one write
+// transaction; salesChanged follows each commit, never a rollback. The permission test and
+// the current user are asked at each call, so the one service follows logins.
+class SalesService final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using PermissionTest = std::function<bool(const QString &)>;
+    using CurrentUser = std::function<std::optional<User>()>;
+
+    // pushes: nullptr means AfterSalePushes::instance() at each sale. pendingFolder: empty
+    // means the profile's private folder. Once the event loop runs, stores the receipts left
+    // pending by a failed write.
+    SalesService(Database &db, PermissionTest hasPermission, CurrentUser currentUser,
+                 InvoiceAuthorizer &authorizer, AfterSalePushes *pushes = nullptr,
+                 QString pendingFolder = QString(), QObject *parent = nullptr);
+
+    // The process's service over the shell state and ARCA, made on first use, unless one is
+    // installed.
+    static SalesService &instance();
+    // Replaces the process service (nullptr restores the process's own). The caller keeps ownership.
+    static void setInstance(SalesService *service);
+
+    // The checkout's last step: checks the permission of the receipt kind, builds the sale,
+    // asks ARCA for an electronic invoice and stores everything in one write transaction. A
+    // second call with a stored syncId answers that sale and writes nothing.
+    QCoro::Task<SaleOutcome> completeSale(SaleRequest request);
+
+    // The electronic credit note that createCreditNote would store for the sale now.
+    CreditNoteDraft prepareCreditNote(qint64 saleId);
+    // The one writer of credit notes: a new sale crediting the units not yet returned; the
+    // original keeps its fiscal fields and is marked returned. Needs "pos.refund". An
+    // electronic note passes ARCA's authorisation (of the draft's amounts) and the draft's
+    // syncId; it waits in the pending file until its commit, and a second call with that
+    // syncId answers the stored note.
+    SaleOutcome createCreditNote(qint64 saleId, const std::optional<ReceiptAuthorization> &authorization,
+                                 const CreditNoteReasons &reasons, const QString &noteSyncId = QString());
+
+    // Stores every receipt whose write failed after ARCA authorised it.
+    void storePendingWrites();
+    QString lastArcaReport() const;
+
+Q_SIGNALS:
+    // After the commit of a sale write: the ids of the sales it stored or changed.
+    void salesChanged(const QList<qint64> &ids);
+    // After ARCA's retry moved the settings record to another point of sale.
+    void settingsChanged();
+
+private:
+    SaleOutcome storePendingWrite(const QByteArray &content);
+    SaleOutcome writeSale(const PreparedSale &prepared);
+    SaleOutcome writeCreditNoteOf(const PendingCreditNote &pending, bool electronic);
+    void savePointOfSale(qint64 pointOfSale);
+    void afterCommit(const QList<qint64> &ids, const QString &reason, const QList<Product> &sold);
+    AfterSalePushes &pushes() const;
+
+    Database &m_db;
+    PermissionTest m_hasPermission;
+    CurrentUser m_currentUser;
+    InvoiceAuthorizer &m_authorizer;
+    AfterSalePushes *m_pushes;
+    PendingSaleWrites m_pending;
+    QSet<QString> m_inFlight; // syncIds of the sales being completed
+};
