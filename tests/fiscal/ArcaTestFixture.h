@@ -18,7 +18,7 @@
 
 // What an ARCA operation ended with: its value, or the failure it raised.
 template<typename T>
-struct Outcome
+struct ArcaCallEnd
 {
     std::optional<T> value;
     QString failure;
@@ -28,9 +28,9 @@ struct Outcome
 namespace detail {
 
 template<typename T>
-QCoro::Task<Outcome<T>> capture(QCoro::Task<T> task)
+QCoro::Task<ArcaCallEnd<T>> capture(QCoro::Task<T> task)
 {
-    Outcome<T> outcome;
+    ArcaCallEnd<T> outcome;
     try {
         outcome.value = co_await task;
     } catch (const ArcaNoAnswer &failure) {
@@ -46,7 +46,7 @@ QCoro::Task<Outcome<T>> capture(QCoro::Task<T> task)
 
 // Runs the operation to its end. (QCoro::waitFor would wait forever for a task that raises.)
 template<typename T>
-Outcome<T> await(QCoro::Task<T> task)
+ArcaCallEnd<T> await(QCoro::Task<T> task)
 {
     return QCoro::waitFor(detail::capture(std::move(task)));
 }

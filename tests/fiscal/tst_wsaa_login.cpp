@@ -35,7 +35,7 @@ QString loginFailure(const ArcaIssuer &issuer)
 
 WsaaTicket login(const ArcaIssuer &issuer)
 {
-    const Outcome<WsaaTicket> outcome = await(ArcaClient().wsaaLogin(issuer));
+    const ArcaCallEnd<WsaaTicket> outcome = await(ArcaClient().wsaaLogin(issuer));
     if (!outcome.value)
         qWarning("login failed: %s", qPrintable(outcome.failure));
     return outcome.value.value_or(WsaaTicket());
@@ -295,7 +295,7 @@ void WsaaLoginTest::noAnswerAtAll()
 {
     ArcaTestFixture fixture;
     fixture.settings().wsaaTestingUrl = QUrl(QStringLiteral("http://127.0.0.1:1/ws/services/LoginCms"));
-    const Outcome<WsaaTicket> refused = await(ArcaClient().wsaaLogin(fixture.issuer()));
+    const ArcaCallEnd<WsaaTicket> refused = await(ArcaClient().wsaaLogin(fixture.issuer()));
     QVERIFY(refused.noAnswer);
     QVERIFY(refused.failure.startsWith(QStringLiteral("No se pudo conectar con ARCA (127.0.0.1): ")));
 
@@ -303,7 +303,7 @@ void WsaaLoginTest::noAnswerAtAll()
     fixture.settings().transferTimeout = 200ms;
     fixture.arca().scriptWsaa(ScriptedAnswer::hang());
     fixture.arca().scriptWsaa(ScriptedAnswer::hang());
-    const Outcome<WsaaTicket> timedOut = await(ArcaClient().wsaaLogin(fixture.issuer()));
+    const ArcaCallEnd<WsaaTicket> timedOut = await(ArcaClient().wsaaLogin(fixture.issuer()));
     QVERIFY(timedOut.noAnswer);
     QCOMPARE(timedOut.failure, QStringLiteral("ARCA no respondió a tiempo (127.0.0.1)."));
     QCOMPARE(fixture.arca().wsaaRequestCount(), 2);
@@ -428,8 +428,8 @@ void WsaaLoginTest::oneLoginAtATimePerKey()
     ArcaClient client;
     auto first = client.wsaaLogin(fixture.issuer());
     auto second = client.wsaaLogin(fixture.issuer());
-    const Outcome<WsaaTicket> a = await(std::move(first));
-    const Outcome<WsaaTicket> b = await(std::move(second));
+    const ArcaCallEnd<WsaaTicket> a = await(std::move(first));
+    const ArcaCallEnd<WsaaTicket> b = await(std::move(second));
     QVERIFY(a.value && b.value);
     QCOMPARE(a.value->token, b.value->token);
     QCOMPARE(runner.runs.size(), 1);

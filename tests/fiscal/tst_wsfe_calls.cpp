@@ -170,7 +170,7 @@ void WsfeCallsTest::lateRefusalKeepsTheNewerTicket()
              "</FEParamGetPtosVentaResult></FEParamGetPtosVentaResponse></Body></Envelope>");
     lateRefusal.delayMs = 2000;
     fixture.arca().scriptWsfe("FEParamGetPtosVenta", lateRefusal);
-    QCoro::Task<Outcome<QList<ArcaPointOfSale>>> slow = detail::capture(client.getPointsOfSale(fixture.issuer()));
+    QCoro::Task<ArcaCallEnd<QList<ArcaPointOfSale>>> slow = detail::capture(client.getPointsOfSale(fixture.issuer()));
 
     QCOMPARE(await(client.lastAuthorizedNumberOrZero(11, 1, fixture.issuer())).value, std::optional<qint64>(7));
     QCOMPARE(fixture.arca().ticketsIssued(), 2);
