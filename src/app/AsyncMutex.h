@@ -39,7 +39,6 @@ public:
     };
 
     Awaiter lock() { return Awaiter(this); }
-    bool isLocked() const { return m_locked; }
 
 private:
     void unlock();

@@ -11,7 +11,6 @@
 #include "data/Role.h"
 #include "data/User.h"
 
-#include <QHash>
 #include <QList>
 
 class Database;
@@ -20,11 +19,8 @@ class Database;
 using HasUsersState = StateHolder<bool>;
 // Every User record in id order (the user list of the administration and the recovery).
 using AllUsersState = StateHolder<QList<User>>;
-using UserListState = AllUsersState;
 // loadRoles: every role, after seeding.
 using RoleListState = StateHolder<QList<Role>>;
-// The roles of RoleListState by code; empty while that list fails.
-using RoleByCodeState = StateHolder<QHash<QString, Role>>;
 // The settings record through loadOrCreateSettings.
 using BusinessProfileState = StateHolder<BusinessProfile>;
 
@@ -52,7 +48,6 @@ public:
     HasUsersState &hasUsers() { return m_hasUsers; }
     AllUsersState &allUsers() { return m_allUsers; }
     RoleListState &roleList() { return m_roleList; }
-    RoleByCodeState &roleByCode() { return m_roleByCode; }
     PermissionSet &permissions() { return m_permissions; }
     BusinessProfileState &businessProfile() { return m_businessProfile; }
 
@@ -65,7 +60,6 @@ private:
     HasUsersState m_hasUsers;
     AllUsersState m_allUsers;
     RoleListState m_roleList;
-    RoleByCodeState m_roleByCode;
     PermissionSet m_permissions;
     BusinessProfileState m_businessProfile;
 };

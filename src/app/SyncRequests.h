@@ -24,7 +24,6 @@ public:
     void start() { m_started = true; }
     // Also drops a pending request.
     void stop();
-    bool isStarted() const { return m_started; }
     bool isPending() const { return m_timer.isActive(); }
 
     void request(const QString &reason, bool immediate = false);

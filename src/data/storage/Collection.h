@@ -67,15 +67,6 @@ public:
         return m_description->read(*select);
     }
 
-    QList<std::optional<R>> getMany(const QList<qint64> &ids) const
-    {
-        QList<std::optional<R>> records;
-        records.reserve(ids.size());
-        for (qint64 id : ids)
-            records.append(get(id));
-        return records;
-    }
-
     bool remove(WriteTxn &txn, qint64 id) const
     {
         m_db->requireWrite(txn);
