@@ -21,3 +21,9 @@ void SettingsStore::saveSettings(BusinessProfile profile)
     profile.id = kBusinessProfileId;
     m_db.write([&](WriteTxn &txn) { businessProfileCollection(m_db).put(txn, profile); });
 }
+
+QString SettingsStore::storedThemeName() const
+{
+    const std::optional<BusinessProfile> record = businessProfileCollection(m_db).get(kBusinessProfileId);
+    return record ? record->appTheme : QStringLiteral("Claro");
+}

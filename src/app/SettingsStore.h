@@ -17,6 +17,8 @@ public:
     BusinessProfile loadOrCreateSettings();
     // Stores the record as id 1, whatever id it had, in one write transaction.
     void saveSettings(BusinessProfile profile);
+    // The record's appTheme; "Claro" when there is no record. Does not create one.
+    QString storedThemeName() const;
 
 private:
     Database &m_db;

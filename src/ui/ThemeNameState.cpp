@@ -2,7 +2,6 @@
 
 #include "app/ShellState.h"
 
-#include "data/BusinessProfileQueries.h"
 #include "data/ProcessInstance.h"
 
 namespace {
@@ -23,7 +22,7 @@ ThemeNameState &ThemeNameState::instance()
     return installedState.installedOr([] {
         return ThemeNameState([] {
             try {
-                return storedThemeName(ShellState::instance().database());
+                return ShellState::instance().settings().storedThemeName();
             } catch (const DatabaseError &) {
                 // The look is no reason to stop: an unreadable record shows the default preset.
                 return kDefaultTheme;
@@ -56,10 +55,4 @@ void ThemeNameState::invalidate()
 {
     m_name.reset();
     Q_EMIT changed();
-}
-
-QString storedThemeName(Database &db)
-{
-    const std::optional<BusinessProfile> record = businessProfileCollection(db).get(kBusinessProfileId);
-    return record ? record->appTheme : kDefaultTheme;
 }

@@ -7,8 +7,6 @@
 #include <functional>
 #include <optional>
 
-class Database;
-
 // The name of the active theme preset. Its first value is the settings record's appTheme,
 // read once on first use; the settings screen writes new values (on loading its form, on a
 // pick and after saving). Every screen follows it at once.
@@ -36,6 +34,3 @@ private:
     Reader m_reader;
     std::optional<QString> m_name;
 };
-
-// The appTheme of the settings record; "Claro" when there is no record. Does not create one.
-QString storedThemeName(Database &db);

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void damagedSecretsFileDoesNotBlockTheSettings();
     void secretsOfAnOlderRowMoveToTheSecretStore_data();
     void secretsOfAnOlderRowMoveToTheSecretStore();
+    void storedThemeNameComesFromTheRecord();
 
 private:
     QString secretsFile() const { return static_cast<FileSecretStore &>(SecretStore::instance()).filePath(); }
@@ -161,6 +162,19 @@ void TestSettingsStore::secretsOfAnOlderRowMoveToTheSecretStore()
     QCOMPARE(secrets.read(profileKey(QStringLiteral("woo_consumer_key"))), std::optional<QString>(QStringLiteral("ck_fila")));
     QCOMPARE(secrets.read(profileKey(QStringLiteral("woo_consumer_secret"))),
              std::optional<QString>(QStringLiteral("cs_fila")));
+}
+
+void TestSettingsStore::storedThemeNameComesFromTheRecord()
+{
+    QCOMPARE(store().storedThemeName(), QStringLiteral("Claro"));
+    // Reading does not create the record.
+    QVERIFY(!businessProfileCollection(m_f->db()).get(kBusinessProfileId));
+
+    BusinessProfile record = initBusinessProfile();
+    record.businessName = QStringLiteral("Kiosco");
+    record.appTheme = QStringLiteral("Bosque");
+    m_f->db().write([&](WriteTxn &txn) { businessProfileCollection(m_f->db()).put(txn, record); });
+    QCOMPARE(store().storedThemeName(), QStringLiteral("Bosque"));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

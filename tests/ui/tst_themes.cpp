@@ -1,11 +1,8 @@
 // The theme presets, their application to the whole program, and the holder of the theme name.
-#include "support/ProfileDatabaseFixture.h"
 
 #include "ui/Theme.h"
 #include "ui/ThemeNameState.h"
 #include "ui/ThemeStyle.h"
-
-#include "data/BusinessProfileQueries.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -94,20 +91,6 @@ private Q_SLOTS:
         QWidget widget;
         widget.ensurePolished();
         QCOMPARE(widget.palette().color(QPalette::Window), theme.pageBackground);
-    }
-
-    void storedNameComesFromTheSettingsRecord()
-    {
-        ProfileDatabaseFixture profile;
-        QCOMPARE(storedThemeName(profile.db()), QStringLiteral("Claro"));
-        // Reading does not create the record.
-        QVERIFY(!businessProfileCollection(profile.db()).get(kBusinessProfileId));
-
-        BusinessProfile record = initBusinessProfile();
-        record.businessName = QStringLiteral("Kiosco");
-        record.appTheme = QStringLiteral("Bosque");
-        profile.db().write([&](WriteTxn &txn) { businessProfileCollection(profile.db()).put(txn, record); });
-        QCOMPARE(storedThemeName(profile.db()), QStringLiteral("Bosque"));
     }
 
     void holderReadsOnceAndTellsChanges()
