@@ -1,9 +1,9 @@
 #include "RoleRepository.h"
 
+#include "AccountChangeListener.h"
+#include "CurrentUserState.h"
 #include "DefaultRoles.h"
 #include "PermissionCatalog.h"
-#include "Session.h"
-#include "ShellState.h"
 
 #include "data/RoleQueries.h"
 
@@ -94,20 +94,18 @@ QList<Role> defaultRoleChanges(const QList<Role> &stored)
     return changes;
 }
 
-RoleRepository::RoleRepository(ShellState &state) : m_state(state) {}
-
-Database &RoleRepository::db() const
+RoleRepository::RoleRepository(Database &db, const CurrentUserState &currentUser, AccountChangeListener &listener)
+    : m_db(db), m_currentUser(currentUser), m_listener(listener)
 {
-    return m_state.database();
 }
 
 void RoleRepository::seedDefaultRoles()
 {
-    const Collection<Role> roles = roleCollection(db());
+    const Collection<Role> roles = roleCollection(m_db);
     if (defaultRoleChanges(roles.query().all()).isEmpty())
         return;
     // Worked out again inside the transaction, so the codes written are those still missing.
-    db().write([&](WriteTxn &txn) {
+    m_db.write([&](WriteTxn &txn) {
         QList<Role> changes = defaultRoleChanges(roles.query().all());
         roles.putAll(txn, changes);
     });
@@ -116,23 +114,21 @@ void RoleRepository::seedDefaultRoles()
 QList<Role> RoleRepository::loadRoles()
 {
     seedDefaultRoles();
-    return roleCollection(db()).query().orderBy(QStringLiteral("id")).all();
+    return roleCollection(m_db).query().orderBy(QStringLiteral("id")).all();
 }
 
 std::optional<Role> RoleRepository::findRoleByCode(const QString &code) const
 {
-    return filterRolesByCode(roleCollection(db()).query(), code).first();
+    return filterRolesByCode(roleCollection(m_db).query(), code).first();
 }
 
 std::optional<QString> RoleRepository::saveRole(Role role)
 {
-    const std::optional<User> &actor = m_state.currentUser().value();
+    const std::optional<User> &actor = m_currentUser.value();
     if (!actor || !isAdmin(*actor))
         return QStringLiteral("Solo un Administrador puede editar los roles.");
     role.permissions = sortedCatalogueKeys(role.grantsAll ? allPermissionKeys() : toSet(role.permissions));
-    db().write([&](WriteTxn &txn) { roleCollection(db()).put(txn, role); });
-    m_state.roleList().invalidate();
-    m_state.permissions().invalidate();
-    refreshCurrentUser(m_state);
+    m_db.write([&](WriteTxn &txn) { roleCollection(m_db).put(txn, role); });
+    m_listener.roleSaved();
     return std::nullopt;
 }

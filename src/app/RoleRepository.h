@@ -7,15 +7,17 @@
 
 #include <optional>
 
+class AccountChangeListener;
+class CurrentUserState;
 class Database;
-class ShellState;
 
 // The one place that reads and writes Role records. The six default roles are created and
-// kept in step with the permission catalogue by seedDefaultRoles.
+// kept in step with the permission catalogue by seedDefaultRoles. The logged-in user says who
+// edits; the listener hears of every role stored.
 class RoleRepository
 {
 public:
-    explicit RoleRepository(ShellState &state);
+    RoleRepository(Database &db, const CurrentUserState &currentUser, AccountChangeListener &listener);
 
     // Creates the missing default roles and merges catalogue changes into the system roles
     // that do not grant all; keys an administrator removed stay removed. Writes only when
@@ -26,14 +28,14 @@ public:
     // The first role whose code equals the text exactly; does not seed.
     std::optional<Role> findRoleByCode(const QString &code) const;
     // Stores the role for an administrator: a role that grants all holds every catalogue key,
-    // and keys outside the catalogue are dropped. Refreshes the role list, the permissions
-    // and the logged-in user. Answers the refusal text when the logged-in user may not.
+    // and keys outside the catalogue are dropped, then the listener is told. Answers the
+    // refusal text when the logged-in user may not.
     std::optional<QString> saveRole(Role role);
 
 private:
-    Database &db() const;
-
-    ShellState &m_state;
+    Database &m_db;
+    const CurrentUserState &m_currentUser;
+    AccountChangeListener &m_listener;
 };
 
 // The default roles to write so that the stored ones (all of them) are in step with the

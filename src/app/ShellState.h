@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccountChangeListener.h"
 #include "CurrentUserState.h"
 #include "PermissionSet.h"
 #include "RoleRepository.h"
@@ -25,12 +26,13 @@ using RoleListState = StateHolder<QList<Role>>;
 using BusinessProfileState = StateHolder<BusinessProfile>;
 
 // The shell's shared state over one open profile database: the logged-in user, the
-// repositories, and the holders that screens watch. Writers invalidate what they change.
-class ShellState
+// repositories of users, roles and settings, and the holders that screens watch. Writers
+// invalidate what they change; the user and role repositories tell it through the listener.
+class ShellState final : private AccountChangeListener
 {
 public:
     explicit ShellState(Database &db);
-    ~ShellState();
+    ~ShellState() override;
     ShellState(const ShellState &) = delete;
     ShellState &operator=(const ShellState &) = delete;
 
@@ -52,14 +54,19 @@ public:
     BusinessProfileState &businessProfile() { return m_businessProfile; }
 
 private:
+    void usersChanged() override;
+    void userAdded() override;
+    void userEdited(qint64 id) override;
+    void roleSaved() override;
+
     Database &m_db;
     CurrentUserState m_currentUser;
-    UserRepository m_users;
     RoleRepository m_roles;
+    PermissionSet m_permissions;
+    UserRepository m_users;
     SettingsStore m_settings;
     HasUsersState m_hasUsers;
     AllUsersState m_allUsers;
     RoleListState m_roleList;
-    PermissionSet m_permissions;
     BusinessProfileState m_businessProfile;
 };

@@ -1,14 +1,16 @@
 #include "UserRepository.h"
 
+#include "AccountChangeListener.h"
 #include "AsyncMutex.h"
+#include "CurrentUserState.h"
 #include "DefaultRoles.h"
 #include "LoginThrottle.h"
 #include "ParallelSecretCheck.h"
 #include "PermissionCatalog.h"
+#include "PermissionSet.h"
 #include "PinLength.h"
+#include "RoleRepository.h"
 #include "SecretHashing.h"
-#include "Session.h"
-#include "ShellState.h"
 
 #include "data/UserQueries.h"
 
@@ -48,47 +50,47 @@ AsyncMutex &pinLoginTurn()
 
 } // namespace
 
-UserRepository::UserRepository(ShellState &state) : m_state(state) {}
-
-Database &UserRepository::db() const
+UserRepository::UserRepository(Database &db, const CurrentUserState &currentUser,
+                               const PermissionSet &permissions, const RoleRepository &roles,
+                               AccountChangeListener &listener)
+    : m_db(db), m_currentUser(currentUser), m_permissions(permissions), m_roles(roles), m_listener(listener)
 {
-    return m_state.database();
 }
 
 QList<User> UserRepository::allUsers() const
 {
-    return userCollection(db()).query().orderBy(QStringLiteral("id")).all();
+    return userCollection(m_db).query().orderBy(QStringLiteral("id")).all();
 }
 
 QList<User> UserRepository::activeUsers() const
 {
-    return filterActiveUsers(userCollection(db()).query()).orderBy(QStringLiteral("id")).all();
+    return filterActiveUsers(userCollection(m_db).query()).orderBy(QStringLiteral("id")).all();
 }
 
 std::optional<User> UserRepository::userById(qint64 id) const
 {
-    return userCollection(db()).get(id);
+    return userCollection(m_db).get(id);
 }
 
 qint64 UserRepository::countUsers() const
 {
-    return userCollection(db()).count();
+    return userCollection(m_db).count();
 }
 
 void UserRepository::insertUser(User &user)
 {
-    db().write([&](WriteTxn &txn) { userCollection(db()).put(txn, user); });
+    m_db.write([&](WriteTxn &txn) { userCollection(m_db).put(txn, user); });
 }
 
 void UserRepository::saveUser(const User &user)
 {
     User stored = user;
-    db().write([&](WriteTxn &txn) { userCollection(db()).put(txn, stored); });
+    m_db.write([&](WriteTxn &txn) { userCollection(m_db).put(txn, stored); });
 }
 
 void UserRepository::removeUserById(qint64 id)
 {
-    db().write([&](WriteTxn &txn) { userCollection(db()).remove(txn, id); });
+    m_db.write([&](WriteTxn &txn) { userCollection(m_db).remove(txn, id); });
 }
 
 std::optional<QString> UserRepository::findPinConflict(const QString &pin, std::optional<qint64> exceptId) const
@@ -131,7 +133,7 @@ QCoro::Task<PinLoginResult> UserRepository::findUserByPin(QString pin)
         if (!isHashedSecret(user.pinCode)) {
             user.pinCode = hashSecret(pin);
             saveUser(user);
-            m_state.allUsers().invalidate();
+            m_listener.usersChanged();
         }
         recordSuccessfulLogin();
         co_return PinLoginResult{user, QString()};
@@ -145,7 +147,7 @@ LoginResult UserRepository::loginWithEmail(const QString &email, const QString &
     if (std::optional<QString> wait = loginWaitRefusal())
         return {std::nullopt, *wait};
     std::optional<User> user =
-        filterUsersByEmail(filterActiveUsers(userCollection(db()).query()), email).first();
+        filterUsersByEmail(filterActiveUsers(userCollection(m_db).query()), email).first();
     const std::optional<QString> stored = user ? user->password : std::nullopt;
     // Without a hashed value to check, one derivation all the same: the time taken does not
     // tell known e-mails from unknown ones.
@@ -158,7 +160,7 @@ LoginResult UserRepository::loginWithEmail(const QString &email, const QString &
     if (!isHashedSecret(user->password)) {
         user->password = hashSecret(password);
         saveUser(*user);
-        m_state.allUsers().invalidate();
+        m_listener.usersChanged();
     }
     recordSuccessfulLogin();
     return {user, QString()};
@@ -166,20 +168,20 @@ LoginResult UserRepository::loginWithEmail(const QString &email, const QString &
 
 std::optional<QString> UserRepository::refuseUnlessUserManager() const
 {
-    if (m_state.permissions().hasPermission(QStringLiteral("users.manage")))
+    if (m_permissions.hasPermission(QStringLiteral("users.manage")))
         return std::nullopt;
     return QStringLiteral("No tenés permiso para administrar usuarios.");
 }
 
 bool UserRepository::actorIsAdmin() const
 {
-    const std::optional<User> &actor = m_state.currentUser().value();
+    const std::optional<User> &actor = m_currentUser.value();
     return actor && isAdmin(*actor);
 }
 
 bool UserRepository::isLoggedIn(qint64 id) const
 {
-    const std::optional<User> &actor = m_state.currentUser().value();
+    const std::optional<User> &actor = m_currentUser.value();
     return actor && actor->id == id;
 }
 
@@ -187,7 +189,7 @@ bool UserRepository::roleGrantsAll(const QString &code) const
 {
     if (code == kAdminRoleCode)
         return true;
-    const std::optional<Role> role = m_state.roles().findRoleByCode(code);
+    const std::optional<Role> role = m_roles.findRoleByCode(code);
     return role && role->grantsAll;
 }
 
@@ -223,8 +225,7 @@ Outcome UserRepository::createUser(const QString &name, const QString &email,
     } catch (const DatabaseError &e) {
         return refusal(e.message());
     }
-    m_state.allUsers().invalidate();
-    m_state.hasUsers().invalidate();
+    m_listener.userAdded();
     return {true, QString()};
 }
 
@@ -281,10 +282,7 @@ Outcome UserRepository::updateUser(const User &user, const UserEdit &edit)
     } catch (const DatabaseError &e) {
         return refusal(e.message());
     }
-    m_state.allUsers().invalidate();
-    m_state.permissions().invalidate();
-    if (editingSelf)
-        refreshCurrentUser(m_state);
+    m_listener.userEdited(user.id);
     return {true, QStringLiteral("Usuario \"%1\" actualizado con éxito.").arg(name)};
 }
 
@@ -321,6 +319,6 @@ Outcome UserRepository::deleteUser(const User &user)
     } catch (const DatabaseError &e) {
         return refusal(e.message());
     }
-    m_state.allUsers().invalidate();
+    m_listener.usersChanged();
     return {true, QStringLiteral("Usuario \"%1\" eliminado correctamente.").arg(user.name)};
 }

@@ -11,8 +11,11 @@
 
 #include <optional>
 
+class AccountChangeListener;
+class CurrentUserState;
 class Database;
-class ShellState;
+class PermissionSet;
+class RoleRepository;
 
 // The answer of a PIN or e-mail login: the user, or none with the message to show (empty
 // when the screen's own text for wrong credentials applies).
@@ -38,11 +41,13 @@ struct UserEdit
 // Reads and writes the User records of the open profile; keeps no cache. The administration
 // operations check their permissions here: "users.manage" for all of them, and an
 // administrator for changing an administrator's credentials or role, removing an
-// administrator, and giving roles, full access or personal permissions.
+// administrator, and giving roles, full access or personal permissions. The logged-in user
+// and its permissions say who acts; the listener hears of every write.
 class UserRepository
 {
 public:
-    explicit UserRepository(ShellState &state);
+    UserRepository(Database &db, const CurrentUserState &currentUser, const PermissionSet &permissions,
+                   const RoleRepository &roles, AccountChangeListener &listener);
 
     QList<User> allUsers() const; // id order
     QList<User> activeUsers() const;
@@ -80,11 +85,14 @@ public:
     Outcome deleteUser(const User &user);
 
 private:
-    Database &db() const;
     std::optional<QString> refuseUnlessUserManager() const;
     bool actorIsAdmin() const;
     bool isLoggedIn(qint64 id) const;
     bool roleGrantsAll(const QString &code) const;
 
-    ShellState &m_state;
+    Database &m_db;
+    const CurrentUserState &m_currentUser;
+    const PermissionSet &m_permissions;
+    const RoleRepository &m_roles;
+    AccountChangeListener &m_listener;
 };
