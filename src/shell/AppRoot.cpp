@@ -6,7 +6,7 @@
 #include "ui/ThemeNameState.h"
 #include "ui/ThemeStyle.h"
 
-AppRoot::AppRoot(QWidget *parent)
+AppRoot::AppRoot(ShellState &state, QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("appRoot"));
@@ -15,7 +15,7 @@ AppRoot::AppRoot(QWidget *parent)
     connect(&ThemeNameState::instance(), &StateHolderBase::changed, this, &AppRoot::applyNamedTheme);
     setMinimumSize(360, 420);
     resize(1280, 800);
-    setCentralWidget(new LoginGate(this));
+    setCentralWidget(new LoginGate(state, this));
 }
 
 void AppRoot::applyNamedTheme()

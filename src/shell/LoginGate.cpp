@@ -32,9 +32,9 @@ void discardUnlessShown(QStackedLayout &pages, QPointer<QWidget> &page, QWidget 
 
 } // namespace
 
-LoginGate::LoginGate(QWidget *parent)
+LoginGate::LoginGate(ShellState &state, QWidget *parent)
     : QWidget(parent),
-      m_state(ShellState::instance()),
+      m_state(state),
       m_pages(new QStackedLayout(this)),
       m_loadingPage(buildLoadingPage()),
       m_errorPage(buildErrorPage()),
@@ -113,7 +113,7 @@ void LoginGate::rebuild()
     }
     if (m_state.currentUser().value()) {
         if (!m_shell) {
-            m_shell = new MainShell(this);
+            m_shell = new MainShell(m_state, this);
             m_pages->addWidget(m_shell);
         }
         showPage(m_shell);

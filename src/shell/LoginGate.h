@@ -20,7 +20,7 @@ class LoginGate final : public QWidget
     Q_OBJECT
 
 public:
-    explicit LoginGate(QWidget *parent = nullptr);
+    explicit LoginGate(ShellState &state, QWidget *parent = nullptr);
 
     LoginScreen *loginScreen() const { return m_login; }
     MainShell *mainShell() const;

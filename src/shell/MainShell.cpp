@@ -40,9 +40,9 @@ constexpr int kNoticeMargin = 20;
 
 } // namespace
 
-MainShell::MainShell(QWidget *parent)
+MainShell::MainShell(ShellState &state, QWidget *parent)
     : QWidget(parent),
-      m_state(ShellState::instance()),
+      m_state(state),
       m_states(new QStackedLayout(this)),
       m_content(new QWidget(this)),
       m_menuHost(new QWidget(m_content)),

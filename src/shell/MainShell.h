@@ -27,7 +27,7 @@ class MainShell final : public QWidget
     Q_OBJECT
 
 public:
-    explicit MainShell(QWidget *parent = nullptr);
+    explicit MainShell(ShellState &state, QWidget *parent = nullptr);
     ~MainShell() override;
 
     // The only way to change the page; does nothing for a module the user may not see.

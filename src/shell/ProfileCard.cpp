@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ProfileCard::ProfileCard(QWidget *parent)
+ProfileCard::ProfileCard(Database &db, QWidget *parent)
     : QFrame(parent), m_shortcut(new QPushButton(themedIcon(IconKind::Desktop, IconTone::Primary),
                                                  QStringLiteral("Acceso directo"), this))
 {
@@ -57,7 +57,7 @@ ProfileCard::ProfileCard(QWidget *parent)
     column->addLayout(buttons);
     layout->addLayout(column, 1);
 
-    connect(change, &QPushButton::clicked, this, [this] { switchProfile(this); });
+    connect(change, &QPushButton::clicked, this, [this, &db] { switchProfile(this, db); });
     connect(m_shortcut, &QPushButton::clicked, this, &ProfileCard::createShortcut);
 }
 

@@ -6,17 +6,19 @@
 
 #include <optional>
 
+class Database;
 class QLabel;
 class QPushButton;
 
 // The card of the active business profile at the top of the settings' backup tab: its name,
-// "Cambiar de perfil", and the profile's desktop shortcut.
+// "Cambiar de perfil" (which may back up the open database db), and the profile's desktop
+// shortcut.
 class ProfileCard final : public QFrame
 {
     Q_OBJECT
 
 public:
-    explicit ProfileCard(QWidget *parent = nullptr);
+    explicit ProfileCard(Database &db, QWidget *parent = nullptr);
 
 private:
     void createShortcut();

@@ -1,15 +1,14 @@
 #include "ProfileSwitch.h"
 
-#include "app/ProfileBackup.h"
 #include "Restarter.h"
 
+#include "app/ProfileBackup.h"
 #include "app/ProfileStore.h"
-#include "app/ShellState.h"
 
 #include "data/storage/Database.h"
 
-#include "ui/ModalDialog.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
 
 #include <QCheckBox>
@@ -70,7 +69,7 @@ SwitchAnswer askToSwitch(QWidget *screen, const std::optional<ProfileEntry> &cur
 
 } // namespace
 
-void switchProfile(QWidget *screen)
+void switchProfile(QWidget *screen, Database &db)
 {
     const QPointer<QWidget> shown = screen;
     const ProfileStore &store = ProfileStore::instance();
@@ -82,7 +81,7 @@ void switchProfile(QWidget *screen)
         return;
     try {
         if (answer.backup && current)
-            ShellState::instance().database().copyTo(backupPathForProfile(current->id));
+            db.copyTo(backupPathForProfile(current->id));
         store.rememberLastProfile(std::nullopt);
         restartIntoProfilePicker();
     } catch (const std::exception &error) {

@@ -5,6 +5,7 @@
 
 #include "app/ProfileOpening.h"
 #include "app/ProfileStore.h"
+#include "app/ShellState.h"
 #include "app/StartupArguments.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ void startVendrix(const QStringList &arguments)
 void openMainApplication(const QString &profileId)
 {
     openProfile(profileId);
-    auto *root = new AppRoot;
+    auto *root = new AppRoot(ShellState::instance());
     root->setAttribute(Qt::WA_DeleteOnClose);
     root->show();
 }

@@ -35,7 +35,7 @@ private Q_SLOTS:
         record.appTheme = QStringLiteral("Océano");
         m_f->db().write([&](WriteTxn &txn) { businessProfileCollection(m_f->db()).put(txn, record); });
 
-        AppRoot root;
+        AppRoot root(m_f->state());
         root.show();
         QCOMPARE(root.windowTitle(), QStringLiteral("Brenvol Vendrix"));
         QVERIFY(root.centralWidget()->inherits("LoginGate"));
@@ -46,7 +46,7 @@ private Q_SLOTS:
     {
         ThemeNameState name([] { return QStringLiteral("Bosque"); });
         ThemeNameState::setInstance(&name);
-        AppRoot root;
+        AppRoot root(m_f->state());
         root.show();
         QCOMPARE(pageColour(), themeForPreset(QStringLiteral("Bosque")).pageBackground);
         name.set(QStringLiteral("Oscuro"));

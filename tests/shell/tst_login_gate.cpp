@@ -37,7 +37,7 @@ private:
     QWidget *shownPage() const { return static_cast<QStackedLayout *>(m_gate->layout())->currentWidget(); }
     LoginGate &startGate()
     {
-        m_gate = std::make_unique<LoginGate>();
+        m_gate = std::make_unique<LoginGate>(m_f->state());
         m_gate->resize(1000, 800);
         m_gate->show();
         // The session restore runs once the event loop turns.

@@ -97,7 +97,7 @@ private:
 
     std::unique_ptr<MainShell> openShell(QSize size = QSize(1200, 800))
     {
-        auto shell = std::make_unique<MainShell>();
+        auto shell = std::make_unique<MainShell>(m_f->state());
         shell->resize(size);
         shell->show();
         return shell;

@@ -405,7 +405,7 @@ private Q_SLOTS:
         screen.show();
         QStringList seen;
         answerNextDialog(QStringLiteral("confirmButton"), std::nullopt, &seen);
-        switchProfile(&screen);
+        switchProfile(&screen, m_f->db());
         QVERIFY(seen.contains(QStringLiteral("Perfil actual: <b>Prueba &amp; Cía</b>")));
         QVERIFY(seen.contains(QStringLiteral("[box 1]")));
         QCOMPARE(backupFiles(), QStringList{QStringLiteral("prueba_2025-03-05_09-00-00.sqlite")});
@@ -421,7 +421,7 @@ private Q_SLOTS:
         screen.show();
         QStringList seen;
         answerNextDialog(QStringLiteral("confirmButton"), false, &seen);
-        switchProfile(&screen);
+        switchProfile(&screen, m_f->db());
         QVERIFY(backupFiles().isEmpty());
         QCOMPARE(m_restarter->exitCodes(), QList<int>{0});
     }
@@ -433,7 +433,7 @@ private Q_SLOTS:
         screen.show();
         QStringList seen;
         answerNextDialog(QStringLiteral("cancelButton"), std::nullopt, &seen);
-        switchProfile(&screen);
+        switchProfile(&screen, m_f->db());
         QCOMPARE(ProfileStore::instance().loadProfileList().activo, std::optional<QString>(QStringLiteral("prueba")));
         QVERIFY(m_restarter->starts().isEmpty());
         QVERIFY(backupFiles().isEmpty());
@@ -446,7 +446,7 @@ private Q_SLOTS:
         screen.show();
         QStringList seen;
         answerNextDialog(QStringLiteral("confirmButton"), std::nullopt, &seen);
-        switchProfile(&screen);
+        switchProfile(&screen, m_f->db());
         QVERIFY(seen.contains(QStringLiteral("Perfil actual: (desconocido)")));
         QVERIFY(seen.contains(QStringLiteral("[no box]")));
         QVERIFY(backupFiles().isEmpty());
@@ -462,7 +462,7 @@ private Q_SLOTS:
             QVERIFY(QApplication::activeModalWidget());
             delete screen.data();
         });
-        switchProfile(screen);
+        switchProfile(screen, m_f->db());
         QVERIFY(!screen);
         QVERIFY(m_restarter->starts().isEmpty());
         QVERIFY(backupFiles().isEmpty());
@@ -476,7 +476,7 @@ private Q_SLOTS:
         screen.show();
         QStringList seen;
         answerNextDialog(QStringLiteral("confirmButton"), false, &seen);
-        switchProfile(&screen);
+        switchProfile(&screen, m_f->db());
         QVERIFY(m_restarter->exitCodes().isEmpty());
         SnackBar *snack = currentSnackBar(&screen);
         QCOMPARE(snack->text(), QStringLiteral("No se pudo cambiar de perfil: no se pudo iniciar el programa de nuevo."));
@@ -495,7 +495,9 @@ private Q_SLOTS:
         QFETCH(bool, known);
         QFETCH(QString, text);
         listActive(known ? std::optional<QString>(QStringLiteral("prueba")) : std::nullopt);
-        ProfileCard card;
+        const std::unique_ptr<Database> db =
+            Database::open(ProfileStore::instance().profileDatabasePath(QStringLiteral("prueba")));
+        ProfileCard card(*db);
         card.show();
         QCOMPARE(card.findChild<QLabel *>(QStringLiteral("activeProfile"))->text(), text);
         auto *shortcut = card.findChild<QPushButton *>(QStringLiteral("profileShortcutButton"));

@@ -86,7 +86,7 @@ private:
     }
     void startGate()
     {
-        m_gate = std::make_unique<LoginGate>();
+        m_gate = std::make_unique<LoginGate>(m_f->state());
         m_gate->resize(1000, 800);
         m_gate->show();
         QTRY_COMPARE(static_cast<QStackedLayout *>(m_gate->layout())->currentWidget(), m_gate->loginScreen());

@@ -71,7 +71,7 @@ private:
     }
     void startWizard(QSize size = QSize(1000, 900))
     {
-        m_gate = std::make_unique<LoginGate>();
+        m_gate = std::make_unique<LoginGate>(m_f->state());
         m_gate->resize(size);
         m_gate->show();
         QTRY_VERIFY(wizard());
