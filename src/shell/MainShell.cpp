@@ -1,9 +1,8 @@
 #include "MainShell.h"
 
 #include "HelpdeskBanner.h"
-#include "ModulePages.h"
 #include "ShellJobs.h"
-#include "ShellModules.h"
+#include "ShellPages.h"
 #include "SideMenu.h"
 
 #include "app/NewBusiness.h"
@@ -13,8 +12,9 @@
 
 #include "data/Clock.h"
 
-#include "ui/ModalDialog.h"
+#include "ui/ChangeCounter.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/ModalDialog.h"
 #include "ui/Drawer.h"
 #include "ui/HelpdeskFeed.h"
 #include "ui/Icons.h"
@@ -68,8 +68,13 @@ MainShell::MainShell(ShellState &state, QWidget *parent)
         m_jobs << runner;
     }
 
-    for (int index = 0; index < kShellModuleCount; ++index)
-        m_pages->addWidget(createModulePage(index, m_pages));
+    for (const ShellPage &page : ShellPageRegistry::instance().pages()) {
+        auto *changes = new ChangeCounter(this);
+        QWidget *widget = page.create({m_state, *changes, [this](int module) { selectModule(module); }}, m_pages);
+        m_pages->addWidget(widget);
+        m_modulePages.insert(page.module, widget);
+        m_changes.insert(page.module, changes);
+    }
 
     auto *contentLayout = new QHBoxLayout(m_content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
@@ -208,7 +213,7 @@ void MainShell::refresh()
         return;
     }
     m_permissions = *permissions.value();
-    const QList<int> allowed = allowedModules(m_permissions);
+    const QList<int> allowed = ShellPageRegistry::instance().allowedModules(m_permissions);
     if (allowed.isEmpty()) {
         m_states->setCurrentWidget(m_lockedPage);
         refreshNotice();
@@ -220,7 +225,7 @@ void MainShell::refresh()
     const Business info = business();
     m_phoneDigits = info.phoneDigits;
     m_menu->setModel({m_selected, info.name, info.logoPath, m_permissions});
-    m_pages->setCurrentIndex(m_selected);
+    m_pages->setCurrentWidget(m_modulePages.value(m_selected));
     m_states->setCurrentWidget(m_content);
     refreshNotice();
 }
@@ -228,7 +233,8 @@ void MainShell::refresh()
 void MainShell::refreshNotice()
 {
     HelpdeskFeed *feed = HelpdeskFeed::instance();
-    const bool chatAllowed = m_states->currentWidget() == m_content && canViewModule(ChatModule, m_permissions);
+    const bool chatAllowed = m_states->currentWidget() == m_content
+                             && ShellPageRegistry::instance().canView(ChatModule, m_permissions);
     if (feed)
         feed->setWatched(chatAllowed);
     const int waiting = feed && chatAllowed ? feed->waitingCount() : 0;
@@ -252,13 +258,10 @@ void MainShell::placeNotice()
 
 void MainShell::selectModule(int index)
 {
-    if (index < 0 || index >= kShellModuleCount || !canViewModule(index, m_permissions))
+    if (!m_modulePages.contains(index) || !ShellPageRegistry::instance().canView(index, m_permissions))
         return;
     if (index == m_selected) {
-        if (index == CategoriesModule)
-            m_categoryChanges.raise();
-        else if (index == InventoryModule)
-            m_inventoryChanges.raise();
+        m_changes.value(index)->raise();
         return;
     }
     m_selected = index;

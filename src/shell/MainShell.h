@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/ChangeCounter.h"
-
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 
+class ChangeCounter;
 class Drawer;
 class HelpdeskBanner;
 class QLabel;
@@ -18,8 +18,8 @@ class SideMenu;
 class SingleFlightJob;
 class TopBar;
 
-// The main window's content while a user is logged in: the seventeen module pages, of which
-// it shows those whose view key the user holds, the side menu (a fixed panel from 950 × 550,
+// The main window's content while a user is logged in: the pages the modules registered
+// (ShellPageRegistry), of which it shows those whose view key the user holds, the side menu (a fixed panel from 950 × 550,
 // a drawer below), the notice of clients waiting in the support chat, and the background jobs
 // and services that live as long as the session.
 class MainShell final : public QWidget
@@ -35,9 +35,9 @@ public:
     int selectedModule() const { return m_selected; }
     bool isWideLayout() const { return m_wide; }
     SideMenu *sideMenu() const { return m_menu; }
-    // Raised when "Inventario" or "Categorías" is chosen while already shown.
-    ChangeCounter &inventoryChanges() { return m_inventoryChanges; }
-    ChangeCounter &categoryChanges() { return m_categoryChanges; }
+    // The counter given to the module's page, raised when the module is chosen while already
+    // shown; nothing for a module without a page.
+    ChangeCounter *moduleChanges(int module) const { return m_changes.value(module); }
 
     // Asks "Cerrar sesión" first; logoutNow logs out without asking, once the current event is over.
     void confirmLogout();
@@ -77,8 +77,8 @@ private:
     QLabel *m_errorText;
     HelpdeskBanner *m_notice;
     QList<SingleFlightJob *> m_jobs;
-    ChangeCounter m_inventoryChanges;
-    ChangeCounter m_categoryChanges;
+    QHash<int, QWidget *> m_modulePages;
+    QHash<int, ChangeCounter *> m_changes;
 
     int m_selected = 0;
     QSet<QString> m_permissions;

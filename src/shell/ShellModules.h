@@ -1,13 +1,5 @@
 #pragma once
 
-#include "ui/Icons.h"
-
-#include <QList>
-#include <QSet>
-#include <QString>
-
-#include <optional>
-
 // The module pages of the main shell by number: the number is what selectModule, the side
 // menu, the dashboard shortcuts and the guided tours use.
 enum ShellModule : int {
@@ -31,23 +23,3 @@ enum ShellModule : int {
 };
 
 inline constexpr int kShellModuleCount = 17;
-
-// One row of moduleViewPermissions: the key that lets a user see the module, its label and
-// its icon in the side menu.
-struct ShellModuleInfo
-{
-    int index;
-    QString viewKey;
-    QString label;
-    IconKind icon;
-};
-
-// Every module in number order.
-const QList<ShellModuleInfo> &moduleViewPermissions();
-std::optional<QString> moduleViewKey(int index);
-QString moduleLabel(int index);
-IconKind moduleIcon(int index);
-// Yes for a module without a view key, else exactly when the permissions hold its key.
-bool canViewModule(int index, const QSet<QString> &permissions);
-// The numbers of the modules the permissions let see, ascending.
-QList<int> allowedModules(const QSet<QString> &permissions);

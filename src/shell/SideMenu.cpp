@@ -1,7 +1,7 @@
 #include "SideMenu.h"
 
 #include "BusinessAvatar.h"
-#include "ShellModules.h"
+#include "ShellPages.h"
 
 #include "ui/Icons.h"
 
@@ -160,7 +160,8 @@ void SideMenu::markSelected()
         if (entry->property("selected").toBool() == selected)
             continue;
         entry->setProperty("selected", selected);
-        entry->setIcon(themedIcon(moduleIcon(it.key()), selected ? IconTone::Primary : IconTone::Text));
+        entry->setIcon(themedIcon(ShellPageRegistry::instance().find(it.key())->icon,
+                                  selected ? IconTone::Primary : IconTone::Text));
         entry->style()->unpolish(entry);
         entry->style()->polish(entry);
     }
@@ -176,7 +177,8 @@ void SideMenu::rebuildEntries()
     m_entryButtons.clear();
     m_built = true;
 
-    if (canViewModule(DashboardModule, m_model.permissions)) {
+    const ShellPageRegistry &pages = ShellPageRegistry::instance();
+    if (pages.canView(DashboardModule, m_model.permissions)) {
         // "Dashboard" stands alone, with the outer spacing the groups give their entries.
         auto *top = new QWidget(m_entries);
         auto *topLayout = new QVBoxLayout(top);
@@ -188,7 +190,7 @@ void SideMenu::rebuildEntries()
     for (const MenuGroup &group : menuGroups()) {
         QList<int> shown;
         for (int index : group.modules) {
-            if (canViewModule(index, m_model.permissions))
+            if (pages.canView(index, m_model.permissions))
                 shown << index;
         }
         if (shown.isEmpty())
@@ -239,8 +241,8 @@ void SideMenu::rebuildEntries()
 QPushButton *SideMenu::makeEntry(int index, bool inGroup)
 {
     const bool selected = index == m_model.selected;
-    QPushButton *entry = menuButton(moduleLabel(index), moduleIcon(index),
-                                    selected ? IconTone::Primary : IconTone::Text, m_entries);
+    const ShellPage *page = ShellPageRegistry::instance().find(index);
+    QPushButton *entry = menuButton(page->title, page->icon, selected ? IconTone::Primary : IconTone::Text, m_entries);
     entry->setObjectName(QStringLiteral("menuEntry_%1").arg(index));
     entry->setProperty("selected", selected);
     entry->setProperty("inset", inGroup ? QStringLiteral("group") : QStringLiteral("top"));

@@ -19,8 +19,8 @@ struct SideMenuModel
     QSet<QString> permissions;
 };
 
-// The navigation of the main window, 250 wide: the business's avatar and name, the modules
-// the user may see grouped by area, and the ways to leave (change of user, logout).
+// The navigation of the main window, 250 wide: the business's avatar and name, the registered
+// modules the user may see grouped by area, and the ways to leave (change of user, logout).
 class SideMenu final : public QFrame
 {
     Q_OBJECT

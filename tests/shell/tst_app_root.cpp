@@ -2,6 +2,7 @@
 #include "support/ShellStateFixture.h"
 
 #include "shell/AppRoot.h"
+#include "shell/TitledPages.h"
 
 #include "data/BusinessProfileQueries.h"
 
@@ -21,6 +22,7 @@ private:
     static QColor pageColour() { return QApplication::palette().color(QPalette::Window); }
 
 private Q_SLOTS:
+    void initTestCase() { registerTitledPages(); }
     void init() { m_f = std::make_unique<ShellStateFixture>(); }
     void cleanup()
     {

@@ -8,6 +8,7 @@
 #include "shell/LoginScreen.h"
 #include "shell/MainShell.h"
 #include "shell/SetupWizard.h"
+#include "shell/TitledPages.h"
 
 #include "data/PreferenceStore.h"
 #include "data/ProfileKey.h"
@@ -70,6 +71,7 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() { registerTitledPages(); }
     void init() { m_f = std::make_unique<ShellStateFixture>(); }
     void cleanup()
     {

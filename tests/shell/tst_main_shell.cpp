@@ -9,11 +9,13 @@
 #include "shell/HelpdeskBanner.h"
 #include "shell/MainShell.h"
 #include "shell/ShellJobs.h"
-#include "shell/ShellModules.h"
+#include "shell/ShellPages.h"
 #include "shell/SideMenu.h"
+#include "shell/TitledPages.h"
 
 #include "app/Session.h"
 
+#include "ui/ChangeCounter.h"
 #include "ui/Drawer.h"
 #include "ui/HelpdeskFeed.h"
 
@@ -22,6 +24,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,6 +147,7 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() { registerTitledPages(); }
     void init() { m_f = std::make_unique<ShellStateFixture>(); }
     void cleanup()
     {
@@ -231,16 +235,55 @@ private Q_SLOTS:
         logIn(QStringLiteral("ADMIN"));
         auto shell = openShell();
         shell->selectModule(0);
-        QCOMPARE(shell->inventoryChanges().value() + shell->categoryChanges().value(), 0);
+        ChangeCounter &inventory = *shell->moduleChanges(InventoryModule);
+        ChangeCounter &categories = *shell->moduleChanges(CategoriesModule);
+        QCOMPARE(inventory.value() + categories.value(), 0);
         shell->selectModule(3);
-        QCOMPARE(shell->inventoryChanges().value(), 0);
+        QCOMPARE(inventory.value(), 0);
         shell->selectModule(3);
-        QCOMPARE(shell->inventoryChanges().value(), 1);
+        QCOMPARE(inventory.value(), 1);
         shell->selectModule(16);
         shell->selectModule(16);
         shell->selectModule(16);
-        QCOMPARE(shell->categoryChanges().value(), 2);
-        QCOMPARE(shell->inventoryChanges().value(), 1);
+        QCOMPARE(categories.value(), 2);
+        QCOMPARE(inventory.value(), 1);
+    }
+
+    void aModulePageIsBuiltByItsModule()
+    {
+        // Only the inventory module has registered, with its own page: the shell builds that
+        // page alone, and the other modules are neither listed nor selectable.
+        ShellPageRegistry &pages = ShellPageRegistry::instance();
+        const auto restore = qScopeGuard([&pages] {
+            pages.clear();
+            registerTitledPages();
+        });
+        ShellState *givenState = nullptr;
+        ChangeCounter *givenCounter = nullptr;
+        std::function<void(int)> open;
+        pages.clear();
+        pages.add({InventoryModule, QStringLiteral("Stock"), IconKind::Inventory, QStringLiteral("inventory.view"),
+                   [&](const ShellPageContext &context, QWidget *parent) {
+                       givenState = &context.state;
+                       givenCounter = &context.changes;
+                       open = context.selectModule;
+                       auto *page = new QWidget(parent);
+                       page->setObjectName(QStringLiteral("stockPage"));
+                       return page;
+                   }});
+
+        logIn(QStringLiteral("ADMIN"));
+        auto shell = openShell();
+        QCOMPARE(givenState, &m_f->state());
+        QCOMPARE(givenCounter, shell->moduleChanges(InventoryModule));
+        QCOMPARE(menuEntries(*shell), QSet<int>{InventoryModule});
+        QCOMPARE(entry(*shell, InventoryModule)->text(), QStringLiteral("Stock"));
+        QCOMPARE(shownPage(*shell), QStringLiteral("stockPage"));
+        QVERIFY(!shell->moduleChanges(PromotionsModule));
+        shell->selectModule(PromotionsModule);
+        QCOMPARE(shell->selectedModule(), int(InventoryModule));
+        open(InventoryModule);
+        QCOMPARE(givenCounter->value(), 1);
     }
 
     void wideFrom950By550_data()

@@ -12,6 +12,7 @@
 #include "shell/RecoveryCodeDialog.h"
 #include "shell/ResetSystemDialog.h"
 #include "shell/SetupWizard.h"
+#include "shell/TitledPages.h"
 
 #include "data/BusinessProfileQueries.h"
 #include "data/PreferenceStore.h"
@@ -108,6 +109,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        registerTitledPages();
         QVERIFY(sodium_init() >= 0);
         crypto_sign_keypair(m_publicKey, m_secretKey);
         m_installation.recoveryVerifyingKey =

@@ -10,6 +10,7 @@
 #include "shell/MainShell.h"
 #include "shell/SetupWizard.h"
 #include "shell/SetupWizardStepIndicator.h"
+#include "shell/TitledPages.h"
 
 #include "data/BusinessProfileQueries.h"
 #include "data/PreferenceStore.h"
@@ -79,6 +80,7 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() { registerTitledPages(); }
     void init() { m_f = std::make_unique<ShellStateFixture>(); }
     void cleanup()
     {

@@ -1,8 +1,26 @@
-#include "ShellModules.h"
+#include "TitledPages.h"
 
-const QList<ShellModuleInfo> &moduleViewPermissions()
+#include "ShellPages.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace {
+
+struct TitledModule
 {
-    static const QList<ShellModuleInfo> modules = {
+    ShellModule module;
+    QString viewKey;
+    QString title;
+    IconKind icon;
+};
+
+// Every module in number order, with the view key, label and icon its own page registers.
+const QList<TitledModule> &titledModules()
+{
+    static const QList<TitledModule> modules = {
         {DashboardModule, QStringLiteral("dashboard.view"), QStringLiteral("Dashboard"), IconKind::Dashboard},
         {PosModule, QStringLiteral("pos.view"), QStringLiteral("Punto de Venta"), IconKind::PointOfSale},
         {CashModule, QStringLiteral("cash.view"), QStringLiteral("Caja Diaria"), IconKind::Wallet},
@@ -24,39 +42,35 @@ const QList<ShellModuleInfo> &moduleViewPermissions()
     return modules;
 }
 
-std::optional<QString> moduleViewKey(int index)
+QWidget *titledPage(const TitledModule &module, QWidget *parent)
 {
-    if (index < 0 || index >= moduleViewPermissions().size())
-        return std::nullopt;
-    return moduleViewPermissions().at(index).viewKey;
+    auto *page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("modulePage_%1").arg(int(module.module)));
+    page->setProperty("page", true);
+    page->setAttribute(Qt::WA_StyledBackground);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(32, 28, 32, 28);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(14);
+    header->addWidget(new IconView(module.icon, 30, IconTone::Primary, page));
+    auto *title = new QLabel(module.title, page);
+    title->setObjectName(QStringLiteral("pageTitle"));
+    title->setProperty("textRole", QStringLiteral("headline"));
+    header->addWidget(title, 1);
+    layout->addLayout(header);
+    layout->addStretch();
+    return page;
 }
 
-QString moduleLabel(int index)
-{
-    if (index < 0 || index >= moduleViewPermissions().size())
-        return QString();
-    return moduleViewPermissions().at(index).label;
-}
+} // namespace
 
-IconKind moduleIcon(int index)
+void registerTitledPages()
 {
-    if (index < 0 || index >= moduleViewPermissions().size())
-        return IconKind::Dashboard;
-    return moduleViewPermissions().at(index).icon;
-}
-
-bool canViewModule(int index, const QSet<QString> &permissions)
-{
-    const std::optional<QString> key = moduleViewKey(index);
-    return !key || permissions.contains(*key);
-}
-
-QList<int> allowedModules(const QSet<QString> &permissions)
-{
-    QList<int> allowed;
-    for (const ShellModuleInfo &module : moduleViewPermissions()) {
-        if (permissions.contains(module.viewKey))
-            allowed << module.index;
+    ShellPageRegistry &registry = ShellPageRegistry::instance();
+    for (const TitledModule &module : titledModules()) {
+        if (registry.contains(module.module))
+            continue;
+        registry.add({module.module, module.title, module.icon, module.viewKey,
+                      [module](const ShellPageContext &, QWidget *parent) { return titledPage(module, parent); }});
     }
-    return allowed;
 }
