@@ -56,7 +56,17 @@ MainShell::MainShell(ShellState &state, QWidget *parent)
       m_notice(new HelpdeskBanner(this))
 {
     setObjectName(QStringLiteral("mainShell"));
+    startSessionJobs();
+    buildModulePages();
+    QToolButton *menuButton = layOut();
+    connectActions(menuButton);
+    connectState();
+    updateLayoutMode();
+    refresh();
+}
 
+void MainShell::startSessionJobs()
+{
     // What the modules run while a session lasts, in the order they registered.
     for (const ShellJobRegistry::Hook &hook : ShellJobRegistry::instance().hooks()) {
         if (hook.onStart)
@@ -67,7 +77,10 @@ MainShell::MainShell(ShellState &state, QWidget *parent)
         runner->start();
         m_jobs << runner;
     }
+}
 
+void MainShell::buildModulePages()
+{
     for (const ShellPage &page : ShellPageRegistry::instance().pages()) {
         auto *changes = new ChangeCounter(this);
         QWidget *widget = page.create({m_state, *changes, [this](int module) { selectModule(module); }}, m_pages);
@@ -75,7 +88,10 @@ MainShell::MainShell(ShellState &state, QWidget *parent)
         m_modulePages.insert(page.module, widget);
         m_changes.insert(page.module, changes);
     }
+}
 
+QToolButton *MainShell::layOut()
+{
     auto *contentLayout = new QHBoxLayout(m_content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->setSpacing(0);
@@ -99,7 +115,11 @@ MainShell::MainShell(ShellState &state, QWidget *parent)
     m_states->addWidget(m_lockedPage);
     m_states->addWidget(m_errorPage);
     m_notice->hide();
+    return menuButton;
+}
 
+void MainShell::connectActions(QToolButton *menuButton)
+{
     connect(menuButton, &QToolButton::clicked, m_drawer, &Drawer::open);
     connect(m_menu, &SideMenu::moduleChosen, this, &MainShell::chooseFromMenu);
     connect(m_menu, &SideMenu::changeUserRequested, this, [this] {
@@ -123,13 +143,14 @@ MainShell::MainShell(ShellState &state, QWidget *parent)
         // The outcome is not reported.
         LinkOpener::instance().open(QUrl(QStringLiteral("https://wa.me/") + m_phoneDigits));
     });
+}
+
+void MainShell::connectState()
+{
     connect(&m_state.permissions(), &StateHolderBase::changed, this, &MainShell::refresh);
     connect(&m_state.businessProfile(), &StateHolderBase::changed, this, &MainShell::refresh);
     if (HelpdeskFeed *feed = HelpdeskFeed::instance())
         connect(feed, &HelpdeskFeed::changed, this, &MainShell::refreshNotice);
-
-    updateLayoutMode();
-    refresh();
 }
 
 MainShell::~MainShell()

@@ -13,6 +13,7 @@ class HelpdeskBanner;
 class QLabel;
 class QStackedLayout;
 class QStackedWidget;
+class QToolButton;
 class ShellState;
 class SideMenu;
 class SingleFlightJob;
@@ -53,6 +54,13 @@ private:
         QString logoPath;
         QString phoneDigits;
     };
+
+    // The constructor's steps, in order.
+    void startSessionJobs();
+    void buildModulePages();
+    QToolButton *layOut();
+    void connectActions(QToolButton *menuButton);
+    void connectState();
 
     QWidget *buildLockedPage();
     QWidget *buildErrorPage();
