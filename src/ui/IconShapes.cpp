@@ -1,0 +1,403 @@
+#include "IconShapes.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+namespace {
+
+// The strokes the icons are made of, on a 24 × 24 grid.
+struct Strokes
+{
+    QPainter &p;
+
+    void line(double x1, double y1, double x2, double y2) { p.drawLine(QPointF(x1, y1), QPointF(x2, y2)); }
+    void poly(std::initializer_list<QPointF> points, bool closed = false)
+    {
+        QPainterPath path;
+        auto it = points.begin();
+        path.moveTo(*it);
+        for (++it; it != points.end(); ++it)
+            path.lineTo(*it);
+        if (closed)
+            path.closeSubpath();
+        p.drawPath(path);
+    }
+    void rect(double x, double y, double w, double h, double r = 2) { p.drawRoundedRect(QRectF(x, y, w, h), r, r); }
+    void circle(double cx, double cy, double r) { p.drawEllipse(QPointF(cx, cy), r, r); }
+    // Two uprights joined by a half circle on top (a lock's shackle, a bag's handle).
+    void arch(double left, double right, double top, double bottom)
+    {
+        const double size = right - left;
+        QPainterPath path;
+        path.moveTo(left, bottom);
+        path.lineTo(left, top + size / 2);
+        path.arcTo(QRectF(left, top, size, size), 180, -180);
+        path.lineTo(right, bottom);
+        p.drawPath(path);
+    }
+    // A filled circle in the pen's colour.
+    void dot(double cx, double cy, double r)
+    {
+        p.save();
+        p.setBrush(p.pen().color());
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(cx, cy), r, r);
+        p.restore();
+    }
+};
+
+void drawAdd(Strokes &s)
+{
+    s.line(12, 5, 12, 19);
+    s.line(5, 12, 19, 12);
+}
+
+void drawArrowForward(Strokes &s)
+{
+    s.line(4, 12, 20, 12);
+    s.poly({{14, 6}, {20, 12}, {14, 18}});
+}
+
+void drawBackup(Strokes &s)
+{
+    QPainterPath cloud;
+    cloud.addEllipse(QRectF(3, 10, 8, 8));
+    cloud.addEllipse(QRectF(7, 4.5, 10, 10));
+    cloud.addEllipse(QRectF(13, 9, 8, 9));
+    cloud.addRect(QRectF(7, 13, 10, 5));
+    cloud.setFillRule(Qt::WindingFill);
+    s.p.drawPath(cloud.simplified());
+    s.line(12, 16, 12, 10.5);
+    s.poly({{9.5, 13}, {12, 10.5}, {14.5, 13}});
+}
+
+void drawBadge(Strokes &s)
+{
+    s.rect(3, 6, 18, 14);
+    s.rect(9.5, 3, 5, 4, 1);
+    s.circle(8.5, 12.5, 2);
+    s.line(6, 17, 11, 17);
+    s.line(14, 11.5, 18, 11.5);
+    s.line(14, 15, 18, 15);
+}
+
+void drawBriefcase(Strokes &s)
+{
+    s.rect(3, 7, 18, 13);
+    s.rect(9, 4, 6, 3, 1);
+    s.line(3, 12.5, 21, 12.5);
+}
+
+void drawCategory(Strokes &s)
+{
+    s.poly({{12, 3}, {17, 11}, {7, 11}}, true);
+    s.circle(17, 17, 3.5);
+    s.rect(3.5, 13.5, 7, 7, 1);
+}
+
+void drawChatBubble(Strokes &s)
+{
+    s.poly({{7, 17}, {7, 21}, {12, 17}});
+    s.rect(3, 4, 18, 13, 3);
+}
+
+void drawChevronDown(Strokes &s)
+{
+    s.poly({{6, 9}, {12, 15}, {18, 9}});
+}
+
+void drawChevronUp(Strokes &s)
+{
+    s.poly({{6, 15}, {12, 9}, {18, 15}});
+}
+
+void drawClose(Strokes &s)
+{
+    s.line(6, 6, 18, 18);
+    s.line(18, 6, 6, 18);
+}
+
+void drawDashboard(Strokes &s)
+{
+    s.rect(3, 3, 8, 10, 1.5);
+    s.rect(13, 3, 8, 6, 1.5);
+    s.rect(13, 11, 8, 10, 1.5);
+    s.rect(3, 15, 8, 6, 1.5);
+}
+
+void drawDeliveryRider(Strokes &s)
+{
+    s.circle(6, 17, 2.5);
+    s.circle(18, 17, 2.5);
+    s.poly({{8.5, 17}, {15.5, 17}, {14, 10}, {16, 6.5}, {18.5, 6.5}});
+    s.line(4, 12.5, 10.5, 12.5);
+    s.circle(9, 4.5, 1.8);
+}
+
+void drawDesktop(Strokes &s)
+{
+    s.rect(3, 4, 18, 12);
+    s.line(12, 16, 12, 20);
+    s.line(8, 20, 16, 20);
+}
+
+void drawEye(Strokes &s)
+{
+    QPainterPath eye;
+    eye.moveTo(2, 12);
+    eye.quadTo(12, 2.5, 22, 12);
+    eye.quadTo(12, 21.5, 2, 12);
+    s.p.drawPath(eye);
+    s.circle(12, 12, 3);
+}
+
+void drawEyeOff(Strokes &s)
+{
+    drawEye(s);
+    s.line(4, 4, 20, 20);
+}
+
+void drawGlobe(Strokes &s)
+{
+    s.circle(12, 12, 9);
+    s.p.drawEllipse(QPointF(12, 12), 4, 9);
+    s.line(3, 12, 21, 12);
+}
+
+void drawHelpOutline(Strokes &s)
+{
+    s.circle(12, 12, 9);
+    QPainterPath mark;
+    mark.moveTo(9.5, 9.5);
+    mark.cubicTo(9.5, 6.5, 14.5, 6.5, 14.5, 9.5);
+    mark.cubicTo(14.5, 11.5, 12, 11.5, 12, 14);
+    s.p.drawPath(mark);
+    s.dot(12, 17, 1.1);
+}
+
+void drawInsights(Strokes &s)
+{
+    s.poly({{3, 17}, {9, 11}, {13, 15}, {21, 7}});
+    s.dot(9, 11, 1.4);
+    s.dot(13, 15, 1.4);
+    s.dot(21, 7, 1.4);
+}
+
+void drawInventory(Strokes &s)
+{
+    s.rect(3, 4, 18, 5, 1);
+    s.poly({{4.5, 9}, {4.5, 20}, {19.5, 20}, {19.5, 9}});
+    s.line(10, 13, 14, 13);
+}
+
+void drawLock(Strokes &s)
+{
+    s.rect(5, 10, 14, 11);
+    s.arch(8, 16, 3, 10);
+    s.dot(12, 15.5, 1.4);
+}
+
+void drawLogout(Strokes &s)
+{
+    s.poly({{10, 4}, {4, 4}, {4, 20}, {10, 20}});
+    s.line(9, 12, 20, 12);
+    s.poly({{16, 8}, {20, 12}, {16, 16}});
+}
+
+void drawMap(Strokes &s)
+{
+    s.poly({{3, 6}, {9, 4}, {15, 6}, {21, 4}, {21, 18}, {15, 20}, {9, 18}, {3, 20}}, true);
+    s.line(9, 4, 9, 18);
+    s.line(15, 6, 15, 20);
+}
+
+void drawMenu(Strokes &s)
+{
+    s.line(4, 7, 20, 7);
+    s.line(4, 12, 20, 12);
+    s.line(4, 17, 20, 17);
+}
+
+void drawPeople(Strokes &s)
+{
+    s.circle(9, 8, 3.2);
+    s.circle(16.5, 8.5, 2.5);
+    QPainterPath shoulders;
+    shoulders.moveTo(3, 20);
+    shoulders.cubicTo(3, 13.5, 15, 13.5, 15, 20);
+    shoulders.moveTo(15.5, 13.6);
+    shoulders.cubicTo(19, 13.6, 21, 15.5, 21, 19);
+    s.p.drawPath(shoulders);
+}
+
+void drawPointOfSale(Strokes &s)
+{
+    s.rect(6, 3, 12, 6, 1.5);
+    s.line(12, 9, 12, 11);
+    s.rect(3, 11, 18, 10);
+    s.line(3, 16, 21, 16);
+    s.dot(7.5, 13.5, 0.9);
+    s.dot(10.5, 13.5, 0.9);
+    s.dot(13.5, 13.5, 0.9);
+}
+
+void drawPriceTag(Strokes &s)
+{
+    s.poly({{3, 3}, {12, 3}, {21, 12}, {12, 21}, {3, 12}}, true);
+    s.circle(7.5, 7.5, 1.5);
+}
+
+void drawSettings(Strokes &s)
+{
+    QPainterPath gear;
+    constexpr int teeth = 8;
+    for (int k = 0; k < teeth; ++k) {
+        const double a = k * 2 * std::numbers::pi / teeth;
+        const double w = 0.2;
+        const QPointF points[] = {
+            {12 + 7 * std::cos(a - 2 * w), 12 + 7 * std::sin(a - 2 * w)},
+            {12 + 9.5 * std::cos(a - w), 12 + 9.5 * std::sin(a - w)},
+            {12 + 9.5 * std::cos(a + w), 12 + 9.5 * std::sin(a + w)},
+            {12 + 7 * std::cos(a + 2 * w), 12 + 7 * std::sin(a + 2 * w)},
+        };
+        for (int i = 0; i < 4; ++i) {
+            if (k == 0 && i == 0)
+                gear.moveTo(points[i]);
+            else
+                gear.lineTo(points[i]);
+        }
+    }
+    gear.closeSubpath();
+    s.p.drawPath(gear);
+    s.circle(12, 12, 3);
+}
+
+void drawShield(Strokes &s)
+{
+    QPainterPath shield;
+    shield.moveTo(12, 3);
+    shield.lineTo(20, 6);
+    shield.lineTo(20, 11.5);
+    shield.cubicTo(20, 16, 16.5, 19.5, 12, 21);
+    shield.cubicTo(7.5, 19.5, 4, 16, 4, 11.5);
+    shield.lineTo(4, 6);
+    shield.closeSubpath();
+    s.p.drawPath(shield);
+}
+
+void drawShoppingBag(Strokes &s)
+{
+    s.rect(4, 8, 16, 13);
+    s.arch(8.5, 15.5, 3.5, 11);
+}
+
+void drawStorefront(Strokes &s)
+{
+    s.poly({{3, 9}, {4.5, 4}, {19.5, 4}, {21, 9}}, true);
+    s.poly({{4.5, 9}, {4.5, 20}, {19.5, 20}, {19.5, 9}});
+    s.rect(10, 14, 4, 6, 0.5);
+}
+
+void drawSupportAgent(Strokes &s)
+{
+    QPainterPath band;
+    band.moveTo(5, 13);
+    band.arcTo(QRectF(5, 4, 14, 16), 180, -180);
+    s.p.drawPath(band);
+    s.rect(3.5, 12, 3.5, 6, 1.5);
+    s.rect(17, 12, 3.5, 6, 1.5);
+    s.poly({{18.8, 18}, {18.8, 19.5}, {13, 21}});
+}
+
+void drawSwap(Strokes &s)
+{
+    s.line(4, 8, 20, 8);
+    s.poly({{16, 4}, {20, 8}, {16, 12}});
+    s.line(20, 16, 4, 16);
+    s.poly({{8, 12}, {4, 16}, {8, 20}});
+}
+
+void drawTaskDone(Strokes &s)
+{
+    s.rect(5, 4, 14, 17);
+    s.rect(9, 2.5, 6, 3, 1);
+    s.poly({{8.5, 13}, {11, 15.5}, {15.5, 10.5}});
+}
+
+void drawTruck(Strokes &s)
+{
+    s.rect(2, 6, 12, 10, 1);
+    s.poly({{14, 9}, {18, 9}, {21, 12.5}, {21, 16}, {14, 16}});
+    s.circle(7, 17.5, 2);
+    s.circle(17, 17.5, 2);
+}
+
+void drawWallet(Strokes &s)
+{
+    s.rect(3, 6, 18, 13);
+    s.rect(14, 10, 7, 5, 1.5);
+    s.dot(17, 12.5, 0.9);
+    s.line(5, 6, 16, 3.5);
+}
+
+struct IconPainter
+{
+    IconKind kind;
+    void (*draw)(Strokes &);
+};
+
+// One painter per icon, in the order of IconKind.
+constexpr IconPainter kPainters[] = {
+    {IconKind::Add, drawAdd},
+    {IconKind::ArrowForward, drawArrowForward},
+    {IconKind::Backup, drawBackup},
+    {IconKind::Badge, drawBadge},
+    {IconKind::Briefcase, drawBriefcase},
+    {IconKind::Category, drawCategory},
+    {IconKind::ChatBubble, drawChatBubble},
+    {IconKind::ChevronDown, drawChevronDown},
+    {IconKind::ChevronUp, drawChevronUp},
+    {IconKind::Close, drawClose},
+    {IconKind::Dashboard, drawDashboard},
+    {IconKind::DeliveryRider, drawDeliveryRider},
+    {IconKind::Desktop, drawDesktop},
+    {IconKind::Eye, drawEye},
+    {IconKind::EyeOff, drawEyeOff},
+    {IconKind::Globe, drawGlobe},
+    {IconKind::HelpOutline, drawHelpOutline},
+    {IconKind::Insights, drawInsights},
+    {IconKind::Inventory, drawInventory},
+    {IconKind::Lock, drawLock},
+    {IconKind::Logout, drawLogout},
+    {IconKind::Map, drawMap},
+    {IconKind::Menu, drawMenu},
+    {IconKind::People, drawPeople},
+    {IconKind::PointOfSale, drawPointOfSale},
+    {IconKind::PriceTag, drawPriceTag},
+    {IconKind::Settings, drawSettings},
+    {IconKind::Shield, drawShield},
+    {IconKind::ShoppingBag, drawShoppingBag},
+    {IconKind::Storefront, drawStorefront},
+    {IconKind::SupportAgent, drawSupportAgent},
+    {IconKind::Swap, drawSwap},
+    {IconKind::TaskDone, drawTaskDone},
+    {IconKind::Truck, drawTruck},
+    {IconKind::Wallet, drawWallet},
+};
+
+} // namespace
+
+void drawIconShape(QPainter &painter, IconKind kind)
+{
+    const auto *entry = std::find_if(std::begin(kPainters), std::end(kPainters),
+                                     [kind](const IconPainter &candidate) { return candidate.kind == kind; });
+    if (entry == std::end(kPainters))
+        return;
+    Strokes strokes{painter};
+    entry->draw(strokes);
+}
