@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/ConfirmDialog.h"
 
 class StyledTextField;
 
 // "Restablecer Sistema": what the reset erases, and the e-mail and password of an
-// administrator. Accepted only by "Restablecer".
-class ResetSystemDialog final : public QDialog
+// administrator. Accepted only by "Restablecer"; Enter answers "Cancelar".
+class ResetSystemDialog final : public ConfirmDialog
 {
     Q_OBJECT
 

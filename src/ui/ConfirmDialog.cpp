@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QString &cancelLabel,
-                             const QString &confirmLabel, std::optional<IconKind> titleIcon)
+                             const QString &confirmLabel, std::optional<IconKind> titleIcon, IconTone titleTone)
     : QDialog(parent),
       m_body(new QVBoxLayout),
       m_cancel(new QPushButton(cancelLabel, this)),
@@ -24,7 +24,7 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QStrin
     auto *header = new QHBoxLayout;
     header->setSpacing(12);
     if (titleIcon)
-        header->addWidget(new IconView(*titleIcon, 24, IconTone::Primary, this));
+        header->addWidget(new IconView(*titleIcon, 24, titleTone, this));
     auto *titleLabel = new QLabel(title, this);
     titleLabel->setProperty("textRole", QStringLiteral("title"));
     header->addWidget(titleLabel, 1);
@@ -62,4 +62,9 @@ void ConfirmDialog::addText(const QString &text, Qt::TextFormat format)
 void ConfirmDialog::addBodyWidget(QWidget *widget)
 {
     m_body->addWidget(widget);
+}
+
+void ConfirmDialog::setBodySpacing(int spacing)
+{
+    m_body->setSpacing(spacing);
 }
