@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/FileDialogs.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// Records the file dialogs asked for, installed as the process's dialogs while it lives.
+// Each dialog answers the next scripted choice; with none left it is cancelled.
+class RecordingFileDialogs final : public FileDialogs
+{
+public:
+    struct Request
+    {
+        bool save = false;
+        QString title;
+        // The folder to open from, or the suggested path to save to.
+        QString start;
+        QString filter;
+    };
+
+    RecordingFileDialogs() { FileDialogs::setInstance(this); }
+    ~RecordingFileDialogs() override { FileDialogs::setInstance(nullptr); }
+
+    // The answer of the next dialog: a path, or nothing for a cancel.
+    void answer(std::optional<QString> path) { m_answers.append(std::move(path)); }
+    const QList<Request> &requests() const { return m_requests; }
+
+    std::optional<QString> openFile(QWidget *, const QString &title, const QString &folder,
+                                    const QString &filter) override
+    {
+        return record({false, title, folder, filter});
+    }
+    std::optional<QString> saveFile(QWidget *, const QString &title, const QString &suggestedPath,
+                                    const QString &filter) override
+    {
+        return record({true, title, suggestedPath, filter});
+    }
+
+private:
+    std::optional<QString> record(Request request)
+    {
+        m_requests.append(std::move(request));
+        return m_answers.isEmpty() ? std::nullopt : m_answers.takeFirst();
+    }
+
+    QList<std::optional<QString>> m_answers;
+    QList<Request> m_requests;
+};
