@@ -1,6 +1,7 @@
 // Administrator recovery codes: their verification, and the recovery that uses them once.
-#include "support/ShellStateFixture.h"
 #include "support/FixedClock.h"
+#include "support/RecoveryCodeSigner.h"
+#include "support/ShellStateFixture.h"
 
 #include "app/AdminRecovery.h"
 #include "app/DefaultRoles.h"
@@ -12,19 +13,12 @@
 
 #include <QTest>
 
-#include <sodium.h>
-
 #include <memory>
 
 namespace {
 
 constexpr qint64 kNow = 1767225600; // seconds since the epoch
 const QString kAccountKey = QStringLiteral("lic-7f3a-kiosco");
-
-QString base64Url(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
 
 // Replaces the last character by the one whose unused low bits are set: the same bytes.
 QString nonCanonicalEnding(const QString &text)
@@ -41,21 +35,14 @@ class TestRecoveryCodes : public QObject
     Q_OBJECT
 
 private:
-    unsigned char m_publicKey[crypto_sign_PUBLICKEYBYTES];
-    unsigned char m_secretKey[crypto_sign_SECRETKEYBYTES];
-    InstallationSettings m_installation;
+    std::unique_ptr<RecoveryCodeSigner> m_signer;
     std::unique_ptr<FixedClock> m_clock;
     std::unique_ptr<ShellStateFixture> m_f;
 
     // A code as the administration panel signs it.
-    QString signedCode(qint64 expiry, const QString &accountKey = kAccountKey)
+    QString signedCode(qint64 expiry, const QString &accountKey = kAccountKey) const
     {
-        const QByteArray message = buildRecoveryMessage(expiry, accountKey);
-        QByteArray signature(crypto_sign_BYTES, '\0');
-        crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
-                             reinterpret_cast<const unsigned char *>(message.constData()),
-                             size_t(message.size()), m_secretKey);
-        return QStringLiteral("RST-%1-%2").arg(expiry).arg(base64Url(signature));
+        return m_signer->sign(expiry, accountKey);
     }
     std::optional<QString> save(const QString &code, std::optional<qint64> adminId,
                                 const QString &password = QStringLiteral("nueva-clave"),
@@ -66,15 +53,8 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(sodium_init() >= 0);
-        crypto_sign_keypair(m_publicKey, m_secretKey);
-        m_installation.recoveryVerifyingKey =
-            base64Url(QByteArray(reinterpret_cast<const char *>(m_publicKey), sizeof m_publicKey));
-        InstallationSettings::setInstance(&m_installation);
-    }
-    void cleanupTestCase() { InstallationSettings::setInstance(nullptr); }
+    void initTestCase() { m_signer = std::make_unique<RecoveryCodeSigner>(); }
+    void cleanupTestCase() { m_signer.reset(); }
     void init()
     {
         m_clock = std::make_unique<FixedClock>(DateTime::fromMicrosecondsSinceEpoch(kNow * 1000000 + 999999));
@@ -170,7 +150,7 @@ void TestRecoveryCodes::codesNeedTheInstallationKey()
         QVERIFY(!verifyRecoveryCode(code, kAccountKey));
         QCOMPARE(validateRecoveryCode(m_f->state(), code, kAccountKey).error, unavailable);
     }
-    InstallationSettings::setInstance(&m_installation);
+    m_signer->install();
     QVERIFY(recoveryCodesConfigured());
     QVERIFY(verifyRecoveryCode(code, kAccountKey));
     QVERIFY(validateRecoveryCode(m_f->state(), code, kAccountKey).error.isEmpty());

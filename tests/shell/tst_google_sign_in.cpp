@@ -3,6 +3,7 @@
 #include "support/ShellStateFixture.h"
 #include "support/FakeGoogle.h"
 #include "support/RecordingLinkOpener.h"
+#include "support/WidgetDriver.h"
 
 #include "app/InstallationSettings.h"
 #include "app/ShellState.h"
@@ -314,9 +315,9 @@ void TestGoogleSignIn::loginButton()
     screen.resize(900, 800);
     screen.show();
 
-    auto *button = screen.findChild<GoogleSignInButton *>(QStringLiteral("googleSignInButton"));
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
+    const WidgetDriver ui(&screen);
+    auto *button = ui.find<GoogleSignInButton>(QStringLiteral("googleSignInButton"));
+    ui.click(QStringLiteral("googleSignInButton"));
     QVERIFY(!button->isEnabled());
     browse(Browser(browser));
     QTRY_VERIFY(button->isEnabled());
@@ -326,10 +327,8 @@ void TestGoogleSignIn::loginButton()
         QCOMPARE(f.state().currentUser().value()->id, ana.id);
         QCOMPARE(f.state().currentUser().value()->role, QStringLiteral("VENDEDOR"));
     } else {
-        SnackBar *snack = currentSnackBar(&screen);
-        QVERIFY(snack);
-        QCOMPARE(snack->text(), message);
-        QCOMPARE(int(snack->kind()), kind);
+        QCOMPARE(ui.snackText(), message);
+        QCOMPARE(ui.snackKind(), SnackKind(kind));
     }
     // Nobody is created, nobody is changed.
     QCOMPARE(f.state().users().countUsers(), 1);

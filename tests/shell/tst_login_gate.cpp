@@ -1,6 +1,7 @@
 // The login gate and the login card: which page the gate shows, PIN and e-mail logins, the
 // remembered session, and a user count that fails.
 #include "support/ShellStateFixture.h"
+#include "support/WidgetDriver.h"
 
 #include "app/DefaultRoles.h"
 #include "app/Session.h"
@@ -33,6 +34,7 @@ class TestLoginGate : public QObject
 private:
     std::unique_ptr<ShellStateFixture> m_f;
     std::unique_ptr<LoginGate> m_gate;
+    WidgetDriver m_ui;
 
     PreferenceStore &preferences() { return m_f->profile().home().preferences(); }
     QWidget *shownPage() const { return static_cast<QStackedLayout *>(m_gate->layout())->currentWidget(); }
@@ -41,24 +43,11 @@ private:
         m_gate = std::make_unique<LoginGate>(m_f->state());
         m_gate->resize(1000, 800);
         m_gate->show();
+        m_ui.setRoot(m_gate.get());
         // The session restore runs once the event loop turns.
         if (!QTest::qWaitFor([this] { return shownPage()->objectName() != QLatin1String("loginGateLoading"); }))
             qFatal("the gate never finished loading");
         return *m_gate;
-    }
-    template<typename T> T *find(const QString &name) const
-    {
-        T *widget = m_gate->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
-    QLineEdit *input(const QString &field) const { return find<StyledTextField>(field)->lineEdit(); }
-    void click(const QString &button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
-    QString snackText() const
-    {
-        const SnackBar *snack = currentSnackBar(m_gate.get());
-        return snack ? snack->text() : QString();
     }
     std::optional<qint64> loggedInId() const
     {
@@ -120,16 +109,16 @@ void TestLoginGate::failedUserCountOffersARetry()
     startGate();
     QCOMPARE(shownPage()->objectName(), QStringLiteral("loginGateError"));
     QVERIFY(!m_gate->setupWizard());
-    QVERIFY(find<QLabel>(QStringLiteral("loginGateErrorText"))
+    QVERIFY(m_ui.find<QLabel>(QStringLiteral("loginGateErrorText"))
                 ->text()
                 .startsWith(QStringLiteral("No se pudo leer los usuarios de este perfil: ")));
 
     // Still failing: the error stays.
-    click(QStringLiteral("loginGateRetry"));
+    m_ui.click(QStringLiteral("loginGateRetry"));
     QCOMPARE(shownPage()->objectName(), QStringLiteral("loginGateError"));
 
     setTableName(QStringLiteral("User_fuera"), QStringLiteral("User"));
-    click(QStringLiteral("loginGateRetry"));
+    m_ui.click(QStringLiteral("loginGateRetry"));
     QCOMPARE(shownPage(), m_gate->loginScreen());
 }
 
@@ -207,23 +196,23 @@ void TestLoginGate::pinLogin()
     startGate();
     QCOMPARE(m_gate->loginScreen()->mode(), LoginScreen::Mode::Pin);
 
-    QTest::keyClicks(input(QStringLiteral("pinField")), typed);
-    QTest::keyClick(input(QStringLiteral("pinField")), Qt::Key_Return);
+    m_ui.type(QStringLiteral("pinField"), typed);
+    QTest::keyClick(m_ui.input(QStringLiteral("pinField")), Qt::Key_Return);
     // The PIN is checked in the background; the button is busy until the answer.
-    QTRY_VERIFY(find<QPushButton>(QStringLiteral("unlockButton"))->isEnabled());
+    QTRY_VERIFY(m_ui.find<QPushButton>(QStringLiteral("unlockButton"))->isEnabled());
 
     if (loggedInName.isEmpty()) {
         QVERIFY(!loggedInId());
-        QCOMPARE(snackText(), message);
-        QCOMPARE(int(currentSnackBar(m_gate.get())->kind()), kind);
+        QCOMPARE(m_ui.snackText(), message);
+        QCOMPARE(m_ui.snackKind(), SnackKind(kind));
         if (!typed.isEmpty())
-            QVERIFY(!snackText().contains(typed));
+            QVERIFY(!m_ui.snackText().contains(typed));
         return;
     }
     QVERIFY(loggedInId());
     QCOMPARE(m_f->state().currentUser().value()->name, loggedInName);
     QCOMPARE(shownPage(), m_gate->mainShell());
-    QVERIFY(input(QStringLiteral("pinField"))->text().isEmpty());
+    QVERIFY(m_ui.input(QStringLiteral("pinField"))->text().isEmpty());
     QCOMPARE(preferences().intValue(profileKey(QStringLiteral("session_user_id"))), loggedInId());
     // A PIN stored in the clear is stored hashed after its first login, and only then.
     QCOMPARE(isHashedSecret(m_f->state().users().userById(carla.id)->pinCode), loggedInName == QLatin1String("Carla"));
@@ -233,12 +222,12 @@ void TestLoginGate::pinFieldTakesSixDigitsOnly()
 {
     m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2468")));
     startGate();
-    QLineEdit *pin = input(QStringLiteral("pinField"));
+    QLineEdit *pin = m_ui.input(QStringLiteral("pinField"));
     QCOMPARE(pin->echoMode(), QLineEdit::Password);
     QTest::keyClicks(pin, QStringLiteral("12a3 4-5678"));
     QCOMPARE(pin->text(), QStringLiteral("123456"));
     // The eye shows the digits.
-    find<StyledTextField>(QStringLiteral("pinField"))->visibilityAction()->trigger();
+    m_ui.find<StyledTextField>(QStringLiteral("pinField"))->visibilityAction()->trigger();
     QCOMPARE(pin->echoMode(), QLineEdit::Normal);
 }
 
@@ -278,18 +267,18 @@ void TestLoginGate::emailLogin()
     m_f->addUser(QStringLiteral("Beto"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("1357")),
                  quickHash(QStringLiteral("clave beto")), false);
     startGate();
-    click(QStringLiteral("loginModeEmail"));
+    m_ui.click(QStringLiteral("loginModeEmail"));
     QCOMPARE(m_gate->loginScreen()->mode(), LoginScreen::Mode::Email);
-    QTest::keyClicks(input(QStringLiteral("emailField")), email);
-    QTest::keyClicks(input(QStringLiteral("passwordField")), password);
-    click(QStringLiteral("emailLoginButton"));
+    m_ui.type(QStringLiteral("emailField"), email);
+    m_ui.type(QStringLiteral("passwordField"), password);
+    m_ui.click(QStringLiteral("emailLoginButton"));
 
     QCOMPARE(loggedInId().has_value(), loggedIn);
     if (loggedIn) {
         QCOMPARE(m_f->state().currentUser().value()->name, QStringLiteral("Ana"));
-        QVERIFY(input(QStringLiteral("passwordField"))->text().isEmpty());
+        QVERIFY(m_ui.input(QStringLiteral("passwordField"))->text().isEmpty());
     } else {
-        QCOMPARE(snackText(), message);
+        QCOMPARE(m_ui.snackText(), message);
     }
 }
 
@@ -298,17 +287,17 @@ void TestLoginGate::logoutKeepsModeAndEmail()
     m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2468")),
                  quickHash(QStringLiteral("clave ana")));
     startGate();
-    click(QStringLiteral("loginModeEmail"));
-    QTest::keyClicks(input(QStringLiteral("emailField")), QStringLiteral("ana@negocio.test"));
-    QTest::keyClicks(input(QStringLiteral("passwordField")), QStringLiteral("clave ana"));
-    QTest::keyClick(input(QStringLiteral("passwordField")), Qt::Key_Return);
+    m_ui.click(QStringLiteral("loginModeEmail"));
+    m_ui.type(QStringLiteral("emailField"), QStringLiteral("ana@negocio.test"));
+    m_ui.type(QStringLiteral("passwordField"), QStringLiteral("clave ana"));
+    QTest::keyClick(m_ui.input(QStringLiteral("passwordField")), Qt::Key_Return);
     QVERIFY(loggedInId());
 
     logout(m_f->state());
     QCOMPARE(shownPage(), m_gate->loginScreen());
     QCOMPARE(m_gate->loginScreen()->mode(), LoginScreen::Mode::Email);
-    QCOMPARE(input(QStringLiteral("emailField"))->text(), QStringLiteral("ana@negocio.test"));
-    QVERIFY(input(QStringLiteral("passwordField"))->text().isEmpty());
+    QCOMPARE(m_ui.input(QStringLiteral("emailField"))->text(), QStringLiteral("ana@negocio.test"));
+    QVERIFY(m_ui.input(QStringLiteral("passwordField"))->text().isEmpty());
     QVERIFY(!preferences().contains(profileKey(QStringLiteral("session_user_id"))));
 }
 
@@ -323,14 +312,14 @@ void TestLoginGate::damagedSecretsAreToldOnceOverTheLoginCard()
 
     startGate();
     QCOMPARE(shownPage(), m_gate->loginScreen());
-    QVERIFY2(snackText().contains(QStringLiteral("Volvé a ingresar las claves")), qPrintable(snackText()));
-    QCOMPARE(currentSnackBar(m_gate.get())->kind(), SnackKind::Warning);
+    QVERIFY2(m_ui.snackText().contains(QStringLiteral("Volvé a ingresar las claves")), qPrintable(m_ui.snackText()));
+    QCOMPARE(m_ui.snackKind(), SnackKind::Warning);
 
     // Once: the shell that follows does not repeat it.
-    delete currentSnackBar(m_gate.get());
+    delete m_ui.snackBar();
     loginAs(m_f->state(), ana);
     QCOMPARE(shownPage(), m_gate->mainShell());
-    QVERIFY(!snackText().contains(QStringLiteral("claves")));
+    QVERIFY(!m_ui.snackText().contains(QStringLiteral("claves")));
 }
 
 QTEST_MAIN(TestLoginGate)

@@ -1,7 +1,9 @@
 // The two ways out on the login card: administrator recovery with a code, and the reset that
 // empties the database and opens the setup wizard.
-#include "support/ShellStateFixture.h"
 #include "support/FixedClock.h"
+#include "support/RecoveryCodeSigner.h"
+#include "support/ShellStateFixture.h"
+#include "support/WidgetDriver.h"
 
 #include "app/DefaultRoles.h"
 #include "app/InstallationSettings.h"
@@ -29,37 +31,12 @@
 #include <QStackedLayout>
 #include <QTest>
 
-#include <sodium.h>
-
 #include <memory>
 
 namespace {
 
 constexpr qint64 kNow = 1767225600;
 const QString kAccountKey = QStringLiteral("lic-7f3a-kiosco");
-
-QString base64Url(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
-
-template<typename T> T *child(QWidget *parent, const QString &name)
-{
-    T *widget = parent->findChild<T *>(name);
-    if (!widget)
-        qFatal("no widget %s", qPrintable(name));
-    return widget;
-}
-
-void type(QWidget *parent, const QString &field, const QString &text)
-{
-    QTest::keyClicks(child<StyledTextField>(parent, field)->lineEdit(), text);
-}
-
-void click(QWidget *parent, const QString &button)
-{
-    QTest::mouseClick(child<QPushButton>(parent, button), Qt::LeftButton);
-}
 
 } // namespace
 
@@ -68,56 +45,39 @@ class TestRecoveryScreens : public QObject
     Q_OBJECT
 
 private:
-    unsigned char m_publicKey[crypto_sign_PUBLICKEYBYTES];
-    unsigned char m_secretKey[crypto_sign_SECRETKEYBYTES];
-    InstallationSettings m_installation;
+    std::unique_ptr<RecoveryCodeSigner> m_signer;
     std::unique_ptr<FixedClock> m_clock;
     std::unique_ptr<ShellStateFixture> m_f;
     std::unique_ptr<LoginGate> m_gate;
     User m_admin;
 
-    QString signedCode(qint64 expiry)
-    {
-        const QByteArray message = buildRecoveryMessage(expiry, kAccountKey);
-        QByteArray signature(crypto_sign_BYTES, '\0');
-        crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
-                             reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size()),
-                             m_secretKey);
-        return QStringLiteral("RST-%1-%2").arg(expiry).arg(base64Url(signature));
-    }
+    WidgetDriver m_ui;
+
+    QString signedCode(qint64 expiry) const { return m_signer->sign(expiry, kAccountKey); }
     void startGate()
     {
         m_gate = std::make_unique<LoginGate>(m_f->state());
         m_gate->resize(1000, 800);
         m_gate->show();
+        m_ui.setRoot(m_gate.get());
         QTRY_COMPARE(static_cast<QStackedLayout *>(m_gate->layout())->currentWidget(), m_gate->loginScreen());
     }
     template<typename Dialog> Dialog *openDialog(const QString &link)
     {
-        click(m_gate.get(), link);
+        m_ui.click(link);
         Dialog *dialog = m_gate->findChild<Dialog *>();
         if (!dialog || !dialog->isVisible())
             qFatal("the dialog did not open");
         return dialog;
-    }
-    QString snackText() const
-    {
-        const SnackBar *snack = currentSnackBar(m_gate.get());
-        return snack ? snack->text() : QString();
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
         registerTitledPages();
-        QVERIFY(sodium_init() >= 0);
-        crypto_sign_keypair(m_publicKey, m_secretKey);
-        m_installation.recoveryVerifyingKey =
-            base64Url(QByteArray(reinterpret_cast<const char *>(m_publicKey), sizeof m_publicKey));
-        m_installation.cloudAccountKey = kAccountKey;
-        InstallationSettings::setInstance(&m_installation);
+        m_signer = std::make_unique<RecoveryCodeSigner>(kAccountKey);
     }
-    void cleanupTestCase() { InstallationSettings::setInstance(nullptr); }
+    void cleanupTestCase() { m_signer.reset(); }
     void init()
     {
         m_clock = std::make_unique<FixedClock>(DateTime::fromMicrosecondsSinceEpoch(kNow * 1000000));
@@ -146,39 +106,40 @@ void TestRecoveryScreens::recoveryCodeSetsNewCredentials()
 {
     startGate();
     auto *dialog = openDialog<RecoveryCodeDialog>(QStringLiteral("recoverAccessLink"));
-    auto *error = child<QLabel>(dialog, QStringLiteral("recoveryError"));
-    QCOMPARE(child<QLabel>(dialog, QStringLiteral("recoveryTitle"))->text(), QStringLiteral("Recuperar clave"));
+    WidgetDriver dialogUi(dialog);
+    auto *error = dialogUi.find<QLabel>(QStringLiteral("recoveryError"));
+    QCOMPARE(dialogUi.find<QLabel>(QStringLiteral("recoveryTitle"))->text(), QStringLiteral("Recuperar clave"));
 
-    type(dialog, QStringLiteral("recoveryCodeField"), QStringLiteral("ABC-123"));
-    click(dialog, QStringLiteral("validateCodeButton"));
+    dialogUi.type(QStringLiteral("recoveryCodeField"), QStringLiteral("ABC-123"));
+    dialogUi.click(QStringLiteral("validateCodeButton"));
     QCOMPARE(error->text(), QStringLiteral("El código debe empezar con RST-."));
     QVERIFY(error->isVisible());
 
-    child<StyledTextField>(dialog, QStringLiteral("recoveryCodeField"))->setText(QString());
-    type(dialog, QStringLiteral("recoveryCodeField"), QStringLiteral("  ") + signedCode(kNow) + QStringLiteral(" "));
-    click(dialog, QStringLiteral("validateCodeButton"));
+    dialogUi.find<StyledTextField>(QStringLiteral("recoveryCodeField"))->setText(QString());
+    dialogUi.type(QStringLiteral("recoveryCodeField"), QStringLiteral("  ") + signedCode(kNow) + QStringLiteral(" "));
+    dialogUi.click(QStringLiteral("validateCodeButton"));
     QVERIFY(!error->isVisible());
-    QCOMPARE(child<QLabel>(dialog, QStringLiteral("recoveryTitle"))->text(),
+    QCOMPARE(dialogUi.find<QLabel>(QStringLiteral("recoveryTitle"))->text(),
              QStringLiteral("Nueva clave de administrador"));
-    QCOMPARE(child<QLabel>(dialog, QStringLiteral("recoveryAdministrator"))->text(), QStringLiteral("Usuario: Jefa"));
-    QVERIFY(!child<QComboBox>(dialog, QStringLiteral("recoveryAdministratorChooser"))->isVisible());
+    QCOMPARE(dialogUi.find<QLabel>(QStringLiteral("recoveryAdministrator"))->text(), QStringLiteral("Usuario: Jefa"));
+    QVERIFY(!dialogUi.find<QComboBox>(QStringLiteral("recoveryAdministratorChooser"))->isVisible());
 
-    type(dialog, QStringLiteral("newPasswordField"), QStringLiteral("corta"));
-    type(dialog, QStringLiteral("repeatPasswordField"), QStringLiteral("corta"));
-    type(dialog, QStringLiteral("newPinField"), QStringLiteral("8642"));
-    click(dialog, QStringLiteral("saveCredentialsButton"));
+    dialogUi.type(QStringLiteral("newPasswordField"), QStringLiteral("corta"));
+    dialogUi.type(QStringLiteral("repeatPasswordField"), QStringLiteral("corta"));
+    dialogUi.type(QStringLiteral("newPinField"), QStringLiteral("8642"));
+    dialogUi.click(QStringLiteral("saveCredentialsButton"));
     QCOMPARE(error->text(), QStringLiteral("La clave debe tener al menos 6 caracteres."));
 
-    type(dialog, QStringLiteral("newPasswordField"), QStringLiteral("-nueva"));
-    type(dialog, QStringLiteral("repeatPasswordField"), QStringLiteral("-nueva"));
-    child<StyledTextField>(dialog, QStringLiteral("newPinField"))->setText(QString());
-    type(dialog, QStringLiteral("newPinField"), QStringLiteral("8642137"));
-    QCOMPARE(child<StyledTextField>(dialog, QStringLiteral("newPinField"))->text(), QStringLiteral("864213"));
-    click(dialog, QStringLiteral("saveCredentialsButton"));
+    dialogUi.type(QStringLiteral("newPasswordField"), QStringLiteral("-nueva"));
+    dialogUi.type(QStringLiteral("repeatPasswordField"), QStringLiteral("-nueva"));
+    dialogUi.find<StyledTextField>(QStringLiteral("newPinField"))->setText(QString());
+    dialogUi.type(QStringLiteral("newPinField"), QStringLiteral("8642137"));
+    QCOMPARE(dialogUi.find<StyledTextField>(QStringLiteral("newPinField"))->text(), QStringLiteral("864213"));
+    dialogUi.click(QStringLiteral("saveCredentialsButton"));
 
     QTRY_VERIFY(!m_gate->findChild<RecoveryCodeDialog *>());
-    QCOMPARE(snackText(), QStringLiteral("Clave y PIN actualizados. Ya podés iniciar sesión."));
-    QCOMPARE(currentSnackBar(m_gate.get())->kind(), SnackKind::Success);
+    QCOMPARE(m_ui.snackText(), QStringLiteral("Clave y PIN actualizados. Ya podés iniciar sesión."));
+    QCOMPARE(m_ui.snackKind(), SnackKind::Success);
     const User stored = *m_f->state().users().userById(m_admin.id);
     QVERIFY(verifySecret(QStringLiteral("corta-nueva"), stored.password));
     QVERIFY(verifySecret(QStringLiteral("864213"), stored.pinCode));
@@ -186,11 +147,12 @@ void TestRecoveryScreens::recoveryCodeSetsNewCredentials()
 
     // The same code, once used, is refused.
     dialog = openDialog<RecoveryCodeDialog>(QStringLiteral("recoverAccessLink"));
-    type(dialog, QStringLiteral("recoveryCodeField"), signedCode(kNow));
-    click(dialog, QStringLiteral("validateCodeButton"));
-    QCOMPARE(child<QLabel>(dialog, QStringLiteral("recoveryError"))->text(),
+    dialogUi.setRoot(dialog);
+    dialogUi.type(QStringLiteral("recoveryCodeField"), signedCode(kNow));
+    dialogUi.click(QStringLiteral("validateCodeButton"));
+    QCOMPARE(dialogUi.find<QLabel>(QStringLiteral("recoveryError"))->text(),
              QStringLiteral("Este código ya se usó. Generá uno nuevo en el panel."));
-    click(dialog, QStringLiteral("cancelButton"));
+    dialogUi.click(QStringLiteral("cancelButton"));
     QTRY_VERIFY(!m_gate->findChild<RecoveryCodeDialog *>());
 }
 
@@ -200,19 +162,20 @@ void TestRecoveryScreens::recoveryChoosesAmongAdministrators()
                                      quickHash(QStringLiteral("clave-socio")));
     startGate();
     auto *dialog = openDialog<RecoveryCodeDialog>(QStringLiteral("recoverAccessLink"));
-    type(dialog, QStringLiteral("recoveryCodeField"), signedCode(kNow + 3600));
-    click(dialog, QStringLiteral("validateCodeButton"));
-    QCOMPARE(child<QLabel>(dialog, QStringLiteral("recoveryAdministrator"))->text(),
+    WidgetDriver dialogUi(dialog);
+    dialogUi.type(QStringLiteral("recoveryCodeField"), signedCode(kNow + 3600));
+    dialogUi.click(QStringLiteral("validateCodeButton"));
+    QCOMPARE(dialogUi.find<QLabel>(QStringLiteral("recoveryAdministrator"))->text(),
              QStringLiteral("Administrador a recuperar:"));
-    auto *chooser = child<QComboBox>(dialog, QStringLiteral("recoveryAdministratorChooser"));
+    auto *chooser = dialogUi.find<QComboBox>(QStringLiteral("recoveryAdministratorChooser"));
     QVERIFY(chooser->isVisible());
     QCOMPARE(chooser->count(), 2);
     QCOMPARE(chooser->currentText(), QStringLiteral("Jefa"));
     chooser->setCurrentIndex(1);
-    type(dialog, QStringLiteral("newPasswordField"), QStringLiteral("socio-nuevo"));
-    type(dialog, QStringLiteral("repeatPasswordField"), QStringLiteral("socio-nuevo"));
-    type(dialog, QStringLiteral("newPinField"), QStringLiteral("3141"));
-    click(dialog, QStringLiteral("saveCredentialsButton"));
+    dialogUi.type(QStringLiteral("newPasswordField"), QStringLiteral("socio-nuevo"));
+    dialogUi.type(QStringLiteral("repeatPasswordField"), QStringLiteral("socio-nuevo"));
+    dialogUi.type(QStringLiteral("newPinField"), QStringLiteral("3141"));
+    dialogUi.click(QStringLiteral("saveCredentialsButton"));
     QTRY_VERIFY(!m_gate->findChild<RecoveryCodeDialog *>());
     QVERIFY(verifySecret(QStringLiteral("socio-nuevo"), m_f->state().users().userById(second.id)->password));
     QVERIFY(verifySecret(QStringLiteral("clave-jefa"), m_f->state().users().userById(m_admin.id)->password));
@@ -220,19 +183,20 @@ void TestRecoveryScreens::recoveryChoosesAmongAdministrators()
 
 void TestRecoveryScreens::recoveryWithoutAVerifyingKeyAsksForNoCode()
 {
-    InstallationSettings placeholder = m_installation;
+    InstallationSettings placeholder = m_signer->settings();
     placeholder.recoveryVerifyingKey = QString(43, QLatin1Char('A'));
     InstallationSettings::setInstance(&placeholder);
     startGate();
     auto *dialog = openDialog<RecoveryCodeDialog>(QStringLiteral("recoverAccessLink"));
-    QCOMPARE(child<QLabel>(dialog, QStringLiteral("recoveryIntro"))->text(),
+    WidgetDriver dialogUi(dialog);
+    QCOMPARE(dialogUi.find<QLabel>(QStringLiteral("recoveryIntro"))->text(),
              QStringLiteral("La recuperación por código no está configurada en esta instalación."));
-    QVERIFY(!child<StyledTextField>(dialog, QStringLiteral("recoveryCodeField"))->isVisible());
-    QVERIFY(!child<QPushButton>(dialog, QStringLiteral("validateCodeButton"))->isVisible());
-    QCOMPARE(child<QPushButton>(dialog, QStringLiteral("cancelButton"))->text(), QStringLiteral("Cerrar"));
-    click(dialog, QStringLiteral("cancelButton"));
+    QVERIFY(!dialogUi.find<StyledTextField>(QStringLiteral("recoveryCodeField"))->isVisible());
+    QVERIFY(!dialogUi.find<QPushButton>(QStringLiteral("validateCodeButton"))->isVisible());
+    QCOMPARE(dialogUi.find<QPushButton>(QStringLiteral("cancelButton"))->text(), QStringLiteral("Cerrar"));
+    dialogUi.click(QStringLiteral("cancelButton"));
     QTRY_VERIFY(!m_gate->findChild<RecoveryCodeDialog *>());
-    InstallationSettings::setInstance(&m_installation);
+    m_signer->install();
 }
 
 void TestRecoveryScreens::reset_data()
@@ -266,14 +230,15 @@ void TestRecoveryScreens::reset()
     startGate();
     const qint64 changes = m_f->totalChanges();
     auto *dialog = openDialog<ResetSystemDialog>(QStringLiteral("resetSystemLink"));
-    type(dialog, QStringLiteral("resetEmailField"), email);
-    type(dialog, QStringLiteral("resetPasswordField"), password);
-    click(dialog, confirm ? QStringLiteral("confirmResetButton") : QStringLiteral("cancelButton"));
+    WidgetDriver dialogUi(dialog);
+    dialogUi.type(QStringLiteral("resetEmailField"), email);
+    dialogUi.type(QStringLiteral("resetPasswordField"), password);
+    dialogUi.click(confirm ? QStringLiteral("confirmResetButton") : QStringLiteral("cancelButton"));
     QTRY_VERIFY(!m_gate->findChild<ResetSystemDialog *>());
 
-    QCOMPARE(snackText(), message);
+    QCOMPARE(m_ui.snackText(), message);
     if (!message.isEmpty())
-        QCOMPARE(currentSnackBar(m_gate.get())->kind(), resets ? SnackKind::Success : SnackKind::Error);
+        QCOMPARE(m_ui.snackKind(), resets ? SnackKind::Success : SnackKind::Error);
     QVERIFY(!m_f->state().currentUser().value());
     QCOMPARE(m_f->state().users().countUsers(), resets ? 0 : 2);
     QCOMPARE(businessProfileCollection(m_f->db()).get(kBusinessProfileId).has_value(), !resets);

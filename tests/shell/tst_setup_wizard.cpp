@@ -1,8 +1,9 @@
 // The setup wizard of a profile without users: its two steps, what its finish stores and
 // refuses, its narrow layout, and the Google autofill.
-#include "support/ShellStateFixture.h"
 #include "support/FakeGoogle.h"
 #include "support/RecordingLinkOpener.h"
+#include "support/ShellStateFixture.h"
+#include "support/WidgetDriver.h"
 
 #include "app/InstallationSettings.h"
 #include "app/SecretHashing.h"
@@ -35,46 +36,22 @@ class TestSetupWizard : public QObject
 private:
     std::unique_ptr<ShellStateFixture> m_f;
     std::unique_ptr<LoginGate> m_gate;
+    WidgetDriver m_ui;
 
     SetupWizard *wizard() const { return m_gate->setupWizard(); }
-    template<typename T> T *find(const QString &name) const
-    {
-        T *widget = m_gate->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
-    QLineEdit *input(const QString &field) const { return find<StyledTextField>(field)->lineEdit(); }
-    // Typed key by key where the keyboard can; other characters are inserted as typed text.
-    void type(const QString &field, const QString &text)
-    {
-        QLineEdit *edit = input(field);
-        edit->clear();
-        for (const QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(edit, c.toLatin1());
-            else
-                edit->insert(c);
-        }
-    }
-    void click(const QString &button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
-    QString snackText() const
-    {
-        const SnackBar *snack = currentSnackBar(m_gate.get());
-        return snack ? snack->text() : QString();
-    }
     void fillAdministrator(const QString &pin = QStringLiteral("4321"))
     {
-        type(QStringLiteral("adminNameField"), QStringLiteral("  Marta Ruiz "));
-        type(QStringLiteral("adminEmailField"), QStringLiteral(" marta@almacen.test "));
-        type(QStringLiteral("adminPasswordField"), QStringLiteral(" clave segura "));
-        type(QStringLiteral("adminPinField"), pin);
+        m_ui.retype(QStringLiteral("adminNameField"), QStringLiteral("  Marta Ruiz "));
+        m_ui.retype(QStringLiteral("adminEmailField"), QStringLiteral(" marta@almacen.test "));
+        m_ui.retype(QStringLiteral("adminPasswordField"), QStringLiteral(" clave segura "));
+        m_ui.retype(QStringLiteral("adminPinField"), pin);
     }
     void startWizard(QSize size = QSize(1000, 900))
     {
         m_gate = std::make_unique<LoginGate>(m_f->state());
         m_gate->resize(size);
         m_gate->show();
+        m_ui.setRoot(m_gate.get());
         QTRY_VERIFY(wizard());
         QCOMPARE(wizard()->currentStep(), 1);
     }
@@ -104,17 +81,17 @@ private Q_SLOTS:
 void TestSetupWizard::finishStoresTheBusinessAndTheAdministrator()
 {
     startWizard();
-    QCOMPARE(find<QLabel>(QStringLiteral("setupWizardSubtitle"))->text(),
+    QCOMPARE(m_ui.find<QLabel>(QStringLiteral("setupWizardSubtitle"))->text(),
              QStringLiteral("Asistente de configuración inicial del comercio (Paso 1 de 2)"));
-    type(QStringLiteral("businessNameField"), QStringLiteral("  Almacén Don Pepe "));
-    type(QStringLiteral("taxIdField"), QStringLiteral(" 20-12345678-9 "));
-    find<QComboBox>(QStringLiteral("currencyChooser"))->setCurrentText(QStringLiteral("USD"));
-    click(QStringLiteral("continueToAdminButton"));
+    m_ui.retype(QStringLiteral("businessNameField"), QStringLiteral("  Almacén Don Pepe "));
+    m_ui.retype(QStringLiteral("taxIdField"), QStringLiteral(" 20-12345678-9 "));
+    m_ui.find<QComboBox>(QStringLiteral("currencyChooser"))->setCurrentText(QStringLiteral("USD"));
+    m_ui.click(QStringLiteral("continueToAdminButton"));
     QCOMPARE(wizard()->currentStep(), 2);
-    QCOMPARE(find<QLabel>(QStringLiteral("setupWizardSubtitle"))->text(),
+    QCOMPARE(m_ui.find<QLabel>(QStringLiteral("setupWizardSubtitle"))->text(),
              QStringLiteral("Asistente de configuración inicial del comercio (Paso 2 de 2)"));
     fillAdministrator(QStringLiteral(" 123456"));
-    click(QStringLiteral("finishSetupButton"));
+    m_ui.click(QStringLiteral("finishSetupButton"));
 
     const std::optional<BusinessProfile> stored = businessProfileCollection(m_f->db()).get(kBusinessProfileId);
     QVERIFY(stored);
@@ -153,11 +130,11 @@ void TestSetupWizard::finishStoresTheBusinessAndTheAdministrator()
 void TestSetupWizard::prefilledNameAndCurrency()
 {
     startWizard();
-    QCOMPARE(input(QStringLiteral("businessNameField"))->text(), QStringLiteral("Mi Negocio"));
-    QCOMPARE(find<QComboBox>(QStringLiteral("currencyChooser"))->currentText(), QStringLiteral("$"));
-    click(QStringLiteral("continueToAdminButton"));
+    QCOMPARE(m_ui.input(QStringLiteral("businessNameField"))->text(), QStringLiteral("Mi Negocio"));
+    QCOMPARE(m_ui.find<QComboBox>(QStringLiteral("currencyChooser"))->currentText(), QStringLiteral("$"));
+    m_ui.click(QStringLiteral("continueToAdminButton"));
     fillAdministrator();
-    click(QStringLiteral("finishSetupButton"));
+    m_ui.click(QStringLiteral("finishSetupButton"));
     const std::optional<BusinessProfile> stored = businessProfileCollection(m_f->db()).get(kBusinessProfileId);
     QVERIFY(stored);
     QCOMPARE(stored->businessName, QStringLiteral("Mi Negocio"));
@@ -193,17 +170,17 @@ void TestSetupWizard::refusals()
     QFETCH(int, stepAfter);
 
     startWizard();
-    click(QStringLiteral("continueToAdminButton"));
+    m_ui.click(QStringLiteral("continueToAdminButton"));
     fillAdministrator(pin);
-    type(QStringLiteral("adminNameField"), adminName);
+    m_ui.retype(QStringLiteral("adminNameField"), adminName);
     if (clearBusinessName) {
         wizard()->setCurrentStep(1);
-        type(QStringLiteral("businessNameField"), QStringLiteral(" "));
+        m_ui.retype(QStringLiteral("businessNameField"), QStringLiteral(" "));
         wizard()->setCurrentStep(2);
     }
-    click(QStringLiteral("finishSetupButton"));
-    QCOMPARE(snackText(), message);
-    QCOMPARE(currentSnackBar(m_gate.get())->kind(), SnackKind::Warning);
+    m_ui.click(QStringLiteral("finishSetupButton"));
+    QCOMPARE(m_ui.snackText(), message);
+    QCOMPARE(m_ui.snackKind(), SnackKind::Warning);
     QCOMPARE(wizard()->currentStep(), stepAfter);
     QCOMPARE(m_f->state().users().countUsers(), 0);
     QVERIFY(!businessProfileCollection(m_f->db()).get(kBusinessProfileId));
@@ -213,19 +190,19 @@ void TestSetupWizard::refusals()
 void TestSetupWizard::finishRefusesWhenAUserAppeared()
 {
     startWizard();
-    click(QStringLiteral("continueToAdminButton"));
+    m_ui.click(QStringLiteral("continueToAdminButton"));
     fillAdministrator();
     m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2468")));
     const qint64 changes = m_f->totalChanges();
 
-    click(QStringLiteral("finishSetupButton"));
-    QCOMPARE(snackText(), QStringLiteral("Error al inicializar el sistema: este perfil ya tiene usuarios."));
-    QCOMPARE(currentSnackBar(m_gate.get())->kind(), SnackKind::Error);
+    m_ui.click(QStringLiteral("finishSetupButton"));
+    QCOMPARE(m_ui.snackText(), QStringLiteral("Error al inicializar el sistema: este perfil ya tiene usuarios."));
+    QCOMPARE(m_ui.snackKind(), SnackKind::Error);
     QCOMPARE(m_f->totalChanges(), changes);
     QVERIFY(!m_f->state().currentUser().value());
     // The wizard stays usable.
     QVERIFY(wizard());
-    QVERIFY(find<QPushButton>(QStringLiteral("finishSetupButton"))->isEnabled());
+    QVERIFY(m_ui.find<QPushButton>(QStringLiteral("finishSetupButton"))->isEnabled());
 }
 
 void TestSetupWizard::finishReplacesASettingsRecordWithoutUsers()
@@ -238,10 +215,10 @@ void TestSetupWizard::finishReplacesASettingsRecordWithoutUsers()
     earlier.receiptFooter = QStringLiteral("Pie viejo");
     m_f->state().settings().saveSettings(earlier);
     startWizard();
-    type(QStringLiteral("businessNameField"), QStringLiteral("Kiosco Sol"));
-    click(QStringLiteral("continueToAdminButton"));
+    m_ui.retype(QStringLiteral("businessNameField"), QStringLiteral("Kiosco Sol"));
+    m_ui.click(QStringLiteral("continueToAdminButton"));
     fillAdministrator();
-    click(QStringLiteral("finishSetupButton"));
+    m_ui.click(QStringLiteral("finishSetupButton"));
 
     QCOMPARE(businessProfileCollection(m_f->db()).count(), 1);
     const std::optional<BusinessProfile> stored = businessProfileCollection(m_f->db()).get(kBusinessProfileId);
@@ -256,29 +233,29 @@ void TestSetupWizard::finishReplacesASettingsRecordWithoutUsers()
 void TestSetupWizard::stepsGoBackAndForth()
 {
     startWizard();
-    type(QStringLiteral("businessNameField"), QStringLiteral("   "));
-    click(QStringLiteral("continueToAdminButton"));
-    QCOMPARE(snackText(), QStringLiteral("Ingresa el nombre de tu negocio."));
+    m_ui.retype(QStringLiteral("businessNameField"), QStringLiteral("   "));
+    m_ui.click(QStringLiteral("continueToAdminButton"));
+    QCOMPARE(m_ui.snackText(), QStringLiteral("Ingresa el nombre de tu negocio."));
     QCOMPARE(wizard()->currentStep(), 1);
-    type(QStringLiteral("businessNameField"), QStringLiteral("Kiosco"));
-    click(QStringLiteral("continueToAdminButton"));
-    type(QStringLiteral("adminNameField"), QStringLiteral("Marta"));
-    click(QStringLiteral("setupBackButton"));
+    m_ui.retype(QStringLiteral("businessNameField"), QStringLiteral("Kiosco"));
+    m_ui.click(QStringLiteral("continueToAdminButton"));
+    m_ui.retype(QStringLiteral("adminNameField"), QStringLiteral("Marta"));
+    m_ui.click(QStringLiteral("setupBackButton"));
     QCOMPARE(wizard()->currentStep(), 1);
-    click(QStringLiteral("continueToAdminButton"));
-    QCOMPARE(input(QStringLiteral("adminNameField"))->text(), QStringLiteral("Marta"));
+    m_ui.click(QStringLiteral("continueToAdminButton"));
+    QCOMPARE(m_ui.input(QStringLiteral("adminNameField"))->text(), QStringLiteral("Marta"));
 
     // The finished step's circle leads back; the later one does not lead forward.
-    auto *steps = find<SetupWizardStepIndicator>(QStringLiteral("setupWizardSteps"));
+    auto *steps = m_ui.find<SetupWizardStepIndicator>(QStringLiteral("setupWizardSteps"));
     QTest::mouseClick(steps, Qt::LeftButton, {}, steps->circleRect(0).center());
     QCOMPARE(wizard()->currentStep(), 1);
     QTest::mouseClick(steps, Qt::LeftButton, {}, steps->circleRect(1).center());
     QCOMPARE(wizard()->currentStep(), 1);
 
     // The PIN takes digits only, six at most.
-    click(QStringLiteral("continueToAdminButton"));
-    type(QStringLiteral("adminPinField"), QStringLiteral("98x7 6543"));
-    QCOMPARE(input(QStringLiteral("adminPinField"))->text(), QStringLiteral("987654"));
+    m_ui.click(QStringLiteral("continueToAdminButton"));
+    m_ui.retype(QStringLiteral("adminPinField"), QStringLiteral("98x7 6543"));
+    QCOMPARE(m_ui.input(QStringLiteral("adminPinField"))->text(), QStringLiteral("987654"));
 }
 
 void TestSetupWizard::secretFieldsOfferToShow_data()
@@ -292,8 +269,8 @@ void TestSetupWizard::secretFieldsOfferToShow()
 {
     QFETCH(QString, field);
     startWizard();
-    click(QStringLiteral("continueToAdminButton"));
-    auto *secret = find<StyledTextField>(field);
+    m_ui.click(QStringLiteral("continueToAdminButton"));
+    auto *secret = m_ui.find<StyledTextField>(field);
     // The eye shows what it does: open while the text is hidden, crossed out while shown.
     QCOMPARE(secret->lineEdit()->echoMode(), QLineEdit::Password);
     QCOMPARE(secret->visibilityAction()->property("shows").toString(), QStringLiteral("eye"));
@@ -305,7 +282,7 @@ void TestSetupWizard::secretFieldsOfferToShow()
 void TestSetupWizard::narrowCardStacks()
 {
     const auto label = [this](const QString &field) {
-        for (QLabel *text : find<StyledTextField>(field)->findChildren<QLabel *>()) {
+        for (QLabel *text : m_ui.find<StyledTextField>(field)->findChildren<QLabel *>()) {
             if (text->property("textRole").toString() == QLatin1String("muted"))
                 return text->text();
         }
@@ -313,14 +290,14 @@ void TestSetupWizard::narrowCardStacks()
     };
     startWizard(QSize(1000, 900));
     QCOMPARE(label(QStringLiteral("taxIdField")), QStringLiteral("CUIT / Identificación Fiscal (Opcional)"));
-    QVERIFY(find<QComboBox>(QStringLiteral("currencyChooser"))->mapTo(wizard(), QPoint()).x()
-            > input(QStringLiteral("taxIdField"))->mapTo(wizard(), QPoint()).x());
+    QVERIFY(m_ui.find<QComboBox>(QStringLiteral("currencyChooser"))->mapTo(wizard(), QPoint()).x()
+            > m_ui.input(QStringLiteral("taxIdField"))->mapTo(wizard(), QPoint()).x());
 
     m_gate->resize(480, 800);
     QTRY_COMPARE(label(QStringLiteral("taxIdField")), QStringLiteral("CUIT / Identificación Fiscal"));
-    click(QStringLiteral("continueToAdminButton"));
-    auto *finish = find<QPushButton>(QStringLiteral("finishSetupButton"));
-    auto *back = find<QPushButton>(QStringLiteral("setupBackButton"));
+    m_ui.click(QStringLiteral("continueToAdminButton"));
+    auto *finish = m_ui.find<QPushButton>(QStringLiteral("finishSetupButton"));
+    auto *back = m_ui.find<QPushButton>(QStringLiteral("setupBackButton"));
     QTRY_VERIFY(finish->mapTo(wizard(), QPoint()).y() < back->mapTo(wizard(), QPoint()).y());
     QVERIFY(finish->width() > back->parentWidget()->width() * 0.8);
 }
@@ -338,25 +315,25 @@ void TestSetupWizard::googleFillsNameAndEmail()
     InstallationSettings::setInstance(&installation);
 
     startWizard();
-    click(QStringLiteral("continueToAdminButton"));
-    click(QStringLiteral("googleAutofillButton"));
+    m_ui.click(QStringLiteral("continueToAdminButton"));
+    m_ui.click(QStringLiteral("googleAutofillButton"));
     QTRY_VERIFY(!opener.opened().isEmpty());
     google.approve(opener.opened().last());
-    QTRY_COMPARE(input(QStringLiteral("adminEmailField"))->text(), QStringLiteral("ana.gomez@gmail.com"));
-    QCOMPARE(input(QStringLiteral("adminNameField"))->text(), QStringLiteral("Ana Gómez"));
-    QCOMPARE(snackText(), QStringLiteral("Datos autocompletados desde Google: ana.gomez@gmail.com"));
+    QTRY_COMPARE(m_ui.input(QStringLiteral("adminEmailField"))->text(), QStringLiteral("ana.gomez@gmail.com"));
+    QCOMPARE(m_ui.input(QStringLiteral("adminNameField"))->text(), QStringLiteral("Ana Gómez"));
+    QCOMPARE(m_ui.snackText(), QStringLiteral("Datos autocompletados desde Google: ana.gomez@gmail.com"));
     // Nothing is stored before the finish.
     QCOMPARE(m_f->state().users().countUsers(), 0);
 
     // A cancelled look-up changes nothing and says nothing.
-    delete currentSnackBar(m_gate.get());
-    type(QStringLiteral("adminNameField"), QStringLiteral("Marta"));
-    click(QStringLiteral("googleAutofillButton"));
+    delete m_ui.snackBar();
+    m_ui.retype(QStringLiteral("adminNameField"), QStringLiteral("Marta"));
+    m_ui.click(QStringLiteral("googleAutofillButton"));
     QTRY_COMPARE(opener.opened().size(), 2);
     google.deny(opener.opened().last());
-    QTRY_VERIFY(find<QPushButton>(QStringLiteral("googleAutofillButton"))->isEnabled());
-    QCOMPARE(input(QStringLiteral("adminNameField"))->text(), QStringLiteral("Marta"));
-    QVERIFY(!currentSnackBar(m_gate.get()));
+    QTRY_VERIFY(m_ui.find<QPushButton>(QStringLiteral("googleAutofillButton"))->isEnabled());
+    QCOMPARE(m_ui.input(QStringLiteral("adminNameField"))->text(), QStringLiteral("Marta"));
+    QVERIFY(!m_ui.snackBar());
     InstallationSettings::setInstance(nullptr);
 }
 
