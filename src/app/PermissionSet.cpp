@@ -4,7 +4,6 @@
 #include "DefaultRoles.h"
 #include "PermissionCatalog.h"
 #include "RoleRepository.h"
-#include "ShellState.h"
 
 QSet<QString> computePermissionSet(const std::optional<User> &user, RoleRepository &roles)
 {
@@ -42,13 +41,4 @@ void PermissionSet::invalidate()
         m_error = e.message();
     }
     Q_EMIT changed();
-}
-
-bool hasPermission(const QString &key)
-{
-    try {
-        return ShellState::instance().permissions().hasPermission(key);
-    } catch (const DatabaseError &) {
-        return false;
-    }
 }

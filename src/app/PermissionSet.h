@@ -41,7 +41,3 @@ private:
 // plus the user's extra catalogue keys, minus the denied keys. Seeds the default roles first
 // unless the user is an administrator. Database failures throw.
 QSet<QString> computePermissionSet(const std::optional<User> &user, RoleRepository &roles);
-
-// Whether the logged-in user of the process's shell state holds the key. Answers from the
-// set already computed; false while there is none (the profile's database not open yet).
-bool hasPermission(const QString &key);

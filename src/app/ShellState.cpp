@@ -62,3 +62,12 @@ void ShellState::setInstance(ShellState *state)
 {
     installedState.setInstance(state);
 }
+
+bool hasPermission(const QString &key)
+{
+    try {
+        return ShellState::instance().permissions().hasPermission(key);
+    } catch (const DatabaseError &) {
+        return false;
+    }
+}

@@ -70,3 +70,7 @@ private:
     RoleListState m_roleList;
     BusinessProfileState m_businessProfile;
 };
+
+// Whether the logged-in user of the process's shell state holds the key. Answers from the
+// set already computed; false while there is none (the profile's database not open yet).
+bool hasPermission(const QString &key);
