@@ -20,3 +20,9 @@ Query<Client> filterClientsByDocumentNumber(Query<Client> query, const QString &
     query.where(QueryCondition::equal(QStringLiteral("documentNumber"), documentNumber));
     return query;
 }
+
+Query<Client> sortClientsByBalanceDesc(Query<Client> query)
+{
+    query.orderBy(QStringLiteral("balance"), SortDirection::Descending);
+    return query;
+}

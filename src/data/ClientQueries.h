@@ -8,5 +8,7 @@ Collection<Client> clientCollection(Database &db);
 
 Query<Client> filterClientsNotDeleted(Query<Client> query);
 Query<Client> filterClientsNotSynced(Query<Client> query);
+// Largest balance first.
+Query<Client> sortClientsByBalanceDesc(Query<Client> query);
 // documentNumber equals the text exactly.
 Query<Client> filterClientsByDocumentNumber(Query<Client> query, const QString &documentNumber);

@@ -16,3 +16,10 @@ Query<OperatingExpense> sortExpensesByDateDesc(Query<OperatingExpense> query)
     query.orderBy(QStringLiteral("date"), SortDirection::Descending);
     return query;
 }
+
+Query<OperatingExpense> onlyExpenseDrawerProperties(Query<OperatingExpense> query)
+{
+    query.onlyProperties({QStringLiteral("amount"), QStringLiteral("category"),
+                          QStringLiteral("paidFromCashRegister")});
+    return query;
+}

@@ -9,3 +9,5 @@ Collection<OperatingExpense> operatingExpenseCollection(Database &db);
 Query<OperatingExpense> filterExpensesAfter(Query<OperatingExpense> query, DateTime time);
 // Newest date first.
 Query<OperatingExpense> sortExpensesByDateDesc(Query<OperatingExpense> query);
+// Reads only what the drawer counts: amount, category and paidFromCashRegister.
+Query<OperatingExpense> onlyExpenseDrawerProperties(Query<OperatingExpense> query);

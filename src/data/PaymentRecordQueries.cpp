@@ -20,3 +20,9 @@ Query<PaymentRecord> filterPaymentRecordsAfter(Query<PaymentRecord> query, DateT
     query.where(QueryCondition::greater(QStringLiteral("date"), time, true));
     return query;
 }
+
+Query<PaymentRecord> onlyPaymentRecordAmounts(Query<PaymentRecord> query)
+{
+    query.onlyProperties({QStringLiteral("amount"), QStringLiteral("isDeleted")});
+    return query;
+}

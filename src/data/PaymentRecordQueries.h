@@ -10,3 +10,5 @@ Query<PaymentRecord> filterPaymentRecordsNotDeleted(Query<PaymentRecord> query);
 Query<PaymentRecord> filterPaymentRecordsNotSynced(Query<PaymentRecord> query);
 // date on or after the time.
 Query<PaymentRecord> filterPaymentRecordsAfter(Query<PaymentRecord> query, DateTime time);
+// Reads only amount and isDeleted.
+Query<PaymentRecord> onlyPaymentRecordAmounts(Query<PaymentRecord> query);

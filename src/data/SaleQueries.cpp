@@ -44,3 +44,18 @@ Query<Sale> filterSalesByMarketplaceOrderId(Query<Sale> query, const QString &or
     query.where(QueryCondition::equal(QStringLiteral("marketplaceOrderId"), orderId));
     return query;
 }
+
+Query<Sale> sortSalesByDateDesc(Query<Sale> query)
+{
+    query.orderBy(QStringLiteral("date"), SortDirection::Descending);
+    return query;
+}
+
+Query<Sale> onlySaleTotalsProperties(Query<Sale> query)
+{
+    query.onlyProperties({QStringLiteral("appliedVouchersAmount"), QStringLiteral("date"),
+                          QStringLiteral("isCashOnDelivery"), QStringLiteral("isDeleted"),
+                          QStringLiteral("paymentMethod"), QStringLiteral("shippingStatus"),
+                          QStringLiteral("total")});
+    return query;
+}

@@ -15,5 +15,9 @@ Query<Sale> filterSalesBefore(Query<Sale> query, DateTime time);
 // date from lower to upper, both included.
 Query<Sale> filterSalesBetween(Query<Sale> query, DateTime lower, DateTime upper);
 Query<Sale> sortSalesByDateAsc(Query<Sale> query);
+Query<Sale> sortSalesByDateDesc(Query<Sale> query);
+// Reads only what the shift totals add up: date, total, appliedVouchersAmount,
+// paymentMethod, isCashOnDelivery, shippingStatus and isDeleted.
+Query<Sale> onlySaleTotalsProperties(Query<Sale> query);
 // marketplaceOrderId equals the text exactly.
 Query<Sale> filterSalesByMarketplaceOrderId(Query<Sale> query, const QString &orderId);

@@ -22,3 +22,9 @@ Query<SupplierPayment> sortSupplierPaymentsByDateDesc(Query<SupplierPayment> que
     query.orderBy(QStringLiteral("date"), SortDirection::Descending);
     return query;
 }
+
+Query<SupplierPayment> onlySupplierPaymentAmounts(Query<SupplierPayment> query)
+{
+    query.onlyProperties({QStringLiteral("amount")});
+    return query;
+}

@@ -11,3 +11,5 @@ Query<SupplierPayment> filterSupplierPaymentsAfter(Query<SupplierPayment> query,
 // The payments to one supplier.
 Query<SupplierPayment> filterBySupplierId(Query<SupplierPayment> query, qint64 supplierId);
 Query<SupplierPayment> sortSupplierPaymentsByDateDesc(Query<SupplierPayment> query);
+// Reads only amount.
+Query<SupplierPayment> onlySupplierPaymentAmounts(Query<SupplierPayment> query);

@@ -14,3 +14,9 @@ Query<Supplier> filterSuppliersNotSynced(Query<Supplier> query)
 {
     return filterNotSynced(std::move(query));
 }
+
+Query<Supplier> sortSuppliersByBalanceDesc(Query<Supplier> query)
+{
+    query.orderBy(QStringLiteral("balance"), SortDirection::Descending);
+    return query;
+}

@@ -8,3 +8,5 @@ Collection<Supplier> supplierCollection(Database &db);
 
 Query<Supplier> filterSuppliersNotDeleted(Query<Supplier> query);
 Query<Supplier> filterSuppliersNotSynced(Query<Supplier> query);
+// Largest balance first.
+Query<Supplier> sortSuppliersByBalanceDesc(Query<Supplier> query);

@@ -5,8 +5,10 @@
 #include "RecordDescription.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // A query over one collection: conditions, and/or, groups and orders, then all records,
 // the first one, or their number. Named steps (filter…, sort…) take a query and return it.
@@ -44,13 +46,30 @@ public:
         return *this;
     }
 
+    // all() and first() read only the id and these properties; the records' other
+    // properties keep their absent-value defaults. An unknown property throws DatabaseError.
+    Query &onlyProperties(const QStringList &properties)
+    {
+        m_only.clear();
+        QStringList columns{QStringLiteral("\"id\"")};
+        for (const QString &property : properties) {
+            const int column = m_description->schema().columnIndex(property);
+            if (column < 0)
+                throw DatabaseError(QStringLiteral("Propiedad desconocida: ") + property);
+            m_only.push_back(column);
+            columns << TableSchema::quoted(property);
+        }
+        m_onlyColumns = columns.join(QStringLiteral(", "));
+        return *this;
+    }
+
     QList<R> all() const
     {
         StatementHandle statement = m_db->statement(selectSql() + m_expression.sql(true));
         m_expression.bind(*statement);
         QList<R> records;
         while (statement->step())
-            records.append(m_description->read(*statement));
+            records.append(readRow(*statement));
         return records;
     }
 
@@ -61,7 +80,7 @@ public:
         m_expression.bind(*statement);
         if (!statement->step())
             return std::nullopt;
-        return m_description->read(*statement);
+        return readRow(*statement);
     }
 
     qint64 count() const
@@ -78,11 +97,18 @@ private:
     QString selectSql() const
     {
         const TableSchema &schema = m_description->schema();
-        return QStringLiteral("SELECT ") + schema.selectColumns() + QStringLiteral(" FROM ")
-               + TableSchema::quoted(schema.table());
+        return QStringLiteral("SELECT ") + (m_only.empty() ? schema.selectColumns() : m_onlyColumns)
+               + QStringLiteral(" FROM ") + TableSchema::quoted(schema.table());
+    }
+    R readRow(const Statement &statement) const
+    {
+        return m_only.empty() ? m_description->read(statement)
+                              : m_description->readProperties(statement, m_only);
     }
 
     Database *m_db;
     const RecordDescription<R> *m_description;
     QueryExpression m_expression;
+    std::vector<int> m_only;
+    QString m_onlyColumns;
 };

@@ -180,6 +180,17 @@ public:
         return record;
     }
 
+    // Reads a row of "id, <the columns of the given properties>"; the other properties keep
+    // the absent-value defaults.
+    R readProperties(const Statement &s, const std::vector<int> &properties) const
+    {
+        R record;
+        record.id = s.intValue(0);
+        for (size_t i = 0; i < properties.size(); ++i)
+            m_fields[size_t(properties[i])].read(s, int(i) + 1, record);
+        return record;
+    }
+
     QVariant readProperty(const R &record, int id) const
     {
         checkPropertyId(id, m_fields.size());
