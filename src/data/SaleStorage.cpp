@@ -61,7 +61,7 @@ const RecordDescription<Sale> &recordDescription<Sale>()
         field("marketplaceCommission", &R::marketplaceCommission),
         field("marketplaceOrderId", &R::marketplaceOrderId),
         field("netAmount", &R::netAmount),
-        field("paymentMethod", &R::paymentMethod),
+        requiredField("paymentMethod", &R::paymentMethod),
         field("pointOfSale", &R::pointOfSale),
         field("qrDataUrl", &R::qrDataUrl),
         field("sellerId", &R::sellerId),

@@ -168,31 +168,43 @@ private Q_SLOTS:
     void requiredPropertiesMustBeSet_data()
     {
         QTest::addColumn<QString>("missing");
-        QTest::newRow("sale date") << QStringLiteral("sale date");
-        QTest::newRow("sale total") << QStringLiteral("sale total");
-        QTest::newRow("quote date") << QStringLiteral("quote date");
-        QTest::newRow("quote total") << QStringLiteral("quote total");
+        QTest::addColumn<QString>("property");
+        QTest::newRow("sale date") << QStringLiteral("sale date") << QStringLiteral("date");
+        QTest::newRow("sale total") << QStringLiteral("sale total") << QStringLiteral("total");
+        QTest::newRow("sale payment method")
+            << QStringLiteral("sale payment method") << QStringLiteral("paymentMethod");
+        QTest::newRow("quote date") << QStringLiteral("quote date") << QStringLiteral("date");
+        QTest::newRow("quote total") << QStringLiteral("quote total") << QStringLiteral("total");
     }
 
     void requiredPropertiesMustBeSet()
     {
         QFETCH(QString, missing);
+        QFETCH(QString, property);
         Sale sale = newSale(kBound);
         Quote quote = newQuote();
         if (missing == QLatin1String("sale date"))
             sale.date = initSale().date;
         else if (missing == QLatin1String("sale total"))
             sale.total = initSale().total;
+        else if (missing == QLatin1String("sale payment method"))
+            sale.paymentMethod = initSale().paymentMethod;
         else if (missing == QLatin1String("quote date"))
             quote.date = initQuote().date;
         else
             quote.total = initQuote().total;
         Sale other = newSale(kBound);
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, db().write([&](WriteTxn &txn) {
-            saleCollection(db()).put(txn, other);
-            saleCollection(db()).put(txn, sale);
-            quoteCollection(db()).put(txn, quote);
-        }));
+        try {
+            db().write([&](WriteTxn &txn) {
+                saleCollection(db()).put(txn, other);
+                saleCollection(db()).put(txn, sale);
+                quoteCollection(db()).put(txn, quote);
+            });
+            QFAIL("stored");
+        } catch (const DatabaseError &e) {
+            QCOMPARE(e.message(), QStringLiteral("No se puede guardar el registro: falta el dato "
+                                                 "obligatorio «%1».").arg(property));
+        }
         QCOMPARE(saleCollection(db()).count(), 0);
         QCOMPARE(quoteCollection(db()).count(), 0);
     }
