@@ -2,6 +2,7 @@
 
 #include "GuideFlagsMigration.h"
 #include "LegacyProfileMigration.h"
+#include "ProfileError.h"
 #include "ProfileStore.h"
 
 #include "data/AppDatabase.h"
@@ -36,8 +37,23 @@ StartupChoice chooseStartupProfile(const StartupArguments &arguments, ProfileSto
 
 void openProfile(const QString &id)
 {
-    ProfileStore::instance().rememberLastProfile(id);
+    AppDatabase &holder = AppDatabase::instance();
+    const bool alreadyOpen = holder.isOpened();
+    // One database per process: another profile's keys must never run on it.
+    if (alreadyOpen && holder.profileId() != id) {
+        throw ProfileError(
+            QStringLiteral("Ya hay otro perfil abierto; reiniciá el programa para abrir este."));
+    }
+    const QString previousId = currentProfileId();
     setCurrentProfileId(id);
-    openProfileDatabase(id);
-    migrateGuideFlags();
+    try {
+        holder.openProfileDatabase(id);
+        migrateGuideFlags();
+        ProfileStore::instance().rememberLastProfile(id);
+    } catch (...) {
+        if (!alreadyOpen)
+            holder.close();
+        setCurrentProfileId(previousId);
+        throw;
+    }
 }

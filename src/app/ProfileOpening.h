@@ -22,7 +22,9 @@ struct StartupChoice
 // database file.
 StartupChoice chooseStartupProfile(const StartupArguments &arguments, ProfileStore &store);
 
-// Makes id the current profile: remembers it as the last one, prefixes every preference
-// key with it, opens its database once for the process and runs its one-time migrations.
-// Errors of the database reach the caller unchanged.
+// Makes id the current profile: prefixes every preference key with it, opens its database
+// once for the process, runs its one-time migrations and remembers it as the last one. All
+// or nothing: on any failure the database it opened is closed, the current profile id is
+// put back and the error reaches the caller unchanged. A process whose database belongs to
+// another profile refuses with a ProfileError.
 void openProfile(const QString &id);

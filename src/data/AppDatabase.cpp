@@ -31,6 +31,7 @@ void AppDatabase::openProfileDatabase(const QString &profileId)
         Database::open(QDir(documents).filePath(profileDatabaseFileName(profileId)));
     ensureRegisteredCollections(*db);
     m_database = std::move(db);
+    m_profileId = profileId;
     m_opened = true;
     migrateProductSyncFlags(*m_database, PreferenceStore::instance());
 }
@@ -40,6 +41,15 @@ Database &AppDatabase::database() const
     if (!m_opened)
         throw DatabaseError(QStringLiteral("La base de datos del perfil todavía no está abierta."));
     return *m_database;
+}
+
+void AppDatabase::close()
+{
+    if (!m_opened)
+        return;
+    m_database->close();
+    m_closed.push_back(std::move(m_database));
+    m_opened = false;
 }
 
 void openProfileDatabase(const QString &profileId)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 // Holds the open database of the current profile for the life of the process.
 class AppDatabase
@@ -19,11 +20,19 @@ public:
     // holder unopened, throws the error, and may be retried.
     void openProfileDatabase(const QString &profileId);
     bool isOpened() const { return m_opened; }
+    // The id given to the open that succeeded; empty while unopened.
+    QString profileId() const { return m_opened ? m_profileId : QString(); }
     // The open database; throws DatabaseError before a successful open.
     Database &database() const;
+    // Closes the database (see Database::close) and returns the holder to unopened, so a
+    // later open may follow. A closed database stays allocated: whoever still holds it gets
+    // an error on use rather than a dangling reference. Nothing happens while unopened.
+    void close();
 
 private:
     std::unique_ptr<Database> m_database;
+    std::vector<std::unique_ptr<Database>> m_closed;
+    QString m_profileId;
     bool m_opened = false;
 };
 

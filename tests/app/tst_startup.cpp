@@ -4,9 +4,11 @@
 
 #include "app/GuideFlagsMigration.h"
 #include "app/LegacyProfileMigration.h"
+#include "app/ProfileError.h"
 #include "app/ProfileOpening.h"
 #include "app/ProfileStore.h"
 
+#include "data/AppDatabase.h"
 #include "data/ProfileKey.h"
 
 #include <QDir>
@@ -50,7 +52,11 @@ private:
     }
 
 private Q_SLOTS:
-    void cleanup() { setCurrentProfileId(QString()); }
+    void cleanup()
+    {
+        AppDatabase::instance().close();
+        setCurrentProfileId(QString());
+    }
 
     void argumentsAreReadInOrder_data()
     {
@@ -263,6 +269,48 @@ private Q_SLOTS:
         TempHome home;
         migrateLegacyProfiles(ProfileStore::instance());
         QVERIFY(!QFile::exists(home.documentsFile(QStringLiteral("perfiles.json"))));
+    }
+
+    // A step after the database opened fails (the preference store refuses every write):
+    // nothing of that profile stays, and the next profile opens its own database.
+    void openProfileIsAllOrNothing()
+    {
+        TempHome home;
+        listProfiles(home, {}, {QStringLiteral("tienda"), QStringLiteral("kiosco")});
+        home.preferences().setBool(QStringLiteral("creada"), true);
+        std::unique_ptr<Database> saboteur = Database::open(
+            QDir(home.home()).filePath(QStringLiteral(".config/Vendrix/preferencias.sqlite")));
+        for (const char *when : {"INSERT", "UPDATE"}) {
+            saboteur->exec(QStringLiteral("CREATE TRIGGER busy_%1 BEFORE %1 ON preferences "
+                                          "BEGIN SELECT RAISE(ABORT, 'ocupada'); END")
+                               .arg(QLatin1String(when)));
+        }
+        const QString tiendaFile = home.documentsFile(QStringLiteral("pos_tienda.sqlite"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, openProfile(QStringLiteral("tienda")));
+        AppDatabase &holder = AppDatabase::instance();
+        QVERIFY(!holder.isOpened());
+        QVERIFY(!QFile::exists(tiendaFile + QStringLiteral("-wal"))); // closed
+        QCOMPARE(currentProfileId(), QString());
+        QCOMPARE(ProfileStore::instance().loadProfileList().activo,
+                 std::optional<QString>(QStringLiteral("kiosco")));
+
+        saboteur->exec(QStringLiteral("DROP TRIGGER busy_INSERT"));
+        saboteur->exec(QStringLiteral("DROP TRIGGER busy_UPDATE"));
+        ProfileStore::instance().rememberLastProfile(std::nullopt);
+        openProfile(QStringLiteral("kiosco"));
+        QCOMPARE(holder.database().path(), home.documentsFile(QStringLiteral("pos_kiosco.sqlite")));
+        QCOMPARE(currentProfileId(), QStringLiteral("kiosco"));
+        QCOMPARE(ProfileStore::instance().loadProfileList().activo,
+                 std::optional<QString>(QStringLiteral("kiosco")));
+        PreferenceStore &prefs = PreferenceStore::instance();
+        QCOMPARE(prefs.boolValue(QStringLiteral("kiosco:guide_migrated_v1")), std::optional<bool>(true));
+        QVERIFY(!prefs.contains(QStringLiteral("tienda:guide_migrated_v1")));
+
+        // The process keeps its one database: another profile is refused, the same one is kept.
+        QVERIFY_THROWS_EXCEPTION(ProfileError, openProfile(QStringLiteral("tienda")));
+        QCOMPARE(currentProfileId(), QStringLiteral("kiosco"));
+        openProfile(QStringLiteral("kiosco"));
+        QVERIFY(holder.isOpened());
     }
 
     void openProfileRemembersItAndMigratesTheGuideFlagsOnce()

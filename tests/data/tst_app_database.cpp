@@ -70,6 +70,24 @@ private Q_SLOTS:
         QVERIFY(holder.database().hasTable(QStringLiteral("Product")));
     }
 
+    void closeReturnsTheHolderToUnopened()
+    {
+        TempHome home;
+        AppDatabase holder;
+        holder.close();
+        holder.openProfileDatabase(QStringLiteral("tienda_2"));
+        Database &first = holder.database();
+        holder.close();
+        QVERIFY(!holder.isOpened());
+        QCOMPARE(holder.profileId(), QString());
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, holder.database());
+        QVERIFY(!first.isOpen());
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, productCollection(first).count());
+        holder.openProfileDatabase(QStringLiteral("otro"));
+        QCOMPARE(holder.profileId(), QStringLiteral("otro"));
+        QCOMPARE(holder.database().path(), home.documentsFile(QStringLiteral("pos_otro.sqlite")));
+    }
+
     void failedOpenLeavesItUnopenedAndTouchesNothing_data()
     {
         QTest::addColumn<QByteArray>("content");

@@ -2,6 +2,7 @@
 #include "data/storage/Collection.h"
 #include "data/storage/Database.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -379,6 +380,31 @@ private Q_SLOTS:
         QCOMPARE(back.total, kAbsentInteger);
         QVERIFY(!back.names);
         QVERIFY_THROWS_EXCEPTION(UniqueViolation, stored(QStringLiteral("old")));
+    }
+
+    // Closing waits for nothing: it is refused while a write or a read runs, and afterwards
+    // every use fails with an error instead of reaching a closed handle.
+    void closeFinalisesAndRefusesLaterUse()
+    {
+        stored(QStringLiteral("a"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->write([&](WriteTxn &) { m_db->close(); }));
+        {
+            StatementHandle reading = m_db->statement(QStringLiteral("SELECT \"code\" FROM \"Sample\""));
+            QVERIFY(reading->step());
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->close());
+        }
+        QVERIFY(m_db->isOpen());
+        QCOMPARE(samples().count(), 1);
+
+        m_db->close();
+        QVERIFY(!m_db->isOpen());
+        QVERIFY(!QFile::exists(m_db->path() + QStringLiteral("-wal")));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, samples().count());
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, stored(QStringLiteral("b")));
+        m_db->close();
+        m_db = Database::open(m_db->path());
+        m_db->ensureTable(recordDescription<Sample>().schema());
+        QCOMPARE(samples().count(), 1);
     }
 
     void unknownPropertyIdIsAnError_data()

@@ -106,15 +106,39 @@ std::unique_ptr<Database> Database::open(const QString &path, const DatabaseOpti
 
 Database::~Database()
 {
+    finalizeAndClose();
+}
+
+void Database::close()
+{
+    if (!m_db)
+        return;
+    if (m_inWrite) {
+        throw DatabaseError(
+            QStringLiteral("No se puede cerrar la base de datos durante una transacción de escritura."));
+    }
+    for (const CachedStatement *cached : std::as_const(m_cache)) {
+        if (cached->busy)
+            throw DatabaseError(QStringLiteral("No se puede cerrar la base de datos mientras se lee."));
+    }
+    finalizeAndClose();
+}
+
+void Database::finalizeAndClose() noexcept
+{
     for (CachedStatement *cached : std::as_const(m_cache)) {
         sqlite3_finalize(cached->stmt);
         delete cached;
     }
+    m_cache.clear();
     sqlite3_close_v2(m_db);
+    m_db = nullptr;
 }
 
 StatementHandle Database::statement(const QString &sql)
 {
+    if (!m_db)
+        throw DatabaseError(QStringLiteral("La base de datos %1 está cerrada.").arg(m_path));
     CachedStatement *&cached = m_cache[sql];
     if (!cached)
         cached = new CachedStatement;

@@ -66,6 +66,11 @@ public:
 
     QString path() const { return m_path; }
 
+    // Finalises every statement and closes the file; every later use fails with a
+    // DatabaseError. Refused while a write transaction or a statement is running.
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+
     // Creates the table when missing, adds missing columns, creates missing indexes.
     void ensureTable(const TableSchema &schema);
     bool hasTable(const QString &table) const { return m_tables.contains(table); }
@@ -97,6 +102,7 @@ private:
     void commitWrite();
     void rollbackWrite() noexcept;
     void runAfterCommit();
+    void finalizeAndClose() noexcept;
 
     struct CachedStatement
     {
