@@ -6,6 +6,7 @@
 #include "data/AppDatabase.h"
 #include "data/ProductQueries.h"
 #include "data/ProfileKey.h"
+#include "data/SaleQueries.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,6 +186,34 @@ private Q_SLOTS:
             QCOMPARE(after[i].lastUpdated, changed ? clock.now() : products[i].lastUpdated);
             QCOMPARE(after[i].isSynced, products[i].isSynced);
         }
+    }
+
+    // A file from before the sync and channel flags existed: the columns are added at open,
+    // its rows read them back false, and the filters and the flag migration take them.
+    void rowsStoredBeforeTheFlagsExistedAreFiltered()
+    {
+        TempHome home;
+        {
+            std::unique_ptr<Database> old =
+                Database::open(home.documentsFile(QStringLiteral("pos_tienda_2.sqlite")));
+            old->exec(QStringLiteral("CREATE TABLE \"Product\" (\"id\" INTEGER PRIMARY KEY "
+                                     "AUTOINCREMENT, \"barcode\" TEXT, \"name\" TEXT)"));
+            old->exec(QStringLiteral("INSERT INTO \"Product\" (\"barcode\", \"name\") "
+                                     "VALUES ('1', 'Yerba'), ('2', 'Mate')"));
+            old->exec(QStringLiteral("CREATE TABLE \"Sale\" (\"id\" INTEGER PRIMARY KEY "
+                                     "AUTOINCREMENT, \"total\" REAL, \"paymentMethod\" TEXT)"));
+            old->exec(QStringLiteral("INSERT INTO \"Sale\" (\"total\", \"paymentMethod\") "
+                                     "VALUES (10, 'Efectivo'), (20, 'Efectivo')"));
+        }
+        AppDatabase holder;
+        holder.openProfileDatabase(QStringLiteral("tienda_2"));
+        Database &db = holder.database();
+        QCOMPARE(filterSalesNotDeleted(saleCollection(db).query()).count(), 2);
+        QCOMPARE(filterSalesNotSynced(saleCollection(db).query()).count(), 2);
+        QCOMPARE(filterSalesNotDeleted(saleCollection(db).query()).all().size(), 2);
+        for (const Product &p : productCollection(db).query().all())
+            QVERIFY(p.syncWithNativeStore && p.syncWithWooCommerce && !p.isDeleted);
+        QCOMPARE(PreferenceStore::instance().boolValue(kFlag), std::optional<bool>(true));
     }
 
     void migrationRunsOnlyOnce()

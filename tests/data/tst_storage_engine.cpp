@@ -33,6 +33,8 @@ struct Sample
 
 } // namespace
 
+Q_DECLARE_METATYPE(QueryCondition)
+
 template<>
 const EmbeddedDescription<Tag> &embeddedDescription<Tag>()
 {
@@ -405,6 +407,63 @@ private Q_SLOTS:
         m_db = Database::open(m_db->path());
         m_db->ensureTable(recordDescription<Sample>().schema());
         QCOMPARE(samples().count(), 1);
+    }
+
+    // Rows stored before code, date and flag existed hold NULL there and read back "", the
+    // epoch and false; conditions match them as they read back.
+    void conditionsMatchOldRowsAsTheyReadBack_data()
+    {
+        QTest::addColumn<QueryCondition>("condition");
+        QTest::addColumn<qint64>("expected"); // of two old rows and one stored now
+        const DateTime stamp = DateTime::fromLocal(2025, 6, 1);
+        const DateTime epoch = DateTime::fromMicrosecondsSinceEpoch(0);
+        const QString code = QStringLiteral("code");
+        const QString date = QStringLiteral("date");
+        const QString flag = QStringLiteral("flag");
+        QTest::newRow("flag false") << QueryCondition::equal(flag, false) << qint64(2);
+        QTest::newRow("flag true") << QueryCondition::equal(flag, true) << qint64(1);
+        QTest::newRow("flag below 1") << QueryCondition::less(flag, qint64(1), false) << qint64(2);
+        QTest::newRow("code empty") << QueryCondition::equal(code, QString()) << qint64(2);
+        QTest::newRow("code empty, any case")
+            << [] {
+                   QueryCondition c = QueryCondition::equal(QStringLiteral("code"), QString());
+                   c.caseSensitive = false;
+                   return c;
+               }()
+            << qint64(2);
+        QTest::newRow("code given") << QueryCondition::equal(code, QStringLiteral("x")) << qint64(1);
+        QTest::newRow("code after empty") << QueryCondition::greater(code, QString(), false) << qint64(1);
+        QTest::newRow("date is the epoch") << QueryCondition::equal(date, epoch) << qint64(2);
+        QTest::newRow("date before") << QueryCondition::less(date, stamp, false) << qint64(2);
+        QTest::newRow("date from") << QueryCondition::greater(date, stamp, true) << qint64(1);
+        QTest::newRow("date within 2025")
+            << QueryCondition::between(date, DateTime::fromLocal(2025, 1, 1), DateTime::fromLocal(2026, 1, 1))
+            << qint64(1);
+        QTest::newRow("date around the epoch")
+            << QueryCondition::between(date, DateTime::fromLocal(1960, 1, 1), DateTime::fromLocal(1980, 1, 1))
+            << qint64(2);
+        // Optional and marker values read back absent and compare with nothing.
+        QTest::newRow("ratio 0") << QueryCondition::less(QStringLiteral("ratio"), 1.0, true) << qint64(0);
+        QTest::newRow("total present") << QueryCondition::present(QStringLiteral("total")) << qint64(1);
+    }
+
+    void conditionsMatchOldRowsAsTheyReadBack()
+    {
+        QFETCH(QueryCondition, condition);
+        QFETCH(qint64, expected);
+        m_db->exec(QStringLiteral("DROP TABLE \"Sample\""));
+        m_db->exec(QStringLiteral("CREATE TABLE \"Sample\" (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"count\" INTEGER)"));
+        m_db->exec(QStringLiteral("INSERT INTO \"Sample\" (\"count\") VALUES (1), (2)"));
+        m_db->ensureTable(recordDescription<Sample>().schema());
+        Sample now;
+        now.code = QStringLiteral("x");
+        now.date = DateTime::fromLocal(2025, 6, 1);
+        now.flag = true;
+        now.ratio = 3;
+        now.total = 4;
+        m_db->write([&](WriteTxn &txn) { samples().put(txn, now); });
+        QCOMPARE(samples().query().where(condition).count(), expected);
+        QCOMPARE(samples().query().where(condition).all().size(), expected);
     }
 
     void unknownPropertyIdIsAnError_data()

@@ -31,6 +31,7 @@ template<>
 struct FieldCodec<QString>
 {
     static constexpr ValueKind kind = ValueKind::Text;
+    static constexpr NullReading nullReading = NullReading::EmptyText;
     static void bind(Statement &s, int i, const QString &v) { s.bindText(i, v); }
     static QString read(const Statement &s, int c) { return s.isNull(c) ? QString() : s.textValue(c); }
     static bool isAbsent(const QString &) { return false; }
@@ -43,6 +44,7 @@ template<>
 struct FieldCodec<bool>
 {
     static constexpr ValueKind kind = ValueKind::Bool;
+    static constexpr NullReading nullReading = NullReading::Zero;
     static void bind(Statement &s, int i, bool v) { s.bindInt(i, v ? 1 : 0); }
     static bool read(const Statement &s, int c) { return !s.isNull(c) && s.intValue(c) != 0; }
     static bool isAbsent(bool) { return false; }
@@ -55,6 +57,7 @@ template<>
 struct FieldCodec<qint64>
 {
     static constexpr ValueKind kind = ValueKind::Integer;
+    static constexpr NullReading nullReading = NullReading::Absent;
     static void bind(Statement &s, int i, qint64 v)
     {
         if (v == kAbsentInteger)
@@ -79,6 +82,7 @@ template<>
 struct FieldCodec<double>
 {
     static constexpr ValueKind kind = ValueKind::Real;
+    static constexpr NullReading nullReading = NullReading::Absent;
     static void bind(Statement &s, int i, double v) { s.bindDouble(i, v); }
     static double read(const Statement &s, int c) { return s.isNull(c) ? kAbsentReal : s.doubleValue(c); }
     static bool isAbsent(double v) { return std::isnan(v); }
@@ -91,6 +95,7 @@ template<>
 struct FieldCodec<DateTime>
 {
     static constexpr ValueKind kind = ValueKind::DateTime;
+    static constexpr NullReading nullReading = NullReading::Zero;
     static void bind(Statement &s, int i, DateTime v) { s.bindInt(i, v.microsecondsSinceEpoch()); }
     static DateTime read(const Statement &s, int c)
     {
@@ -107,6 +112,7 @@ template<typename T>
 struct JsonListCodec
 {
     static constexpr ValueKind kind = ValueKind::Json;
+    static constexpr NullReading nullReading = NullReading::Absent;
     static QByteArray text(const T &v)
     {
         QByteArray out;
@@ -198,6 +204,7 @@ template<typename T, int memberCount>
 struct ByteEnumCodec
 {
     static constexpr ValueKind kind = ValueKind::Integer;
+    static constexpr NullReading nullReading = NullReading::Zero;
     static T fromIndex(qint64 index) { return index >= 0 && index < memberCount ? T(index) : T(0); }
     static void bind(Statement &s, int i, T v) { s.bindInt(i, qint64(v)); }
     static T read(const Statement &s, int c) { return fromIndex(s.isNull(c) ? 0 : s.intValue(c)); }
@@ -212,6 +219,7 @@ template<typename T>
 struct FieldCodec<std::optional<T>>
 {
     static constexpr ValueKind kind = FieldCodec<T>::kind;
+    static constexpr NullReading nullReading = NullReading::Absent;
     static bool isAbsent(const std::optional<T> &v) { return !v || FieldCodec<T>::isAbsent(*v); }
     static void bind(Statement &s, int i, const std::optional<T> &v)
     {

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 
 double asReal(const QueryValue &value)
@@ -38,9 +40,58 @@ void bindValue(Statement &statement, int index, const QueryValue &value)
         value);
 }
 
-// Builds the SQL of one condition and appends the values its placeholders take.
-QString conditionSql(const QueryCondition &c, const ColumnSchema &column,
-                     std::vector<QueryValue> &values)
+// How the value that a NULL reads back as compares with a bound (below 0, 0, above 0);
+// none when the bound is of another kind.
+std::optional<int> compareReadBack(NullReading reading, const QueryValue &bound)
+{
+    if (reading == NullReading::EmptyText) {
+        const auto *text = std::get_if<QString>(&bound);
+        if (!text)
+            return std::nullopt;
+        return text->isEmpty() ? 0 : -1;
+    }
+    double number = 0;
+    if (const auto *flag = std::get_if<bool>(&bound))
+        number = *flag ? 1 : 0;
+    else if (const auto *integer = std::get_if<qint64>(&bound))
+        number = double(*integer);
+    else if (const auto *real = std::get_if<double>(&bound))
+        number = *real;
+    else if (const auto *date = std::get_if<DateTime>(&bound))
+        number = double(date->microsecondsSinceEpoch());
+    else
+        return std::nullopt;
+    return number > 0 ? -1 : (number < 0 ? 1 : 0);
+}
+
+// Whether a NULL of the column, read back by its rule, satisfies the condition.
+bool readBackMatches(const QueryCondition &c, NullReading reading)
+{
+    using Kind = QueryCondition::Kind;
+    if (reading == NullReading::Absent || c.kind == Kind::Absent)
+        return false;
+    const auto beyond = [reading](const QueryValue &bound, int side, bool included) {
+        const std::optional<int> order = compareReadBack(reading, bound);
+        return order && (*order * side > 0 || (included && *order == 0));
+    };
+    switch (c.kind) {
+    case Kind::Equal:
+        return compareReadBack(reading, c.first) == 0;
+    case Kind::Greater:
+        return beyond(c.first, 1, c.firstIncluded);
+    case Kind::Less:
+        return beyond(c.first, -1, c.firstIncluded);
+    case Kind::Between:
+        return beyond(c.first, 1, c.firstIncluded) && beyond(c.second, -1, c.secondIncluded);
+    case Kind::Absent:
+        break;
+    }
+    return false;
+}
+
+// Builds the SQL of one comparison and appends the values its placeholders take.
+QString comparisonSql(const QueryCondition &c, const ColumnSchema &column,
+                      std::vector<QueryValue> &values)
 {
     using Kind = QueryCondition::Kind;
     const QString name = TableSchema::quoted(column.name);
@@ -99,6 +150,18 @@ QString conditionSql(const QueryCondition &c, const ColumnSchema &column,
         break;
     }
     return {};
+}
+
+// A row stored before a non-optional column existed holds NULL there and reads back false,
+// "" or the epoch: it matches when that value does. "OR … IS NULL" keeps the column's index
+// usable, where COALESCE would not.
+QString conditionSql(const QueryCondition &c, const ColumnSchema &column,
+                     std::vector<QueryValue> &values)
+{
+    const QString sql = comparisonSql(c, column, values);
+    if (!readBackMatches(c, column.nullReading))
+        return sql;
+    return QStringLiteral("(%1 OR %2 IS NULL)").arg(sql, TableSchema::quoted(column.name));
 }
 
 } // namespace

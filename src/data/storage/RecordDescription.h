@@ -19,6 +19,7 @@ struct FieldDescription
 {
     QString name;
     ValueKind kind;
+    NullReading nullReading = NullReading::Absent;
     bool computed = false; // written at every store, never read back into the record
     std::function<void(Statement &, int, const R &)> bind;
     std::function<void(const Statement &, int, R &)> read;
@@ -37,6 +38,7 @@ FieldDescription<R> field(const char *name, T R::*member, FieldOption option = F
     FieldDescription<R> f;
     f.name = QString::fromLatin1(name);
     f.kind = Codec::kind;
+    f.nullReading = Codec::nullReading;
     if constexpr (std::is_same_v<T, std::optional<QString>>) {
         if (option == FieldOption::EmptyTextIsAbsent) {
             f.bind = [member](Statement &s, int i, const R &r) {
@@ -67,6 +69,7 @@ FieldDescription<R> computedField(const char *name, T (*compute)(const R &))
     FieldDescription<R> f;
     f.name = QString::fromLatin1(name);
     f.kind = Codec::kind;
+    f.nullReading = Codec::nullReading;
     f.computed = true;
     f.bind = [compute](Statement &s, int i, const R &r) { Codec::bind(s, i, compute(r)); };
     f.read = [](const Statement &, int, R &) {};
@@ -208,7 +211,7 @@ private:
     {
         std::vector<ColumnSchema> columns;
         for (const FieldDescription<R> &f : fields)
-            columns.push_back({f.name, f.kind});
+            columns.push_back({f.name, f.kind, f.nullReading});
         return columns;
     }
 

@@ -7,10 +7,16 @@
 // How a property's value is kept in its column and compared in queries.
 enum class ValueKind { Text, Integer, Real, Bool, DateTime, Json };
 
+// What a NULL in a column reads back as. Absent: nothing, or a mark of absence (INT64_MIN,
+// NaN) that compares with nothing. Zero: false, the epoch, an enumeration's first member.
+// EmptyText: "". The last two hold NULL only in rows stored before the column existed.
+enum class NullReading { Absent, Zero, EmptyText };
+
 struct ColumnSchema
 {
     QString name;
     ValueKind kind;
+    NullReading nullReading = NullReading::Absent;
 };
 
 struct IndexSchema
