@@ -466,6 +466,18 @@ private Q_SLOTS:
         QCOMPARE(samples().query().where(condition).all().size(), expected);
     }
 
+    // A page cap of 1 GiB would stop every sale after about 550,000 of them.
+    void noPageCapBelowSqlitesOwn()
+    {
+        const auto pragma = [&](const QString &name) {
+            StatementHandle value = m_db->statement(QStringLiteral("PRAGMA ") + name);
+            value->step();
+            return value->intValue(0);
+        };
+        QVERIFY(pragma(QStringLiteral("max_page_count")) * pragma(QStringLiteral("page_size"))
+                >= (qint64(1) << 40));
+    }
+
     void unknownPropertyIdIsAnError_data()
     {
         QTest::addColumn<int>("propertyId");

@@ -66,7 +66,7 @@ StatementHandle::~StatementHandle()
         *m_busy = false;
 }
 
-std::unique_ptr<Database> Database::open(const QString &path, const DatabaseOptions &options)
+std::unique_ptr<Database> Database::open(const QString &path)
 {
     const QString context = QStringLiteral("No se pudo abrir la base de datos %1").arg(path);
     if (QFileInfo(path).isDir())
@@ -92,10 +92,6 @@ std::unique_ptr<Database> Database::open(const QString &path, const DatabaseOpti
         // Reads straight from the mapped file and a larger page cache keep look-ups fast.
         db->exec(QStringLiteral("PRAGMA mmap_size=268435456"));
         db->exec(QStringLiteral("PRAGMA cache_size=-32768"));
-        StatementHandle pageSize = db->statement(QStringLiteral("PRAGMA page_size"));
-        pageSize->step();
-        const qint64 pages = options.maxSizeBytes / pageSize->intValue(0);
-        db->exec(QStringLiteral("PRAGMA max_page_count=%1").arg(pages));
     } catch (const DatabaseError &error) {
         throw DatabaseError(context + QStringLiteral(": ") + error.message());
     }

@@ -48,18 +48,14 @@ private:
     bool m_owned;
 };
 
-struct DatabaseOptions
-{
-    qint64 maxSizeBytes = 1024LL * 1024 * 1024;
-};
-
-// One open SQLite file: WAL, synchronous=NORMAL, size limit, no foreign keys.
+// One open SQLite file: WAL, synchronous=NORMAL, no foreign keys, and no page cap below
+// SQLite's own (a cap of 1 GiB would stop every sale after about 550,000 sales).
 class Database
 {
 public:
     // Opens (creating when missing) the file at path. A file that is not a database, or one
     // that cannot be opened, throws DatabaseError and is left untouched.
-    static std::unique_ptr<Database> open(const QString &path, const DatabaseOptions &options = {});
+    static std::unique_ptr<Database> open(const QString &path);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
