@@ -3,11 +3,15 @@
 #include "data/storage/Database.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <ctime>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +34,43 @@ struct Sample
     std::optional<QList<Tag>> tags;
     qint64 total = kAbsentInteger;
 };
+
+// While it lives, files are checked as for an ordinary user even when the tests run as root,
+// so that read-only modes take effect.
+class AsOrdinaryUser
+{
+public:
+    AsOrdinaryUser() : m_root(geteuid() == 0)
+    {
+        if (m_root) {
+            setfsgid(65534);
+            setfsuid(65534);
+        }
+    }
+    ~AsOrdinaryUser()
+    {
+        if (m_root) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
+    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
+
+private:
+    bool m_root;
+};
+
+// Overwrites the start of one page of a closed database file with bytes no page holds.
+void overwritePage(const QString &path, int page)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray header = file.read(100);
+    const int pageSize = (uchar(header[16]) << 8) | uchar(header[17]);
+    QVERIFY(file.seek(qint64(page - 1) * pageSize));
+    file.write(QByteArray(64, '\xee'));
+}
 
 } // namespace
 
@@ -478,6 +519,41 @@ private Q_SLOTS:
                 >= (qint64(1) << 40));
     }
 
+    // SQLite's common failures reach the user in Spanish, SQLite's own text after it; a file
+    // that cannot be written is refused at open.
+    void failuresAreToldInSpanish_data()
+    {
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("read-only file") << QStringLiteral("La base de datos es de solo lectura: ");
+        QTest::newRow("read-only folder") << QStringLiteral("La base de datos es de solo lectura: ");
+        QTest::newRow("locked by another connection")
+            << QStringLiteral("La base de datos está en uso por otro programa: ");
+        QTest::newRow("corrupt page") << QStringLiteral("La base de datos está dañada: ");
+        QTest::newRow("disk full") << QStringLiteral("No hay espacio en el disco: ");
+    }
+
+    void failuresAreToldInSpanish()
+    {
+        QFETCH(QString, expected);
+        const QByteArray situation = QTest::currentDataTag();
+        const QString message = failureMessage(situation);
+        QVERIFY2(message.contains(expected), qPrintable(message));
+    }
+
+    // A full disk in the middle of a transaction keeps none of its writes, and the database
+    // works again once there is room.
+    void fullDiskKeepsNothingOfTheTransaction()
+    {
+        stored(QStringLiteral("kept"));
+        limitToCurrentSize();
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, writeMoreThanFits());
+        QVERIFY(!m_db->isInWrite());
+        QCOMPARE(samples().count(), 1);
+        m_db->exec(QStringLiteral("PRAGMA max_page_count=1073741823"));
+        stored(QStringLiteral("after"));
+        QCOMPARE(samples().count(), 2);
+    }
+
     void unknownPropertyIdIsAnError_data()
     {
         QTest::addColumn<int>("propertyId");
@@ -499,6 +575,77 @@ private Q_SLOTS:
     }
 
 private:
+    // A disk that is full at the database's present size.
+    void limitToCurrentSize()
+    {
+        StatementHandle pages = m_db->statement(QStringLiteral("PRAGMA page_count"));
+        QVERIFY(pages->step());
+        m_db->exec(QStringLiteral("PRAGMA max_page_count=%1").arg(pages->intValue(0)));
+    }
+
+    void writeMoreThanFits()
+    {
+        m_db->write([&](WriteTxn &txn) {
+            for (int i = 0; i < 200; ++i) {
+                Sample s;
+                s.code = QStringLiteral("lleno %1 ").arg(i).repeated(100);
+                samples().put(txn, s);
+            }
+        });
+    }
+
+    // Brings about one failure and returns its message (empty when nothing failed).
+    QString failureMessage(const QByteArray &situation)
+    {
+        const QString path = m_db->path();
+        m_db.reset();
+        try {
+            if (situation == "read-only file" || situation == "read-only folder") {
+                // Everyone may read; either the file or the folder admits no writing.
+                const QFile::Permissions read = QFile::ReadOwner | QFile::ReadOther;
+                const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeOther;
+                const QFile::Permissions write = QFile::WriteOwner | QFile::WriteOther;
+                const QFile::Permissions folderMode = QFile::permissions(m_dir.path());
+                const auto restore = qScopeGuard([&] {
+                    QFile::setPermissions(m_dir.path(), folderMode);
+                    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+                });
+                const bool file = situation == "read-only file";
+                QFile::setPermissions(path, file ? read : read | write);
+                QFile::setPermissions(m_dir.path(), file ? read | enter | QFile::WriteOwner : read | enter);
+                const AsOrdinaryUser ordinary;
+                m_db = Database::open(path);
+            } else if (situation == "locked by another connection") {
+                m_db = Database::open(path);
+                m_db->exec(QStringLiteral("PRAGMA busy_timeout=20"));
+                std::unique_ptr<Database> other = Database::open(path);
+                other->exec(QStringLiteral("BEGIN IMMEDIATE"));
+                stored(QStringLiteral("x"));
+            } else if (situation == "corrupt page") {
+                const QString corrupt = m_dir.filePath(QStringLiteral("corrupt.sqlite"));
+                QFile::remove(corrupt);
+                {
+                    std::unique_ptr<Database> seed = Database::open(corrupt);
+                    seed->exec(QStringLiteral("CREATE TABLE junk (x)"));
+                    seed->exec(QStringLiteral("INSERT INTO junk SELECT randomblob(900) FROM "
+                                              "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                              "SELECT i + 1 FROM n WHERE i < 50) SELECT i FROM n)"));
+                }
+                overwritePage(corrupt, 2);
+                m_db = Database::open(corrupt);
+                m_db->exec(QStringLiteral("SELECT count(*), sum(length(x)) FROM junk"));
+            } else {
+                m_db = Database::open(path);
+                m_db->ensureTable(recordDescription<Sample>().schema());
+                limitToCurrentSize();
+                writeMoreThanFits();
+            }
+        } catch (const DatabaseError &e) {
+            return e.message();
+        }
+        return {};
+    }
+
     std::optional<Sample> filterCode(const QString &code)
     {
         return samples().query().where(QueryCondition::equal(QStringLiteral("code"), code)).first();

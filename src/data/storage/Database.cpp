@@ -75,7 +75,7 @@ std::unique_ptr<Database> Database::open(const QString &path)
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        const QString text = QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+        const QString text = sqliteErrorText(raw, rc);
         sqlite3_close(raw);
         throw DatabaseError(context + QStringLiteral(": ") + text);
     }
@@ -86,6 +86,9 @@ std::unique_ptr<Database> Database::open(const QString &path)
         // Reading the schema first: a file that is not a database fails here, before anything
         // is written to it.
         db->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        // A file that cannot be written is refused now rather than at the first sale.
+        if (sqlite3_db_readonly(raw, "main") == 1)
+            throw DatabaseError(sqliteErrorText(nullptr, SQLITE_READONLY));
         db->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         db->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
         db->exec(QStringLiteral("PRAGMA foreign_keys=OFF"));

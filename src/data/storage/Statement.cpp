@@ -6,17 +6,47 @@
 
 #include <cmath>
 
-void throwSqliteError(sqlite3 *db, int rc, const QString &context)
+namespace {
+
+// The user's words for the failures that reach users most, or empty.
+QString spanishCause(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("La base de datos está en uso por otro programa");
+    case SQLITE_FULL:
+        return QStringLiteral("No hay espacio en el disco");
+    case SQLITE_READONLY:
+        return QStringLiteral("La base de datos es de solo lectura");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("La base de datos está dañada");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString sqliteErrorText(sqlite3 *db, int rc)
 {
     const QString text = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    const QString cause = spanishCause(db ? sqlite3_extended_errcode(db) : rc);
+    return cause.isEmpty() ? text : cause + QStringLiteral(": ") + text;
+}
+
+void throwSqliteError(sqlite3 *db, int rc, const QString &context)
+{
     const int extended = db ? sqlite3_extended_errcode(db) : rc;
     if (extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY) {
         // SQLite names the column as "Table.column" after the colon.
-        const QString index = text.section(QLatin1Char(':'), 1).trimmed();
+        const QString index = QString::fromUtf8(sqlite3_errmsg(db)).section(QLatin1Char(':'), 1).trimmed();
         throw UniqueViolation(index,
                               QStringLiteral("Ya existe otro registro con el mismo valor (%1).")
                                   .arg(index));
     }
+    const QString text = sqliteErrorText(db, rc);
     throw DatabaseError(context.isEmpty() ? text : context + QStringLiteral(": ") + text);
 }
 

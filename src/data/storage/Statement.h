@@ -37,5 +37,8 @@ private:
     sqlite3_stmt *m_stmt;
 };
 
+// SQLite's text of the last error on db (of rc when db is null), after the Spanish words for
+// a busy, full, read-only or damaged database.
+QString sqliteErrorText(sqlite3 *db, int rc);
 // Throws the DatabaseError that matches SQLite's last error on db.
 [[noreturn]] void throwSqliteError(sqlite3 *db, int rc, const QString &context = {});
