@@ -10,7 +10,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,6 +30,12 @@ Product product(const QString &barcode, bool native, bool woo, bool deleted = fa
     p.isDeleted = deleted;
     p.lastUpdated = DateTime::fromLocal(2025, 1, 1);
     return p;
+}
+
+int fileMode(const QString &path)
+{
+    struct stat info;
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
 const QString kFlag = QStringLiteral("tienda_2:migrated_product_sync_flags_v2");
@@ -69,6 +78,29 @@ private Q_SLOTS:
         QCOMPARE(&holder.database(), first);
         QVERIFY(!QFile::exists(home.documentsFile(QStringLiteral("pos_otro.sqlite"))));
         QVERIFY(holder.database().hasTable(QStringLiteral("Product")));
+    }
+
+    // The profile files hold PIN and password hashes: only their owner may read them, new
+    // ones and those an older version left readable alike.
+    void profileFilesAreOwnerOnly()
+    {
+        TempHome home;
+        const mode_t oldMask = umask(022);
+        const auto restoreMask = qScopeGuard([&] { umask(oldMask); });
+        const QString path = home.documentsFile(QStringLiteral("pos_tienda_2.sqlite"));
+        const QStringList files{path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
+        {
+            AppDatabase holder;
+            holder.openProfileDatabase(QStringLiteral("tienda_2"));
+            for (const QString &file : files)
+                QCOMPARE(fileMode(file), 0600);
+        }
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                | QFile::ReadOther));
+        AppDatabase holder;
+        holder.openProfileDatabase(QStringLiteral("tienda_2"));
+        for (const QString &file : files)
+            QCOMPARE(fileMode(file), 0600);
     }
 
     void closeReturnsTheHolderToUnopened()

@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -507,6 +508,29 @@ private Q_SLOTS:
         QCOMPARE(samples().query().where(condition).all().size(), expected);
     }
 
+    // A copy is a new owner-only file; an existing file is never written over, and a failed
+    // copy leaves nothing.
+    void copyIsANewOwnerOnlyFile()
+    {
+        stored(QStringLiteral("copied"));
+        const mode_t oldMask = umask(022);
+        const auto restoreMask = qScopeGuard([&] { umask(oldMask); });
+        const QString target = m_dir.filePath(QStringLiteral("copia.sqlite"));
+        QFile::remove(target);
+        m_db->copyTo(target);
+        QCOMPARE(QFile::permissions(target) & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->copyTo(target));
+        std::unique_ptr<Database> copy = Database::open(target);
+        copy->ensureTable(recordDescription<Sample>().schema());
+        QCOMPARE(Collection<Sample>(*copy).count(), 1);
+        copy.reset();
+
+        const QString failed = m_dir.filePath(QStringLiteral("fallida.sqlite"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->write([&](WriteTxn &) { m_db->copyTo(failed); }));
+        QVERIFY(!QFile::exists(failed));
+    }
+
     // A page cap of 1 GiB would stop every sale after about 550,000 of them.
     void noPageCapBelowSqlitesOwn()
     {
@@ -526,6 +550,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("read-only file") << QStringLiteral("La base de datos es de solo lectura: ");
         QTest::newRow("read-only folder") << QStringLiteral("La base de datos es de solo lectura: ");
+        QTest::newRow("read-only folder, new file")
+            << QStringLiteral("La base de datos es de solo lectura: ");
         QTest::newRow("locked by another connection")
             << QStringLiteral("La base de datos está en uso por otro programa: ");
         QTest::newRow("corrupt page") << QStringLiteral("La base de datos está dañada: ");
@@ -600,7 +626,7 @@ private:
         const QString path = m_db->path();
         m_db.reset();
         try {
-            if (situation == "read-only file" || situation == "read-only folder") {
+            if (situation.startsWith("read-only")) {
                 // Everyone may read; either the file or the folder admits no writing.
                 const QFile::Permissions read = QFile::ReadOwner | QFile::ReadOther;
                 const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeOther;
@@ -614,7 +640,8 @@ private:
                 QFile::setPermissions(path, file ? read : read | write);
                 QFile::setPermissions(m_dir.path(), file ? read | enter | QFile::WriteOwner : read | enter);
                 const AsOrdinaryUser ordinary;
-                m_db = Database::open(path);
+                const bool created = situation.endsWith("new file");
+                m_db = Database::open(created ? m_dir.filePath(QStringLiteral("nuevo.sqlite")) : path);
             } else if (situation == "locked by another connection") {
                 m_db = Database::open(path);
                 m_db->exec(QStringLiteral("PRAGMA busy_timeout=20"));

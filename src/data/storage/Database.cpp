@@ -2,6 +2,7 @@
 
 #include "TableSchema.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
@@ -38,6 +39,21 @@ QString sqlType(ValueKind kind)
     return QStringLiteral("INTEGER");
 }
 
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+// An empty file that only its owner may read and write: SQLite takes it as a new database
+// and gives the -wal and -shm files it makes the same mode. The folder exists (callers
+// make it), so a failure means that it admits no new file.
+void createOwnerOnlyFile(const QString &path, const QString &context)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
+        throw DatabaseError(QStringLiteral("%1: %2 (%3)")
+                                .arg(context, sqliteErrorText(nullptr, SQLITE_READONLY),
+                                     file.errorString()));
+    }
+}
+
 } // namespace
 
 StatementHandle::StatementHandle(Statement statement, bool *busy, bool owned)
@@ -69,11 +85,33 @@ StatementHandle::~StatementHandle()
 std::unique_ptr<Database> Database::open(const QString &path)
 {
     const QString context = QStringLiteral("No se pudo abrir la base de datos %1").arg(path);
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         throw DatabaseError(context + QStringLiteral(": la ruta es una carpeta"));
+    const bool created = !info.exists();
+    if (created)
+        createOwnerOnlyFile(path, context);
+    try {
+        std::unique_ptr<Database> db = connect(path, context);
+        // Files of older versions, and the -wal and -shm files they left, are tightened too:
+        // they hold PIN and password hashes.
+        for (const QString &file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+            if (QFileInfo::exists(file))
+                QFile::setPermissions(file, kOwnerOnly);
+        }
+        return db;
+    } catch (...) {
+        // A failed open leaves no empty file behind that would read as a new profile.
+        if (created)
+            QFile::remove(path);
+        throw;
+    }
+}
+
+std::unique_ptr<Database> Database::connect(const QString &path, const QString &context)
+{
     sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         const QString text = sqliteErrorText(raw, rc);
         sqlite3_close(raw);
@@ -259,7 +297,17 @@ void Database::rollbackWrite() noexcept
 
 void Database::copyTo(const QString &targetPath)
 {
-    StatementHandle vacuum = statement(QStringLiteral("VACUUM INTO ?"));
-    vacuum->bindText(1, targetPath);
-    vacuum->step();
+    const QString context = QStringLiteral("No se pudo copiar la base de datos a %1").arg(targetPath);
+    if (QFileInfo::exists(targetPath))
+        throw DatabaseError(context + QStringLiteral(": el archivo ya existe"));
+    // VACUUM INTO fills an empty file and keeps its owner-only mode.
+    createOwnerOnlyFile(targetPath, context);
+    try {
+        StatementHandle vacuum = statement(QStringLiteral("VACUUM INTO ?"));
+        vacuum->bindText(1, targetPath);
+        vacuum->step();
+    } catch (...) {
+        QFile::remove(targetPath);
+        throw;
+    }
 }

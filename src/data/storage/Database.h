@@ -53,8 +53,9 @@ private:
 class Database
 {
 public:
-    // Opens (creating when missing) the file at path. A file that is not a database, or one
-    // that cannot be opened, throws DatabaseError and is left untouched.
+    // Opens the file at path, creating it when missing; the file and its -wal and -shm files
+    // are readable and writable only by their owner. A file that is not a database, or one
+    // that cannot be opened or written, throws DatabaseError and is left untouched.
     static std::unique_ptr<Database> open(const QString &path);
     ~Database();
     Database(const Database &) = delete;
@@ -87,13 +88,16 @@ public:
     StatementHandle statement(const QString &sql);
     void exec(const QString &sql);
 
-    // A consistent copy into a new file (VACUUM INTO with a bound path).
+    // A consistent copy into a new owner-only file (VACUUM INTO with a bound path); an
+    // existing file is refused, and a failed copy leaves no file.
     void copyTo(const QString &targetPath);
 
     sqlite3 *handle() const { return m_db; }
 
 private:
     Database(sqlite3 *db, QString path) : m_db(db), m_path(std::move(path)) {}
+    // Opens an existing file with SQLite and sets the connection up; errors start with context.
+    static std::unique_ptr<Database> connect(const QString &path, const QString &context);
     WriteTxn beginWrite();
     void commitWrite();
     void rollbackWrite() noexcept;
