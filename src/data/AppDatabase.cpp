@@ -27,8 +27,15 @@ void AppDatabase::openProfileDatabase(const QString &profileId)
     if (documents.isEmpty() || !QDir().mkpath(documents))
         throw DatabaseError(QStringLiteral("No se encontró la carpeta Documentos del usuario."));
 
-    std::unique_ptr<Database> db =
-        Database::open(QDir(documents).filePath(profileDatabaseFileName(profileId)));
+    std::unique_ptr<Database> db;
+    try {
+        db = Database::open(QDir(documents).filePath(profileDatabaseFileName(profileId)),
+                            OpenCheck::Integrity);
+    } catch (const DamagedDatabase &damage) {
+        throw DamagedDatabase(
+            QStringLiteral("La base de datos del perfil está dañada o no es válida: ") + damage.cause(),
+            damage.cause());
+    }
     ensureRegisteredCollections(*db);
     m_database = std::move(db);
     m_profileId = profileId;

@@ -16,8 +16,11 @@ public:
     static AppDatabase &instance();
 
     // Opens Documents/pos_<id>.sqlite with every registered collection and runs the
-    // one-time product migration. A second call does nothing; a failed one leaves the
-    // holder unopened, throws the error, and may be retried.
+    // one-time product migration. Only a missing file is created; an existing one that is
+    // empty, not a database or damaged is left as it is and refused with DamagedDatabase
+    // ("La base de datos del perfil está dañada o no es válida: " and the cause). A second
+    // call does nothing; a failed one leaves the holder unopened, throws the error, and may
+    // be retried.
     void openProfileDatabase(const QString &profileId);
     bool isOpened() const { return m_opened; }
     // The id given to the open that succeeded; empty while unopened.

@@ -1,5 +1,6 @@
 // Opening the profile database once per process, its failures, and the one-time
 // migration of the products' channel flags.
+#include "support/DamagedDatabaseFile.h"
 #include "support/FixedClock.h"
 #include "support/TempHome.h"
 
@@ -121,38 +122,56 @@ private Q_SLOTS:
         QCOMPARE(holder.database().path(), home.documentsFile(QStringLiteral("pos_otro.sqlite")));
     }
 
+    // Only a missing file is a new profile: anything else that is not a sound database is
+    // refused, left byte for byte as it was, and the holder can still open once it is gone.
     void failedOpenLeavesItUnopenedAndTouchesNothing_data()
     {
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("not a database") << QByteArray("perfiles de texto, no una base de datos\n").repeated(200);
-        QTest::newRow("folder in its place") << QByteArray();
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        const QString damaged = QStringLiteral("La base de datos del perfil está dañada o no es válida: ");
+        QTest::newRow("not a database")
+            << QStringLiteral("text") << damaged + QStringLiteral("el archivo no es una base de datos SQLite válida");
+        QTest::newRow("empty file") << QStringLiteral("empty") << damaged + QStringLiteral("el archivo está vacío");
+        QTest::newRow("damaged page")
+            << QStringLiteral("damaged") << damaged + QStringLiteral("la verificación de integridad encontró daños");
+        QTest::newRow("folder in its place")
+            << QStringLiteral("folder") << QStringLiteral("No se pudo abrir la base de datos");
     }
 
     void failedOpenLeavesItUnopenedAndTouchesNothing()
     {
-        QFETCH(QByteArray, content);
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
         TempHome home;
         const QString path = home.documentsFile(QStringLiteral("pos_tienda_2.sqlite"));
-        if (content.isEmpty()) {
+        if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("damaged")) {
+            writeDamagedDatabase(path);
         } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
+            if (kind == QLatin1String("text"))
+                file.write(QByteArray("perfiles de texto, no una base de datos\n").repeated(200));
+        }
+        QByteArray before;
+        if (kind != QLatin1String("folder")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            before = file.readAll();
         }
         AppDatabase holder;
         try {
             holder.openProfileDatabase(QStringLiteral("tienda_2"));
             QFAIL("opened");
         } catch (const DatabaseError &e) {
-            QVERIFY2(e.message().startsWith(QStringLiteral("No se pudo abrir la base de datos")),
-                     qPrintable(e.message()));
+            QVERIFY2(e.message().startsWith(expected), qPrintable(e.message()));
         }
         QVERIFY(!holder.isOpened());
-        if (!content.isEmpty()) {
+        if (kind != QLatin1String("folder")) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), content);
+            QCOMPARE(file.readAll(), before);
             QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
             QFile::remove(path);
         } else {

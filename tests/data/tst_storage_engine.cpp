@@ -1,4 +1,6 @@
 // The storage rules every collection relies on, shown on a small record of its own.
+#include "support/DamagedDatabaseFile.h"
+
 #include "data/storage/Collection.h"
 #include "data/storage/Database.h"
 
@@ -61,17 +63,6 @@ public:
 private:
     bool m_root;
 };
-
-// Overwrites the start of one page of a closed database file with bytes no page holds.
-void overwritePage(const QString &path, int page)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    const QByteArray header = file.read(100);
-    const int pageSize = (uchar(header[16]) << 8) | uchar(header[17]);
-    QVERIFY(file.seek(qint64(page - 1) * pageSize));
-    file.write(QByteArray(64, '\xee'));
-}
 
 } // namespace
 
@@ -650,15 +641,7 @@ private:
                 stored(QStringLiteral("x"));
             } else if (situation == "corrupt page") {
                 const QString corrupt = m_dir.filePath(QStringLiteral("corrupt.sqlite"));
-                QFile::remove(corrupt);
-                {
-                    std::unique_ptr<Database> seed = Database::open(corrupt);
-                    seed->exec(QStringLiteral("CREATE TABLE junk (x)"));
-                    seed->exec(QStringLiteral("INSERT INTO junk SELECT randomblob(900) FROM "
-                                              "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                                              "SELECT i + 1 FROM n WHERE i < 50) SELECT i FROM n)"));
-                }
-                overwritePage(corrupt, 2);
+                writeDamagedDatabase(corrupt);
                 m_db = Database::open(corrupt);
                 m_db->exec(QStringLiteral("SELECT count(*), sum(length(x)) FROM junk"));
             } else {

@@ -54,6 +54,39 @@ void createOwnerOnlyFile(const QString &path, const QString &context)
     }
 }
 
+[[noreturn]] void throwDamaged(const QString &context, const QString &cause)
+{
+    throw DamagedDatabase(context + QStringLiteral(": ") + cause, cause);
+}
+
+// Runs a statement that reads the file and returns what it found wrong: SQLite's text when
+// the file is not a database or is damaged, or the first problem that a check reports
+// (anything but "ok"); empty when nothing. Other failures throw.
+QString damageFound(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    QString found;
+    QString failure;
+    if (rc == SQLITE_ROW && sqlite3_column_type(stmt, 0) == SQLITE_TEXT) {
+        found = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        if (found == QLatin1String("ok"))
+            found.clear();
+    } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const int primary = sqlite3_extended_errcode(db) & 0xff;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+            found = QString::fromUtf8(sqlite3_errmsg(db));
+        else
+            failure = sqliteErrorText(db, rc);
+    }
+    sqlite3_finalize(stmt);
+    if (!failure.isEmpty())
+        throw DatabaseError(failure);
+    return found;
+}
+
 } // namespace
 
 StatementHandle::StatementHandle(Statement statement, bool *busy, bool owned)
@@ -82,17 +115,21 @@ StatementHandle::~StatementHandle()
         *m_busy = false;
 }
 
-std::unique_ptr<Database> Database::open(const QString &path)
+std::unique_ptr<Database> Database::open(const QString &path, OpenCheck check)
 {
     const QString context = QStringLiteral("No se pudo abrir la base de datos %1").arg(path);
     const QFileInfo info(path);
     if (info.isDir())
         throw DatabaseError(context + QStringLiteral(": la ruta es una carpeta"));
     const bool created = !info.exists();
+    const bool checkIntegrity = check == OpenCheck::Integrity && !created;
+    // SQLite would take an empty file for a new database; only a missing one is new.
+    if (checkIntegrity && info.size() == 0)
+        throwDamaged(context, QStringLiteral("el archivo está vacío"));
     if (created)
         createOwnerOnlyFile(path, context);
     try {
-        std::unique_ptr<Database> db = connect(path, context);
+        std::unique_ptr<Database> db = connect(path, context, checkIntegrity);
         // Files of older versions, and the -wal and -shm files they left, are tightened too:
         // they hold PIN and password hashes.
         for (const QString &file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
@@ -108,7 +145,8 @@ std::unique_ptr<Database> Database::open(const QString &path)
     }
 }
 
-std::unique_ptr<Database> Database::connect(const QString &path, const QString &context)
+std::unique_ptr<Database> Database::connect(const QString &path, const QString &context,
+                                           bool checkIntegrity)
 {
     sqlite3 *raw = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
@@ -121,9 +159,22 @@ std::unique_ptr<Database> Database::connect(const QString &path, const QString &
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 5000);
     try {
-        // Reading the schema first: a file that is not a database fails here, before anything
-        // is written to it.
-        db->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        // Reading the schema and checking come first: a file that is not a database, or a
+        // damaged one, fails here, before anything is written to it.
+        if (checkIntegrity) {
+            const QString schema = damageFound(raw, "SELECT count(*) FROM sqlite_master");
+            if (!schema.isEmpty()) {
+                throwDamaged(context, QStringLiteral("el archivo no es una base de datos SQLite "
+                                                     "válida (%1)").arg(schema));
+            }
+            const QString pages = damageFound(raw, "PRAGMA quick_check(1)");
+            if (!pages.isEmpty()) {
+                throwDamaged(context, QStringLiteral("la verificación de integridad encontró "
+                                                     "daños (%1)").arg(pages));
+            }
+        } else {
+            db->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        }
         // A file that cannot be written is refused now rather than at the first sale.
         if (sqlite3_db_readonly(raw, "main") == 1)
             throw DatabaseError(sqliteErrorText(nullptr, SQLITE_READONLY));
@@ -133,6 +184,8 @@ std::unique_ptr<Database> Database::connect(const QString &path, const QString &
         // Reads straight from the mapped file and a larger page cache keep look-ups fast.
         db->exec(QStringLiteral("PRAGMA mmap_size=268435456"));
         db->exec(QStringLiteral("PRAGMA cache_size=-32768"));
+    } catch (const DamagedDatabase &) {
+        throw;
     } catch (const DatabaseError &error) {
         throw DatabaseError(context + QStringLiteral(": ") + error.message());
     }

@@ -48,6 +48,12 @@ private:
     bool m_owned;
 };
 
+// What Database::open asks of a file that exists already.
+enum class OpenCheck {
+    Basic,     // that SQLite reads its schema
+    Integrity, // also that it is not empty and that PRAGMA quick_check finds no damage
+};
+
 // One open SQLite file: WAL, synchronous=NORMAL, no foreign keys, and no page cap below
 // SQLite's own (a cap of 1 GiB would stop every sale after about 550,000 sales).
 class Database
@@ -55,8 +61,9 @@ class Database
 public:
     // Opens the file at path, creating it when missing; the file and its -wal and -shm files
     // are readable and writable only by their owner. A file that is not a database, or one
-    // that cannot be opened or written, throws DatabaseError and is left untouched.
-    static std::unique_ptr<Database> open(const QString &path);
+    // that cannot be opened or written, throws DatabaseError and is left untouched; with
+    // OpenCheck::Integrity, an existing file that fails the check throws DamagedDatabase.
+    static std::unique_ptr<Database> open(const QString &path, OpenCheck check = OpenCheck::Basic);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
@@ -96,8 +103,10 @@ public:
 
 private:
     Database(sqlite3 *db, QString path) : m_db(db), m_path(std::move(path)) {}
-    // Opens an existing file with SQLite and sets the connection up; errors start with context.
-    static std::unique_ptr<Database> connect(const QString &path, const QString &context);
+    // Opens an existing file with SQLite, checks it when asked to and sets the connection up;
+    // errors start with context.
+    static std::unique_ptr<Database> connect(const QString &path, const QString &context,
+                                             bool checkIntegrity);
     WriteTxn beginWrite();
     void commitWrite();
     void rollbackWrite() noexcept;

@@ -23,6 +23,19 @@ private:
     QString m_index;
 };
 
+// An existing file refused by the integrity check of Database::open: empty, not a SQLite
+// database, or damaged. cause() says which, in words that follow a colon.
+class DamagedDatabase : public DatabaseError
+{
+public:
+    DamagedDatabase(const QString &message, const QString &cause)
+        : DatabaseError(message), m_cause(cause) {}
+    QString cause() const { return m_cause; }
+
+private:
+    QString m_cause;
+};
+
 // The transaction committed, but an action queued to follow the commit (such as storing a
 // secret) failed: the data is stored and the caller should refresh what it shows.
 class AfterCommitError : public DatabaseError
