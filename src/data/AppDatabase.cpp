@@ -50,6 +50,11 @@ Database &AppDatabase::database() const
     return *m_database;
 }
 
+QStringList AppDatabase::openWarnings() const
+{
+    return m_opened ? m_database->openWarnings() : QStringList();
+}
+
 void AppDatabase::close()
 {
     if (!m_opened)

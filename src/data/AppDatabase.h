@@ -27,6 +27,9 @@ public:
     QString profileId() const { return m_opened ? m_profileId : QString(); }
     // The open database; throws DatabaseError before a successful open.
     Database &database() const;
+    // What the open could not settle but did not stop it (Database::openWarnings), for
+    // start-up to show; empty while unopened.
+    QStringList openWarnings() const;
     // Closes the database (see Database::close) and returns the holder to unopened, so a
     // later open may follow. A closed database stays allocated: whoever still holds it gets
     // an error on use rather than a dangling reference. Nothing happens while unopened.

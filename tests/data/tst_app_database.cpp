@@ -5,6 +5,7 @@
 #include "support/TempHome.h"
 
 #include "data/AppDatabase.h"
+#include "data/ClientQueries.h"
 #include "data/ProductQueries.h"
 #include "data/ProfileKey.h"
 #include "data/SaleQueries.h"
@@ -265,6 +266,45 @@ private Q_SLOTS:
         for (const Product &p : productCollection(db).query().all())
             QVERIFY(p.syncWithNativeStore && p.syncWithWooCommerce && !p.isDeleted);
         QCOMPARE(PreferenceStore::instance().boolValue(kFlag), std::optional<bool>(true));
+    }
+
+    // An older file without the unique index of documentNumber holds one number twice: the
+    // profile opens with a warning, keeps both clients, and the index follows at the first
+    // open after the duplicate is gone.
+    void duplicatesUnderAUniqueIndexLeaveItForLater()
+    {
+        TempHome home;
+        const QString path = home.documentsFile(QStringLiteral("pos_tienda_2.sqlite"));
+        {
+            std::unique_ptr<Database> old = Database::open(path);
+            old->exec(QStringLiteral("CREATE TABLE \"Client\" (\"id\" INTEGER PRIMARY KEY "
+                                     "AUTOINCREMENT, \"documentNumber\" TEXT, \"name\" TEXT)"));
+            old->exec(QStringLiteral("INSERT INTO \"Client\" (\"documentNumber\", \"name\") "
+                                     "VALUES ('20-111', 'Ana'), ('20-111', 'Ana bis'), ('27-2', 'Eva')"));
+        }
+        {
+            AppDatabase holder;
+            holder.openProfileDatabase(QStringLiteral("tienda_2"));
+            const QStringList warnings = holder.openWarnings();
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY2(warnings[0].contains(QStringLiteral("Client")) && warnings[0].contains(QStringLiteral("documentNumber"))
+                         && warnings[0].contains(QStringLiteral("«20-111»")),
+                     qPrintable(warnings[0]));
+            QCOMPARE(clientCollection(holder.database()).count(), 3);
+            holder.database().exec(QStringLiteral("UPDATE \"Client\" SET \"documentNumber\" = '20-112' "
+                                                  "WHERE \"name\" = 'Ana bis'"));
+        }
+        AppDatabase holder;
+        holder.openProfileDatabase(QStringLiteral("tienda_2"));
+        QVERIFY(holder.openWarnings().isEmpty());
+        Client copy = *clientCollection(holder.database()).get(1);
+        copy.id = kAutoId;
+        try {
+            holder.database().write([&](WriteTxn &txn) { clientCollection(holder.database()).put(txn, copy); });
+            QFAIL("stored a duplicate");
+        } catch (const UniqueViolation &e) {
+            QCOMPARE(e.index(), QStringLiteral("Client.documentNumber"));
+        }
     }
 
     void migrationRunsOnlyOnce()

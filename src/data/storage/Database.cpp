@@ -283,11 +283,29 @@ void Database::ensureTable(const TableSchema &schema)
     for (const IndexSchema &index : schema.indexes()) {
         const QString name = TableSchema::quoted(
             QStringLiteral("idx_%1_%2").arg(schema.table(), index.property));
-        exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
-                 .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), name, table,
-                      TableSchema::quoted(index.property)));
+        try {
+            exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                     .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), name, table,
+                          TableSchema::quoted(index.property)));
+        } catch (const UniqueViolation &) {
+            // A file from before the index holds duplicates: the collection still opens,
+            // nothing is deleted, and the next open tries again.
+            m_openWarnings << duplicatesWarning(schema.table(), index.property);
+        }
     }
     m_tables.insert(schema.table());
+}
+
+QString Database::duplicatesWarning(const QString &table, const QString &property)
+{
+    const QString column = TableSchema::quoted(property);
+    StatementHandle repeated = statement(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL GROUP BY %1 HAVING COUNT(*) > 1 LIMIT 1")
+            .arg(column, TableSchema::quoted(table)));
+    const QString value = repeated->step() ? repeated->textValue(0) : QString();
+    return QStringLiteral("Hay varios registros de %1 con %2 «%3»: el control de valores repetidos "
+                          "queda pendiente hasta que los corrijas y vuelvas a abrir el perfil.")
+        .arg(table, property, value);
 }
 
 void Database::requireWrite(const WriteTxn &txn) const

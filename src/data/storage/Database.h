@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -75,8 +76,12 @@ public:
     void close();
     bool isOpen() const { return m_db != nullptr; }
 
-    // Creates the table when missing, adds missing columns, creates missing indexes.
+    // Creates the table when missing, adds missing columns, creates missing indexes. A unique
+    // index that stored duplicates prevent is left for a later open, with a warning.
     void ensureTable(const TableSchema &schema);
+    // The warnings of the open so far, in Spanish for the user: a unique index left for later
+    // names its collection, property and one duplicated value.
+    const QStringList &openWarnings() const { return m_openWarnings; }
     bool hasTable(const QString &table) const { return m_tables.contains(table); }
 
     // Runs fn inside one write transaction: all its writes commit together, or, when fn
@@ -112,6 +117,7 @@ private:
     void rollbackWrite() noexcept;
     void runAfterCommit();
     void finalizeAndClose() noexcept;
+    QString duplicatesWarning(const QString &table, const QString &property);
 
     struct CachedStatement
     {
@@ -123,6 +129,7 @@ private:
     QString m_path;
     QHash<QString, CachedStatement *> m_cache;
     QSet<QString> m_tables;
+    QStringList m_openWarnings;
     std::vector<std::function<void()>> m_afterCommit;
     quint64 m_txnSerial = 0;
     bool m_inWrite = false;
