@@ -32,9 +32,9 @@ void AppDatabase::openProfileDatabase(const QString &profileId)
         db = Database::open(QDir(documents).filePath(profileDatabaseFileName(profileId)),
                             OpenCheck::Integrity);
     } catch (const DamagedDatabase &damage) {
-        throw DamagedDatabase(
-            QStringLiteral("La base de datos del perfil está dañada o no es válida: ") + damage.cause(),
-            damage.cause());
+        throw DamagedDatabase(QStringLiteral("La base de datos del perfil está dañada o no es "
+                                             "válida: ") + damage.cause(),
+                              damage.cause());
     }
     ensureRegisteredCollections(*db);
     m_database = std::move(db);

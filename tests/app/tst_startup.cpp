@@ -303,7 +303,8 @@ private Q_SLOTS:
         QCOMPARE(ProfileStore::instance().loadProfileList().activo,
                  std::optional<QString>(QStringLiteral("kiosco")));
         PreferenceStore &prefs = PreferenceStore::instance();
-        QCOMPARE(prefs.boolValue(QStringLiteral("kiosco:guide_migrated_v1")), std::optional<bool>(true));
+        QCOMPARE(prefs.boolValue(QStringLiteral("kiosco:guide_migrated_v1")),
+                 std::optional<bool>(true));
         QVERIFY(!prefs.contains(QStringLiteral("tienda:guide_migrated_v1")));
 
         // The process keeps its one database: another profile is refused, the same one is kept.

@@ -62,6 +62,15 @@ private:
         PreferenceStore::instance().setString(kCatalogState, QStringLiteral("{}"));
     }
 
+    // The profile file of "tienda_2" as an older version left it, made by the statements.
+    static void writeOlderFile(const TempHome &home, const QStringList &statements)
+    {
+        std::unique_ptr<Database> old =
+            Database::open(home.documentsFile(QStringLiteral("pos_tienda_2.sqlite")));
+        for (const QString &sql : statements)
+            old->exec(sql);
+    }
+
 private Q_SLOTS:
     void init() { setCurrentProfileId(QStringLiteral("tienda_2")); }
     void cleanup() { setCurrentProfileId(QString()); }
@@ -129,12 +138,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected");
-        const QString damaged = QStringLiteral("La base de datos del perfil está dañada o no es válida: ");
+        const QString damaged =
+            QStringLiteral("La base de datos del perfil está dañada o no es válida: ");
         QTest::newRow("not a database")
-            << QStringLiteral("text") << damaged + QStringLiteral("el archivo no es una base de datos SQLite válida");
-        QTest::newRow("empty file") << QStringLiteral("empty") << damaged + QStringLiteral("el archivo está vacío");
+            << QStringLiteral("text")
+            << damaged + QStringLiteral("el archivo no es una base de datos SQLite válida");
+        QTest::newRow("empty file")
+            << QStringLiteral("empty") << damaged + QStringLiteral("el archivo está vacío");
         QTest::newRow("damaged page")
-            << QStringLiteral("damaged") << damaged + QStringLiteral("la verificación de integridad encontró daños");
+            << QStringLiteral("damaged")
+            << damaged + QStringLiteral("la verificación de integridad encontró daños");
         QTest::newRow("folder in its place")
             << QStringLiteral("folder") << QStringLiteral("No se pudo abrir la base de datos");
     }
@@ -245,18 +258,16 @@ private Q_SLOTS:
     void rowsStoredBeforeTheFlagsExistedAreFiltered()
     {
         TempHome home;
-        {
-            std::unique_ptr<Database> old =
-                Database::open(home.documentsFile(QStringLiteral("pos_tienda_2.sqlite")));
-            old->exec(QStringLiteral("CREATE TABLE \"Product\" (\"id\" INTEGER PRIMARY KEY "
-                                     "AUTOINCREMENT, \"barcode\" TEXT, \"name\" TEXT)"));
-            old->exec(QStringLiteral("INSERT INTO \"Product\" (\"barcode\", \"name\") "
-                                     "VALUES ('1', 'Yerba'), ('2', 'Mate')"));
-            old->exec(QStringLiteral("CREATE TABLE \"Sale\" (\"id\" INTEGER PRIMARY KEY "
-                                     "AUTOINCREMENT, \"total\" REAL, \"paymentMethod\" TEXT)"));
-            old->exec(QStringLiteral("INSERT INTO \"Sale\" (\"total\", \"paymentMethod\") "
-                                     "VALUES (10, 'Efectivo'), (20, 'Efectivo')"));
-        }
+        writeOlderFile(home, {
+            QStringLiteral("CREATE TABLE Product (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                           "barcode TEXT, name TEXT)"),
+            QStringLiteral("INSERT INTO Product (barcode, name) "
+                           "VALUES ('1', 'Yerba'), ('2', 'Mate')"),
+            QStringLiteral("CREATE TABLE Sale (id INTEGER PRIMARY KEY AUTOINCREMENT, total REAL, "
+                           "paymentMethod TEXT)"),
+            QStringLiteral("INSERT INTO Sale (total, paymentMethod) "
+                           "VALUES (10, 'Efectivo'), (20, 'Efectivo')"),
+        });
         AppDatabase holder;
         holder.openProfileDatabase(QStringLiteral("tienda_2"));
         Database &db = holder.database();
@@ -274,25 +285,22 @@ private Q_SLOTS:
     void duplicatesUnderAUniqueIndexLeaveItForLater()
     {
         TempHome home;
-        const QString path = home.documentsFile(QStringLiteral("pos_tienda_2.sqlite"));
-        {
-            std::unique_ptr<Database> old = Database::open(path);
-            old->exec(QStringLiteral("CREATE TABLE \"Client\" (\"id\" INTEGER PRIMARY KEY "
-                                     "AUTOINCREMENT, \"documentNumber\" TEXT, \"name\" TEXT)"));
-            old->exec(QStringLiteral("INSERT INTO \"Client\" (\"documentNumber\", \"name\") "
-                                     "VALUES ('20-111', 'Ana'), ('20-111', 'Ana bis'), ('27-2', 'Eva')"));
-        }
+        writeOlderFile(home, {
+            QStringLiteral("CREATE TABLE Client (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                           "documentNumber TEXT, name TEXT)"),
+            QStringLiteral("INSERT INTO Client (documentNumber, name) "
+                           "VALUES ('20-111', 'Ana'), ('20-111', 'Ana bis'), ('27-2', 'Eva')"),
+        });
         {
             AppDatabase holder;
             holder.openProfileDatabase(QStringLiteral("tienda_2"));
             const QStringList warnings = holder.openWarnings();
             QCOMPARE(warnings.size(), 1);
-            QVERIFY2(warnings[0].contains(QStringLiteral("Client")) && warnings[0].contains(QStringLiteral("documentNumber"))
-                         && warnings[0].contains(QStringLiteral("«20-111»")),
-                     qPrintable(warnings[0]));
+            for (const char *named : {"Client", "documentNumber", "«20-111»"})
+                QVERIFY2(warnings[0].contains(QString::fromUtf8(named)), qPrintable(warnings[0]));
             QCOMPARE(clientCollection(holder.database()).count(), 3);
-            holder.database().exec(QStringLiteral("UPDATE \"Client\" SET \"documentNumber\" = '20-112' "
-                                                  "WHERE \"name\" = 'Ana bis'"));
+            holder.database().exec(QStringLiteral(
+                "UPDATE Client SET documentNumber = '20-112' WHERE name = 'Ana bis'"));
         }
         AppDatabase holder;
         holder.openProfileDatabase(QStringLiteral("tienda_2"));
@@ -300,7 +308,8 @@ private Q_SLOTS:
         Client copy = *clientCollection(holder.database()).get(1);
         copy.id = kAutoId;
         try {
-            holder.database().write([&](WriteTxn &txn) { clientCollection(holder.database()).put(txn, copy); });
+            holder.database().write(
+                [&](WriteTxn &txn) { clientCollection(holder.database()).put(txn, copy); });
             QFAIL("stored a duplicate");
         } catch (const UniqueViolation &e) {
             QCOMPARE(e.index(), QStringLiteral("Client.documentNumber"));

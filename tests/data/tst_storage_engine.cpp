@@ -424,7 +424,7 @@ private Q_SLOTS:
         stored(QStringLiteral("a"));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->write([&](WriteTxn &) { m_db->close(); }));
         {
-            StatementHandle reading = m_db->statement(QStringLiteral("SELECT \"code\" FROM \"Sample\""));
+            StatementHandle reading = m_db->statement(QStringLiteral("SELECT code FROM Sample"));
             QVERIFY(reading->step());
             QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->close());
         }
@@ -453,31 +453,29 @@ private Q_SLOTS:
         const QString code = QStringLiteral("code");
         const QString date = QStringLiteral("date");
         const QString flag = QStringLiteral("flag");
-        QTest::newRow("flag false") << QueryCondition::equal(flag, false) << qint64(2);
-        QTest::newRow("flag true") << QueryCondition::equal(flag, true) << qint64(1);
-        QTest::newRow("flag below 1") << QueryCondition::less(flag, qint64(1), false) << qint64(2);
-        QTest::newRow("code empty") << QueryCondition::equal(code, QString()) << qint64(2);
-        QTest::newRow("code empty, any case")
-            << [] {
-                   QueryCondition c = QueryCondition::equal(QStringLiteral("code"), QString());
-                   c.caseSensitive = false;
-                   return c;
-               }()
-            << qint64(2);
-        QTest::newRow("code given") << QueryCondition::equal(code, QStringLiteral("x")) << qint64(1);
-        QTest::newRow("code after empty") << QueryCondition::greater(code, QString(), false) << qint64(1);
-        QTest::newRow("date is the epoch") << QueryCondition::equal(date, epoch) << qint64(2);
-        QTest::newRow("date before") << QueryCondition::less(date, stamp, false) << qint64(2);
-        QTest::newRow("date from") << QueryCondition::greater(date, stamp, true) << qint64(1);
+        using C = QueryCondition;
+        QTest::newRow("flag false") << C::equal(flag, false) << qint64(2);
+        QTest::newRow("flag true") << C::equal(flag, true) << qint64(1);
+        QTest::newRow("flag below 1") << C::less(flag, qint64(1), false) << qint64(2);
+        QTest::newRow("code empty") << C::equal(code, QString()) << qint64(2);
+        C anyCase = C::equal(code, QString());
+        anyCase.caseSensitive = false;
+        QTest::newRow("code empty, any case") << anyCase << qint64(2);
+        QTest::newRow("code given") << C::equal(code, QStringLiteral("x")) << qint64(1);
+        QTest::newRow("code after empty") << C::greater(code, QString(), false) << qint64(1);
+        QTest::newRow("date is the epoch") << C::equal(date, epoch) << qint64(2);
+        QTest::newRow("date before") << C::less(date, stamp, false) << qint64(2);
+        QTest::newRow("date from") << C::greater(date, stamp, true) << qint64(1);
         QTest::newRow("date within 2025")
-            << QueryCondition::between(date, DateTime::fromLocal(2025, 1, 1), DateTime::fromLocal(2026, 1, 1))
+            << C::between(date, DateTime::fromLocal(2025, 1, 1), DateTime::fromLocal(2026, 1, 1))
             << qint64(1);
         QTest::newRow("date around the epoch")
-            << QueryCondition::between(date, DateTime::fromLocal(1960, 1, 1), DateTime::fromLocal(1980, 1, 1))
+            << C::between(date, DateTime::fromLocal(1960, 1, 1), DateTime::fromLocal(1980, 1, 1))
             << qint64(2);
         // Optional and marker values read back absent and compare with nothing.
-        QTest::newRow("ratio 0") << QueryCondition::less(QStringLiteral("ratio"), 1.0, true) << qint64(0);
-        QTest::newRow("total present") << QueryCondition::present(QStringLiteral("total")) << qint64(1);
+        QTest::newRow("ratio at most 1")
+            << C::less(QStringLiteral("ratio"), 1.0, true) << qint64(0);
+        QTest::newRow("total present") << C::present(QStringLiteral("total")) << qint64(1);
     }
 
     void conditionsMatchOldRowsAsTheyReadBack()
@@ -485,8 +483,9 @@ private Q_SLOTS:
         QFETCH(QueryCondition, condition);
         QFETCH(qint64, expected);
         m_db->exec(QStringLiteral("DROP TABLE \"Sample\""));
-        m_db->exec(QStringLiteral("CREATE TABLE \"Sample\" (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"count\" INTEGER)"));
-        m_db->exec(QStringLiteral("INSERT INTO \"Sample\" (\"count\") VALUES (1), (2)"));
+        m_db->exec(QStringLiteral("CREATE TABLE Sample (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                  "count INTEGER)"));
+        m_db->exec(QStringLiteral("INSERT INTO Sample (count) VALUES (1), (2)"));
         m_db->ensureTable(recordDescription<Sample>().schema());
         Sample now;
         now.code = QStringLiteral("x");
@@ -518,7 +517,8 @@ private Q_SLOTS:
         copy.reset();
 
         const QString failed = m_dir.filePath(QStringLiteral("fallida.sqlite"));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->write([&](WriteTxn &) { m_db->copyTo(failed); }));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 m_db->write([&](WriteTxn &) { m_db->copyTo(failed); }));
         QVERIFY(!QFile::exists(failed));
     }
 
@@ -539,10 +539,10 @@ private Q_SLOTS:
     void failuresAreToldInSpanish_data()
     {
         QTest::addColumn<QString>("expected");
-        QTest::newRow("read-only file") << QStringLiteral("La base de datos es de solo lectura: ");
-        QTest::newRow("read-only folder") << QStringLiteral("La base de datos es de solo lectura: ");
-        QTest::newRow("read-only folder, new file")
-            << QStringLiteral("La base de datos es de solo lectura: ");
+        const QString readOnly = QStringLiteral("La base de datos es de solo lectura: ");
+        QTest::newRow("read-only file") << readOnly;
+        QTest::newRow("read-only folder") << readOnly;
+        QTest::newRow("read-only folder, new file") << readOnly;
         QTest::newRow("locked by another connection")
             << QStringLiteral("La base de datos está en uso por otro programa: ");
         QTest::newRow("corrupt page") << QStringLiteral("La base de datos está dañada: ");
@@ -629,10 +629,12 @@ private:
                 });
                 const bool file = situation == "read-only file";
                 QFile::setPermissions(path, file ? read : read | write);
-                QFile::setPermissions(m_dir.path(), file ? read | enter | QFile::WriteOwner : read | enter);
+                QFile::setPermissions(m_dir.path(),
+                                      file ? read | enter | QFile::WriteOwner : read | enter);
                 const AsOrdinaryUser ordinary;
                 const bool created = situation.endsWith("new file");
-                m_db = Database::open(created ? m_dir.filePath(QStringLiteral("nuevo.sqlite")) : path);
+                m_db = Database::open(created ? m_dir.filePath(QStringLiteral("nuevo.sqlite"))
+                                              : path);
             } else if (situation == "locked by another connection") {
                 m_db = Database::open(path);
                 m_db->exec(QStringLiteral("PRAGMA busy_timeout=20"));

@@ -132,9 +132,9 @@ std::unique_ptr<Database> Database::open(const QString &path, OpenCheck check)
         std::unique_ptr<Database> db = connect(path, context, checkIntegrity);
         // Files of older versions, and the -wal and -shm files they left, are tightened too:
         // they hold PIN and password hashes.
-        for (const QString &file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
-            if (QFileInfo::exists(file))
-                QFile::setPermissions(file, kOwnerOnly);
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+            if (QFileInfo::exists(path + suffix))
+                QFile::setPermissions(path + suffix, kOwnerOnly);
         }
         return db;
     } catch (...) {
@@ -204,12 +204,13 @@ void Database::close()
     if (!m_db)
         return;
     if (m_inWrite) {
-        throw DatabaseError(
-            QStringLiteral("No se puede cerrar la base de datos durante una transacción de escritura."));
+        throw DatabaseError(QStringLiteral("No se puede cerrar la base de datos durante una "
+                                           "transacción de escritura."));
     }
     for (const CachedStatement *cached : std::as_const(m_cache)) {
         if (cached->busy)
-            throw DatabaseError(QStringLiteral("No se puede cerrar la base de datos mientras se lee."));
+            throw DatabaseError(
+                QStringLiteral("No se puede cerrar la base de datos mientras se lee."));
     }
     finalizeAndClose();
 }
@@ -299,9 +300,9 @@ void Database::ensureTable(const TableSchema &schema)
 QString Database::duplicatesWarning(const QString &table, const QString &property)
 {
     const QString column = TableSchema::quoted(property);
-    StatementHandle repeated = statement(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL GROUP BY %1 HAVING COUNT(*) > 1 LIMIT 1")
-            .arg(column, TableSchema::quoted(table)));
+    StatementHandle repeated = statement(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL "
+                                                        "GROUP BY %1 HAVING COUNT(*) > 1 LIMIT 1")
+                                             .arg(column, TableSchema::quoted(table)));
     const QString value = repeated->step() ? repeated->textValue(0) : QString();
     return QStringLiteral("Hay varios registros de %1 con %2 «%3»: el control de valores repetidos "
                           "queda pendiente hasta que los corrijas y vuelvas a abrir el perfil.")
@@ -368,7 +369,8 @@ void Database::rollbackWrite() noexcept
 
 void Database::copyTo(const QString &targetPath)
 {
-    const QString context = QStringLiteral("No se pudo copiar la base de datos a %1").arg(targetPath);
+    const QString context =
+        QStringLiteral("No se pudo copiar la base de datos a %1").arg(targetPath);
     if (QFileInfo::exists(targetPath))
         throw DatabaseError(context + QStringLiteral(": el archivo ya existe"));
     // VACUUM INTO fills an empty file and keeps its owner-only mode.

@@ -41,7 +41,8 @@ void throwSqliteError(sqlite3 *db, int rc, const QString &context)
     const int extended = db ? sqlite3_extended_errcode(db) : rc;
     if (extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY) {
         // SQLite names the column as "Table.column" after the colon.
-        const QString index = QString::fromUtf8(sqlite3_errmsg(db)).section(QLatin1Char(':'), 1).trimmed();
+        const QString index =
+            QString::fromUtf8(sqlite3_errmsg(db)).section(QLatin1Char(':'), 1).trimmed();
         throw UniqueViolation(index,
                               QStringLiteral("Ya existe otro registro con el mismo valor (%1).")
                                   .arg(index));
