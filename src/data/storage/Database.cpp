@@ -2,6 +2,7 @@
 
 #include "TableSchema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -41,16 +42,22 @@ QString sqlType(ValueKind kind)
 
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
-// An empty file that only its owner may read and write: SQLite takes it as a new database
-// and gives the -wal and -shm files it makes the same mode. The folder exists (callers
-// make it), so a failure means that it admits no new file.
-void createOwnerOnlyFile(const QString &path, const QString &context)
+// Makes an empty file that only its owner may read and write: SQLite takes it as a new
+// database and gives the -wal and -shm files it makes the same mode. Throws, after context,
+// "no existe la carpeta …" or, for a folder that admits no new file, readOnlyFolder followed
+// by the system's reason.
+void createOwnerOnlyFile(const QString &path, const QString &context,
+                         const QString &readOnlyFolder)
 {
+    const QDir folder = QFileInfo(path).absoluteDir();
+    if (!folder.exists()) {
+        throw DatabaseError(
+            QStringLiteral("%1: no existe la carpeta %2").arg(context, folder.path()));
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
-        throw DatabaseError(QStringLiteral("%1: %2 (%3)")
-                                .arg(context, sqliteErrorText(nullptr, SQLITE_READONLY),
-                                     file.errorString()));
+        throw DatabaseError(
+            QStringLiteral("%1: %2 (%3)").arg(context, readOnlyFolder, file.errorString()));
     }
 }
 
@@ -127,7 +134,7 @@ std::unique_ptr<Database> Database::open(const QString &path, OpenCheck check)
     if (checkIntegrity && info.size() == 0)
         throwDamaged(context, QStringLiteral("el archivo está vacío"));
     if (created)
-        createOwnerOnlyFile(path, context);
+        createOwnerOnlyFile(path, context, sqliteErrorText(nullptr, SQLITE_READONLY));
     try {
         std::unique_ptr<Database> db = connect(path, context, checkIntegrity);
         // Files of older versions, and the -wal and -shm files they left, are tightened too:
@@ -374,7 +381,8 @@ void Database::copyTo(const QString &targetPath)
     if (QFileInfo::exists(targetPath))
         throw DatabaseError(context + QStringLiteral(": el archivo ya existe"));
     // VACUUM INTO fills an empty file and keeps its owner-only mode.
-    createOwnerOnlyFile(targetPath, context);
+    createOwnerOnlyFile(targetPath, context,
+                        QStringLiteral("la carpeta no admite archivos nuevos"));
     try {
         StatementHandle vacuum = statement(QStringLiteral("VACUUM INTO ?"));
         vacuum->bindText(1, targetPath);
