@@ -8,6 +8,7 @@
 #include "app/ShellState.h"
 
 #include "data/SecretStore.h"
+#include "data/storage/Database.h"
 
 #include "ui/Icons.h"
 #include "ui/ProgressSpinner.h"
@@ -146,7 +147,15 @@ void LoginGate::showPage(QWidget *page)
     discardUnlessShown(*m_pages, m_shell, page);
     discardUnlessShown(*m_pages, m_wizard, page);
     if (page == m_login || page == m_shell) {
+        // What the profile's open could not settle is told once, over the first card shown.
+        QStringList notices;
         if (const std::optional<QString> notice = SecretStore::instance().takeDamageNotice())
-            showSnackBar(this, *notice, SnackKind::Warning);
+            notices << *notice;
+        if (!m_openWarningsTold) {
+            m_openWarningsTold = true;
+            notices << m_state.database().openWarnings();
+        }
+        if (!notices.isEmpty())
+            showSnackBar(this, notices.join(QLatin1Char('\n')), SnackKind::Warning);
     }
 }

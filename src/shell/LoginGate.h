@@ -35,6 +35,7 @@ private:
     ShellState &m_state;
     QStackedLayout *m_pages;
     bool m_loading = true;
+    bool m_openWarningsTold = false;
     QWidget *m_loadingPage;
     QWidget *m_errorPage;
     QLabel *m_errorText;

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void emailLogin();
     void logoutKeepsModeAndEmail();
     void damagedSecretsAreToldOnceOverTheLoginCard();
+    void openWarningsAreToldOnceOverTheLoginCard();
 };
 
 void TestLoginGate::pageFollowsTheUsers()
@@ -320,6 +321,34 @@ void TestLoginGate::damagedSecretsAreToldOnceOverTheLoginCard()
     loginAs(m_f->state(), ana);
     QCOMPARE(shownPage(), m_gate->mainShell());
     QVERIFY(!m_ui.snackText().contains(QStringLiteral("claves")));
+}
+
+// An older file holds one document number twice under a unique index it never had: the
+// profile opens, and the gate tells it once in orange.
+void TestLoginGate::openWarningsAreToldOnceOverTheLoginCard()
+{
+    const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), quickHash(QStringLiteral("2468")));
+    m_f->db().exec(QStringLiteral("DROP INDEX \"idx_Client_documentNumber\""));
+    m_f->db().exec(QStringLiteral("INSERT INTO Client (documentNumber, name) VALUES ('20-111', 'Ana'), ('20-111', 'Bis')"));
+    AppDatabase &holder = m_f->profile().holder();
+    holder.close();
+    holder.openProfileDatabase(QStringLiteral("prueba"));
+    ShellState reopened(holder.database());
+    ShellState::setInstance(&reopened);
+
+    m_gate = std::make_unique<LoginGate>(reopened);
+    m_gate->show();
+    m_ui.setRoot(m_gate.get());
+    QVERIFY(QTest::qWaitFor([this] { return shownPage() == m_gate->loginScreen(); }));
+    QVERIFY2(m_ui.snackText().contains(QStringLiteral("«20-111»")), qPrintable(m_ui.snackText()));
+    QCOMPARE(m_ui.snackKind(), SnackKind::Warning);
+
+    delete m_ui.snackBar();
+    loginAs(reopened, ana);
+    QCOMPARE(shownPage(), m_gate->mainShell());
+    QVERIFY(!m_ui.snackText().contains(QStringLiteral("20-111")));
+    m_gate.reset();
+    ShellState::setInstance(&m_f->state());
 }
 
 QTEST_MAIN(TestLoginGate)
