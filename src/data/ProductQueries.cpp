@@ -10,6 +10,29 @@ Query<Product> filterProductsNotSynced(Query<Product> query)
     return filterNotSynced(std::move(query));
 }
 
+Query<Product> filterProductsNotDeleted(Query<Product> query)
+{
+    return filterNotDeleted(std::move(query));
+}
+
+Query<Product> filterProductsByCompany(Query<Product> query, const QString &companyId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("companyId"), companyId));
+    return query;
+}
+
+Query<Product> filterProductsByBrand(Query<Product> query, const QString &brand)
+{
+    query.where(QueryCondition::equal(QStringLiteral("brand"), brand));
+    return query;
+}
+
+Query<Product> filterProductsByBarcode(Query<Product> query, const QString &barcode)
+{
+    query.where(QueryCondition::equal(QStringLiteral("barcode"), barcode));
+    return query;
+}
+
 Query<Product> filterProductsByWooCommerceId(Query<Product> query, const QString &wooCommerceId)
 {
     query.where(QueryCondition::equal(QStringLiteral("wooCommerceId"), wooCommerceId));

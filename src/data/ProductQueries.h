@@ -7,6 +7,13 @@
 Collection<Product> productCollection(Database &db);
 
 Query<Product> filterProductsNotSynced(Query<Product> query);
+Query<Product> filterProductsNotDeleted(Query<Product> query);
+// companyId equals the text exactly.
+Query<Product> filterProductsByCompany(Query<Product> query, const QString &companyId);
+// brand equals the text exactly (letter case counts).
+Query<Product> filterProductsByBrand(Query<Product> query, const QString &brand);
+// barcode equals the text exactly.
+Query<Product> filterProductsByBarcode(Query<Product> query, const QString &barcode);
 // wooCommerceId equals the text ("" included; an absent id does not match "").
 Query<Product> filterProductsByWooCommerceId(Query<Product> query, const QString &wooCommerceId);
 // wooCommerceId is absent (an empty text is not absent).

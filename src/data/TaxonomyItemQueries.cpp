@@ -26,3 +26,15 @@ Query<TaxonomyItem> filterTaxonomyByNormalized(Query<TaxonomyItem> query, const 
     query.where(QueryCondition::equal(QStringLiteral("normalized"), normalized));
     return query;
 }
+
+Query<TaxonomyItem> filterTaxonomyItemsByCompany(Query<TaxonomyItem> query, const QString &companyId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("companyId"), companyId));
+    return query;
+}
+
+Query<TaxonomyItem> sortTaxonomyItemsByName(Query<TaxonomyItem> query)
+{
+    query.orderBy(QStringLiteral("name"));
+    return query;
+}

@@ -12,3 +12,7 @@ Query<TaxonomyItem> filterTaxonomyItemsNotSynced(Query<TaxonomyItem> query);
 Query<TaxonomyItem> filterTaxonomyByType(Query<TaxonomyItem> query, const QString &type);
 // normalized equals the text, which the caller has already normalised.
 Query<TaxonomyItem> filterTaxonomyByNormalized(Query<TaxonomyItem> query, const QString &normalized);
+// companyId equals the text exactly.
+Query<TaxonomyItem> filterTaxonomyItemsByCompany(Query<TaxonomyItem> query, const QString &companyId);
+// Ascending by name, in the database's own text order.
+Query<TaxonomyItem> sortTaxonomyItemsByName(Query<TaxonomyItem> query);
