@@ -1,0 +1,66 @@
+#include "CatalogState.h"
+
+#include "app/ShellState.h"
+#include "data/ProductQueries.h"
+
+#include <QObject>
+
+namespace {
+
+TaxonomyListState::Compute itemList(TaxonomyRepository &taxonomy, const QString &type)
+{
+    return [&taxonomy, type] {
+        taxonomy.ensureTaxonomySeeded();
+        return taxonomy.listTaxonomyItems(type);
+    };
+}
+
+} // namespace
+
+CatalogState::CatalogState(ShellState &shell)
+    : m_shell(shell), m_db(shell.database()), m_products(m_db, shell.permissions()),
+      m_taxonomy(m_db, shell.permissions()), m_liveProducts(m_db),
+      m_categoryItems(itemList(m_taxonomy, QStringLiteral("category"))),
+      m_brandItems(itemList(m_taxonomy, QStringLiteral("brand"))),
+      m_attributeItems(itemList(m_taxonomy, QStringLiteral("attribute"))),
+      m_tagItems(itemList(m_taxonomy, QStringLiteral("tag")))
+{
+    m_products.setWrittenHook([this](const QList<qint64> &ids) { productsWritten(ids); });
+    m_taxonomy.setProductsWrittenHook([this](const QList<qint64> &ids) {
+        m_liveProducts.refreshProducts(ids);
+    });
+    QObject::connect(&m_liveProducts, &LiveProducts::reloadRequested, &m_liveProducts, [this] {
+        m_taxonomy.markSeedNeeded();
+        invalidateTaxonomyLists();
+    });
+}
+
+TaxonomyListState &CatalogState::itemsOf(const QString &type)
+{
+    if (type == QLatin1String("brand"))
+        return m_brandItems;
+    if (type == QLatin1String("attribute"))
+        return m_attributeItems;
+    if (type == QLatin1String("tag"))
+        return m_tagItems;
+    return m_categoryItems;
+}
+
+void CatalogState::invalidateTaxonomyLists()
+{
+    for (const QString &type : taxonomyTypes())
+        itemsOf(type).invalidate();
+}
+
+void CatalogState::productsWritten(const QList<qint64> &ids)
+{
+    m_liveProducts.refreshProducts(ids);
+    const Collection<Product> products = productCollection(m_db);
+    QList<Product> written;
+    for (qint64 id : ids) {
+        if (std::optional<Product> product = products.get(id))
+            written.append(std::move(*product));
+    }
+    if (m_taxonomy.seedTaxonomyFromProducts(written) > 0)
+        invalidateTaxonomyLists();
+}

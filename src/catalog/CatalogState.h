@@ -1,0 +1,59 @@
+#pragma once
+
+#include "LiveProducts.h"
+#include "ProductRepository.h"
+#include "TaxonomyRepository.h"
+
+#include "app/StateHolder.h"
+#include "data/TaxonomyItem.h"
+
+#include <QList>
+
+class Database;
+class ShellState;
+
+// One kind's live taxonomy items, by name, after the taxonomy is seeded from the products.
+using TaxonomyListState = StateHolder<QList<TaxonomyItem>>;
+using CategoryListState = TaxonomyListState;
+using BrandListState = TaxonomyListState;
+using AttributeListState = TaxonomyListState;
+using TagListState = TaxonomyListState;
+
+// The catalogue's shared state over one profile database: its repositories and the holders
+// screens watch. A product write re-reads the products it changed into the live list and
+// seeds the taxonomy from those products only; the item lists are read again when a seed
+// or a taxonomy write changed them.
+class CatalogState
+{
+public:
+    explicit CatalogState(ShellState &shell);
+    CatalogState(const CatalogState &) = delete;
+    CatalogState &operator=(const CatalogState &) = delete;
+
+    ShellState &shell() { return m_shell; }
+    Database &database() const { return m_db; }
+    ProductRepository &products() { return m_products; }
+    TaxonomyRepository &taxonomy() { return m_taxonomy; }
+    LiveProducts &liveProducts() { return m_liveProducts; }
+    TaxonomyListState &categoryItems() { return m_categoryItems; }
+    TaxonomyListState &brandItems() { return m_brandItems; }
+    TaxonomyListState &attributeItems() { return m_attributeItems; }
+    TaxonomyListState &tagItems() { return m_tagItems; }
+    TaxonomyListState &itemsOf(const QString &type);
+
+    // Reads every item list again at its next use.
+    void invalidateTaxonomyLists();
+
+private:
+    void productsWritten(const QList<qint64> &ids);
+
+    ShellState &m_shell;
+    Database &m_db;
+    ProductRepository m_products;
+    TaxonomyRepository m_taxonomy;
+    LiveProducts m_liveProducts;
+    TaxonomyListState m_categoryItems;
+    TaxonomyListState m_brandItems;
+    TaxonomyListState m_attributeItems;
+    TaxonomyListState m_tagItems;
+};

@@ -1,0 +1,136 @@
+#include "ProductRepository.h"
+
+#include "CatalogRights.h"
+
+#include "app/LocalChangeNotifier.h"
+#include "data/ProductQueries.h"
+#include "data/StockMovementQueries.h"
+#include "data/StockMovementRecording.h"
+
+#include <QUuid>
+
+namespace {
+
+void markChanged(Product &product, DateTime now)
+{
+    product.isSynced = false;
+    product.lastUpdated = now;
+}
+
+} // namespace
+
+void ensureProductSyncId(Product &product)
+{
+    if (!product.syncId || product.syncId->isEmpty())
+        product.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+ProductRepository::ProductRepository(Database &db, const PermissionSet &permissions)
+    : m_db(db), m_permissions(permissions) {}
+
+void ProductRepository::announce(const QString &reason, const QList<qint64> &ids)
+{
+    notifyLocalChange(reason);
+    if (m_written && !ids.isEmpty())
+        m_written(ids);
+}
+
+void ProductRepository::writeProducts(const QString &reason,
+                                      const std::function<QList<qint64>(WriteTxn &)> &fn)
+{
+    const QList<qint64> ids = m_db.write(fn);
+    announce(reason, ids);
+}
+
+void ProductRepository::saveProduct(Product &product)
+{
+    Product saved = product;
+    writeProducts(QStringLiteral("producto"), [&](WriteTxn &txn) {
+        const Collection<Product> products = productCollection(m_db);
+        bool isNew = true;
+        double oldStock = 0;
+        if (saved.id != kAutoId) {
+            if (const std::optional<Product> stored = products.get(saved.id)) {
+                isNew = false;
+                oldStock = stored->stock;
+                if (saved.wooCommerceId.value_or(QString()).isEmpty()
+                    && !stored->wooCommerceId.value_or(QString()).isEmpty())
+                    saved.wooCommerceId = stored->wooCommerceId;
+            }
+        }
+        ensureProductSyncId(saved);
+        const DateTime now = DateTime::now();
+        markChanged(saved, now);
+        products.put(txn, saved);
+        const double change = saved.stock - oldStock;
+        if (isNew || change != 0) {
+            StockMovement movement = initStockMovement();
+            movement.productId = saved.id;
+            movement.productName = saved.name;
+            movement.quantityChange = change;
+            movement.resultingStock = saved.stock;
+            movement.description = isNew ? QStringLiteral("Carga Inicial de Inventario")
+                                         : QStringLiteral("Ajuste Manual de Stock");
+            movement.date = now;
+            movement.lastUpdated = now;
+            stockMovementCollection(m_db).put(txn, movement);
+        }
+        return QList<qint64>{saved.id};
+    });
+    product = saved;
+}
+
+void ProductRepository::adjustProductStock(qint64 id, const QString &reason, double quantity)
+{
+    writeProducts(QStringLiteral("ajuste de stock"), [&](WriteTxn &txn) {
+        std::optional<Product> product = productCollection(m_db).get(id);
+        if (!product || quantity == 0)
+            return QList<qint64>();
+        product->stock += quantity;
+        recordStockMovement(txn, quantity, reason, *product);
+        return QList<qint64>{id};
+    });
+}
+
+void ProductRepository::deleteProduct(qint64 id)
+{
+    requireCatalogRight(m_permissions, kInventoryManage);
+    writeProducts(QStringLiteral("borrado de producto"), [&](WriteTxn &txn) {
+        const Collection<Product> products = productCollection(m_db);
+        std::optional<Product> product = products.get(id);
+        if (!product)
+            return QList<qint64>();
+        product->isDeleted = true;
+        markChanged(*product, DateTime::now());
+        products.put(txn, *product);
+        return QList<qint64>{id};
+    });
+}
+
+void ProductRepository::deleteProducts(const QList<qint64> &ids)
+{
+    requireCatalogRight(m_permissions, kInventoryManage);
+    if (ids.isEmpty())
+        return;
+    writeProducts(QStringLiteral("borrado masivo de productos"), [&](WriteTxn &txn) {
+        const Collection<Product> products = productCollection(m_db);
+        const DateTime now = DateTime::now();
+        QList<qint64> deleted;
+        for (qint64 id : ids) {
+            std::optional<Product> found = products.get(id);
+            if (!found || found->isDeleted)
+                continue;
+            Product &product = *found;
+            product.isDeleted = true;
+            markChanged(product, now);
+            products.put(txn, product);
+            deleted.append(product.id);
+        }
+        return deleted;
+    });
+}
+
+QList<Product> ProductRepository::allLiveProducts() const
+{
+    return filterProductsNotDeleted(productCollection(m_db).query()).all();
+}

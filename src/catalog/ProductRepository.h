@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/Product.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class Database;
+class PermissionSet;
+class WriteTxn;
+
+// The write side of the catalogue. Each operation is one write transaction; once it has
+// committed, the change is announced with notifyLocalChange and the ids of the products it
+// wrote are handed to the written hook (which refreshes the live product list). A failed
+// transaction stores, announces and hands over nothing, and its error reaches the caller.
+class ProductRepository
+{
+public:
+    using WrittenHook = std::function<void(const QList<qint64> &ids)>;
+
+    ProductRepository(Database &db, const PermissionSet &permissions);
+
+    void setWrittenHook(WrittenHook hook) { m_written = std::move(hook); }
+    Database &database() const { return m_db; }
+
+    // Stores a new or edited product: a new one (automatic id, or an id no longer stored)
+    // gets "Carga Inicial de Inventario", a stock change "Ajuste Manual de Stock". An empty
+    // wooCommerceId keeps the stored one. The product receives its id, syncId and marks.
+    void saveProduct(Product &product);
+    // Adds the quantity to the stored product's stock through recordStockMovement; a missing
+    // product or a quantity of 0 writes nothing. The reason is the movement's description.
+    void adjustProductStock(qint64 id, const QString &reason, double quantity);
+    // Soft-deletes; needs "inventory.manage".
+    void deleteProduct(qint64 id);
+    void deleteProducts(const QList<qint64> &ids);
+    // Every product not marked deleted, in id order.
+    QList<Product> allLiveProducts() const;
+
+    // Runs fn in one write transaction, then announces reason and hands over the ids fn
+    // returns: the frame of the catalogue's larger writes (import, bulk edit).
+    void writeProducts(const QString &reason,
+                       const std::function<QList<qint64>(WriteTxn &)> &fn);
+
+    const PermissionSet &permissions() const { return m_permissions; }
+
+private:
+    void announce(const QString &reason, const QList<qint64> &ids);
+
+    Database &m_db;
+    const PermissionSet &m_permissions;
+    WrittenHook m_written;
+};
+
+// A new random syncId (UUID version 4 text) when the product has none.
+void ensureProductSyncId(Product &product);

@@ -1,0 +1,235 @@
+#include "TaxonomyRepository.h"
+
+#include "CatalogRights.h"
+#include "SimilarName.h"
+#include "TaxonomyMatching.h"
+#include "TaxonomyNames.h"
+
+#include "app/SyncRequests.h"
+#include "data/NormalizeName.h"
+#include "data/ProductQueries.h"
+#include "data/TaxonomyItemQueries.h"
+
+#include <QHash>
+#include <QSet>
+#include <QUuid>
+
+namespace {
+
+const QString kSyncReason = QStringLiteral("taxonomía");
+
+QString newSyncId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+Query<TaxonomyItem> companyItems(Database &db, const QString &type)
+{
+    return filterTaxonomyByType(filterTaxonomyItemsByCompany(taxonomyItemCollection(db).query(),
+                                                             kCatalogCompanyId),
+                                type);
+}
+
+void markChanged(Product &product, DateTime now)
+{
+    product.isSynced = false;
+    product.lastUpdated = now;
+}
+
+} // namespace
+
+const QStringList &taxonomyTypes()
+{
+    static const QStringList types = {QStringLiteral("category"), QStringLiteral("brand"),
+                                      QStringLiteral("attribute"), QStringLiteral("tag")};
+    return types;
+}
+
+TaxonomyRepository::TaxonomyRepository(Database &db, const PermissionSet &permissions)
+    : m_db(db), m_permissions(permissions) {}
+
+QList<Product> TaxonomyRepository::companyProducts() const
+{
+    return filterProductsByCompany(productCollection(m_db).query(), kCatalogCompanyId).all();
+}
+
+void TaxonomyRepository::announce(const QList<qint64> &productIds)
+{
+    requestSync(kSyncReason);
+    if (m_productsWritten && !productIds.isEmpty())
+        m_productsWritten(productIds);
+}
+
+TaxonomyItem TaxonomyRepository::getOrCreateTaxonomyItem(const QString &type, const QString &name,
+                                                         const std::optional<QString> &description,
+                                                         const std::optional<QStringList> &values)
+{
+    const QString trimmed = name.trimmed();
+    const QString key = normalizeName(trimmed);
+    std::optional<TaxonomyItem> item = filterTaxonomyByNormalized(companyItems(m_db, type), key).first();
+    m_db.write([&](WriteTxn &txn) {
+        const DateTime now = DateTime::now();
+        if (!item) {
+            item = initTaxonomyItem();
+            item->companyId = kCatalogCompanyId;
+            item->syncId = newSyncId();
+            item->type = type;
+            item->name = trimmed;
+            item->normalized = key;
+            item->description = description;
+            item->values = values;
+        } else if (values && !values->isEmpty()) {
+            item->values = values;
+        }
+        item->isDeleted = false;
+        item->isSynced = false;
+        item->lastUpdated = now;
+        taxonomyItemCollection(m_db).put(txn, *item);
+    });
+    announce({});
+    return *item;
+}
+
+QList<TaxonomyItem> TaxonomyRepository::listTaxonomyItems(const QString &type) const
+{
+    return sortTaxonomyItemsByName(filterTaxonomyItemsNotDeleted(companyItems(m_db, type))).all();
+}
+
+std::optional<TaxonomyItem> TaxonomyRepository::findSimilarTaxonomyItem(const QString &type,
+                                                                        const QString &text) const
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    for (const TaxonomyItem &item : listTaxonomyItems(type)) {
+        if (isSimilarName(item.name, trimmed))
+            return item;
+    }
+    return std::nullopt;
+}
+
+int TaxonomyRepository::seedTaxonomyFromProducts(const QList<Product> &products)
+{
+    QList<TaxonomyItem> created;
+    const DateTime now = DateTime::now();
+    for (const QString &type : taxonomyTypes()) {
+        QSet<QString> known;
+        for (const TaxonomyItem &item : listTaxonomyItems(type))
+            known.insert(item.normalized);
+        for (const Product &product : products) {
+            if (product.companyId != kCatalogCompanyId)
+                continue;
+            for (const QString &name : taxonomyNamesOf(product, type)) {
+                const QString key = normalizeName(name);
+                if (known.contains(key))
+                    continue;
+                known.insert(key);
+                TaxonomyItem item = initTaxonomyItem();
+                item.companyId = kCatalogCompanyId;
+                item.syncId = newSyncId();
+                item.type = type;
+                item.name = name;
+                item.normalized = key;
+                item.lastUpdated = now;
+                created.append(item);
+            }
+        }
+    }
+    if (!created.isEmpty())
+        m_db.write([&](WriteTxn &txn) { taxonomyItemCollection(m_db).putAll(txn, created); });
+    return int(created.size());
+}
+
+int TaxonomyRepository::seedTaxonomyFromProducts()
+{
+    return seedTaxonomyFromProducts(companyProducts());
+}
+
+void TaxonomyRepository::ensureTaxonomySeeded()
+{
+    if (m_seeded)
+        return;
+    seedTaxonomyFromProducts();
+    m_seeded = true;
+}
+
+int TaxonomyRepository::countProductsWithTaxonomy(const QString &type, const QString &name) const
+{
+    const QString key = normalizeName(name);
+    if (key.isEmpty())
+        return 0;
+    int count = 0;
+    for (const Product &product : companyProducts()) {
+        for (const QString &entry : taxonomyNamesOf(product, type)) {
+            if (normalizeName(entry) == key) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+void TaxonomyRepository::renameTaxonomyItem(qint64 id, const QString &newName,
+                                            const std::optional<QString> &description,
+                                            const std::optional<QStringList> &values)
+{
+    requireCatalogRight(m_permissions, kInventoryManage);
+    const QString trimmed = newName.trimmed();
+    QList<qint64> changedIds;
+    const bool found = m_db.write([&](WriteTxn &txn) {
+        std::optional<TaxonomyItem> item = taxonomyItemCollection(m_db).get(id);
+        if (!item)
+            return false;
+        const QString oldName = item->name;
+        const DateTime now = DateTime::now();
+        item->name = trimmed;
+        item->normalized = normalizeName(trimmed);
+        item->description = description;
+        if (values)
+            item->values = values;
+        item->isSynced = false;
+        item->lastUpdated = now;
+        taxonomyItemCollection(m_db).put(txn, *item);
+        if (oldName == trimmed)
+            return true;
+        const Collection<Product> products = productCollection(m_db);
+        for (Product &product : companyProducts()) {
+            if (!renameTaxonomyEntries(product, item->type, oldName, trimmed))
+                continue;
+            markChanged(product, now);
+            products.put(txn, product);
+            changedIds.append(product.id);
+        }
+        return true;
+    });
+    if (found)
+        announce(changedIds);
+}
+
+void TaxonomyRepository::deleteTaxonomyItem(qint64 id)
+{
+    requireCatalogRight(m_permissions, kInventoryManage);
+    QList<qint64> changedIds;
+    const bool found = m_db.write([&](WriteTxn &txn) {
+        std::optional<TaxonomyItem> item = taxonomyItemCollection(m_db).get(id);
+        if (!item)
+            return false;
+        const DateTime now = DateTime::now();
+        const Collection<Product> products = productCollection(m_db);
+        for (Product &product : companyProducts()) {
+            if (!removeTaxonomyEntries(product, *item))
+                continue;
+            markChanged(product, now);
+            products.put(txn, product);
+            changedIds.append(product.id);
+        }
+        item->isDeleted = true;
+        item->isSynced = false;
+        item->lastUpdated = now;
+        taxonomyItemCollection(m_db).put(txn, *item);
+        return true;
+    });
+    if (found)
+        announce(changedIds);
+}

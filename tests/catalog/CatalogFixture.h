@@ -1,0 +1,81 @@
+#pragma once
+
+#include "support/ShellStateFixture.h"
+
+#include "app/LocalChangeNotifier.h"
+#include "app/SyncRequests.h"
+#include "catalog/CatalogState.h"
+#include "data/ProductQueries.h"
+#include "data/StockMovementQueries.h"
+
+#include <QStringList>
+#include <QTest>
+
+// Records the reasons of the sync requests made while it lives (notifyLocalChange and
+// requestSync both end there), with no quiet period.
+class SyncReasonRecorder
+{
+public:
+    SyncReasonRecorder()
+    {
+        SyncRequests &requests = SyncRequests::instance();
+        requests.setDebounceInterval(std::chrono::milliseconds(0));
+        requests.setRunner([this](const QString &reason) { m_reasons.append(reason); });
+        requests.start();
+    }
+    ~SyncReasonRecorder()
+    {
+        SyncRequests &requests = SyncRequests::instance();
+        requests.stop();
+        requests.setRunner({});
+        requests.setDebounceInterval(std::chrono::milliseconds(500));
+    }
+    // The reasons recorded so far, forgotten once taken.
+    QStringList take()
+    {
+        QTest::qWait(1);
+        return std::exchange(m_reasons, {});
+    }
+
+private:
+    QStringList m_reasons;
+};
+
+// An opened profile with a user of the given role logged in and the catalogue's state over it.
+class CatalogFixture
+{
+public:
+    explicit CatalogFixture(const QString &role = QStringLiteral("ADMIN"))
+    {
+        m_shell.state().currentUser().set(
+            m_shell.addUser(QStringLiteral("Ana"), role, QStringLiteral("1234")));
+    }
+
+    ShellStateFixture &shell() { return m_shell; }
+    Database &db() { return m_shell.db(); }
+    CatalogState &catalog() { return m_catalog; }
+    SyncReasonRecorder &reasons() { return m_reasons; }
+
+    // A product of "EMPRESA_A" stored directly, without movements.
+    Product storeProduct(const QString &name, const QString &barcode, double stock = 0,
+                         const std::function<void(Product &)> &edit = {})
+    {
+        Product product = initProduct();
+        product.name = name;
+        product.barcode = barcode;
+        product.price = 100;
+        product.stock = stock;
+        product.companyId = QStringLiteral("EMPRESA_A");
+        product.syncId = barcode + QStringLiteral("-sync");
+        if (edit)
+            edit(product);
+        return m_shell.profile().store(product);
+    }
+    std::optional<Product> product(qint64 id) { return productCollection(db()).get(id); }
+    QList<StockMovement> movements() { return stockMovementCollection(db()).query().all(); }
+
+private:
+    ShellStateFixture m_shell;
+    SyncReasonRecorder m_reasons;
+    CatalogState m_catalog{m_shell.state()};
+};
