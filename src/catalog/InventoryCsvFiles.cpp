@@ -1,0 +1,108 @@
+#include "InventoryCsvFiles.h"
+
+#include "CatalogFiles.h"
+#include "CatalogRights.h"
+#include "CatalogState.h"
+#include "CsvColumns.h"
+#include "CsvWriter.h"
+#include "ProductCategories.h"
+
+#include "app/PermissionSet.h"
+#include "data/Money.h"
+#include "data/MessageError.h"
+#include "ui/FileDialogs.h"
+#include "ui/SnackBar.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString kCsvFilter = QStringLiteral("Archivos CSV (*.csv)");
+
+QByteArray withByteOrderMark(const QString &text)
+{
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString numberText(std::optional<double> value)
+{
+    return value ? shortestDecimalText(*value) : QString();
+}
+
+QStringList backupRow(const Product &product, bool withCosts)
+{
+    return {
+        product.name,
+        shortestDecimalText(product.price),
+        withCosts ? numberText(product.costPrice) : QString(),
+        shortestDecimalText(product.stock),
+        numberText(product.minStock),
+        product.barcode,
+        productCategories(product).join(QStringLiteral(" | ")),
+        product.brand.value_or(QString()),
+        product.supplierName.value_or(QString()),
+        product.unitOfMeasure,
+    };
+}
+
+} // namespace
+
+QByteArray csvTemplateBytes()
+{
+    return csvTemplateText().toUtf8();
+}
+
+QByteArray buildInventoryBackupCsv(const ProductRepository &products)
+{
+    const bool withCosts = products.permissions().hasPermission(kInventoryCost);
+    CsvRows rows{csvFileHeaders()};
+    for (const Product &product : products.allLiveProducts())
+        rows.append(backupRow(product, withCosts));
+    return withByteOrderMark(csvText(rows, u';'));
+}
+
+QString inventoryBackupFileName()
+{
+    return QStringLiteral("Backup_Inventario_%1.csv").arg(DateTime::now().microsecondsSinceEpoch() / 1000);
+}
+
+void saveCsvTemplate(QWidget *context)
+{
+    QPointer<QWidget> guard(context);
+    const std::optional<QString> path = FileDialogs::instance().saveFile(
+        context, QStringLiteral("Guardar plantilla de productos"),
+        QStringLiteral("plantilla_productos_vendrix.csv"), kCsvFilter);
+    if (!path)
+        return;
+    try {
+        writeCatalogFile(*path, csvTemplateBytes());
+        if (guard)
+            showSnackBar(guard, QStringLiteral("Plantilla guardada: abrila en Excel y pegá tus productos ahí."),
+                         SnackKind::Success);
+    } catch (const MessageError &e) {
+        if (guard)
+            showSnackBar(guard, QStringLiteral("Error al guardar la plantilla: ") + e.message(), SnackKind::Error);
+    }
+}
+
+void exportInventoryBackupCsv(QWidget *context, CatalogState &catalog)
+{
+    QPointer<QWidget> guard(context);
+    const std::optional<QList<Product>> &loaded = catalog.liveProducts().held();
+    if (!loaded || loaded->isEmpty()) {
+        showSnackBar(context, QStringLiteral("No hay productos para exportar."));
+        return;
+    }
+    const std::optional<QString> path = FileDialogs::instance().saveFile(
+        context, QStringLiteral("Guardar Copia de Seguridad (Backup)"), inventoryBackupFileName(), kCsvFilter);
+    if (!path)
+        return;
+    try {
+        writeCatalogFile(*path, buildInventoryBackupCsv(catalog.products()));
+        if (guard)
+            showSnackBar(guard, QStringLiteral("¡Backup guardado con éxito!"), SnackKind::Success);
+    } catch (const MessageError &e) {
+        if (guard)
+            showSnackBar(guard, QStringLiteral("Error al guardar: ") + e.message(), SnackKind::Error);
+    }
+}

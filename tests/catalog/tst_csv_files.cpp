@@ -1,0 +1,189 @@
+#include "catalog/CsvColumns.h"
+#include "catalog/CsvReader.h"
+#include "catalog/CsvWriter.h"
+#include "catalog/InventoryCsvFiles.h"
+
+#include "data/MessageError.h"
+
+#include <QTest>
+
+class TestCsvFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void reading_data();
+    void reading();
+    void openQuoteRefusesFile_data();
+    void openQuoteRefusesFile();
+    void decoding_data();
+    void decoding();
+    void writing();
+    void headers_data();
+    void headers();
+    void detection_data();
+    void detection();
+    void columnsByPosition();
+    void templateBytes();
+};
+
+void TestCsvFiles::reading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<CsvRows>("rows");
+    QTest::newRow("commas") << "a,b\r\n1,2" << CsvRows{{"a", "b"}, {"1", "2"}};
+    QTest::newRow("semicolon in the first record") << "a;b,c\n1;2,5" << CsvRows{{"a", "b,c"}, {"1", "2,5"}};
+    QTest::newRow("semicolon only inside quotes") << "\"a;b\",c\n1,2" << CsvRows{{"a;b", "c"}, {"1", "2"}};
+    QTest::newRow("semicolon only in a later row") << "a,b\n1;2,3" << CsvRows{{"a", "b"}, {"1;2", "3"}};
+    QTest::newRow("LF inside quotes of a CRLF file")
+        << "a;b\r\n\"uno\ndos\";2\r\n" << CsvRows{{"a", "b"}, {"uno\ndos", "2"}};
+    QTest::newRow("CRLF inside quotes of an LF file")
+        << "a;b\n\"uno\r\ndos\";2\n" << CsvRows{{"a", "b"}, {"uno\r\ndos", "2"}};
+    QTest::newRow("CR ends rows") << "a;b\r1;2\r" << CsvRows{{"a", "b"}, {"1", "2"}};
+    QTest::newRow("mixed line ends") << "a;b\r\n1;2\n3;4\r5;6" << CsvRows{{"a", "b"}, {"1", "2"}, {"3", "4"}, {"5", "6"}};
+    QTest::newRow("doubled quotes") << "\"Yerba \"\"La Buena\"\"\";1" << CsvRows{{"Yerba \"La Buena\"", "1"}};
+    QTest::newRow("quote inside a bare cell") << "Tornillo 3\";1" << CsvRows{{"Tornillo 3\"", "1"}};
+    QTest::newRow("numbers stay text") << "00123;1e3;+5; 2.50 " << CsvRows{{"00123", "1e3", "+5", " 2.50 "}};
+    QTest::newRow("quoted zeros") << "\"00123\";1" << CsvRows{{"00123", "1"}};
+    QTest::newRow("empty line is one empty cell") << "a;b\n\n1;2" << CsvRows{{"a", "b"}, {""}, {"1", "2"}};
+    QTest::newRow("empty cells") << ";;\n" << CsvRows{{"", "", ""}};
+    QTest::newRow("empty quoted cell") << "\"\";x" << CsvRows{{"", "x"}};
+    QTest::newRow("nothing after the last line end") << "a;b\n" << CsvRows{{"a", "b"}};
+    QTest::newRow("empty text") << "" << CsvRows{};
+}
+
+void TestCsvFiles::reading()
+{
+    QFETCH(QString, text);
+    QFETCH(CsvRows, rows);
+    QCOMPARE(parseCsvText(text), rows);
+}
+
+void TestCsvFiles::openQuoteRefusesFile_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("first row") << "\"a;b\n1;2" << "El archivo CSV tiene comillas sin cerrar (fila 1).";
+    QTest::newRow("third row") << "a;b\r\n1;2\r\n\"Yerba;3\r\n4;5"
+                               << "El archivo CSV tiene comillas sin cerrar (fila 3).";
+}
+
+void TestCsvFiles::openQuoteRefusesFile()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    try {
+        parseCsvText(text);
+        QFAIL("an open quote was read");
+    } catch (const MessageError &e) {
+        QCOMPARE(e.message(), message);
+    }
+}
+
+void TestCsvFiles::decoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("UTF-8") << QByteArray("Lácteos;ñ") << QString("Lácteos;ñ");
+    QTest::newRow("BOM dropped") << QByteArray("\xEF\xBB\xBFNombre;Precio") << QString("Nombre;Precio");
+    QTest::newRow("Latin-1") << QByteArray("L\xE1" "cteos;Espa\xF1" "a") << QString("Lácteos;España");
+    QTest::newRow("BOM then Latin-1") << QByteArray("\xEF\xBB\xBF" "Caf\xE9") << QString("Café");
+}
+
+void TestCsvFiles::decoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeCsvBytes(bytes), text);
+}
+
+void TestCsvFiles::writing()
+{
+    const CsvRows rows{{"Yerba; \"La Buena\"", "00123", ""}, {"uno\ndos", "a,b"}};
+    QCOMPARE(csvText(rows, u';'), QString("\"Yerba; \"\"La Buena\"\"\";00123;\r\n\"uno\ndos\";a,b"));
+    QCOMPARE(csvText(rows, u','), QString("\"Yerba; \"\"La Buena\"\"\",00123,\r\n\"uno\ndos\",\"a,b\""));
+    QCOMPARE(parseCsvText(csvText(rows, u';')), rows);
+    QCOMPARE(spreadsheetSafeText("=SUMA(A1)"), QString("'=SUMA(A1)"));
+    QCOMPARE(spreadsheetSafeText("-"), QString("-"));
+    QCOMPARE(spreadsheetSafeText("-5 cm"), QString("'-5 cm"));
+    QCOMPARE(spreadsheetSafeText("Yerba"), QString("Yerba"));
+}
+
+void TestCsvFiles::headers_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("normalized");
+    QTest::newRow("accents") << "Código de Barras" << "codigo de barras";
+    QTest::newRow("capital accents") << "STOCK MÍNIMO" << "stock minimo";
+    QTest::newRow("symbols") << "PVP ($)" << "pvp";
+    QTest::newRow("BOM and blanks") << "\uFEFF  Nombre  " << "nombre";
+    QTest::newRow("ñ") << "Año_Compra" << "ano compra";
+}
+
+void TestCsvFiles::headers()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, normalized);
+    QCOMPARE(normalizeCsvHeader(header), normalized);
+}
+
+void TestCsvFiles::detection_data()
+{
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<bool>("hasHeaders");
+    QTest::addColumn<QStringList>("missing");
+    QTest::newRow("template") << csvFileHeaders()
+                              << "name=0 price=1 cost=2 stock=3 minStock=4 sku=5 category=6 brand=7 supplier=8 unit=9"
+                              << true << QStringList{};
+    QTest::newRow("minimum stock is not stock") << QStringList{"Producto", "Stock Mínimo", "Precio"}
+                                                << "name=0 minStock=1 price=2" << true << QStringList{};
+    QTest::newRow("second name column unmapped") << QStringList{"Descripción", "Precio", "Descripcion"}
+                                                 << "name=0 price=1" << true << QStringList{};
+    QTest::newRow("no price") << QStringList{"Nombre", "Código de Barras"} << "name=0 sku=1" << true
+                              << QStringList{"price"};
+    QTest::newRow("price without name") << QStringList{"Precio", "Algo"} << "price=0" << false << QStringList{};
+}
+
+void TestCsvFiles::detection()
+{
+    QFETCH(QStringList, headers);
+    QFETCH(QString, columns);
+    QFETCH(bool, hasHeaders);
+    QFETCH(QStringList, missing);
+    const CsvColumnMapping mapping = detectCsvColumns({headers, {"x"}, {"y"}});
+    QStringList found;
+    for (auto it = mapping.columns.constBegin(); it != mapping.columns.constEnd(); ++it)
+        found << it.key() + "=" + QString::number(it.value());
+    QStringList expected = columns.split(' ');
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
+    QCOMPARE(mapping.hasHeaders, hasHeaders);
+    QCOMPARE(mapping.missingRequired, missing);
+    QCOMPARE(mapping.dataRows, 2);
+    QCOMPARE(mapping.headers, headers);
+}
+
+void TestCsvFiles::columnsByPosition()
+{
+    const CsvColumnMapping none = detectCsvColumns({});
+    QVERIFY(none.headers.isEmpty() && none.columns.isEmpty() && !none.hasHeaders);
+    QCOMPARE(none.dataRows, 0);
+    QCOMPARE(csvColumnFor(none, "sku"), std::optional<int>(5));
+    QCOMPARE(csvColumnFor(none, "unit"), std::optional<int>(9));
+    const CsvColumnMapping headed = detectCsvColumns({{"Nombre", "Precio"}});
+    QCOMPARE(csvColumnFor(headed, "price"), std::optional<int>(1));
+    QCOMPARE(csvColumnFor(headed, "sku"), std::nullopt);
+}
+
+void TestCsvFiles::templateBytes()
+{
+    QCOMPARE(csvTemplateBytes(),
+             QByteArray("\xEF\xBB\xBFNombre;Precio Venta;Precio Costo;Stock;Stock Minimo;SKU;Categoria;Marca;"
+                        "Proveedor;Unidad Medida\r\nEjemplo Producto;100;60;10;2;EJEMPLO-001;General;Mi Marca;"
+                        "Mi Proveedor;Unidad"));
+}
+
+QTEST_GUILESS_MAIN(TestCsvFiles)
+#include "tst_csv_files.moc"
