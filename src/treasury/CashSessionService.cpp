@@ -109,7 +109,7 @@ CashCloseResult CashSessionService::closeCashSession(const QString &closedBy, co
         const std::optional<double> expected = shiftTotals(m_db, now).find(kShiftExpectedCash);
         const qint64 expectedCents = amountCents(expected.value_or(session->initialAmount));
         if (expectedCents != amountCents(confirmedExpectedCash))
-            return CashCloseResult {false, centsAmount(expectedCents)};
+            return CashCloseResult{false, centsAmount(expectedCents)};
         session->closedAt = now;
         session->closedBy = closedBy;
         session->finalExpectedAmount = centsAmount(expectedCents);
@@ -118,7 +118,7 @@ CashCloseResult CashSessionService::closeCashSession(const QString &closedBy, co
         session->status = kClosed;
         session->notes = notes;
         cashRegisterCollection(m_db).put(txn, *session);
-        return CashCloseResult {true, centsAmount(expectedCents)};
+        return CashCloseResult{true, centsAmount(expectedCents)};
     });
     if (result.closed)
         checkCurrentStatus();

@@ -91,7 +91,7 @@ ShiftTotalsMap openShiftTotals(Database &db, const CashRegister &session, DateTi
     const qint64 expected = amountCents(session.initialAmount) + cash + collections
         - drawer.expenses - drawer.withdrawals - suppliers;
     const auto entry = [](const QString &key, qint64 cents) {
-        return ShiftTotalsEntry {key, centsAmount(cents)};
+        return ShiftTotalsEntry{key, centsAmount(cents)};
     };
     return {{
         entry(kShiftCash, cash),

@@ -68,7 +68,7 @@ bool expenseCountsAgainstDrawer(const OperatingExpense &expense)
 
 bool isDrawerWithdrawal(const QString &category)
 {
-    static const QStringList withdrawalWords {
+    static const QStringList withdrawalWords{
         QStringLiteral("retiro"),
         QStringLiteral("extracción"),
         QStringLiteral("extraccion"),

@@ -89,7 +89,7 @@ void refreshCashViews(TreasuryState &state)
 
 void refreshFinanceHub(TreasuryState &state)
 {
-    for (StateHolderBase *holder : std::initializer_list<StateHolderBase *> {
+    for (StateHolderBase *holder : std::initializer_list<StateHolderBase *>{
              &state.cheques(), &state.cardTransactions(), &state.clientDebts(),
              &state.supplierDebts(), &state.duePurchaseOrders(), &state.expenses(),
              &state.cashSession(), &state.shiftTotals()})

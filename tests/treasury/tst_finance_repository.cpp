@@ -124,7 +124,7 @@ void TestFinanceRepository::supplierPaymentLowersTheBalanceThenAsksForASync()
     QCOMPARE(payments.first().date, TreasuryFixture::at(16, 0));
     QCOMPARE(payments.first().note, QStringLiteral("Factura 12"));
     waitForSync();
-    QCOMPARE(m_syncs, QStringList {QStringLiteral("pago a proveedor")});
+    QCOMPARE(m_syncs, QStringList{QStringLiteral("pago a proveedor")});
     QCOMPARE(m_balanceAtSync, 600.0);
 }
 
@@ -146,7 +146,7 @@ void TestFinanceRepository::clientCollectionStoresASyncedPaymentRecord()
     }
     QVERIFY(payments.first().syncId != payments.last().syncId);
     waitForSync();
-    QCOMPARE(m_syncs, QStringList {QStringLiteral("pago de cuenta")});
+    QCOMPARE(m_syncs, QStringList{QStringLiteral("pago de cuenta")});
 }
 
 void TestFinanceRepository::failedPaymentKeepsTheBalanceAndAsksNoSync()
@@ -206,7 +206,7 @@ void TestFinanceRepository::invalidPaymentAmountsAreRefused()
     QFETCH(double, amount);
     const Supplier owed = supplier(1000);
     const qint64 changes = m_f->totalChanges();
-    for (const auto &pay : std::initializer_list<std::function<void()>> {
+    for (const auto &pay : std::initializer_list<std::function<void()>>{
              [&] { finance().paySupplierAccount(owed.id, amount); },
              [&] { finance().collectClientAccount(owed.id, amount); }}) {
         try {
@@ -317,7 +317,7 @@ void TestFinanceRepository::debtListsKeepBalancesAboveOneCent()
     QList<qint64> ids;
     for (const Supplier &s : m_f->treasury().supplierDebts().value())
         ids << s.id;
-    QCOMPARE(ids, (QList<qint64> {most.id, deleted.id, twoCents.id}));
+    QCOMPARE(ids, (QList<qint64>{most.id, deleted.id, twoCents.id}));
     client(0.01, QStringLiteral("20-1"));
     const Client owing = client(0.02, QStringLiteral("20-2"));
     QCOMPARE(m_f->treasury().clientDebts().value().size(), 1);

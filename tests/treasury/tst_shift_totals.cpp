@@ -101,15 +101,15 @@ void TestShiftTotals::openingStartsBeforeTodaysFirstSale_data()
     QTest::addColumn<DateTime>("openedAt");
     QTest::addColumn<double>("counted");
 
-    const Times morning {TreasuryFixture::at(9, 30), TreasuryFixture::at(11, 0)};
+    const Times morning{TreasuryFixture::at(9, 30), TreasuryFixture::at(11, 0)};
     const OptionalTime closeAtTen(TreasuryFixture::at(10, 0));
     QTest::newRow("sales before the opening")
         << morning << OptionalTime() << TreasuryFixture::at(9, 29, 59) << 200.0;
     QTest::newRow("after a close at 10:00")
         << morning << closeAtTen << TreasuryFixture::at(10, 59, 59) << 100.0;
-    QTest::newRow("no sale today") << Times {TreasuryFixture::yesterday(18, 0)} << OptionalTime()
+    QTest::newRow("no sale today") << Times{TreasuryFixture::yesterday(18, 0)} << OptionalTime()
                                    << TreasuryFixture::at(15, 0) << 0.0;
-    QTest::newRow("a sale at the close itself") << Times {TreasuryFixture::at(10, 0)} << closeAtTen
+    QTest::newRow("a sale at the close itself") << Times{TreasuryFixture::at(10, 0)} << closeAtTen
                                                 << TreasuryFixture::at(9, 59, 59) << 100.0;
 }
 
@@ -176,7 +176,7 @@ void TestShiftTotals::oneShiftBalancesByMethod()
     m_f->expense(TreasuryFixture::at(12, 40), 999, QStringLiteral("Alquiler"),
                  QStringLiteral("Transferencia"), false);
 
-    const Entries expected {
+    const Entries expected{
         {kShiftCash, 450.3},          {kShiftDebitCard, 500},        {kShiftCreditCard, 800},
         {kShiftTransfer, 300},        {kShiftCheques, 1200},         {kShiftCurrentAccount, 400},
         {kShiftDebtCollections, 150}, {kShiftDrawerExpenses, 50},    {kShiftDrawerWithdrawals, 200},
@@ -282,7 +282,7 @@ void TestShiftTotals::closedCashGivesTheTwelveEntryForm()
     m_f->sale(TreasuryFixture::at(13, 30), 50, QStringLiteral("Tarjeta Débito"));
     m_f->clientPayment(TreasuryFixture::at(13, 40), 300);
     m_f->expense(TreasuryFixture::at(13, 50), 20, QStringLiteral("Retiro Personal"));
-    const Entries expected {
+    const Entries expected{
         {kShiftCash, 100},          {kShiftDebitCard, 0},      {kShiftCreditCard, 0},
         {kShiftTransfer, 0},        {kShiftCheques, 0},        {kShiftCurrentAccount, 0},
         {kShiftDebtCollections, 0}, {kShiftDrawerExpenses, 0}, {kShiftSupplierPayments, 0},
