@@ -75,6 +75,7 @@ DrawerMovementDialog::DrawerMovementDialog(CashSessionService &cash, const CashR
       m_cash(cash),
       m_session(session),
       m_available(available),
+      m_titleIcon(new IconView(IconKind::ArrowForward, 24, IconTone::Primary, this)),
       m_title(new QLabel(this)),
       m_mode(new QButtonGroup(this)),
       m_amount(new QLineEdit(this)),
@@ -157,7 +158,11 @@ DrawerMovementDialog::DrawerMovementDialog(CashSessionService &cash, const CashR
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 20);
     layout->setSpacing(8);
-    layout->addWidget(m_title);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(12);
+    header->addWidget(m_titleIcon);
+    header->addWidget(m_title, 1);
+    layout->addLayout(header);
     layout->addWidget(availableLine);
     layout->addSpacing(4);
     layout->addLayout(segments);
@@ -187,6 +192,7 @@ void DrawerMovementDialog::setWithdrawal(bool withdrawal)
                                      : QStringLiteral("Pagar Gasto con Dinero de Caja");
     setWindowTitle(title);
     m_title->setText(title);
+    m_titleIcon->setKind(withdrawal ? IconKind::ArrowForward : IconKind::PriceTag);
     m_choiceLabel->setText(withdrawal ? QStringLiteral("Motivo *") : QStringLiteral("Categoría *"));
     m_choiceLabel->setBuddy(withdrawal ? static_cast<QWidget *>(m_reason) : m_category);
     m_reason->setVisible(withdrawal);

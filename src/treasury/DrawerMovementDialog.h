@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class CashSessionService;
+class IconView;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -38,6 +39,7 @@ private:
     double m_available;
     bool m_withdrawal = true;
     QString m_successMessage;
+    IconView *m_titleIcon;
     QLabel *m_title;
     QButtonGroup *m_mode;
     QLineEdit *m_amount;
