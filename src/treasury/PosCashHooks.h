@@ -16,5 +16,7 @@ struct PosCashHooks
     std::function<bool(QWidget *screen)> openCash;
 };
 
-// The hooks over the given states, which must outlive them.
-PosCashHooks posCashHooks(TreasuryState &state, ShellState &shell);
+// The hooks over the given states, which must outlive them. openCashScreen, once the cash
+// register screen exists, is what the drawer sheet's "Gestión de Caja" runs.
+PosCashHooks posCashHooks(TreasuryState &state, ShellState &shell,
+                          std::function<void()> openCashScreen = {});

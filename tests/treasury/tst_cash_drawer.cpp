@@ -441,13 +441,17 @@ void TestCashDrawer::cashierMeetsThePermissionNotice()
 void TestCashDrawer::hooksGiveTheBadgeAndTheOpening()
 {
     m_f->cash().checkCurrentStatus();
-    const PosCashHooks hooks = posCashHooks(m_f->treasury(), m_f->shell());
-    QWidget *badge = hooks.drawerBadge(m_screen.get());
-    QVERIFY(qobject_cast<CashDrawerBadge *>(badge));
+    int cashScreens = 0;
+    const PosCashHooks hooks = posCashHooks(m_f->treasury(), m_f->shell(), [&] { ++cashScreens; });
+    auto *badge = qobject_cast<CashDrawerBadge *>(hooks.drawerBadge(m_screen.get()));
+    QVERIFY(badge);
     QCOMPARE(badge->parent(), m_screen.get());
     onNextDialog<OpenCashDialog>([](OpenCashDialog *dialog) { click(dialog, "openCashConfirm"); });
     QVERIFY(hooks.openCash(m_screen.get()));
-    QCOMPARE(qobject_cast<CashDrawerBadge *>(badge)->text(), QStringLiteral("Gaveta: $0"));
+    QCOMPARE(badge->text(), QStringLiteral("Gaveta: $0"));
+    onNextDialog<DrawerSheet>([](DrawerSheet *sheet) { click(sheet, "drawerSheetManage"); });
+    QTest::mouseClick(badge, Qt::LeftButton);
+    QCOMPARE(cashScreens, 1);
 }
 
 QTEST_MAIN(TestCashDrawer)
