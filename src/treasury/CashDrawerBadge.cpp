@@ -6,7 +6,7 @@
 #include "OpenCashDialog.h"
 #include "TreasuryState.h"
 
-#include "app/Money.h"
+#include "data/Money.h"
 #include "ui/Icons.h"
 #include "ui/ThemeStyle.h"
 

@@ -6,7 +6,7 @@
 #include "TreasuryFailure.h"
 #include "TreasuryState.h"
 
-#include "app/Money.h"
+#include "data/Money.h"
 #include "app/TypedNumber.h"
 #include "ui/Icons.h"
 #include "ui/ModalDialog.h"

@@ -5,7 +5,7 @@
 #include "DrawerPalette.h"
 #include "ShiftTotalsRules.h"
 
-#include "app/Money.h"
+#include "data/Money.h"
 #include "ui/Icons.h"
 #include "ui/ModalDialog.h"
 #include "ui/ThemeStyle.h"

@@ -3,7 +3,7 @@
 #include "ShiftTotalsRules.h"
 #include "TreasuryAmounts.h"
 
-#include "app/Money.h"
+#include "data/Money.h"
 #include "app/SyncRequests.h"
 
 #include "data/CardTransactionQueries.h"
@@ -92,7 +92,7 @@ bool FinanceRepository::changeChequeStatus(qint64 id, CheckStatus status,
                                            const std::optional<QString> &supplierName)
 {
     const QString recipient = supplierName.value_or(QString()).trimmed();
-    if (status == CheckStatus::transferredToSupplier && recipient.isEmpty())
+    if (status == CheckStatus::TransferredToSupplier && recipient.isEmpty())
         throw MessageError(QStringLiteral("Indicá el proveedor que recibe el cheque."));
     return m_db.write([&](WriteTxn &txn) {
         std::optional<CheckRecord> cheque = checkRecordCollection(m_db).get(id);

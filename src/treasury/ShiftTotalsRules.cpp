@@ -2,7 +2,7 @@
 
 #include "ShiftTotalsMap.h"
 
-#include "app/Money.h"
+#include "data/Money.h"
 
 #include "data/OperatingExpense.h"
 #include "data/Sale.h"

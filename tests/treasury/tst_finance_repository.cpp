@@ -225,7 +225,7 @@ void TestFinanceRepository::missingRecordsAreReported()
     QVERIFY(!finance().paySupplierAccount(42, 10));
     QVERIFY(!finance().collectClientAccount(42, 10));
     QVERIFY(!finance().settleCardTransaction(42));
-    QVERIFY(!finance().changeChequeStatus(42, CheckStatus::deposited));
+    QVERIFY(!finance().changeChequeStatus(42, CheckStatus::Deposited));
     QVERIFY(!finance().deleteCheque(42));
     QVERIFY(!finance().deleteCardTransaction(42));
     QVERIFY(!finance().deleteExpense(42));
@@ -237,25 +237,25 @@ void TestFinanceRepository::missingRecordsAreReported()
 void TestFinanceRepository::chequeStatusChanges()
 {
     CheckRecord bounced = cheque(TreasuryFixture::at(9, 0));
-    bounced.status = CheckStatus::bounced;
+    bounced.status = CheckStatus::Bounced;
     bounced = m_f->store(bounced);
     m_f->clock().set(TreasuryFixture::at(16, 0));
-    QVERIFY(finance().changeChequeStatus(bounced.id, CheckStatus::inPortfolio));
+    QVERIFY(finance().changeChequeStatus(bounced.id, CheckStatus::InPortfolio));
     CheckRecord stored = *checkRecordCollection(m_f->db()).get(bounced.id);
-    QCOMPARE(stored.status, CheckStatus::inPortfolio);
+    QCOMPARE(stored.status, CheckStatus::InPortfolio);
     QCOMPARE(stored.statusUpdatedAt, TreasuryFixture::at(16, 0));
     QCOMPARE(stored.supplierId, 7);
 
     QVERIFY_THROWS_EXCEPTION(MessageError,
                              finance().changeChequeStatus(bounced.id,
-                                                          CheckStatus::transferredToSupplier,
+                                                          CheckStatus::TransferredToSupplier,
                                                           QStringLiteral("  ")));
-    QCOMPARE(checkRecordCollection(m_f->db()).get(bounced.id)->status, CheckStatus::inPortfolio);
+    QCOMPARE(checkRecordCollection(m_f->db()).get(bounced.id)->status, CheckStatus::InPortfolio);
 
-    QVERIFY(finance().changeChequeStatus(bounced.id, CheckStatus::transferredToSupplier,
+    QVERIFY(finance().changeChequeStatus(bounced.id, CheckStatus::TransferredToSupplier,
                                          QStringLiteral(" Distribuidora Sur ")));
     stored = *checkRecordCollection(m_f->db()).get(bounced.id);
-    QCOMPARE(stored.status, CheckStatus::transferredToSupplier);
+    QCOMPARE(stored.status, CheckStatus::TransferredToSupplier);
     QCOMPARE(stored.recipientSupplierName, QStringLiteral("Distribuidora Sur"));
     QVERIFY(!stored.supplierId);
     QVERIFY(finance().deleteCheque(bounced.id));
