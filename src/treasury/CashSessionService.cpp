@@ -154,14 +154,18 @@ OperatingExpense CashSessionService::recordDrawerMovement(
                         : QStringLiteral("Gasto operativo pagado con efectivo de gaveta ("))
         + userName + QLatin1Char(')');
     m_db.write([&](WriteTxn &txn) { operatingExpenseCollection(m_db).put(txn, expense); });
+    Q_EMIT drawerMovementsChanged();
     return expense;
 }
 
 bool CashSessionService::deleteDrawerMovement(qint64 expenseId)
 {
     requireCashManage();
-    return m_db.write(
+    const bool deleted = m_db.write(
         [&](WriteTxn &txn) { return operatingExpenseCollection(m_db).remove(txn, expenseId); });
+    if (deleted)
+        Q_EMIT drawerMovementsChanged();
+    return deleted;
 }
 
 void CashSessionService::requireCashManage() const

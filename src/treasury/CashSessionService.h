@@ -70,6 +70,10 @@ public:
     // Whether a movement with the id existed. Needs "cash.manage".
     bool deleteDrawerMovement(qint64 expenseId);
 
+Q_SIGNALS:
+    // After the commit of a drawer movement stored or deleted.
+    void drawerMovementsChanged();
+
 private:
     void requireCashManage() const;
 

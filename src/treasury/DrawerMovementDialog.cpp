@@ -252,9 +252,6 @@ bool runDrawerMovementDialog(QWidget *parent, TreasuryState &state, const CashRe
     if (!dialog.exec())
         return false;
     const QString message = dialog->successMessage();
-    state.cashSession().invalidate();
-    state.shiftTotals().invalidate();
-    state.shiftSales().invalidate();
     if (parent)
         showSnackBar(parent, message, SnackKind::Success);
     return true;

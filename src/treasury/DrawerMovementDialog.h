@@ -55,7 +55,7 @@ private:
     QPushButton *m_confirm;
 };
 
-// Runs the dialog over the parent; after a save refreshes the session, the totals and the
-// shift's sales and shows the green message. True when a movement was stored.
+// Runs the dialog over the parent; after a save (which refreshes the shift totals) shows the
+// green message. True when a movement was stored.
 bool runDrawerMovementDialog(QWidget *parent, TreasuryState &state, const CashRegister &session,
                              double available);

@@ -45,22 +45,27 @@ void FinanceRepository::saveExpense(OperatingExpense &expense)
     if (expense.paymentMethod.trimmed().toLower() != QLatin1String("efectivo"))
         expense.paidFromCashRegister = false;
     m_db.write([&](WriteTxn &txn) { operatingExpenseCollection(m_db).put(txn, expense); });
+    m_listener.expensesChanged();
 }
 
 bool FinanceRepository::deleteExpense(qint64 id)
 {
-    return m_db.write(
-        [&](WriteTxn &txn) { return operatingExpenseCollection(m_db).remove(txn, id); });
+    const bool deleted =
+        m_db.write([&](WriteTxn &txn) { return operatingExpenseCollection(m_db).remove(txn, id); });
+    if (deleted)
+        m_listener.expensesChanged();
+    return deleted;
 }
 
 void FinanceRepository::saveCardTransaction(CardTransaction &coupon)
 {
     m_db.write([&](WriteTxn &txn) { cardTransactionCollection(m_db).put(txn, coupon); });
+    m_listener.cardTransactionsChanged();
 }
 
 bool FinanceRepository::settleCardTransaction(qint64 id)
 {
-    return m_db.write([&](WriteTxn &txn) {
+    const bool settled = m_db.write([&](WriteTxn &txn) {
         std::optional<CardTransaction> coupon = cardTransactionCollection(m_db).get(id);
         if (!coupon)
             return false;
@@ -69,23 +74,34 @@ bool FinanceRepository::settleCardTransaction(qint64 id)
         cardTransactionCollection(m_db).put(txn, *coupon);
         return true;
     });
+    if (settled)
+        m_listener.cardTransactionsChanged();
+    return settled;
 }
 
 bool FinanceRepository::deleteCardTransaction(qint64 id)
 {
-    return m_db.write(
-        [&](WriteTxn &txn) { return cardTransactionCollection(m_db).remove(txn, id); });
+    const bool deleted =
+        m_db.write([&](WriteTxn &txn) { return cardTransactionCollection(m_db).remove(txn, id); });
+    if (deleted)
+        m_listener.cardTransactionsChanged();
+    return deleted;
 }
 
 void FinanceRepository::saveCheque(CheckRecord &cheque)
 {
     requireValidAmount(cheque.amount, false);
     m_db.write([&](WriteTxn &txn) { checkRecordCollection(m_db).put(txn, cheque); });
+    m_listener.chequesChanged();
 }
 
 bool FinanceRepository::deleteCheque(qint64 id)
 {
-    return m_db.write([&](WriteTxn &txn) { return checkRecordCollection(m_db).remove(txn, id); });
+    const bool deleted =
+        m_db.write([&](WriteTxn &txn) { return checkRecordCollection(m_db).remove(txn, id); });
+    if (deleted)
+        m_listener.chequesChanged();
+    return deleted;
 }
 
 bool FinanceRepository::changeChequeStatus(qint64 id, CheckStatus status,
@@ -94,7 +110,7 @@ bool FinanceRepository::changeChequeStatus(qint64 id, CheckStatus status,
     const QString recipient = supplierName.value_or(QString()).trimmed();
     if (status == CheckStatus::TransferredToSupplier && recipient.isEmpty())
         throw MessageError(QStringLiteral("Indicá el proveedor que recibe el cheque."));
-    return m_db.write([&](WriteTxn &txn) {
+    const bool changed = m_db.write([&](WriteTxn &txn) {
         std::optional<CheckRecord> cheque = checkRecordCollection(m_db).get(id);
         if (!cheque)
             return false;
@@ -107,6 +123,9 @@ bool FinanceRepository::changeChequeStatus(qint64 id, CheckStatus status,
         checkRecordCollection(m_db).put(txn, *cheque);
         return true;
     });
+    if (changed)
+        m_listener.chequesChanged();
+    return changed;
 }
 
 bool FinanceRepository::paySupplierAccount(qint64 supplierId, double amount,
@@ -129,8 +148,10 @@ bool FinanceRepository::paySupplierAccount(qint64 supplierId, double amount,
         supplierPaymentCollection(m_db).put(txn, payment);
         return true;
     });
-    if (paid)
+    if (paid) {
+        m_listener.supplierPaid();
         requestSync(QStringLiteral("pago a proveedor"));
+    }
     return paid;
 }
 
@@ -153,7 +174,9 @@ bool FinanceRepository::collectClientAccount(qint64 clientId, double amount)
         paymentRecordCollection(m_db).put(txn, payment);
         return true;
     });
-    if (collected)
+    if (collected) {
+        m_listener.clientPaid();
         requestSync(QStringLiteral("pago de cuenta"));
+    }
     return collected;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TreasuryChangeListener.h"
+
 #include "data/CardTransaction.h"
 #include "data/CheckRecord.h"
 #include "data/OperatingExpense.h"
@@ -14,10 +16,14 @@ class Database;
 // settle a supplier's or a client's current account (the one writer of both, wherever they
 // are taken). Each operation is one write transaction; refusals throw MessageError with the
 // text for the user and write nothing. Operations on an id return whether the record existed.
+// After each commit the listener hears what changed.
 class FinanceRepository
 {
 public:
-    explicit FinanceRepository(Database &db) : m_db(db) { }
+    FinanceRepository(Database &db, TreasuryChangeListener &listener)
+        : m_db(db), m_listener(listener)
+    {
+    }
 
     // Inserts, or updates when the expense has an id. The amount must be above 0; only an
     // expense paid "Efectivo" can come from the drawer.
@@ -45,6 +51,7 @@ public:
 
 private:
     Database &m_db;
+    TreasuryChangeListener &m_listener;
 };
 
 // The refusal of a payment above what is owed.

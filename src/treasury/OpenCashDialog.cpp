@@ -139,9 +139,5 @@ void OpenCashDialog::openCash()
 bool showOpenCashDialog(QWidget *screen, TreasuryState &state)
 {
     ModalDialog<OpenCashDialog> dialog(state.cashSession(), screen);
-    if (!dialog.exec())
-        return false;
-    state.shiftTotals().invalidate();
-    state.shiftSales().invalidate();
-    return true;
+    return dialog.exec();
 }

@@ -27,5 +27,5 @@ private:
 };
 
 // Opens the dialog over the screen. True when a session was opened (the shift's totals and
-// sales are refreshed); false when it was cancelled or closed otherwise.
+// sales follow it); false when it was cancelled or closed otherwise.
 bool showOpenCashDialog(QWidget *screen, TreasuryState &state);

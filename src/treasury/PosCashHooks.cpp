@@ -2,16 +2,21 @@
 
 #include "CashDrawerBadge.h"
 #include "OpenCashDialog.h"
+#include "TreasuryState.h"
 
-PosCashHooks posCashHooks(TreasuryState &state, ShellState &shell,
-                          std::function<void()> openCashScreen)
+#include "app/ShellState.h"
+
+PosCashHooks posCashHooks(std::function<void()> openCashScreen)
 {
     PosCashHooks hooks;
-    hooks.drawerBadge = [&state, &shell, openCashScreen](QWidget *parent) -> QWidget * {
-        auto *badge = new CashDrawerBadge(state, shell, parent);
+    hooks.drawerBadge = [openCashScreen](QWidget *parent) -> QWidget * {
+        auto *badge = new CashDrawerBadge(TreasuryState::instance(), ShellState::instance(),
+                                          parent);
         badge->setCashScreenOpener(openCashScreen);
         return badge;
     };
-    hooks.openCash = [&state](QWidget *screen) { return showOpenCashDialog(screen, state); };
+    hooks.openCash = [](QWidget *screen) {
+        return showOpenCashDialog(screen, TreasuryState::instance());
+    };
     return hooks;
 }

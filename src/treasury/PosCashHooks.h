@@ -3,8 +3,6 @@
 #include <functional>
 
 class QWidget;
-class ShellState;
-class TreasuryState;
 
 // What the treasury installs in the point of sale at start-up, once the sale screen offers
 // its drawer-badge hook and the checkout its open-cash hook.
@@ -16,7 +14,7 @@ struct PosCashHooks
     std::function<bool(QWidget *screen)> openCash;
 };
 
-// The hooks over the given states, which must outlive them. openCashScreen, once the cash
-// register screen exists, is what the drawer sheet's "Gestión de Caja" runs.
-PosCashHooks posCashHooks(TreasuryState &state, ShellState &shell,
-                          std::function<void()> openCashScreen = {});
+// The hooks over the process's treasury and shell states, read when a hook runs (the
+// profile's database is open by then). openCashScreen, once the cash register screen
+// exists, is what the drawer sheet's "Gestión de Caja" runs.
+PosCashHooks posCashHooks(std::function<void()> openCashScreen = {});

@@ -4,12 +4,14 @@
 #include "ShiftWindow.h"
 
 #include "app/ShellState.h"
+#include "pos/SalesService.h"
 
 #include "data/CardTransactionQueries.h"
 #include "data/CashRegisterQueries.h"
 #include "data/CheckRecordQueries.h"
 #include "data/ClientQueries.h"
 #include "data/OperatingExpenseQueries.h"
+#include "data/ProcessInstance.h"
 #include "data/PurchaseOrderQueries.h"
 #include "data/SaleQueries.h"
 #include "data/SupplierQueries.h"
@@ -17,6 +19,8 @@
 #include <algorithm>
 
 namespace {
+
+ProcessInstance<TreasuryState> installedState;
 
 QList<Sale> liveShiftSales(Database &db)
 {
@@ -40,10 +44,10 @@ QList<Partner> owingAboveOneCent(QList<Partner> partners)
 
 } // namespace
 
-TreasuryState::TreasuryState(ShellState &shell)
+TreasuryState::TreasuryState(ShellState &shell, SalesService *sales)
     : m_db(shell.database()),
       m_cashSession(m_db, shell),
-      m_finance(m_db),
+      m_finance(m_db, *this),
       m_shiftTotals([this] { return m_cashSession.getActiveSessionSales(); }),
       m_shiftSales([this] { return liveShiftSales(m_db); }),
       m_closedShifts([this] {
@@ -74,16 +78,68 @@ TreasuryState::TreasuryState(ShellState &shell)
               .all();
       })
 {
-    QObject::connect(&m_cashSession, &StateHolderBase::changed, &m_shiftTotals,
-                     &StateHolderBase::invalidate);
+    for (StateHolderBase *follower :
+         std::initializer_list<StateHolderBase *>{&m_shiftTotals, &m_shiftSales})
+        QObject::connect(&m_cashSession, &StateHolderBase::changed, follower,
+                         &StateHolderBase::invalidate);
+    QObject::connect(&m_cashSession, &CashSessionService::drawerMovementsChanged, &m_expenses,
+                     [this] { expensesChanged(); });
+    if (sales) {
+        // A sale, a credit note or a return moves the shift's money, a cheque or coupon taken
+        // in payment, and a current account's balance.
+        QObject::connect(sales, &SalesService::salesChanged, &m_shiftTotals, [this] {
+            for (StateHolderBase *holder :
+                 std::initializer_list<StateHolderBase *>{&m_shiftTotals, &m_shiftSales, &m_cheques,
+                                                          &m_cardTransactions, &m_clientDebts})
+                holder->invalidate();
+        });
+    }
 }
 
 TreasuryState::~TreasuryState() = default;
 
+void TreasuryState::expensesChanged()
+{
+    m_expenses.invalidate();
+    m_shiftTotals.invalidate();
+}
+
+void TreasuryState::cardTransactionsChanged()
+{
+    m_cardTransactions.invalidate();
+}
+
+void TreasuryState::chequesChanged()
+{
+    m_cheques.invalidate();
+}
+
+void TreasuryState::supplierPaid()
+{
+    m_supplierDebts.invalidate();
+    m_shiftTotals.invalidate();
+}
+
+void TreasuryState::clientPaid()
+{
+    m_clientDebts.invalidate();
+    m_shiftTotals.invalidate();
+}
+
+TreasuryState &TreasuryState::instance()
+{
+    return installedState.installedOr(
+        [] { return TreasuryState(ShellState::instance(), &SalesService::instance()); });
+}
+
+void TreasuryState::setInstance(TreasuryState *state)
+{
+    installedState.setInstance(state);
+}
+
 void refreshCashViews(TreasuryState &state)
 {
-    state.shiftTotals().invalidate();
-    state.shiftSales().invalidate();
+    // The shift's totals and sales follow the session's new check.
     state.cashSession().invalidate();
 }
 

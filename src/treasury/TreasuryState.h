@@ -3,6 +3,7 @@
 #include "CashSessionService.h"
 #include "FinanceRepository.h"
 #include "ShiftTotalsMap.h"
+#include "TreasuryChangeListener.h"
 
 #include "app/StateHolder.h"
 
@@ -18,6 +19,7 @@
 #include <QList>
 
 class Database;
+class SalesService;
 class ShellState;
 
 // getActiveSessionSales of the cash session; recomputed whenever the session changes.
@@ -36,14 +38,23 @@ using DuePurchaseOrdersState = StateHolder<QList<PurchaseOrder>>; // with a due 
 
 // The treasury's shared state over the shell's database: the cash session, the finance
 // repository, and the holders that the drawer, the cash screen and the finance hub watch.
-// Writers invalidate what they change.
-class TreasuryState
+// Writers invalidate what they change; the shift totals and the shift's sales follow every
+// change of the session, and the holders over sales follow the sales service's commits.
+class TreasuryState final : private TreasuryChangeListener
 {
 public:
-    explicit TreasuryState(ShellState &shell);
-    ~TreasuryState();
+    // sales: the service whose salesChanged the holders over sales follow; none, no service.
+    explicit TreasuryState(ShellState &shell, SalesService *sales = nullptr);
+    ~TreasuryState() override;
     TreasuryState(const TreasuryState &) = delete;
     TreasuryState &operator=(const TreasuryState &) = delete;
+
+    // The installed state, else the process's own over ShellState::instance() following
+    // SalesService::instance(), made on first use; throws DatabaseError while the profile's
+    // database is not open.
+    static TreasuryState &instance();
+    // Replaces the process state (nullptr restores the process's own). The caller keeps ownership.
+    static void setInstance(TreasuryState *state);
 
     Database &database() const { return m_db; }
     CashSessionService &cashSession() { return m_cashSession; }
@@ -60,6 +71,12 @@ public:
     DuePurchaseOrdersState &duePurchaseOrders() { return m_duePurchaseOrders; }
 
 private:
+    void expensesChanged() override;
+    void cardTransactionsChanged() override;
+    void chequesChanged() override;
+    void supplierPaid() override;
+    void clientPaid() override;
+
     Database &m_db;
     CashSessionService m_cashSession;
     FinanceRepository m_finance;

@@ -14,9 +14,9 @@
 
 #include <memory>
 
-// A profile database with the shell's and the treasury's state over it, a clock standing at
-// 15:00 of 10 June 2026 (local time) and a logged-in user: an administrator by default, or a
-// "Cajero", who lacks "cash.manage".
+// A profile database with the shell's and the treasury's state over it, installed as the
+// process's while it lives, a clock standing at 15:00 of 10 June 2026 (local time) and a
+// logged-in user: an administrator by default, or a "Cajero", who lacks "cash.manage".
 class TreasuryFixture
 {
 public:
@@ -29,7 +29,9 @@ public:
                               quickHash(QStringLiteral("1111")));
         loginAs(m_shell.state(), user);
         m_treasury = std::make_unique<TreasuryState>(m_shell.state());
+        TreasuryState::setInstance(m_treasury.get());
     }
+    ~TreasuryFixture() { TreasuryState::setInstance(nullptr); }
 
     // A moment of the fixture's day (10 June 2026), or of the day before.
     static DateTime at(int hour, int minute, int second = 0)

@@ -442,7 +442,7 @@ void TestCashDrawer::hooksGiveTheBadgeAndTheOpening()
 {
     m_f->cash().checkCurrentStatus();
     int cashScreens = 0;
-    const PosCashHooks hooks = posCashHooks(m_f->treasury(), m_f->shell(), [&] { ++cashScreens; });
+    const PosCashHooks hooks = posCashHooks([&] { ++cashScreens; });
     auto *badge = qobject_cast<CashDrawerBadge *>(hooks.drawerBadge(m_screen.get()));
     QVERIFY(badge);
     QCOMPARE(badge->parent(), m_screen.get());

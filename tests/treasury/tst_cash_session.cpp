@@ -2,11 +2,15 @@
 // they need, and the holders that follow it.
 #include "TreasuryFixture.h"
 
+#include "support/RecordingInvoiceAuthorizer.h"
+
+#include "pos/SalesService.h"
 #include "treasury/TreasuryAmounts.h"
 
 #include "data/OperatingExpenseQueries.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -53,6 +57,7 @@ private Q_SLOTS:
     void totalsFollowTheSession();
     void shiftSalesListTheOpenShiftsLiveSales();
     void closedShiftsAreListedLatestOpenedFirst();
+    void holdersFollowTheirWriters();
 };
 
 void TestCashSession::loadsThenKeepsTheLatestOfSeveralOpenSessions()
@@ -284,6 +289,131 @@ void TestCashSession::closedShiftsAreListedLatestOpenedFirst()
     QCOMPARE(closed.size(), 2);
     QCOMPARE(closed.first().openedAt, TreasuryFixture::at(10, 0));
     QCOMPARE(closed.last().openedAt, TreasuryFixture::yesterday(8, 0));
+}
+
+void TestCashSession::holdersFollowTheirWriters()
+{
+    RecordingInvoiceAuthorizer arca;
+    QTemporaryDir pending;
+    SalesService sales(
+        m_f->db(), [](const QString &) { return true; }, [] { return std::optional<User>(); }, arca,
+        nullptr, pending.path());
+    TreasuryState state(m_f->shell(), &sales);
+    QCoreApplication::processEvents(); // the session's first check and the pending receipts
+    FinanceRepository &finance = state.financeRepository();
+    const Supplier supplier = m_f->store([] {
+        Supplier s = initSupplier();
+        s.name = QStringLiteral("Distribuidora");
+        s.documentNumber = QStringLiteral("30-1");
+        s.balance = 100;
+        return s;
+    }());
+    const Client client = m_f->store([] {
+        Client c = initClient();
+        c.name = QStringLiteral("Cliente");
+        c.documentNumber = QStringLiteral("20-1");
+        c.balance = 100;
+        return c;
+    }());
+    const QList<QPair<QString, StateHolderBase *>> holders{
+        {QStringLiteral("totals"), &state.shiftTotals()},
+        {QStringLiteral("sales"), &state.shiftSales()},
+        {QStringLiteral("closed"), &state.closedShifts()},
+        {QStringLiteral("expenses"), &state.expenses()},
+        {QStringLiteral("coupons"), &state.cardTransactions()},
+        {QStringLiteral("cheques"), &state.cheques()},
+        {QStringLiteral("suppliers"), &state.supplierDebts()},
+        {QStringLiteral("clients"), &state.clientDebts()},
+        {QStringLiteral("orders"), &state.duePurchaseOrders()},
+    };
+    OperatingExpense expense = initOperatingExpense();
+    expense.amount = 10;
+    expense.category = QStringLiteral("Varios");
+    expense.description = QStringLiteral("Varios");
+    expense.date = TreasuryFixture::at(15, 0);
+    expense.paymentMethod = QStringLiteral("Efectivo");
+    CardTransaction coupon = initCardTransaction();
+    coupon.cardBrand = QStringLiteral("Visa");
+    coupon.cardType = QStringLiteral("Débito");
+    coupon.grossAmount = 10;
+    coupon.netAmount = 10;
+    coupon.transactionDate = coupon.estimatedSettlementDate = TreasuryFixture::at(15, 0);
+    CheckRecord cheque;
+    cheque.amount = 10;
+    cheque.bank = QStringLiteral("Banco Nación");
+    cheque.checkNumber = QStringLiteral("0001");
+    cheque.issuerName = QStringLiteral("Juana");
+    cheque.issueDate = cheque.paymentDate = TreasuryFixture::at(15, 0);
+    qint64 movementId = 0;
+    const struct
+    {
+        const char *writer;
+        std::function<void()> write;
+        QStringList told;
+    } cases[] = {
+        {"cash opened",
+         [&] { state.cashSession().openCashSession(QStringLiteral("Caja"), 0); },
+         {QStringLiteral("totals"), QStringLiteral("sales")}},
+        {"sale committed",
+         [&] { Q_EMIT sales.salesChanged({1}); },
+         {QStringLiteral("totals"), QStringLiteral("sales"), QStringLiteral("coupons"),
+          QStringLiteral("cheques"), QStringLiteral("clients")}},
+        {"drawer movement",
+         [&] {
+             movementId = state.cashSession()
+                              .recordDrawerMovement(QStringLiteral("Retiro Personal"),
+                                                    QStringLiteral("Retiro Personal"), true,
+                                                    QStringLiteral("Caja"), 5)
+                              .id;
+         },
+         {QStringLiteral("totals"), QStringLiteral("expenses")}},
+        {"movement deleted",
+         [&] { state.cashSession().deleteDrawerMovement(movementId); },
+         {QStringLiteral("totals"), QStringLiteral("expenses")}},
+        {"missing movement", [&] { state.cashSession().deleteDrawerMovement(movementId); }, {}},
+        {"expense saved",
+         [&] { finance.saveExpense(expense); },
+         {QStringLiteral("totals"), QStringLiteral("expenses")}},
+        {"expense deleted",
+         [&] { finance.deleteExpense(expense.id); },
+         {QStringLiteral("totals"), QStringLiteral("expenses")}},
+        {"coupon saved", [&] { finance.saveCardTransaction(coupon); }, {QStringLiteral("coupons")}},
+        {"coupon settled",
+         [&] { finance.settleCardTransaction(coupon.id); },
+         {QStringLiteral("coupons")}},
+        {"cheque saved", [&] { finance.saveCheque(cheque); }, {QStringLiteral("cheques")}},
+        {"cheque deposited",
+         [&] { finance.changeChequeStatus(cheque.id, CheckStatus::Deposited); },
+         {QStringLiteral("cheques")}},
+        {"missing cheque", [&] { finance.deleteCheque(cheque.id + 1); }, {}},
+        {"supplier paid",
+         [&] { finance.paySupplierAccount(supplier.id, 40); },
+         {QStringLiteral("totals"), QStringLiteral("suppliers")}},
+        {"client paid",
+         [&] { finance.collectClientAccount(client.id, 40); },
+         {QStringLiteral("totals"), QStringLiteral("clients")}},
+        {"overpayment refused",
+         [&] {
+             QVERIFY_THROWS_EXCEPTION(MessageError, finance.collectClientAccount(client.id, 100));
+         },
+         {}},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const auto &holder : holders)
+            spies.push_back(std::make_unique<QSignalSpy>(holder.second, &StateHolderBase::changed));
+        c.write();
+        QStringList told;
+        for (qsizetype i = 0; i < holders.size(); ++i) {
+            if (!spies[i]->isEmpty())
+                told << holders[i].first;
+        }
+        std::sort(told.begin(), told.end());
+        QStringList expected = c.told;
+        std::sort(expected.begin(), expected.end());
+        QVERIFY2(told == expected, qPrintable(QString::fromLatin1(c.writer) + QStringLiteral(": ")
+                                              + told.join(QLatin1Char(','))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCashSession)
