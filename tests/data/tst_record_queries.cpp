@@ -33,6 +33,12 @@ QStringList barcodes(const QList<Product> &products)
 
 QString price() { return QStringLiteral("price"); }
 
+Query<Product> sortProductsForTest(Query<Product> query)
+{
+    query.orderBy(price());
+    return query;
+}
+
 } // namespace
 
 class TestRecordQueries : public ProfileDatabaseTest
@@ -152,6 +158,22 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(DatabaseError,
                                  all().where(QueryCondition::equal(QStringLiteral("tags"), QStringLiteral("x"))).all());
         QCOMPARE(productCollection(db()).count(), 5);
+    }
+
+    void onlyPropertiesReadsTheNamedOnes()
+    {
+        Query<Product> query = sortProductsForTest(all());
+        query.onlyProperties({QStringLiteral("barcode"), price()});
+        const std::optional<Product> first = query.first();
+        QVERIFY(first);
+        QCOMPARE(first->barcode, QStringLiteral("E"));
+        QCOMPARE(first->price, 50.0);
+        QVERIFY(first->id != kAutoId);
+        // What was not asked keeps the absent-value default.
+        QCOMPARE(first->name, QString());
+        QVERIFY(qIsNaN(first->stock));
+        QCOMPARE(query.all().size(), 5);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, all().onlyProperties({QStringLiteral("\"id\"; --")}));
     }
 
     void valuesAreBoundNotSpliced()

@@ -1,0 +1,22 @@
+#include "PosCashHooks.h"
+
+#include "CashDrawerBadge.h"
+#include "OpenCashDialog.h"
+#include "TreasuryState.h"
+
+#include "app/ShellState.h"
+
+PosCashHooks posCashHooks(std::function<void()> openCashScreen)
+{
+    PosCashHooks hooks;
+    hooks.drawerBadge = [openCashScreen](QWidget *parent) -> QWidget * {
+        auto *badge = new CashDrawerBadge(TreasuryState::instance(), ShellState::instance(),
+                                          parent);
+        badge->setCashScreenOpener(openCashScreen);
+        return badge;
+    };
+    hooks.openCash = [](QWidget *screen) {
+        return showOpenCashDialog(screen, TreasuryState::instance());
+    };
+    return hooks;
+}

@@ -1,0 +1,141 @@
+#include "ShiftTotalsComputation.h"
+
+#include "ShiftTotalsRules.h"
+
+#include "data/OperatingExpenseQueries.h"
+#include "data/PaymentRecordQueries.h"
+#include "data/SaleQueries.h"
+#include "data/SupplierPaymentQueries.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+struct SaleSums
+{
+    QHash<QString, qint64> byMethod;
+    qint64 total = 0;
+};
+
+SaleSums sumSales(Database &db, DateTime windowStart, bool withSession)
+{
+    SaleSums sums;
+    const QList<Sale> sales
+        = onlySaleTotalsProperties(filterSalesAfter(saleCollection(db).query(), windowStart, true))
+              .all();
+    for (const Sale &sale : sales) {
+        if (!saleCounts(sale))
+            continue;
+        sums.total += amountCents(sale.total);
+        const QString key = paymentMethodKey(sale.paymentMethod, withSession);
+        if (!key.isEmpty())
+            sums.byMethod[key] += saleMethodPartCents(sale);
+    }
+    return sums;
+}
+
+qint64 sumDebtCollections(Database &db, DateTime windowStart)
+{
+    qint64 sum = 0;
+    for (const PaymentRecord &payment :
+         onlyPaymentRecordAmounts(
+             filterPaymentRecordsAfter(paymentRecordCollection(db).query(), windowStart))
+             .all()) {
+        if (!payment.isDeleted)
+            sum += amountCents(payment.amount);
+    }
+    return sum;
+}
+
+struct DrawerSums
+{
+    qint64 expenses = 0;
+    qint64 withdrawals = 0;
+};
+
+DrawerSums sumDrawerMovements(Database &db, DateTime windowStart)
+{
+    DrawerSums sums;
+    for (const OperatingExpense &expense :
+         onlyExpenseDrawerProperties(
+             filterExpensesAfter(operatingExpenseCollection(db).query(), windowStart))
+             .all()) {
+        if (!expenseCountsAgainstDrawer(expense))
+            continue;
+        (isDrawerWithdrawal(expense.category) ? sums.withdrawals : sums.expenses)
+            += amountCents(expense.amount);
+    }
+    return sums;
+}
+
+qint64 sumSupplierPayments(Database &db, DateTime windowStart)
+{
+    qint64 sum = 0;
+    for (const SupplierPayment &payment :
+         onlySupplierPaymentAmounts(
+             filterSupplierPaymentsAfter(supplierPaymentCollection(db).query(), windowStart))
+             .all())
+        sum += amountCents(payment.amount);
+    return sum;
+}
+
+ShiftTotalsMap openShiftTotals(Database &db, const CashRegister &session, DateTime windowStart)
+{
+    const SaleSums sales = sumSales(db, windowStart, true);
+    const qint64 collections = sumDebtCollections(db, windowStart);
+    const DrawerSums drawer = sumDrawerMovements(db, windowStart);
+    const qint64 suppliers = sumSupplierPayments(db, windowStart);
+    const qint64 cash = sales.byMethod.value(kShiftCash);
+    const qint64 expected = amountCents(session.initialAmount) + cash + collections
+        - drawer.expenses - drawer.withdrawals - suppliers;
+    const auto entry = [](const QString &key, qint64 cents) {
+        return ShiftTotalsEntry{key, centsAmount(cents)};
+    };
+    return {{
+        entry(kShiftCash, cash),
+        entry(kShiftDebitCard, sales.byMethod.value(kShiftDebitCard)),
+        entry(kShiftCreditCard, sales.byMethod.value(kShiftCreditCard)),
+        entry(kShiftTransfer, sales.byMethod.value(kShiftTransfer)),
+        entry(kShiftCheques, sales.byMethod.value(kShiftCheques)),
+        entry(kShiftCurrentAccount, sales.byMethod.value(kShiftCurrentAccount)),
+        entry(kShiftDebtCollections, collections),
+        entry(kShiftDrawerExpenses, drawer.expenses),
+        entry(kShiftDrawerWithdrawals, drawer.withdrawals),
+        entry(kShiftDrawerOutflows, drawer.expenses + drawer.withdrawals),
+        entry(kShiftSupplierPayments, suppliers),
+        entry(kShiftTotalSales, sales.total),
+        entry(kShiftExpectedCash, std::max<qint64>(0, expected)),
+        entry(kShiftEarlierSales, 0),
+    }};
+}
+
+ShiftTotalsMap closedShiftTotals(Database &db, DateTime windowStart)
+{
+    const SaleSums sales = sumSales(db, windowStart, false);
+    const double cash = centsAmount(sales.byMethod.value(kShiftCash));
+    return {{
+        {kShiftCash, cash},
+        {kShiftDebitCard, 0},
+        {kShiftCreditCard, 0},
+        {kShiftTransfer, 0},
+        {kShiftCheques, 0},
+        {kShiftCurrentAccount, 0},
+        {kShiftDebtCollections, 0},
+        {kShiftDrawerExpenses, 0},
+        {kShiftSupplierPayments, 0},
+        {kShiftTotalSales, centsAmount(sales.total)},
+        {kShiftExpectedCash, cash},
+        {kShiftEarlierSales, cash},
+    }};
+}
+
+} // namespace
+
+ShiftTotalsMap computeShiftTotals(Database &db, const std::optional<CashRegister> &session,
+                                  DateTime windowStart)
+{
+    return session ? openShiftTotals(db, *session, windowStart)
+                   : closedShiftTotals(db, windowStart);
+}

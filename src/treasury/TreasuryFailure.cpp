@@ -1,0 +1,13 @@
+#include "TreasuryFailure.h"
+
+#include "data/MessageError.h"
+
+QString failureText(const QString &action, const std::exception &error)
+{
+    const auto *ours = dynamic_cast<const MessageError *>(&error);
+    QString text = ours ? ours->message() : QString::fromUtf8(error.what());
+    const QString prefix = QStringLiteral("Exception: ");
+    if (text.startsWith(prefix))
+        text.remove(0, prefix.size());
+    return QStringLiteral("No se pudo ") + action + QStringLiteral(": ") + text;
+}

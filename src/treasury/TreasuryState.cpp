@@ -1,0 +1,153 @@
+#include "TreasuryState.h"
+
+#include "ShiftTotalsRules.h"
+#include "ShiftWindow.h"
+
+#include "app/ShellState.h"
+#include "pos/SalesService.h"
+
+#include "data/CardTransactionQueries.h"
+#include "data/CashRegisterQueries.h"
+#include "data/CheckRecordQueries.h"
+#include "data/ClientQueries.h"
+#include "data/OperatingExpenseQueries.h"
+#include "data/ProcessInstance.h"
+#include "data/PurchaseOrderQueries.h"
+#include "data/SaleQueries.h"
+#include "data/SupplierQueries.h"
+
+#include <algorithm>
+
+namespace {
+
+ProcessInstance<TreasuryState> installedState;
+
+QList<Sale> liveShiftSales(Database &db)
+{
+    const std::optional<CashRegister> session = findOpenSession(db);
+    if (!session)
+        return {};
+    const DateTime start = sessionWindowStart(db, *session, DateTime::now());
+    QList<Sale> sales
+        = sortSalesByDateDesc(filterSalesAfter(saleCollection(db).query(), start, true)).all();
+    sales.removeIf([](const Sale &sale) { return sale.isDeleted; });
+    return sales;
+}
+
+// Partners whose balance is above 0.01, as the query gave them (largest first).
+template<typename Partner>
+QList<Partner> owingAboveOneCent(QList<Partner> partners)
+{
+    partners.removeIf([](const Partner &partner) { return amountCents(partner.balance) <= 1; });
+    return partners;
+}
+
+} // namespace
+
+TreasuryState::TreasuryState(ShellState &shell, SalesService *sales)
+    : m_db(shell.database()),
+      m_cashSession(m_db, shell),
+      m_finance(m_db, *this),
+      m_shiftTotals([this] { return m_cashSession.getActiveSessionSales(); }),
+      m_shiftSales([this] { return liveShiftSales(m_db); }),
+      m_closedShifts([this] {
+          return sortCashRegistersByOpenedDesc(
+                     filterCashRegistersByStatus(cashRegisterCollection(m_db).query(),
+                                                 QStringLiteral("CLOSED")))
+              .all();
+      }),
+      m_expenses([this] {
+          return sortExpensesByDateDesc(operatingExpenseCollection(m_db).query()).all();
+      }),
+      m_cardTransactions([this] {
+          return sortCardTransactionsByDateDesc(cardTransactionCollection(m_db).query()).all();
+      }),
+      m_cheques([this] {
+          return sortChecksByPaymentDateDesc(checkRecordCollection(m_db).query()).all();
+      }),
+      m_supplierDebts([this] {
+          return owingAboveOneCent(
+              sortSuppliersByBalanceDesc(supplierCollection(m_db).query()).all());
+      }),
+      m_clientDebts([this] {
+          return owingAboveOneCent(sortClientsByBalanceDesc(clientCollection(m_db).query()).all());
+      }),
+      m_duePurchaseOrders([this] {
+          return sortPurchaseOrdersByDueDate(
+                     filterPurchaseOrdersWithDueDate(purchaseOrderCollection(m_db).query()))
+              .all();
+      })
+{
+    for (StateHolderBase *follower :
+         std::initializer_list<StateHolderBase *>{&m_shiftTotals, &m_shiftSales})
+        QObject::connect(&m_cashSession, &StateHolderBase::changed, follower,
+                         &StateHolderBase::invalidate);
+    QObject::connect(&m_cashSession, &CashSessionService::drawerMovementsChanged, &m_expenses,
+                     [this] { expensesChanged(); });
+    if (sales) {
+        // A sale, a credit note or a return moves the shift's money, a cheque or coupon taken
+        // in payment, and a current account's balance.
+        QObject::connect(sales, &SalesService::salesChanged, &m_shiftTotals, [this] {
+            for (StateHolderBase *holder :
+                 std::initializer_list<StateHolderBase *>{&m_shiftTotals, &m_shiftSales, &m_cheques,
+                                                          &m_cardTransactions, &m_clientDebts})
+                holder->invalidate();
+        });
+    }
+}
+
+TreasuryState::~TreasuryState() = default;
+
+void TreasuryState::expensesChanged()
+{
+    m_expenses.invalidate();
+    m_shiftTotals.invalidate();
+}
+
+void TreasuryState::cardTransactionsChanged()
+{
+    m_cardTransactions.invalidate();
+}
+
+void TreasuryState::chequesChanged()
+{
+    m_cheques.invalidate();
+}
+
+void TreasuryState::supplierPaid()
+{
+    m_supplierDebts.invalidate();
+    m_shiftTotals.invalidate();
+}
+
+void TreasuryState::clientPaid()
+{
+    m_clientDebts.invalidate();
+    m_shiftTotals.invalidate();
+}
+
+TreasuryState &TreasuryState::instance()
+{
+    return installedState.installedOr(
+        [] { return TreasuryState(ShellState::instance(), &SalesService::instance()); });
+}
+
+void TreasuryState::setInstance(TreasuryState *state)
+{
+    installedState.setInstance(state);
+}
+
+void refreshCashViews(TreasuryState &state)
+{
+    // The shift's totals and sales follow the session's new check.
+    state.cashSession().invalidate();
+}
+
+void refreshFinanceHub(TreasuryState &state)
+{
+    for (StateHolderBase *holder : std::initializer_list<StateHolderBase *>{
+             &state.cheques(), &state.cardTransactions(), &state.clientDebts(),
+             &state.supplierDebts(), &state.duePurchaseOrders(), &state.expenses(),
+             &state.cashSession(), &state.shiftTotals()})
+        holder->invalidate();
+}
