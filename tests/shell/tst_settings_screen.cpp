@@ -1,5 +1,5 @@
 // The settings screen: which tabs each user sees, the layouts, the save and its failures, and
-// the "Negocio", "Apariencia" and "Ventas & POS" pages.
+// the "Negocio", "Apariencia", "Ventas & POS" and "Seguridad" pages.
 #include "SettingsScreenFixture.h"
 
 #include "shell/BusinessSettingsTab.h"
@@ -85,6 +85,7 @@ private Q_SLOTS:
     void leavingUnsavedShowsTheStoredThemeAgain();
     void logoPickRemoveAndMissingFile();
     void posOptions();
+    void loginOnStartSwitch();
 };
 
 void TestSettingsScreen::tabsFollowTheKeys_data()
@@ -305,6 +306,31 @@ void TestSettingsScreen::posOptions()
     QCOMPARE(stored().allowNegativeStock, false);
     QCOMPARE(stored().defaultVatRate, 10.5);
     QCOMPARE(stored().currencySymbol, std::optional<QString>(QStringLiteral("$")));
+}
+
+void TestSettingsScreen::loginOnStartSwitch()
+{
+    auto screen = m_s->open();
+    showTab(*screen, QStringLiteral("Seguridad"));
+    auto *toggle = screen->findChild<ToggleSwitch *>(QStringLiteral("requireLoginSwitch"));
+    QVERIFY(toggle->isChecked()); // a fresh profile asks
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QVERIFY(!toggle->isChecked());
+    QVERIFY(!requireLoginOnStart());
+    screen.reset();
+
+    // A restart logs the last user in again.
+    ShellState restarted(m_s->f().db());
+    restoreSession(restarted);
+    QVERIFY(restarted.currentUser().value());
+    QCOMPARE(restarted.currentUser().value()->id, m_s->admin().id);
+
+    // Another profile still asks.
+    setCurrentProfileId(QStringLiteral("sucursal"));
+    ShellState other(m_s->f().db());
+    restoreSession(other);
+    QVERIFY(!other.currentUser().value());
+    setCurrentProfileId(QStringLiteral("prueba"));
 }
 
 QTEST_MAIN(TestSettingsScreen)
