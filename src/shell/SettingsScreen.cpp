@@ -1,11 +1,12 @@
 #include "SettingsScreen.h"
 
 #include "SettingsAssist.h"
-#include "SettingsFilePicker.h"
+#include "ShellPages.h"
 
 #include "app/SettingsSaving.h"
 #include "app/ShellState.h"
 
+#include "ui/FileDialogs.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/SnackBar.h"
@@ -372,10 +373,10 @@ void SettingsScreen::setRequireLoginOnStart(bool required)
     m_form.update([&](SettingsFormValues &v) { v.requireLoginOnStart = required; });
 }
 
-void SettingsScreen::pickPath(const QString &title, const QStringList &extensions,
+void SettingsScreen::pickPath(const QString &title, const QString &filter,
                               std::optional<QString> SettingsFormValues::*field)
 {
-    const std::optional<QString> path = SettingsFilePicker::instance().openFile(this, title, extensions);
+    const std::optional<QString> path = FileDialogs::instance().openFile(this, title, QString(), filter);
     if (!path)
         return;
     m_form.update([&](SettingsFormValues &v) { v.*field = *path; });
@@ -383,18 +384,27 @@ void SettingsScreen::pickPath(const QString &title, const QStringList &extension
 
 void SettingsScreen::pickLogoFile()
 {
-    pickPath(QStringLiteral("Elegí el logo"), {QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("jpeg")},
+    pickPath(QStringLiteral("Elegí el logo"), QStringLiteral("Imágenes (*.jpg *.png *.jpeg)"),
              &SettingsFormValues::logoPath);
 }
 
 void SettingsScreen::pickPrivateKeyFile()
 {
-    pickPath(QStringLiteral("Elegí la clave privada"), {QStringLiteral("key"), QStringLiteral("pem"), QStringLiteral("txt")},
+    pickPath(QStringLiteral("Elegí la clave privada"), QStringLiteral("Claves privadas (*.key *.pem *.txt)"),
              &SettingsFormValues::privateKeyPath);
 }
 
 void SettingsScreen::pickCertificateFile()
 {
-    pickPath(QStringLiteral("Elegí el certificado"), {QStringLiteral("crt"), QStringLiteral("cert"), QStringLiteral("pem")},
+    pickPath(QStringLiteral("Elegí el certificado"), QStringLiteral("Certificados (*.crt *.cert *.pem)"),
              &SettingsFormValues::certificatePath);
+}
+
+void registerSettingsPage()
+{
+    ShellPageRegistry::instance().add({SettingsModule, QStringLiteral("Ajustes"), IconKind::Settings,
+                                       QStringLiteral("settings.view"),
+                                       [](const ShellPageContext &context, QWidget *parent) {
+                                           return new SettingsScreen(context.state, parent);
+                                       }});
 }

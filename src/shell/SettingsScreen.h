@@ -64,7 +64,7 @@ private:
     void applyFormTheme();
     void fetchAiKeyOnce();
     bool storeForm();
-    void pickPath(const QString &title, const QStringList &extensions, std::optional<QString> SettingsFormValues::*field);
+    void pickPath(const QString &title, const QString &filter, std::optional<QString> SettingsFormValues::*field);
 
     ShellState &m_state;
     SettingsForm m_form;
@@ -84,3 +84,6 @@ private:
     QList<SettingsTab> m_visible;
     bool m_wide = false;
 };
+
+// Registers the screen as the main shell's "Ajustes" page, opened by "settings.view".
+void registerSettingsPage();

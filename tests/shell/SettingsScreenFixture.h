@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/RecordingFilePicker.h"
+#include "support/RecordingFileDialogs.h"
 #include "support/ShellStateFixture.h"
 
 #include "shell/SettingsScreen.h"
@@ -19,8 +19,8 @@
 #include <functional>
 #include <memory>
 
-// A profile with an administrator logged in, a theme holder over its record and a recording
-// file picker, and the settings screen opened on it.
+// A profile with an administrator logged in, a theme holder over its record and recording
+// file dialogs, and the settings screen opened on it.
 class SettingsScreenFixture
 {
 public:
@@ -36,7 +36,7 @@ public:
     ShellStateFixture &f() { return m_state; }
     ShellState &state() { return m_state.state(); }
     ThemeNameState &theme() { return m_theme; }
-    RecordingFilePicker &picker() { return m_picker; }
+    RecordingFileDialogs &dialogs() { return m_dialogs; }
     const User &admin() const { return m_admin; }
 
     std::unique_ptr<SettingsScreen> open(QSize size = QSize(1200, 800))
@@ -74,7 +74,7 @@ public:
 private:
     ShellStateFixture m_state;
     ThemeNameState m_theme;
-    RecordingFilePicker m_picker;
+    RecordingFileDialogs m_dialogs;
     User m_admin;
 };
 

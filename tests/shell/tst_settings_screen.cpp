@@ -269,15 +269,15 @@ void TestSettingsScreen::logoPickRemoveAndMissingFile()
     QVERIFY(remove->isVisible());
 
     // A picked logo shows at once; leaving without saving keeps the stored path.
-    m_s->picker().answer(logo);
+    m_s->dialogs().answer(logo);
     QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("uploadLogoButton")), Qt::LeftButton);
-    QCOMPARE(m_s->picker().asked().last(), (QStringList{"jpg", "png", "jpeg"}));
+    QCOMPARE(m_s->dialogs().requests().last().filter, QStringLiteral("Imágenes (*.jpg *.png *.jpeg)"));
     QCOMPARE(preview->shows(), LogoPreview::Shows::Image);
     screen.reset();
     QCOMPARE(stored().logoPath, std::optional<QString>(dir.filePath(QStringLiteral("ya-no-esta.png"))));
 
     screen = m_s->open();
-    m_s->picker().answer(std::nullopt); // cancelled: nothing changes
+    m_s->dialogs().answer(std::nullopt); // cancelled: nothing changes
     QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("uploadLogoButton")), Qt::LeftButton);
     QCOMPARE(screen->findChild<LogoPreview *>()->shows(), LogoPreview::Shows::BrokenImage);
     QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("removeLogoButton")), Qt::LeftButton);
