@@ -1,3 +1,4 @@
+#include "shell/SettingsScreen.h"
 #include "shell/Startup.h"
 #include "shell/TitledPages.h"
 
@@ -5,6 +6,7 @@ int main(int argc, char *argv[])
 {
     // The modules register their pages, settings tabs and jobs here; the modules not built
     // yet show a titled page.
+    registerSettingsPage();
     registerTitledPages();
     return runVendrix(argc, argv);
 }

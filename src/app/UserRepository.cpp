@@ -48,10 +48,13 @@ AsyncMutex &pinLoginTurn()
     return turn;
 }
 
+const QString kBeyondOwnKeys = QStringLiteral("No podés crear ni modificar las credenciales de una cuenta "
+                                              "con permisos que tu usuario no tiene.");
+
 } // namespace
 
 UserRepository::UserRepository(Database &db, const CurrentUserState &currentUser,
-                               const PermissionSet &permissions, const RoleRepository &roles,
+                               const PermissionSet &permissions, RoleRepository &roles,
                                AccountChangeListener &listener)
     : m_db(db), m_currentUser(currentUser), m_permissions(permissions), m_roles(roles), m_listener(listener)
 {
@@ -185,6 +188,13 @@ bool UserRepository::isLoggedIn(qint64 id) const
     return actor && actor->id == id;
 }
 
+bool UserRepository::actorHoldsEveryKeyOf(const User &account) const
+{
+    const std::optional<QSet<QString>> &own = m_permissions.value();
+    const QSet<QString> keys = computePermissionSet(account, m_roles);
+    return own && own->contains(keys);
+}
+
 bool UserRepository::roleGrantsAll(const QString &code) const
 {
     if (code == kAdminRoleCode)
@@ -211,16 +221,18 @@ Outcome UserRepository::createUser(const QString &name, const QString &email,
     try {
         if (!actorIsAdmin() && roleGrantsAll(*role))
             return refusal(QStringLiteral("Solo un Administrador puede asignar un rol con acceso total."));
-        if (std::optional<QString> conflict = findPinConflict(trimmedPin, std::nullopt))
-            return refusal(*conflict);
-
         User user = initUser();
         user.name = trimmedName;
         user.email = trimmedEmail;
-        user.password = hashSecret(password);
-        user.pinCode = hashSecret(trimmedPin);
         user.role = *role;
         user.companyId = companyIdValue();
+        if (!actorIsAdmin() && !actorHoldsEveryKeyOf(user))
+            return refusal(kBeyondOwnKeys);
+        if (std::optional<QString> conflict = findPinConflict(trimmedPin, std::nullopt))
+            return refusal(*conflict);
+
+        user.password = hashSecret(password);
+        user.pinCode = hashSecret(trimmedPin);
         insertUser(user);
     } catch (const DatabaseError &e) {
         return refusal(e.message());
@@ -266,6 +278,8 @@ Outcome UserRepository::updateUser(const User &user, const UserEdit &edit)
                 || changed.permissionDenies != storedKeyList(stored->permissionDenies)) {
                 return refusal(QStringLiteral("Solo un Administrador puede cambiar roles o permisos personalizados."));
             }
+            if (credentialsChange && !actorHoldsEveryKeyOf(*stored))
+                return refusal(kBeyondOwnKeys);
         }
         if (!pin.isEmpty()) {
             if (std::optional<QString> conflict = findPinConflict(pin, user.id))

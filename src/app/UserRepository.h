@@ -41,13 +41,15 @@ struct UserEdit
 // Reads and writes the User records of the open profile; keeps no cache. The administration
 // operations check their permissions here: "users.manage" for all of them, and an
 // administrator for changing an administrator's credentials or role, removing an
-// administrator, and giving roles, full access or personal permissions. The logged-in user
-// and its permissions say who acts; the listener hears of every write.
+// administrator, and giving roles, full access or personal permissions. A non-administrator
+// creates an account, or changes its e-mail, password or PIN, only when every key of that
+// account is one of their own. The logged-in user and its permissions say who acts; the
+// listener hears of every write.
 class UserRepository
 {
 public:
     UserRepository(Database &db, const CurrentUserState &currentUser, const PermissionSet &permissions,
-                   const RoleRepository &roles, AccountChangeListener &listener);
+                   RoleRepository &roles, AccountChangeListener &listener);
 
     QList<User> allUsers() const; // id order
     QList<User> activeUsers() const;
@@ -87,12 +89,13 @@ public:
 private:
     std::optional<QString> refuseUnlessUserManager() const;
     bool actorIsAdmin() const;
+    bool actorHoldsEveryKeyOf(const User &account) const;
     bool isLoggedIn(qint64 id) const;
     bool roleGrantsAll(const QString &code) const;
 
     Database &m_db;
     const CurrentUserState &m_currentUser;
     const PermissionSet &m_permissions;
-    const RoleRepository &m_roles;
+    RoleRepository &m_roles;
     AccountChangeListener &m_listener;
 };

@@ -57,6 +57,26 @@ void drawAdd(Strokes &s)
     s.line(5, 12, 19, 12);
 }
 
+void drawAdminBadge(Strokes &s)
+{
+    s.rect(3, 5, 18, 15);
+    s.circle(9, 11, 2.2);
+    s.poly({{5.5, 17}, {6.5, 14.5}, {11.5, 14.5}, {12.5, 17}});
+    s.line(14.5, 10, 18.5, 10);
+    s.line(14.5, 14, 18.5, 14);
+}
+
+void drawAllInclusive(Strokes &s)
+{
+    QPainterPath loop;
+    loop.moveTo(12, 12);
+    loop.cubicTo(15, 7, 21, 7.5, 21, 12);
+    loop.cubicTo(21, 16.5, 15, 17, 12, 12);
+    loop.cubicTo(9, 7, 3, 7.5, 3, 12);
+    loop.cubicTo(3, 16.5, 9, 17, 12, 12);
+    s.p.drawPath(loop);
+}
+
 void drawArrowForward(Strokes &s)
 {
     s.line(4, 12, 20, 12);
@@ -93,6 +113,12 @@ void drawBriefcase(Strokes &s)
     s.line(3, 12.5, 21, 12.5);
 }
 
+void drawBrokenImage(Strokes &s)
+{
+    s.poly({{4, 12}, {4, 4}, {20, 4}, {20, 10}, {16, 13}, {12, 10}, {8, 13}, {4, 10}});
+    s.poly({{4, 15}, {8, 18}, {12, 15}, {16, 18}, {20, 15}, {20, 20}, {4, 20}}, true);
+}
+
 void drawCategory(Strokes &s)
 {
     s.poly({{12, 3}, {17, 11}, {7, 11}}, true);
@@ -104,6 +130,19 @@ void drawChatBubble(Strokes &s)
 {
     s.poly({{7, 17}, {7, 21}, {12, 17}});
     s.rect(3, 4, 18, 13, 3);
+}
+
+void drawCheck(Strokes &s)
+{
+    s.poly({{5, 12.5}, {10, 17.5}, {19, 7}});
+}
+
+void drawChecklist(Strokes &s)
+{
+    s.poly({{3, 7}, {5, 9}, {8.5, 5}});
+    s.poly({{3, 15}, {5, 17}, {8.5, 13}});
+    s.line(11.5, 7, 21, 7);
+    s.line(11.5, 15, 21, 15);
 }
 
 void drawChevronDown(Strokes &s)
@@ -122,12 +161,49 @@ void drawClose(Strokes &s)
     s.line(18, 6, 6, 18);
 }
 
+// The two turning arrows, with the cloud above them for the cloud form.
+void drawSyncArrows(Strokes &s, bool cloud)
+{
+    const double r = cloud ? 5 : 7.5;
+    const QPointF c = cloud ? QPointF(12, 13.5) : QPointF(12, 12);
+    QPainterPath arcs;
+    arcs.arcMoveTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 30);
+    arcs.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 30, 150);
+    arcs.arcMoveTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 210);
+    arcs.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 210, 150);
+    s.p.drawPath(arcs);
+    const double a = r * 0.9;
+    s.poly({{c.x() - r - 2.2, c.y() - 2}, {c.x() - r, c.y() + 0.5}, {c.x() - r + 2.4, c.y() - 1.6}});
+    s.poly({{c.x() + r + 2.2, c.y() + 2}, {c.x() + r, c.y() - 0.5}, {c.x() + r - 2.4, c.y() + 1.6}});
+    if (cloud) {
+        QPainterPath top;
+        top.moveTo(6, 8);
+        top.cubicTo(7, 2, 16, 2, 17.5, 7);
+        s.p.drawPath(top);
+        s.line(c.x() - a, 21, c.x() + a, 21);
+    }
+}
+
+void drawCloudSync(Strokes &s)
+{
+    drawSyncArrows(s, true);
+}
+
 void drawDashboard(Strokes &s)
 {
     s.rect(3, 3, 8, 10, 1.5);
     s.rect(13, 3, 8, 6, 1.5);
     s.rect(13, 11, 8, 10, 1.5);
     s.rect(3, 15, 8, 6, 1.5);
+}
+
+void drawDeleteForever(Strokes &s)
+{
+    s.poly({{6, 7}, {7, 21}, {17, 21}, {18, 7}});
+    s.line(4, 7, 20, 7);
+    s.poly({{9, 7}, {9.5, 4}, {14.5, 4}, {15, 7}});
+    s.line(10, 11.5, 14, 16.5);
+    s.line(14, 11.5, 10, 16.5);
 }
 
 void drawDeliveryRider(Strokes &s)
@@ -146,6 +222,12 @@ void drawDesktop(Strokes &s)
     s.line(8, 20, 16, 20);
 }
 
+void drawEdit(Strokes &s)
+{
+    s.poly({{4, 20}, {5, 15.5}, {15.5, 5}, {19, 8.5}, {8.5, 19}}, true);
+    s.line(13.5, 7, 17, 10.5);
+}
+
 void drawEye(Strokes &s)
 {
     QPainterPath eye;
@@ -160,6 +242,14 @@ void drawEyeOff(Strokes &s)
 {
     drawEye(s);
     s.line(4, 4, 20, 20);
+}
+
+void drawForest(Strokes &s)
+{
+    s.poly({{8, 3}, {13, 11}, {10.5, 11}, {14, 16}, {2, 16}, {5.5, 11}, {3, 11}}, true);
+    s.line(8, 16, 8, 21);
+    s.poly({{16.5, 8}, {21, 16}, {14.5, 16}});
+    s.line(17, 16, 17, 21);
 }
 
 void drawGlobe(Strokes &s)
@@ -178,6 +268,20 @@ void drawHelpOutline(Strokes &s)
     mark.cubicTo(14.5, 11.5, 12, 11.5, 12, 14);
     s.p.drawPath(mark);
     s.dot(12, 17, 1.1);
+}
+
+void drawImage(Strokes &s)
+{
+    s.rect(3, 4, 18, 16);
+    s.poly({{3, 17}, {9, 11}, {13, 15}, {15.5, 12.5}, {21, 18}});
+    s.circle(15.5, 8.5, 1.6);
+}
+
+void drawInfo(Strokes &s)
+{
+    s.circle(12, 12, 9);
+    s.line(12, 11, 12, 17);
+    s.dot(12, 7.7, 1.1);
 }
 
 void drawInsights(Strokes &s)
@@ -202,6 +306,20 @@ void drawLock(Strokes &s)
     s.dot(12, 15.5, 1.4);
 }
 
+void drawLockReset(Strokes &s)
+{
+    QPainterPath arc;
+    arc.arcMoveTo(QRectF(3, 3, 18, 18), 120);
+    arc.arcTo(QRectF(3, 3, 18, 18), 120, 300);
+    s.p.drawPath(arc);
+    s.poly({{5, 4.5}, {7.6, 4.8}, {7.3, 7.6}});
+    s.rect(9, 11.5, 6, 5, 1);
+    QPainterPath shackle;
+    shackle.moveTo(10.2, 11.5);
+    shackle.arcTo(QRectF(10.2, 8.5, 3.6, 5), 180, -180);
+    s.p.drawPath(shackle);
+}
+
 void drawLogout(Strokes &s)
 {
     s.poly({{10, 4}, {4, 4}, {4, 20}, {10, 20}});
@@ -223,6 +341,32 @@ void drawMenu(Strokes &s)
     s.line(4, 17, 20, 17);
 }
 
+void drawMoon(Strokes &s)
+{
+    QPainterPath moon;
+    moon.moveTo(15, 3.5);
+    moon.cubicTo(6, 4, 4, 16, 11, 19.5);
+    moon.cubicTo(15, 21.5, 19.5, 19.5, 21, 15.5);
+    moon.cubicTo(13, 17, 9.5, 9, 15, 3.5);
+    s.p.drawPath(moon);
+}
+
+void drawPalette(Strokes &s)
+{
+    QPainterPath palette;
+    palette.moveTo(12, 21);
+    palette.cubicTo(6, 21, 3, 16.5, 3, 12);
+    palette.cubicTo(3, 6.5, 7, 3, 12, 3);
+    palette.cubicTo(17.5, 3, 21, 6.5, 21, 10.5);
+    palette.cubicTo(21, 14, 18, 15, 16, 15);
+    palette.cubicTo(13.5, 15, 13, 17, 14, 18.5);
+    palette.cubicTo(14.8, 19.8, 14, 21, 12, 21);
+    s.p.drawPath(palette);
+    s.dot(7.5, 11, 1.3);
+    s.dot(10, 7, 1.3);
+    s.dot(15, 7.5, 1.3);
+}
+
 void drawPeople(Strokes &s)
 {
     s.circle(9, 8, 3.2);
@@ -233,6 +377,39 @@ void drawPeople(Strokes &s)
     shoulders.moveTo(15.5, 13.6);
     shoulders.cubicTo(19, 13.6, 21, 15.5, 21, 19);
     s.p.drawPath(shoulders);
+}
+
+// A head and shoulders, moved left to make room for the plus of the adding form.
+void drawPersonShape(Strokes &s, bool adding)
+{
+    const double x = adding ? 9.5 : 12;
+    s.circle(x, 8, 4);
+    QPainterPath body;
+    body.moveTo(x - 7, 21);
+    body.cubicTo(x - 7, 13.5, x + 7, 13.5, x + 7, 21);
+    s.p.drawPath(body);
+    if (adding) {
+        s.line(19.5, 6, 19.5, 12);
+        s.line(16.5, 9, 22.5, 9);
+    }
+}
+
+void drawPerson(Strokes &s)
+{
+    drawPersonShape(s, false);
+}
+
+void drawPersonAdd(Strokes &s)
+{
+    drawPersonShape(s, true);
+}
+
+void drawPin(Strokes &s)
+{
+    s.rect(3, 6, 18, 12);
+    s.dot(7.5, 12, 1.3);
+    s.dot(12, 12, 1.3);
+    s.dot(16.5, 12, 1.3);
 }
 
 void drawPointOfSale(Strokes &s)
@@ -250,6 +427,29 @@ void drawPriceTag(Strokes &s)
 {
     s.poly({{3, 3}, {12, 3}, {21, 12}, {12, 21}, {3, 12}}, true);
     s.circle(7.5, 7.5, 1.5);
+}
+
+void drawPrinter(Strokes &s)
+{
+    s.rect(6, 3, 12, 5, 1);
+    s.rect(3, 8, 18, 9);
+    s.rect(7, 14, 10, 7, 1);
+    s.dot(17.5, 11, 0.9);
+}
+
+void drawReceipt(Strokes &s)
+{
+    s.poly({{5, 2.5}, {5, 21.5}, {7.3, 20}, {9.6, 21.5}, {12, 20}, {14.4, 21.5}, {16.7, 20}, {19, 21.5}, {19, 2.5}});
+    s.line(8.5, 8, 15.5, 8);
+    s.line(8.5, 12, 15.5, 12);
+    s.line(8.5, 16, 13, 16);
+}
+
+void drawSave(Strokes &s)
+{
+    s.poly({{4, 4}, {17, 4}, {20, 7}, {20, 20}, {4, 20}}, true);
+    s.rect(8, 4, 7, 5, 0.5);
+    s.rect(7, 13, 10, 7, 0.5);
 }
 
 void drawSettings(Strokes &s)
@@ -296,11 +496,51 @@ void drawShoppingBag(Strokes &s)
     s.arch(8.5, 15.5, 3.5, 11);
 }
 
+void drawSparkles(Strokes &s)
+{
+    const auto sparkle = [&s](double cx, double cy, double r) {
+        QPainterPath star;
+        star.moveTo(cx, cy - r);
+        star.quadTo(cx, cy, cx + r, cy);
+        star.quadTo(cx, cy, cx, cy + r);
+        star.quadTo(cx, cy, cx - r, cy);
+        star.quadTo(cx, cy, cx, cy - r);
+        s.p.drawPath(star);
+    };
+    sparkle(10, 13, 7);
+    sparkle(18.5, 5.5, 3);
+}
+
+void drawStar(Strokes &s)
+{
+    QPainterPath star;
+    for (int k = 0; k < 10; ++k) {
+        const double a = -std::numbers::pi / 2 + k * std::numbers::pi / 5;
+        const double r = k % 2 == 0 ? 9.5 : 4;
+        const QPointF point(12 + r * std::cos(a), 12.8 + r * std::sin(a));
+        if (k == 0)
+            star.moveTo(point);
+        else
+            star.lineTo(point);
+    }
+    star.closeSubpath();
+    s.p.drawPath(star);
+}
+
 void drawStorefront(Strokes &s)
 {
     s.poly({{3, 9}, {4.5, 4}, {19.5, 4}, {21, 9}}, true);
     s.poly({{4.5, 9}, {4.5, 20}, {19.5, 20}, {19.5, 9}});
     s.rect(10, 14, 4, 6, 0.5);
+}
+
+void drawSun(Strokes &s)
+{
+    s.circle(12, 12, 4);
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * std::numbers::pi / 4;
+        s.line(12 + 6.5 * std::cos(a), 12 + 6.5 * std::sin(a), 12 + 9 * std::cos(a), 12 + 9 * std::sin(a));
+    }
 }
 
 void drawSupportAgent(Strokes &s)
@@ -322,6 +562,11 @@ void drawSwap(Strokes &s)
     s.poly({{8, 12}, {4, 16}, {8, 20}});
 }
 
+void drawSync(Strokes &s)
+{
+    drawSyncArrows(s, false);
+}
+
 void drawTaskDone(Strokes &s)
 {
     s.rect(5, 4, 14, 17);
@@ -337,12 +582,30 @@ void drawTruck(Strokes &s)
     s.circle(17, 17.5, 2);
 }
 
+void drawUpload(Strokes &s)
+{
+    s.line(12, 16, 12, 4);
+    s.poly({{7, 9}, {12, 4}, {17, 9}});
+    s.poly({{4, 15}, {4, 20}, {20, 20}, {20, 15}});
+}
+
 void drawWallet(Strokes &s)
 {
     s.rect(3, 6, 18, 13);
     s.rect(14, 10, 7, 5, 1.5);
     s.dot(17, 12.5, 0.9);
     s.line(5, 6, 16, 3.5);
+}
+
+void drawWater(Strokes &s)
+{
+    QPainterPath waves;
+    for (const double y : {8.0, 13.0, 18.0}) {
+        waves.moveTo(3, y);
+        waves.cubicTo(6, y - 3, 9, y + 3, 12, y);
+        waves.cubicTo(15, y - 3, 18, y + 3, 21, y);
+    }
+    s.p.drawPath(waves);
 }
 
 struct IconPainter
@@ -354,40 +617,66 @@ struct IconPainter
 // One painter per icon, in the order of IconKind.
 constexpr IconPainter kPainters[] = {
     {IconKind::Add, drawAdd},
+    {IconKind::AdminBadge, drawAdminBadge},
+    {IconKind::AllInclusive, drawAllInclusive},
     {IconKind::ArrowForward, drawArrowForward},
     {IconKind::Backup, drawBackup},
     {IconKind::Badge, drawBadge},
     {IconKind::Briefcase, drawBriefcase},
+    {IconKind::BrokenImage, drawBrokenImage},
     {IconKind::Category, drawCategory},
     {IconKind::ChatBubble, drawChatBubble},
+    {IconKind::Check, drawCheck},
+    {IconKind::Checklist, drawChecklist},
     {IconKind::ChevronDown, drawChevronDown},
     {IconKind::ChevronUp, drawChevronUp},
     {IconKind::Close, drawClose},
+    {IconKind::CloudSync, drawCloudSync},
     {IconKind::Dashboard, drawDashboard},
+    {IconKind::DeleteForever, drawDeleteForever},
     {IconKind::DeliveryRider, drawDeliveryRider},
     {IconKind::Desktop, drawDesktop},
+    {IconKind::Edit, drawEdit},
     {IconKind::Eye, drawEye},
     {IconKind::EyeOff, drawEyeOff},
+    {IconKind::Forest, drawForest},
     {IconKind::Globe, drawGlobe},
     {IconKind::HelpOutline, drawHelpOutline},
+    {IconKind::Image, drawImage},
+    {IconKind::Info, drawInfo},
     {IconKind::Insights, drawInsights},
     {IconKind::Inventory, drawInventory},
     {IconKind::Lock, drawLock},
+    {IconKind::LockReset, drawLockReset},
     {IconKind::Logout, drawLogout},
     {IconKind::Map, drawMap},
     {IconKind::Menu, drawMenu},
+    {IconKind::Moon, drawMoon},
+    {IconKind::Palette, drawPalette},
     {IconKind::People, drawPeople},
+    {IconKind::Person, drawPerson},
+    {IconKind::PersonAdd, drawPersonAdd},
+    {IconKind::Pin, drawPin},
     {IconKind::PointOfSale, drawPointOfSale},
     {IconKind::PriceTag, drawPriceTag},
+    {IconKind::Printer, drawPrinter},
+    {IconKind::Receipt, drawReceipt},
+    {IconKind::Save, drawSave},
     {IconKind::Settings, drawSettings},
     {IconKind::Shield, drawShield},
     {IconKind::ShoppingBag, drawShoppingBag},
+    {IconKind::Sparkles, drawSparkles},
+    {IconKind::Star, drawStar},
     {IconKind::Storefront, drawStorefront},
+    {IconKind::Sun, drawSun},
     {IconKind::SupportAgent, drawSupportAgent},
     {IconKind::Swap, drawSwap},
+    {IconKind::Sync, drawSync},
     {IconKind::TaskDone, drawTaskDone},
     {IconKind::Truck, drawTruck},
+    {IconKind::Upload, drawUpload},
     {IconKind::Wallet, drawWallet},
+    {IconKind::Water, drawWater},
 };
 
 } // namespace

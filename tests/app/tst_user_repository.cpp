@@ -50,6 +50,8 @@ private:
         edit.name = user.name;
         edit.email = user.email;
         edit.role = user.role;
+        const QStringList extras = user.permissionExtras.value_or(QStringList());
+        edit.extraKeys = QSet<QString>(extras.begin(), extras.end());
         return edit;
     }
 
@@ -78,6 +80,8 @@ private Q_SLOTS:
     void updateUserChecksThePinOfOthers();
     void nonAdministratorsCannotTouchAdministratorsOrPermissions();
     void deleteUserRules();
+    void nonAdministratorsStayWithinTheirOwnKeys_data();
+    void nonAdministratorsStayWithinTheirOwnKeys();
 };
 
 void TestUserRepository::pinLoginFindsTheOneActiveHolder()
@@ -376,6 +380,56 @@ void TestUserRepository::deleteUserRules()
     QCOMPARE(users().deleteUser(staleCopy).message, QStringLiteral("Solo un Administrador puede eliminar a un Administrador."));
     QVERIFY(users().userById(promoted.id));
     QCOMPARE(users().deleteUser(other).message, QStringLiteral("El usuario ya no existe."));
+}
+
+void TestUserRepository::nonAdministratorsStayWithinTheirOwnKeys_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("done");
+    QTest::newRow("create within own keys") << "createCashier" << true;
+    QTest::newRow("create a role with a key not held") << "createSeller" << false;
+    QTest::newRow("PIN of an account with more keys") << "pinOfSeller" << false;
+    QTest::newRow("e-mail of an account with more keys") << "emailOfSeller" << false;
+    QTest::newRow("name of an account with more keys") << "nameOfSeller" << true;
+    QTest::newRow("own password") << "ownPassword" << true;
+}
+
+void TestUserRepository::nonAdministratorsStayWithinTheirOwnKeys()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, done);
+    // The seller holds "pos.discount" and more, which a cashier manager lacks.
+    const User seller = m_f->addUser(QStringLiteral("Vera"), QStringLiteral("VENDEDOR"), quickHash(QStringLiteral("2468")),
+                                     quickHash(QStringLiteral("clave-vera")));
+    const User manager = loginManager();
+    const QString refusal = QStringLiteral("No podés crear ni modificar las credenciales de una cuenta con permisos "
+                                           "que tu usuario no tiene.");
+    Outcome result;
+    if (action.startsWith(QStringLiteral("create"))) {
+        const QString role = action == QStringLiteral("createCashier") ? QStringLiteral("CAJERO") : QStringLiteral("VENDEDOR");
+        result = users().createUser(QStringLiteral("Nueva"), QStringLiteral("nueva@negocio.test"), QStringLiteral("x"),
+                                    QStringLiteral("3131"), role);
+        QCOMPARE(users().allUsers().size(), done ? 4 : 3);
+    } else if (action == QStringLiteral("ownPassword")) {
+        UserEdit edit = editOf(manager);
+        edit.newPassword = QStringLiteral("nueva-clave");
+        result = users().updateUser(manager, edit);
+        QCOMPARE(verifySecret(QStringLiteral("nueva-clave"), stored(manager).password.value_or(QString())), done);
+    } else {
+        UserEdit edit = editOf(seller);
+        if (action == QStringLiteral("pinOfSeller"))
+            edit.pin = QStringLiteral("1357");
+        else if (action == QStringLiteral("emailOfSeller"))
+            edit.email = QStringLiteral("mia@negocio.test");
+        else
+            edit.name = QStringLiteral("Vera L.");
+        result = users().updateUser(seller, edit);
+        QCOMPARE(verifySecret(QStringLiteral("2468"), stored(seller).pinCode), true);
+        QCOMPARE(stored(seller).email, done ? edit.email : seller.email);
+    }
+    QCOMPARE(result.succeeded, done);
+    if (!done)
+        QCOMPARE(result.message, refusal);
 }
 
 QTEST_GUILESS_MAIN(TestUserRepository)
