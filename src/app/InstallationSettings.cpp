@@ -50,6 +50,7 @@ InstallationSettings InstallationSettings::fromFile(const QString &path)
         if (!given.isEmpty())
             value = given;
     };
+    address("cloudServerPlaceholderHost", settings.cloudServerPlaceholderHost);
     address("arcaWsaaTestingUrl", settings.arcaWsaaTestingUrl);
     address("arcaWsaaProductionUrl", settings.arcaWsaaProductionUrl);
     address("arcaWsfeTestingUrl", settings.arcaWsfeTestingUrl);

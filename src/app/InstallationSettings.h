@@ -20,6 +20,9 @@ struct InstallationSettings
     QString googleTokenUrl;
     QString googleUserInfoUrl;
     QString cloudServerUrl;
+    // The example host that the cloud server setting shows as its placeholder: a server URL
+    // naming it counts as not set.
+    QString cloudServerPlaceholderHost = QStringLiteral("tu-servidor.ejemplo.com");
     QString cloudApiBaseUrl;
     QString storeBuilderApiUrl;
     QString cloudAccountKey;

@@ -108,6 +108,12 @@ void OrderedJsonWriter::null()
     m_text += QLatin1String("null");
 }
 
+void OrderedJsonWriter::encoded(const QString &json)
+{
+    beginValue();
+    m_text += json;
+}
+
 // Inside an object a value follows its key; inside an array it starts a new element.
 void OrderedJsonWriter::beginValue()
 {

@@ -35,6 +35,8 @@ public:
     // ("150.0", "2.5", "1e-7", "1e+21"). NaN and infinities, which JSON cannot hold, are null.
     void number(double value);
     void null();
+    // A value already written as JSON text (by a compact writer of its own), taken as it is.
+    void encoded(const QString &json);
 
     // The text number() writes for a finite double.
     static QString numberText(double value);

@@ -22,6 +22,10 @@ void setCurrentProfileId(const QString &id)
 
 QString profileKey(const QString &key)
 {
-    const QString &id = profileIdStorage();
-    return id.isEmpty() ? key : id + QLatin1Char(':') + key;
+    return profileKey(profileIdStorage(), key);
+}
+
+QString profileKey(const QString &profileId, const QString &key)
+{
+    return profileId.isEmpty() ? key : profileId + QLatin1Char(':') + key;
 }

@@ -47,8 +47,17 @@ int DateTime::microsecondOfSecond() const
 
 QString DateTime::toIsoLocal() const
 {
-    const QDateTime local = toLocalQDateTime();
-    QString text = local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    return isoText(toLocalQDateTime());
+}
+
+QString DateTime::toIsoUtc() const
+{
+    return isoText(toLocalQDateTime().toUTC()) + QLatin1Char('Z');
+}
+
+QString DateTime::isoText(const QDateTime &wallClock) const
+{
+    QString text = wallClock.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     const int micro = microsecondOfSecond() % 1000;
     if (micro != 0)
         text += QStringLiteral("%1").arg(micro, 3, 10, QLatin1Char('0'));

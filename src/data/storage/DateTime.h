@@ -30,6 +30,8 @@ public:
     int microsecondOfSecond() const;
     // Local time without a zone, with milliseconds, and microseconds when they are not zero.
     QString toIsoLocal() const;
+    // The same form in UTC, followed by "Z".
+    QString toIsoUtc() const;
 
     DateTime addMicroseconds(qint64 us) const { return DateTime(m_us + us); }
 
@@ -37,5 +39,7 @@ public:
 
 private:
     constexpr explicit DateTime(qint64 us) : m_us(us) {}
+    // The wall-clock fields of the instant with milliseconds, and microseconds when not zero.
+    QString isoText(const QDateTime &wallClock) const;
     qint64 m_us = 0;
 };
