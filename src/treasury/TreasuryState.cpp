@@ -78,8 +78,10 @@ TreasuryState::TreasuryState(ShellState &shell, SalesService *sales)
               .all();
       })
 {
+    // Every check of the session (an opening, a close, a repair) moves the shift's figures,
+    // its sales and the closed sessions.
     for (StateHolderBase *follower :
-         std::initializer_list<StateHolderBase *>{&m_shiftTotals, &m_shiftSales})
+         std::initializer_list<StateHolderBase *>{&m_shiftTotals, &m_shiftSales, &m_closedShifts})
         QObject::connect(&m_cashSession, &StateHolderBase::changed, follower,
                          &StateHolderBase::invalidate);
     QObject::connect(&m_cashSession, &CashSessionService::drawerMovementsChanged, &m_expenses,

@@ -353,7 +353,7 @@ void TestCashSession::holdersFollowTheirWriters()
     } cases[] = {
         {"cash opened",
          [&] { state.cashSession().openCashSession(QStringLiteral("Caja"), 0); },
-         {QStringLiteral("totals"), QStringLiteral("sales")}},
+         {QStringLiteral("totals"), QStringLiteral("sales"), QStringLiteral("closed")}},
         {"sale committed",
          [&] { Q_EMIT sales.salesChanged({1}); },
          {QStringLiteral("totals"), QStringLiteral("sales"), QStringLiteral("coupons"),
@@ -397,6 +397,13 @@ void TestCashSession::holdersFollowTheirWriters()
              QVERIFY_THROWS_EXCEPTION(MessageError, finance.collectClientAccount(client.id, 100));
          },
          {}},
+        {"cash closed",
+         [&] {
+             QVERIFY(state.cashSession()
+                         .closeCashSession(QStringLiteral("Caja"), QString(), 0, 0)
+                         .closed);
+         },
+         {QStringLiteral("totals"), QStringLiteral("sales"), QStringLiteral("closed")}},
     };
     for (const auto &c : cases) {
         std::vector<std::unique_ptr<QSignalSpy>> spies;
