@@ -98,29 +98,40 @@ void TestShiftTotals::openingStartsBeforeTodaysFirstSale_data()
 {
     QTest::addColumn<Times>("sales");
     QTest::addColumn<OptionalTime>("closedToday");
+    QTest::addColumn<OptionalTime>("deletedSale");
     QTest::addColumn<DateTime>("openedAt");
     QTest::addColumn<double>("counted");
 
     const Times morning{TreasuryFixture::at(9, 30), TreasuryFixture::at(11, 0)};
     const OptionalTime closeAtTen(TreasuryFixture::at(10, 0));
+    const OptionalTime none;
     QTest::newRow("sales before the opening")
-        << morning << OptionalTime() << TreasuryFixture::at(9, 29, 59) << 200.0;
+        << morning << none << none << TreasuryFixture::at(9, 29, 59) << 200.0;
     QTest::newRow("after a close at 10:00")
-        << morning << closeAtTen << TreasuryFixture::at(10, 59, 59) << 100.0;
-    QTest::newRow("no sale today") << Times{TreasuryFixture::yesterday(18, 0)} << OptionalTime()
+        << morning << closeAtTen << none << TreasuryFixture::at(10, 59, 59) << 100.0;
+    QTest::newRow("no sale today") << Times{TreasuryFixture::yesterday(18, 0)} << none << none
                                    << TreasuryFixture::at(15, 0) << 0.0;
     QTest::newRow("a sale at the close itself") << Times{TreasuryFixture::at(10, 0)} << closeAtTen
-                                                << TreasuryFixture::at(9, 59, 59) << 100.0;
+                                                << none << TreasuryFixture::at(9, 59, 59) << 100.0;
+    QTest::newRow("a deleted sale moves nothing")
+        << morning << none << OptionalTime(TreasuryFixture::at(8, 0))
+        << TreasuryFixture::at(9, 29, 59) << 200.0;
 }
 
 void TestShiftTotals::openingStartsBeforeTodaysFirstSale()
 {
     QFETCH(Times, sales);
     QFETCH(OptionalTime, closedToday);
+    QFETCH(OptionalTime, deletedSale);
     QFETCH(DateTime, openedAt);
     QFETCH(double, counted);
     for (const DateTime &date : sales)
         m_f->sale(date, 100);
+    if (deletedSale) {
+        Sale deleted = m_f->sale(*deletedSale, 100);
+        deleted.isDeleted = true;
+        m_f->store(deleted);
+    }
     if (closedToday)
         m_f->session(TreasuryFixture::at(7, 0), 0, QStringLiteral("CLOSED"), closedToday);
     m_f->cash().openCashSession(QStringLiteral("Cajero POS"), 0);
