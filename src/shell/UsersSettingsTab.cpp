@@ -241,10 +241,8 @@ private:
             return;
         }
         ModalDialog<ConfirmDialog> confirm(this, QStringLiteral("Eliminar a ") + user.name, QStringLiteral("Cancelar"),
-                                           QStringLiteral("Eliminar Definitivamente"), IconKind::DeleteForever);
+                                           QStringLiteral("Eliminar Definitivamente"), IconKind::DeleteForever, IconTone::Error);
         confirm->setObjectName(QStringLiteral("deleteUserDialog"));
-        if (IconView *icon = confirm->findChild<IconView *>())
-            icon->setTone(IconTone::Error);
         confirm->addText(QStringLiteral("¿Estás seguro de que deseas eliminar permanentemente al usuario \"%1\" (%2)?\n\n"
                                         "Esta acción borrará la cuenta de la base de datos.")
                              .arg(user.name, user.email));
