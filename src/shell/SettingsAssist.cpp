@@ -1,17 +1,19 @@
 #include "SettingsAssist.h"
 
+#include "data/ProcessInstance.h"
+
 namespace {
 
-SettingsAssist *installedAssist = nullptr;
+ProcessInstance<SettingsAssist> installedAssist;
 
 } // namespace
 
 SettingsAssist *SettingsAssist::instance()
 {
-    return installedAssist;
+    return installedAssist.installed();
 }
 
 void SettingsAssist::setInstance(SettingsAssist *assist)
 {
-    installedAssist = assist;
+    installedAssist.setInstance(assist);
 }
