@@ -216,7 +216,7 @@ void SettingsScreen::refreshTabs()
     while (m_tabBar->count() > 0)
         m_tabBar->removeTab(0);
     for (const SettingsTab &tab : m_visible)
-        m_tabBar->addTab(themedIcon(tab.icon, IconTone::BarIcons), tab.title);
+        m_tabBar->addTab(themedIcon(tab.icon, IconTone::BarIcons), QString(tab.title).replace(u'&', QStringLiteral("&&")));
     m_tabBar->setCurrentIndex(current);
     updateActions();
     m_states->setCurrentWidget(m_mainPage);

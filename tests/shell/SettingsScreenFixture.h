@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -60,6 +61,12 @@ public:
         const User user = m_state.addUser(name, role.code, quickHash(QStringLiteral("4321")));
         loginAs(state(), user);
         return user;
+    }
+
+    // The title the tab shows ("Ventas & POS"; the tab bar's text doubles the "&").
+    static QString tabTitle(const SettingsScreen &screen, int index)
+    {
+        return screen.tabBar()->tabText(index).replace(QStringLiteral("&&"), QStringLiteral("&"));
     }
 
     template<typename W>

@@ -33,7 +33,7 @@ private:
     {
         QStringList titles;
         for (int i = 0; i < screen.tabBar()->count(); ++i)
-            titles << screen.tabBar()->tabText(i);
+            titles << SettingsScreenFixture::tabTitle(screen, i);
         return titles;
     }
     static bool saveShown(SettingsScreen &screen)
@@ -44,7 +44,7 @@ private:
     static void showTab(SettingsScreen &screen, const QString &title)
     {
         for (int i = 0; i < screen.tabBar()->count(); ++i) {
-            if (screen.tabBar()->tabText(i) == title)
+            if (SettingsScreenFixture::tabTitle(screen, i) == title)
                 screen.tabBar()->setCurrentIndex(i);
         }
         QCoreApplication::processEvents();
@@ -183,7 +183,7 @@ void TestSettingsScreen::layoutFollowsTheWindow()
     screen->resize(wide ? QSize(899, 800) : QSize(1000, 700));
     QCoreApplication::processEvents();
     QCOMPARE(screen->isWide(), !wide);
-    QCOMPARE(screen->tabBar()->tabText(screen->tabBar()->currentIndex()), QStringLiteral("Ventas & POS"));
+    QCOMPARE(SettingsScreenFixture::tabTitle(*screen, screen->tabBar()->currentIndex()), QStringLiteral("Ventas & POS"));
 }
 
 void TestSettingsScreen::sectionsWithoutAPageShowTheirTitle()

@@ -31,7 +31,7 @@ private:
     {
         auto screen = m_s->open();
         for (int i = 0; i < screen->tabBar()->count(); ++i) {
-            if (screen->tabBar()->tabText(i) == tab)
+            if (SettingsScreenFixture::tabTitle(*screen, i) == tab)
                 screen->tabBar()->setCurrentIndex(i);
         }
         QCoreApplication::processEvents();
