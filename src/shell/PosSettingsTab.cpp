@@ -88,8 +88,10 @@ QWidget *buildPosSettingsTab(SettingsForm &form, bool wide, QPointer<SettingsScr
     bindText(currency.edit, form, &SettingsFormValues::currencySymbol);
     QBoxLayout *pair = wide ? static_cast<QBoxLayout *>(new QHBoxLayout) : new QVBoxLayout;
     pair->setSpacing(16);
-    pair->addWidget(vatRateBox(form, content), 1, Qt::AlignTop);
-    pair->addWidget(currency.box, 1, Qt::AlignTop);
+    // Side by side they share the width; stacked they take only their height.
+    const int stretch = wide ? 1 : 0;
+    pair->addWidget(vatRateBox(form, content), stretch, Qt::AlignTop);
+    pair->addWidget(currency.box, stretch, Qt::AlignTop);
     column->addLayout(pair);
     return page.page;
 }

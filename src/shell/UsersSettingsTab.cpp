@@ -183,7 +183,10 @@ private:
         QLabel *name = elided(user.name, card);
         name->setObjectName(QStringLiteral("userName"));
         name->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
-        nameRow->addWidget(name, 1);
+        // As wide as the name needs, cut only when the card is narrower; "Vos" right after it.
+        name->ensurePolished();
+        name->setMaximumWidth(name->fontMetrics().horizontalAdvance(user.name) + 4);
+        nameRow->addWidget(name, 100);
         if (isCurrent) {
             auto *chip = new QLabel(QStringLiteral("Vos"), card);
             chip->setObjectName(QStringLiteral("currentUserChip"));
@@ -192,6 +195,7 @@ private:
                                     .arg(cssColor(withOpacity(appliedTheme().primary, 0.16)), cssColor(appliedTheme().primary)));
             nameRow->addWidget(chip);
         }
+        nameRow->addStretch(1);
         texts->addLayout(nameRow);
         QLabel *email = elided(user.email, card);
         email->setProperty("textRole", QStringLiteral("muted"));

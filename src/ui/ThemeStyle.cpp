@@ -162,6 +162,10 @@ QString themeStyleSheet(const Theme &t)
                .arg(cssColor(t.barBackground), cssColor(t.tabUnselected));
     css += QStringLiteral("QTabBar::tab:selected { color: %1; font-weight: bold; border-bottom: 3px solid %2; }\n")
                .arg(cssColor(t.tabSelected), cssColor(t.tabIndicator));
+    // The scroll buttons of a tab bar wider than its place, drawn over the bar, not over the tabs' text.
+    css += QStringLiteral("QTabBar::scroller { width: 64px; }\n");
+    css += QStringLiteral("QTabBar QToolButton { background: %1; color: %2; border: none; }\n")
+               .arg(cssColor(t.barBackground), cssColor(t.tabUnselected));
 
     // The side menu of the main window.
     css += QStringLiteral("QFrame#sideMenu { background: %1; border: none; }\n")
