@@ -137,7 +137,7 @@ QString themeStyleSheet(const Theme &t)
                .arg(cssColor(fieldFill(t)), outline, primary, cssColor(t.onPrimary));
     css += QStringLiteral("QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus,"
                           " QComboBox:focus { border: 2px solid %1; padding: 8px 11px; }\n").arg(primary);
-    css += QStringLiteral("QLineEdit:disabled { color: %1; }\n").arg(disabledText);
+    css += QStringLiteral("QLineEdit:disabled, QComboBox:disabled { color: %1; }\n").arg(disabledText);
 
     // Scrolling.
     css += QStringLiteral("QScrollArea { background: transparent; border: none; }\n"
