@@ -12,6 +12,7 @@
 #include "pos/PosState.h"
 
 #include "data/ProductQueries.h"
+#include "data/PromotionStorage.h"
 #include "data/RoleQueries.h"
 
 #include <QApplication>
@@ -90,6 +91,29 @@ inline ProductSamples storeProductSamples(ProfileDatabaseFixture &profile)
     s.mate = profile.store(
         sampleProduct(QStringLiteral("Mate de calabaza"), QStringLiteral("7790007"), 100));
     return s;
+}
+
+inline Promotion promotion(const QString &name, const QString &type,
+                           const std::function<void(Promotion &)> &set)
+{
+    Promotion p = initPromotion();
+    p.name = name;
+    p.type = type;
+    p.companyId = companyIdValue();
+    p.isActive = true;
+    set(p);
+    return p;
+}
+
+// Buying one of `trigger` gives one `gift`.
+inline Promotion gift(const QString &name, qint64 trigger, qint64 gift)
+{
+    return promotion(name, kPromotionBonusProduct, [=](Promotion &p) {
+        p.applicableProductIds = QList<qint64>{trigger};
+        p.triggerQty = 1;
+        p.bonusQty = 1;
+        p.bonusProductId = gift;
+    });
 }
 
 // Every product not deleted, in id order.
