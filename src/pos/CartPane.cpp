@@ -134,6 +134,7 @@ CartLineRow *CartPane::rowAt(int index)
         Q_EMIT focusSearchRequested();
     });
     m_rows->insertWidget(index, row);
+    row->show();
     return row;
 }
 
