@@ -1,9 +1,11 @@
 #include "CounterProducts.h"
 
-CounterProducts::CounterProducts(StateHolderBase &source, Read read, QObject *parent)
-    : StateHolderBase(parent), m_read(std::move(read))
+#include "catalog/LiveProducts.h"
+
+CounterProducts::CounterProducts(LiveProducts &live, QObject *parent)
+    : StateHolderBase(parent), m_live(live)
 {
-    connect(&source, &StateHolderBase::changed, this, &CounterProducts::invalidate);
+    connect(&live, &StateHolderBase::changed, this, &CounterProducts::invalidate);
 }
 
 std::shared_ptr<const PreparedProducts> CounterProducts::value()
@@ -11,7 +13,7 @@ std::shared_ptr<const PreparedProducts> CounterProducts::value()
     if (!m_prepared) {
         QList<Product> products;
         try {
-            products = m_read();
+            products = m_live.value();
         } catch (const DatabaseError &) {
         }
         m_prepared = std::make_shared<const PreparedProducts>(std::move(products));

@@ -4,26 +4,24 @@
 
 #include "app/StateHolder.h"
 
-#include <functional>
 #include <memory>
 
-// The live product list as the counter uses it: prepared for search and scanning once per
-// value of its source, at the first read after the source changed. An empty list while the
-// source cannot be read.
+class LiveProducts;
+
+// The live products as the counter uses them: prepared for search and scanning once per
+// value of the list, at the first read after it changed. An empty list while the products
+// cannot be read.
 class CounterProducts final : public StateHolderBase
 {
     Q_OBJECT
 
 public:
-    using Read = std::function<QList<Product>()>;
-
-    // `read` answers the source's list and throws DatabaseError when it cannot.
-    CounterProducts(StateHolderBase &source, Read read, QObject *parent = nullptr);
+    explicit CounterProducts(LiveProducts &live, QObject *parent = nullptr);
 
     std::shared_ptr<const PreparedProducts> value();
     void invalidate() override;
 
 private:
-    Read m_read;
+    LiveProducts &m_live;
     std::shared_ptr<const PreparedProducts> m_prepared;
 };

@@ -2,7 +2,6 @@
 
 #include "CartPane.h"
 #include "ClientPicker.h"
-#include "CounterProducts.h"
 #include "PosState.h"
 #include "ProductSearchPane.h"
 #include "TotalsPanel.h"
@@ -64,11 +63,12 @@ QFrame *divider(QWidget *parent)
 
 } // namespace
 
-PosScreen::PosScreen(ShellState &shell, PosState &pos, CounterProducts &products, QWidget *parent)
+PosScreen::PosScreen(ShellState &shell, PosState &pos, LiveProducts &live, QWidget *parent)
     : QWidget(parent),
       m_pos(pos),
-      m_products(new ProductSearchPane(products, pos.cart(), this)),
-      m_cart(new CartPane(pos, products, this)),
+      m_counterProducts(live),
+      m_products(new ProductSearchPane(m_counterProducts, pos.cart(), this)),
+      m_cart(new CartPane(pos, m_counterProducts, this)),
       m_layouts(new QStackedWidget(this)),
       m_wide(new QWidget(this)),
       m_tabs(new QTabWidget(this))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CounterProducts.h"
+
 #include "data/Client.h"
 
 #include <QWidget>
@@ -7,7 +9,7 @@
 #include <optional>
 
 class CartPane;
-class CounterProducts;
+class LiveProducts;
 class PosState;
 class ProductSearchPane;
 class QStackedWidget;
@@ -23,8 +25,7 @@ class PosScreen final : public QWidget
     Q_OBJECT
 
 public:
-    PosScreen(ShellState &shell, PosState &pos, CounterProducts &products,
-              QWidget *parent = nullptr);
+    PosScreen(ShellState &shell, PosState &pos, LiveProducts &live, QWidget *parent = nullptr);
 
     PosState &pos() const { return m_pos; }
     const std::optional<Client> &selectedClient() const { return m_client; }
@@ -52,6 +53,7 @@ private:
     void updateCartTab();
 
     PosState &m_pos;
+    CounterProducts m_counterProducts;
     ProductSearchPane *m_products;
     CartPane *m_cart;
     QStackedWidget *m_layouts;

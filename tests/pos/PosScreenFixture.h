@@ -7,11 +7,10 @@
 #include "pos/ActivePromotions.h"
 #include "pos/CartState.h"
 #include "pos/ClickSound.h"
-#include "pos/CounterProducts.h"
 #include "pos/PosScreen.h"
 #include "pos/PosState.h"
 
-#include "data/ProductQueries.h"
+#include "catalog/LiveProducts.h"
 #include "data/PromotionStorage.h"
 #include "data/RoleQueries.h"
 
@@ -116,14 +115,6 @@ inline Promotion gift(const QString &name, qint64 trigger, qint64 gift)
     });
 }
 
-// Every product not deleted, in id order.
-inline QList<Product> storedLiveProducts(Database &db)
-{
-    QList<Product> products = productCollection(db).query().orderBy(QStringLiteral("id")).all();
-    products.removeIf([](const Product &p) { return p.isDeleted; });
-    return products;
-}
-
 // A POS screen over a profile database with the sample products, a user holding exactly the
 // given keys, and the click sound counted.
 class PosScreenFixture
@@ -132,8 +123,7 @@ public:
     explicit PosScreenFixture(const QStringList &permissions = allKeys())
         : samples(storeProductSamples(shell.profile())),
           promotions(shell.db()),
-          live([this] { return storedLiveProducts(shell.db()); }),
-          products(live, [this] { return live.value(); }),
+          live(shell.db()),
           pos(shell.db(), shell.state().currentUser(), promotions)
     {
         Role role = initRole();
@@ -153,7 +143,7 @@ public:
     // Builds the screen (after the hooks are installed) at the size, shown and active.
     PosScreen &open(QSize size = QSize(1100, 700))
     {
-        screen = std::make_unique<PosScreen>(shell.state(), pos, products);
+        screen = std::make_unique<PosScreen>(shell.state(), pos, live);
         screen->resize(size);
         screen->show();
         screen->activateWindow();
@@ -183,8 +173,7 @@ public:
     ShellStateFixture shell;
     ProductSamples samples;
     ActivePromotions promotions;
-    StateHolder<QList<Product>> live;
-    CounterProducts products;
+    LiveProducts live;
     PosState pos;
     CountingClickSound sound;
     std::unique_ptr<PosScreen> screen;

@@ -202,7 +202,6 @@ private Q_SLOTS:
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("variantCard_1")),
                               Qt::LeftButton);
         });
-        f.products.value(); // the pane adds from the prepared list
         f.screen->productsPane()->addProductToCart(f.samples.remera);
         QCOMPARE(f.lines().size(), 1);
         QCOMPARE(skuOf(f.lines().first()), QStringLiteral("REM-M"));
