@@ -1,11 +1,14 @@
 #include "CatalogState.h"
 
 #include "app/ShellState.h"
+#include "data/ProcessInstance.h"
 #include "data/ProductQueries.h"
 
 #include <QObject>
 
 namespace {
+
+ProcessInstance<CatalogState> installedState;
 
 TaxonomyListState::Compute itemList(TaxonomyRepository &taxonomy, const QString &type)
 {
@@ -63,4 +66,14 @@ void CatalogState::productsWritten(const QList<qint64> &ids)
     }
     if (m_taxonomy.seedTaxonomyFromProducts(written) > 0)
         invalidateTaxonomyLists();
+}
+
+CatalogState &CatalogState::instance()
+{
+    return installedState.installedOr([] { return CatalogState(ShellState::instance()); });
+}
+
+void CatalogState::setInstance(CatalogState *state)
+{
+    installedState.setInstance(state);
 }

@@ -30,6 +30,12 @@ public:
     CatalogState(const CatalogState &) = delete;
     CatalogState &operator=(const CatalogState &) = delete;
 
+    // The installed state, else the process's own over ShellState::instance(), made on first
+    // use; throws DatabaseError while the profile's database is not open.
+    static CatalogState &instance();
+    // Replaces the process state (nullptr restores the process's own). The caller keeps ownership.
+    static void setInstance(CatalogState *state);
+
     ShellState &shell() { return m_shell; }
     Database &database() const { return m_db; }
     ProductRepository &products() { return m_products; }

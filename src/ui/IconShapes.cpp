@@ -119,6 +119,13 @@ void drawBrokenImage(Strokes &s)
     s.poly({{4, 15}, {8, 18}, {12, 15}, {16, 18}, {20, 15}, {20, 20}, {4, 20}}, true);
 }
 
+void drawCart(Strokes &s)
+{
+    s.poly({{2, 4}, {5, 4}, {7.5, 15}, {18, 15}, {20.5, 7}, {6, 7}});
+    s.circle(9, 19, 1.5);
+    s.circle(17, 19, 1.5);
+}
+
 void drawCategory(Strokes &s)
 {
     s.poly({{12, 3}, {17, 11}, {7, 11}}, true);
@@ -215,6 +222,14 @@ void drawDeliveryRider(Strokes &s)
     s.circle(9, 4.5, 1.8);
 }
 
+void drawDescription(Strokes &s)
+{
+    s.poly({{5, 3}, {14, 3}, {19, 8}, {19, 21}, {5, 21}}, true);
+    s.poly({{14, 3}, {14, 8}, {19, 8}});
+    s.line(8, 13, 16, 13);
+    s.line(8, 17, 16, 17);
+}
+
 void drawDesktop(Strokes &s)
 {
     s.rect(3, 4, 18, 12);
@@ -250,6 +265,15 @@ void drawForest(Strokes &s)
     s.line(8, 16, 8, 21);
     s.poly({{16.5, 8}, {21, 16}, {14.5, 16}});
     s.line(17, 16, 17, 21);
+}
+
+void drawGift(Strokes &s)
+{
+    s.rect(3, 8, 18, 4, 1);
+    s.rect(5, 12, 14, 9, 1);
+    s.line(12, 8, 12, 21);
+    s.poly({{12, 8}, {8.5, 4.5}, {6.5, 6}, {8, 8}});
+    s.poly({{12, 8}, {15.5, 4.5}, {17.5, 6}, {16, 8}});
 }
 
 void drawGlobe(Strokes &s)
@@ -380,28 +404,33 @@ void drawPeople(Strokes &s)
 }
 
 // A head and shoulders, moved left to make room for the plus of the adding form.
-void drawPersonShape(Strokes &s, bool adding)
+// A head and shoulders centred on x; a sign beside it needs x moved to the left.
+void drawPersonShape(Strokes &s, double x)
 {
-    const double x = adding ? 9.5 : 12;
     s.circle(x, 8, 4);
     QPainterPath body;
     body.moveTo(x - 7, 21);
     body.cubicTo(x - 7, 13.5, x + 7, 13.5, x + 7, 21);
     s.p.drawPath(body);
-    if (adding) {
-        s.line(19.5, 6, 19.5, 12);
-        s.line(16.5, 9, 22.5, 9);
-    }
 }
 
 void drawPerson(Strokes &s)
 {
-    drawPersonShape(s, false);
+    drawPersonShape(s, 12);
 }
 
 void drawPersonAdd(Strokes &s)
 {
-    drawPersonShape(s, true);
+    drawPersonShape(s, 9.5);
+    s.line(19.5, 6, 19.5, 12);
+    s.line(16.5, 9, 22.5, 9);
+}
+
+void drawPersonSearch(Strokes &s)
+{
+    drawPersonShape(s, 9.5);
+    s.circle(19, 8.5, 2.3);
+    s.line(20.7, 10.2, 22.5, 12);
 }
 
 void drawPin(Strokes &s)
@@ -450,6 +479,31 @@ void drawSave(Strokes &s)
     s.poly({{4, 4}, {17, 4}, {20, 7}, {20, 20}, {4, 20}}, true);
     s.rect(8, 4, 7, 5, 0.5);
     s.rect(7, 13, 10, 7, 0.5);
+}
+
+void drawScale(Strokes &s)
+{
+    s.line(12, 4, 12, 20);
+    s.line(8, 20, 16, 20);
+    s.line(5, 7, 19, 7);
+    s.poly({{5, 7}, {2.5, 13}, {7.5, 13}}, true);
+    s.poly({{19, 7}, {16.5, 13}, {21.5, 13}}, true);
+}
+
+void drawScanner(Strokes &s)
+{
+    s.poly({{3, 8}, {3, 4}, {7, 4}});
+    s.poly({{17, 4}, {21, 4}, {21, 8}});
+    s.poly({{21, 16}, {21, 20}, {17, 20}});
+    s.poly({{7, 20}, {3, 20}, {3, 16}});
+    for (double x : {7.0, 10.0, 12.5, 14.5, 17.0})
+        s.line(x, 8, x, 16);
+}
+
+void drawSearch(Strokes &s)
+{
+    s.circle(10, 10, 6);
+    s.line(14.5, 14.5, 20, 20);
 }
 
 void drawSettings(Strokes &s)
@@ -589,6 +643,14 @@ void drawUpload(Strokes &s)
     s.poly({{4, 15}, {4, 20}, {20, 20}, {20, 15}});
 }
 
+void drawVariants(Strokes &s)
+{
+    s.rect(3, 3, 8, 8, 1.5);
+    s.rect(13, 3, 8, 8, 1.5);
+    s.rect(3, 13, 8, 8, 1.5);
+    s.circle(17, 17, 4);
+}
+
 void drawWallet(Strokes &s)
 {
     s.rect(3, 6, 18, 13);
@@ -624,6 +686,7 @@ constexpr IconPainter kPainters[] = {
     {IconKind::Badge, drawBadge},
     {IconKind::Briefcase, drawBriefcase},
     {IconKind::BrokenImage, drawBrokenImage},
+    {IconKind::Cart, drawCart},
     {IconKind::Category, drawCategory},
     {IconKind::ChatBubble, drawChatBubble},
     {IconKind::Check, drawCheck},
@@ -635,11 +698,13 @@ constexpr IconPainter kPainters[] = {
     {IconKind::Dashboard, drawDashboard},
     {IconKind::DeleteForever, drawDeleteForever},
     {IconKind::DeliveryRider, drawDeliveryRider},
+    {IconKind::Description, drawDescription},
     {IconKind::Desktop, drawDesktop},
     {IconKind::Edit, drawEdit},
     {IconKind::Eye, drawEye},
     {IconKind::EyeOff, drawEyeOff},
     {IconKind::Forest, drawForest},
+    {IconKind::Gift, drawGift},
     {IconKind::Globe, drawGlobe},
     {IconKind::HelpOutline, drawHelpOutline},
     {IconKind::Image, drawImage},
@@ -656,12 +721,16 @@ constexpr IconPainter kPainters[] = {
     {IconKind::People, drawPeople},
     {IconKind::Person, drawPerson},
     {IconKind::PersonAdd, drawPersonAdd},
+    {IconKind::PersonSearch, drawPersonSearch},
     {IconKind::Pin, drawPin},
     {IconKind::PointOfSale, drawPointOfSale},
     {IconKind::PriceTag, drawPriceTag},
     {IconKind::Printer, drawPrinter},
     {IconKind::Receipt, drawReceipt},
     {IconKind::Save, drawSave},
+    {IconKind::Scale, drawScale},
+    {IconKind::Scanner, drawScanner},
+    {IconKind::Search, drawSearch},
     {IconKind::Settings, drawSettings},
     {IconKind::Shield, drawShield},
     {IconKind::ShoppingBag, drawShoppingBag},
@@ -675,6 +744,7 @@ constexpr IconPainter kPainters[] = {
     {IconKind::TaskDone, drawTaskDone},
     {IconKind::Truck, drawTruck},
     {IconKind::Upload, drawUpload},
+    {IconKind::Variants, drawVariants},
     {IconKind::Wallet, drawWallet},
     {IconKind::Water, drawWater},
 };

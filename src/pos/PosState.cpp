@@ -1,0 +1,29 @@
+#include "PosState.h"
+
+#include "app/CurrentUserState.h"
+
+namespace {
+
+std::optional<qint64> userIdOf(const CurrentUserState &currentUser)
+{
+    return currentUser.value() ? std::optional(currentUser.value()->id) : std::nullopt;
+}
+
+} // namespace
+
+PosState::PosState(Database &db, CurrentUserState &currentUser, ActivePromotions &promotions,
+                   QObject *parent)
+    : QObject(parent),
+      m_applied(m_cart, promotions),
+      m_discount(m_applied),
+      m_clients(db),
+      m_userId(userIdOf(currentUser))
+{
+    connect(&currentUser, &StateHolderBase::changed, this, [this, &currentUser] {
+        const std::optional<qint64> userId = userIdOf(currentUser);
+        if (userId == m_userId)
+            return;
+        m_userId = userId;
+        m_cart.clearCart();
+    });
+}

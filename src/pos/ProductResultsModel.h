@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ProductSearch.h"
+
+#include <QAbstractListModel>
+
+#include <memory>
+
+// The products a search found, for the floating result list: the name and, as the detail
+// line, barcode, category, stock, price and the number of variants.
+class ProductResultsModel final : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    // Searches the prepared list; a text that extends the previous one searches only within
+    // its results.
+    void search(std::shared_ptr<const PreparedProducts> products, const QString &text);
+    const Product &productAt(int row) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    std::shared_ptr<const PreparedProducts> m_products;
+    QString m_text;
+    QList<qsizetype> m_rows;
+};
+
+// The detail line of a result.
+QString productResultDetail(const Product &product);

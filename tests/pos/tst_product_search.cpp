@@ -1,0 +1,163 @@
+// The prepared product list: what a typed text finds, what a scanned code adds, and the
+// price-list names of the tiers.
+#include "pos/ProductSearch.h"
+
+#include "support/ProductSamples.h"
+
+#include <QTest>
+
+namespace {
+
+Product product(qint64 id, const QString &name, const QString &barcode,
+                std::optional<QString> category = std::nullopt)
+{
+    Product p = initProduct();
+    p.id = id;
+    p.name = name;
+    p.barcode = barcode;
+    p.category = std::move(category);
+    p.price = 100;
+    return p;
+}
+
+Product withVariants(Product p, QList<ProductVariant> variants)
+{
+    p.hasVariants = true;
+    p.variants = std::move(variants);
+    return p;
+}
+
+// 1 Yerba Mate (Almacén), 2 ñandú en "AVES", 3 Remera with "REM-AZUL" "Azul", 4 "Cuaderno"
+// without category whose barcode is the sku "REM-ROJA" of 5, 5 Taza with variants "REM-ROJA"
+// and "TZ-1", 6 Botella whose variants are not sold (hasVariants false), 7 Jarra with variants
+// but no list.
+PreparedProducts catalogue()
+{
+    ProductVariant azul = variant(QStringLiteral("REM-AZUL"), 3);
+    azul.name = QStringLiteral("Azul");
+    Product botella = product(6, QStringLiteral("Botella"), QStringLiteral("600"));
+    botella.variants = QList<ProductVariant>{variant(QStringLiteral("BOT-ESCONDIDA"), 1)};
+    Product jarra = product(7, QStringLiteral("Jarra"), QStringLiteral("700"));
+    jarra.hasVariants = true;
+    return PreparedProducts({
+        product(1, QStringLiteral("Yerba Mate"), QStringLiteral("7790001"),
+                QStringLiteral("Almacén")),
+        product(2, QStringLiteral("ñandú de peluche"), QStringLiteral("200"),
+                QStringLiteral("AVES")),
+        withVariants(product(3, QStringLiteral("Remera"), QStringLiteral("300")), {azul}),
+        product(4, QStringLiteral("Cuaderno"), QStringLiteral("rem-roja")),
+        withVariants(product(5, QStringLiteral("Taza"), QStringLiteral("500")),
+                     {variant(QStringLiteral("REM-ROJA"), 0), variant(QStringLiteral("TZ-1"), 2)}),
+        botella,
+        jarra,
+    });
+}
+
+QList<qint64> idsOf(const PreparedProducts &prepared, const QList<qsizetype> &positions)
+{
+    QList<qint64> ids;
+    for (qsizetype i : positions)
+        ids.append(prepared.products().at(i).id);
+    return ids;
+}
+
+} // namespace
+
+class ProductSearchTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void search_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<qint64>>("ids");
+
+        QTest::newRow("name in another case") << QStringLiteral("yERBA") << QList<qint64>{1};
+        QTest::newRow("part of a barcode") << QStringLiteral("779") << QList<qint64>{1};
+        QTest::newRow("category") << QStringLiteral("almacén") << QList<qint64>{1};
+        QTest::newRow("variant sku, listed once with the barcode")
+            << QStringLiteral("rem-") << QList<qint64>{3, 4, 5};
+        QTest::newRow("variant name") << QStringLiteral("azul") << QList<qint64>{3};
+        QTest::newRow("variants of a product not sold through them")
+            << QStringLiteral("escondida") << QList<qint64>{};
+        QTest::newRow("upper case with accents") << QStringLiteral("ÑANDÚ") << QList<qint64>{2};
+        QTest::newRow("accents are not folded") << QStringLiteral("nandu") << QList<qint64>{};
+        QTest::newRow("the shown missing category is no text")
+            << QStringLiteral("Sin categ") << QList<qint64>{};
+        QTest::newRow("blanks count") << QStringLiteral(" mate") << QList<qint64>{1};
+        QTest::newRow("no match across two texts") << QStringLiteral("mate7790") << QList<qint64>{};
+        QTest::newRow("empty text") << QString() << QList<qint64>{};
+    }
+    void search()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<qint64>, ids);
+        const PreparedProducts prepared = catalogue();
+        QCOMPARE(idsOf(prepared, prepared.search(text)), ids);
+    }
+
+    void narrowingFindsWhatAFullSearchFinds()
+    {
+        const PreparedProducts prepared = catalogue();
+        const QList<qsizetype> first = prepared.search(QStringLiteral("r"));
+        QCOMPARE(prepared.search(QStringLiteral("re"), &first), prepared.search(QStringLiteral("re")));
+    }
+
+    void findCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<qint64>("productId");
+        QTest::addColumn<QString>("sku");
+
+        QTest::newRow("barcode with blanks") << QStringLiteral("  7790001 \t") << qint64(1) << QString();
+        QTest::newRow("variant sku in another case") << QStringLiteral("tz-1") << qint64(5)
+                                                     << QStringLiteral("TZ-1");
+        QTest::newRow("a barcode wins over another product's sku")
+            << QStringLiteral("REM-ROJA") << qint64(4) << QString();
+        QTest::newRow("sku of a product not sold through variants")
+            << QStringLiteral("BOT-ESCONDIDA") << qint64(-1) << QString();
+        QTest::newRow("unknown code") << QStringLiteral("999") << qint64(-1) << QString();
+        QTest::newRow("only blanks") << QStringLiteral("   ") << qint64(-1) << QString();
+    }
+    void findCode()
+    {
+        QFETCH(QString, code);
+        QFETCH(qint64, productId);
+        QFETCH(QString, sku);
+
+        const PreparedProducts prepared = catalogue();
+        const auto match = prepared.findCode(code);
+        QCOMPARE(match ? prepared.products().at(match->product).id : qint64(-1), productId);
+        if (match) {
+            const Product &p = prepared.products().at(match->product);
+            QCOMPARE(match->variant ? p.variants->at(*match->variant).sku : QString(), sku);
+        }
+    }
+
+    void firstBarcodeWins()
+    {
+        const PreparedProducts prepared({product(1, QStringLiteral("A"), QStringLiteral("X1")),
+                                         product(2, QStringLiteral("B"), QStringLiteral("x1"))});
+        QCOMPARE(prepared.findCode(QStringLiteral("X1"))->product, 0);
+    }
+
+    void priceListNames()
+    {
+        Product a = product(1, QStringLiteral("A"), QStringLiteral("1"));
+        a.customPrices = QList<PriceTier>{{QStringLiteral(" Mayorista"), 1.0}, {QString(), 2.0},
+                                          {QStringLiteral("Minorista"), 3.0}};
+        Product b = product(2, QStringLiteral("B"), QStringLiteral("2"));
+        b.customPrices = QList<PriceTier>{{QStringLiteral("Mayorista"), 1.0}, {std::nullopt, 2.0},
+                                          {QStringLiteral("Distribuidor"), 3.0}};
+        QCOMPARE(PreparedProducts({a}).priceListNames(),
+                 QStringList({QStringLiteral("Minorista"), QStringLiteral("Mayorista")}));
+        QCOMPARE(PreparedProducts({a, b}).priceListNames(),
+                 QStringList({QStringLiteral("Minorista"), QStringLiteral("Distribuidor"),
+                              QStringLiteral("Mayorista")}));
+        QCOMPARE(PreparedProducts().priceListNames(), QStringList{QStringLiteral("Minorista")});
+    }
+};
+
+QTEST_GUILESS_MAIN(ProductSearchTest)
+#include "tst_product_search.moc"
