@@ -1,3 +1,4 @@
+#include "OpenDialog.h"
 #include "PdfReader.h"
 #include "support/ReceiptSamples.h"
 #include "support/RecordingPrintSink.h"
@@ -15,25 +16,6 @@
 #include <QTest>
 
 #include <QCoroTask>
-
-namespace {
-
-template<typename Dialog>
-Dialog *openDialog(const QString &objectName = QString())
-{
-    Dialog *found = nullptr;
-    const auto look = [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<Dialog *>(widget);
-            if (dialog && dialog->isVisible() && (objectName.isEmpty() || dialog->objectName() == objectName))
-                found = dialog;
-        }
-        return found != nullptr;
-    };
-    return QTest::qWaitFor(look, 10000) ? found : nullptr;
-}
-
-} // namespace
 
 class ReceiptPrintingTest : public QObject
 {
