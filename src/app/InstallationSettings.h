@@ -4,9 +4,10 @@
 
 // Deployment data shipped with the program in "installation.json": the credentials of the
 // administrator that a factory reset seeds, the key that verifies recovery codes, the Google
-// sign-in client and endpoints, the vendor cloud's addresses and account key, and ARCA's
-// addresses. None of the credentials is written in the code; ARCA's addresses default to the
-// official ones when the file lacks them, so moved hosts need only the file.
+// sign-in client and endpoints, the vendor cloud's addresses and account key, ARCA's
+// addresses and WhatsApp's click-to-chat host. None of the credentials is written in the
+// code; ARCA's addresses and the click-to-chat host default to the official ones when the
+// file lacks them, so moved hosts need only the file.
 struct InstallationSettings
 {
     QString defaultAdminEmail;
@@ -33,6 +34,8 @@ struct InstallationSettings
     QString arcaWsfeTestingUrl = QStringLiteral("https://wswhomo.afip.gov.ar/wsfev1/service.asmx");
     QString arcaWsfeProductionUrl = QStringLiteral("https://servicios1.afip.gov.ar/wsfev1/service.asmx");
     QString arcaQrBaseUrl = QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=");
+    // The host of WhatsApp's click-to-chat links.
+    QString whatsAppHost = QStringLiteral("wa.me");
     // Why the file could not be read; empty when it was. Its values are then all empty, ARCA's
     // addresses aside.
     QString problem;

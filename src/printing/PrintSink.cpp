@@ -31,8 +31,11 @@ void setPage(QPrinter &printer, const QSizeF &points, const QString &name)
     printer.setPageMargins(QMarginsF());
 }
 
-void printPages(QPdfDocument &document, QPrinter &printer)
+} // namespace
+
+void printDocumentOn(QPdfDocument &document, QPrinter &printer)
 {
+    setPage(printer, document.pagePointSize(0), printer.docName());
     QPainter painter;
     if (!painter.begin(&printer))
         throw PrintingError(
@@ -48,8 +51,6 @@ void printPages(QPdfDocument &document, QPrinter &printer)
     }
     painter.end();
 }
-
-} // namespace
 
 PrintSink &PrintSink::instance()
 {
@@ -83,7 +84,5 @@ QCoro::Task<> DialogPrintSink::print(PdfFile file)
         dialog->deleteLater();
     if (result != QDialog::Accepted)
         co_return;
-    // The paper the dialog settled on is not the document's: a roll is as long as its receipt.
-    setPage(*printer, document.pagePointSize(0), file.name);
-    printPages(document, *printer);
+    printDocumentOn(document, *printer);
 }

@@ -4,6 +4,9 @@
 
 #include <QCoroTask>
 
+class QPdfDocument;
+class QPrinter;
+
 // Where documents are printed. The process uses the system print dialog; tests install
 // their own.
 class PrintSink
@@ -25,3 +28,7 @@ class DialogPrintSink final : public PrintSink
 public:
     QCoro::Task<> print(PdfFile file) override;
 };
+
+// Draws the document's pages on the printer at the document's own page size, margin-free,
+// whatever paper the print dialog settled on: a roll is as long as its receipt.
+void printDocumentOn(QPdfDocument &document, QPrinter &printer);

@@ -16,14 +16,14 @@ QString nonEmpty(const std::optional<QString> &text, const QString &fallback)
     return hasText(text) ? *text : fallback;
 }
 
-QString receiptNumber(const Sale &sale)
+} // namespace
+
+QString receiptNumberLine(const Sale &sale)
 {
     if (!sale.pointOfSale || !sale.invoiceNumber)
         return QStringLiteral("Comprobante Nº #%1").arg(sale.id);
     return QStringLiteral("Nº ") + receiptNumberText(*sale.pointOfSale, *sale.invoiceNumber);
 }
-
-} // namespace
 
 ShownAmounts shownAmounts(const Sale &sale)
 {
@@ -51,14 +51,14 @@ ReceiptFacts makeReceiptFacts(bool exchangeTicket, const BusinessProfile &settin
     } else if (facts.isCreditNote) {
         facts.heading = QStringLiteral("NOTA DE CRÉDITO ")
                         + nonEmpty(sale.invoiceLetter, QStringLiteral("NC-X"));
-        facts.subheading = receiptNumber(sale);
+        facts.subheading = receiptNumberLine(sale);
     } else if (!sale.isFiscal) {
         facts.heading = QStringLiteral("COMPROBANTE DE VENTA (X)");
         facts.subheading = QStringLiteral("Nº #%1").arg(sale.id);
     } else {
         facts.heading
             = QStringLiteral("FACTURA ") + nonEmpty(sale.invoiceLetter, QStringLiteral("B"));
-        facts.subheading = receiptNumber(sale);
+        facts.subheading = receiptNumberLine(sale);
     }
     facts.dateText = dateTimeText(sale.date);
     facts.shown = shownAmounts(sale);

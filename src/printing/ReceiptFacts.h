@@ -17,6 +17,9 @@ struct ShownAmounts
 };
 ShownAmounts shownAmounts(const Sale &sale);
 
+// "Nº 0001-00000042", or "Comprobante Nº #57" when the point of sale or the number is missing.
+QString receiptNumberLine(const Sale &sale);
+
 // What both layouts of a sale's receipt print, worked out once per document.
 struct ReceiptFacts
 {

@@ -19,6 +19,7 @@
 #include "ui/HelpdeskFeed.h"
 #include "ui/Icons.h"
 #include "ui/LinkOpener.h"
+#include "ui/WhatsAppLink.h"
 #include "ui/TopBar.h"
 
 #include <QHBoxLayout>
@@ -141,7 +142,7 @@ void MainShell::connectActions(QToolButton *menuButton)
     });
     connect(m_notice, &HelpdeskBanner::whatsappRequested, this, [this] {
         // The outcome is not reported.
-        LinkOpener::instance().open(QUrl(QStringLiteral("https://wa.me/") + m_phoneDigits));
+        LinkOpener::instance().open(whatsAppLink(m_phoneDigits, QString()));
     });
 }
 

@@ -1,12 +1,20 @@
+#include "OpenDialog.h"
 #include "PdfReader.h"
 #include "support/ReceiptSamples.h"
 #include "support/RecordingPrintSink.h"
 #include "support/RecordingShareSink.h"
 #include "support/TempHome.h"
+#include "printing/EditedReceiptPdf.h"
+#include "printing/PrintSink.h"
 #include "printing/ReceiptPdfService.h"
+#include "printing/SaleReceiptData.h"
 #include "printing/layout/PdfRenderer.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPdfDocument>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -16,24 +24,7 @@
 
 #include <QCoroTask>
 
-namespace {
-
-template<typename Dialog>
-Dialog *openDialog(const QString &objectName = QString())
-{
-    Dialog *found = nullptr;
-    const auto look = [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<Dialog *>(widget);
-            if (dialog && dialog->isVisible() && (objectName.isEmpty() || dialog->objectName() == objectName))
-                found = dialog;
-        }
-        return found != nullptr;
-    };
-    return QTest::qWaitFor(look, 10000) ? found : nullptr;
-}
-
-} // namespace
+Q_DECLARE_METATYPE(ReceiptFormat)
 
 class ReceiptPrintingTest : public QObject
 {
@@ -52,6 +43,8 @@ private Q_SLOTS:
     void closingThePrintDialogPrintsNothing();
     void printDialogPrintsThePagesAtTheirOwnSize_data();
     void printDialogPrintsThePagesAtTheirOwnSize();
+    void printerTakesTheRollsOwnPage_data();
+    void printerTakesTheRollsOwnPage();
 };
 
 void ReceiptPrintingTest::printsTheRollReceiptUnderItsName()
@@ -218,6 +211,48 @@ void ReceiptPrintingTest::printDialogPrintsThePagesAtTheirOwnSize()
     QVERIFY(qAbs(reader.pageSize().width() - original.pageSize().width()) <= 1);
     QVERIFY(qAbs(reader.pageSize().height() - original.pageSize().height()) <= 1);
     QCOMPARE(decodeBarcodes(reader.render(reader.pageCount() - 1, 200), QStringLiteral("QRCode")), QStringList{kQrDataUrl});
+}
+
+void ReceiptPrintingTest::printerTakesTheRollsOwnPage_data()
+{
+    QTest::addColumn<ReceiptFormat>("format");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("58 mm, 1 line") << ReceiptFormat::Thermal58 << 1;
+    QTest::newRow("80 mm, 60 lines") << ReceiptFormat::Thermal80 << 60;
+}
+
+void ReceiptPrintingTest::printerTakesTheRollsOwnPage()
+{
+    QFETCH(ReceiptFormat, format);
+    QFETCH(int, lines);
+    TempHome home;
+    ReceiptData receipt = saleReceiptData(sampleSettings(), fiscalSale(lines));
+    receipt.format = format;
+    const QByteArray bytes = renderPdf(buildEditedReceiptPdf(receipt));
+    PdfReader original(bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&buffer);
+    QCOMPARE(document.status(), QPdfDocument::Status::Ready);
+
+    // The printer starts on A4, as the print dialog would leave it.
+    QPrinter printer(QPrinter::HighResolution);
+    const QString output = QDir(home.home()).filePath(QStringLiteral("rollo.pdf"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(output);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printDocumentOn(document, printer);
+
+    QFile printed(output);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    PdfReader reader(printed.readAll());
+    QCOMPARE(reader.pageCount(), 1);
+    // The printer keeps page sizes in whole points.
+    QVERIFY(qAbs(reader.pageSize().width() - original.pageSize().width()) <= 1);
+    QVERIFY(qAbs(reader.pageSize().height() - original.pageSize().height()) <= 1);
+    QVERIFY(original.pageSize().height() > (lines == 60 ? 900 : 200));
 }
 
 QTEST_MAIN(ReceiptPrintingTest)
