@@ -222,6 +222,17 @@ void Database::close()
     finalizeAndClose();
 }
 
+void Database::reopen()
+{
+    if (m_db)
+        return;
+    std::unique_ptr<Database> fresh =
+        connect(m_path, QStringLiteral("No se pudo abrir la base de datos %1").arg(m_path), true);
+    m_db = std::exchange(fresh->m_db, nullptr);
+    m_tables.clear();
+    m_openWarnings.clear();
+}
+
 void Database::finalizeAndClose() noexcept
 {
     for (CachedStatement *cached : std::as_const(m_cache)) {

@@ -1,0 +1,218 @@
+// Restoring the profile database from a picked copy: what is refused, what is replaced, and
+// how a failure keeps the current database working.
+#include "BackupTestFixture.h"
+
+#include "support/DamagedDatabaseFile.h"
+#include "support/RecordingRestarter.h"
+
+#include "sync/DatabaseRestore.h"
+#include "sync/SyncStopping.h"
+
+#include "data/PreferenceStore.h"
+#include "data/ProfileKey.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+const QString kNotACopy = QStringLiteral("El archivo elegido no es una copia de seguridad válida: ");
+const QString kNotRestored =
+    QStringLiteral("No se pudo restaurar la copia (la base actual sigue en uso): ");
+
+// Records what the restore asks of the sync.
+class RecordingSyncStopping final : public SyncStopping
+{
+public:
+    QCoro::Task<void> stopAndAwait() override
+    {
+        calls << QStringLiteral("stop");
+        co_return;
+    }
+    void resume() override { calls << QStringLiteral("resume"); }
+
+    QStringList calls;
+};
+
+} // namespace
+
+class TestRestoreDatabase : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BackupTestFixture> m_f;
+    std::unique_ptr<RecordingRestarter> m_restarter;
+    RecordingSyncStopping m_sync;
+    std::function<void(const QString &, const QString &)> m_moveFile;
+
+    QString picked(const QString &name) const { return m_f->profile().home().documentsFile(name); }
+    Outcome restore(const QString &path)
+    {
+        DatabaseRestore restore = DatabaseRestore::forProcess(m_f->state());
+        restore.sync = &m_sync;
+        if (m_moveFile)
+            restore.moveFile = m_moveFile;
+        return QCoro::waitFor(restoreDatabase(restore, path));
+    }
+    PreferenceStore &preferences() { return m_f->profile().home().preferences(); }
+    // The current database is the original one, open and writable, and nothing was replaced.
+    void verifyUntouched()
+    {
+        QVERIFY(m_f->db().isOpen());
+        BackupTestFixture::addClient(m_f->db(), QStringLiteral("Después"));
+        QCOMPARE(BackupTestFixture::clientNames(m_f->profile().path()),
+                 QStringList({QStringLiteral("Original"), QStringLiteral("Después")}));
+        QVERIFY(m_f->backupFolderFiles().isEmpty());
+        QVERIFY(m_restarter->exitCodes().isEmpty());
+        QVERIFY(preferences().contains(profileKey(kSyncServerTimestampKey)));
+        const QStringList leftovers = QDir(m_f->profile().home().documents())
+                                          .entryList({QStringLiteral("*.parcial*")}, QDir::Files);
+        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QLatin1Char(' '))));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_f = std::make_unique<BackupTestFixture>();
+        m_restarter = std::make_unique<RecordingRestarter>();
+        m_sync.calls.clear();
+        m_moveFile = nullptr;
+        preferences().setInt(profileKey(kSyncServerTimestampKey), 1735000000000);
+        preferences().setString(profileKey(QStringLiteral("sync_log_entries")),
+                                QStringLiteral("[]"));
+    }
+    void cleanup()
+    {
+        m_restarter.reset();
+        m_f.reset();
+    }
+
+    void aFileThatIsNoCopyIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("text") << "text" << "no es una base de datos SQLite";
+        QTest::newRow("empty") << "empty" << "el archivo está vacío";
+        QTest::newRow("damaged") << "damaged" << "la verificación de integridad encontró daños";
+        QTest::newRow("another program's") << "foreign" << "no tiene las tablas";
+        QTest::newRow("missing") << "missing" << "no se encontró el archivo";
+    }
+    void aFileThatIsNoCopyIsRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = picked(QStringLiteral("elegido.sqlite"));
+        if (kind == QLatin1String("text") || kind == QLatin1String("empty")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == QLatin1String("text"))
+                file.write(QByteArrayLiteral("fecha;total\n01/03/2025;1500\n").repeated(200));
+        } else if (kind == QLatin1String("damaged")) {
+            writeDamagedDatabase(path);
+        } else if (kind == QLatin1String("foreign")) {
+            std::unique_ptr<Database> other = Database::open(path);
+            other->exec(QStringLiteral("CREATE TABLE agenda (nombre TEXT)"));
+        }
+        const Outcome outcome = restore(path);
+        QVERIFY(!outcome.succeeded);
+        QVERIFY2(outcome.message.startsWith(kNotACopy + reason), qPrintable(outcome.message));
+        QVERIFY(m_sync.calls.isEmpty());
+        verifyUntouched();
+    }
+
+    void aGoodCopyReplacesTheDatabaseAndEndsTheProcess_data()
+    {
+        QTest::addColumn<bool>("withWal");
+        QTest::newRow("closed copy") << false;
+        QTest::newRow("copy in WAL mode with its -wal") << true;
+    }
+    void aGoodCopyReplacesTheDatabaseAndEndsTheProcess()
+    {
+        QFETCH(bool, withWal);
+        const QString path = picked(QStringLiteral("copia.sqlite"));
+        if (withWal) {
+            // The rows stay in the -wal: copying both files while the writer is open keeps
+            // a pair that only reads whole through SQLite.
+            const QString source = picked(QStringLiteral("fuente.sqlite"));
+            std::unique_ptr<Database> writer = Database::open(source);
+            writer->exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+            ensureRegisteredCollections(*writer);
+            BackupTestFixture::addClient(*writer, QStringLiteral("De la copia"));
+            QVERIFY(QFile::copy(source, path));
+            QVERIFY(QFile::copy(source + QStringLiteral("-wal"), path + QStringLiteral("-wal")));
+            QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 0);
+        } else {
+            BackupTestFixture::writeProgramDatabase(path, QStringLiteral("De la copia"));
+        }
+
+        const Outcome outcome = restore(path);
+        QVERIFY2(outcome.succeeded, qPrintable(outcome.message));
+        QCOMPARE(m_restarter->exitCodes(), QList<int>{0});
+        QCOMPARE(m_sync.calls, QStringList{QStringLiteral("stop")});
+        // The same database object now reads the copy, and so does the next open.
+        QCOMPARE(clientCollection(m_f->db()).query().all().first().name,
+                 QStringLiteral("De la copia"));
+        QCOMPARE(BackupTestFixture::clientNames(m_f->profile().path()),
+                 QStringList{QStringLiteral("De la copia")});
+        const QStringList kept = m_f->backupFolderFiles();
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(kept.first().startsWith(QStringLiteral("prueba_")));
+        QCOMPARE(BackupTestFixture::clientNames(
+                     m_f->profile().home().documentsFile(QStringLiteral("Vendrix_Backups/")
+                                                         + kept.first())),
+                 QStringList{QStringLiteral("Original")});
+        QVERIFY(!preferences().contains(profileKey(kSyncServerTimestampKey)));
+        QVERIFY(preferences().contains(profileKey(QStringLiteral("sync_log_entries"))));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                                          | QFile::WriteOther;
+        QCOMPARE(QFile::permissions(m_f->profile().path()) & others, QFile::Permissions());
+    }
+
+    void aFailedRenameKeepsTheCurrentDatabase()
+    {
+        const QString path = picked(QStringLiteral("copia.sqlite"));
+        BackupTestFixture::writeProgramDatabase(path, QStringLiteral("De la copia"));
+        m_moveFile = [](const QString &, const QString &) {
+            throw DatabaseError(QStringLiteral("disco lleno"));
+        };
+        const Outcome outcome = restore(path);
+        QVERIFY(!outcome.succeeded);
+        QCOMPARE(outcome.message, kNotRestored + QStringLiteral("disco lleno"));
+        QCOMPARE(m_sync.calls, QStringList({QStringLiteral("stop"), QStringLiteral("resume")}));
+        verifyUntouched();
+    }
+
+    void aDatabaseHeldByAnotherProgramIsNotReplaced()
+    {
+        const QString path = picked(QStringLiteral("copia.sqlite"));
+        BackupTestFixture::writeProgramDatabase(path, QStringLiteral("De la copia"));
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(m_f->profile().path().toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "SELECT count(*) FROM Client", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        const Outcome outcome = restore(path);
+        sqlite3_close(other);
+        QCOMPARE(outcome.message, QStringLiteral("La base de datos está abierta en otro programa. "
+                                                 "Cerralo e intentá de nuevo."));
+        QCOMPARE(m_sync.calls, QStringList({QStringLiteral("stop"), QStringLiteral("resume")}));
+        verifyUntouched();
+    }
+
+    void aUserWithoutTheRightIsRefused()
+    {
+        loginAs(m_f->state(), m_f->cashier);
+        const QString path = picked(QStringLiteral("copia.sqlite"));
+        BackupTestFixture::writeProgramDatabase(path, QStringLiteral("De la copia"));
+        const Outcome outcome = restore(path);
+        QVERIFY(!outcome.succeeded);
+        QVERIFY2(outcome.message.contains(QStringLiteral("no tiene permiso")),
+                 qPrintable(outcome.message));
+        verifyUntouched();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRestoreDatabase)
+#include "tst_restore_database.moc"
