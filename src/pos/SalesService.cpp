@@ -172,6 +172,38 @@ SaleOutcome SalesService::writeSale(const PreparedSale &prepared)
     return SaleOutcome::stored(write.sale, write.warning);
 }
 
+Sale SalesService::updateReceiptClientData(const QString &document, const QString &name,
+                                           const QString &vatCondition, const QString &paymentMethod,
+                                           qint64 saleId)
+{
+    const Sale sale = m_db.write([&](WriteTxn &txn) {
+        std::optional<Sale> stored = saleCollection(m_db).get(saleId);
+        if (!stored)
+            throw MessageError(QStringLiteral("Comprobante no encontrado."));
+        if (stored->isFiscal
+            && (stored->clientDocument.value_or(QString()) != document
+                || stored->clientName.value_or(QString()) != name
+                || stored->clientVatCondition.value_or(QString()) != vatCondition))
+            throw MessageError(
+                QStringLiteral("Los datos del receptor de una factura autorizada no se pueden modificar."));
+        const QString account = QStringLiteral("Cuenta Corriente");
+        if (!paymentMethod.isEmpty() && (stored->paymentMethod == account) != (paymentMethod == account))
+            throw MessageError(QStringLiteral("Para cambiar a o desde Cuenta Corriente, anulá el comprobante "
+                                              "y volvé a registrar la venta."));
+        stored->clientName = name;
+        stored->clientDocument = document;
+        stored->clientVatCondition = vatCondition;
+        if (!paymentMethod.isEmpty())
+            stored->paymentMethod = paymentMethod;
+        stored->isSynced = false;
+        stored->lastUpdated = DateTime::now();
+        saleCollection(m_db).put(txn, *stored);
+        return *stored;
+    });
+    afterCommit({sale.id}, QStringLiteral("comprobante editado"), {});
+    return sale;
+}
+
 CreditNoteDraft SalesService::prepareCreditNote(qint64 saleId)
 {
     if (!m_hasPermission(QStringLiteral("pos.refund")))
