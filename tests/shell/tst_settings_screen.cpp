@@ -86,6 +86,7 @@ private Q_SLOTS:
     void logoPickRemoveAndMissingFile();
     void posOptions();
     void loginOnStartSwitch();
+    void fiscalActionsStoreThenReport();
 };
 
 void TestSettingsScreen::tabsFollowTheKeys_data()
@@ -331,6 +332,44 @@ void TestSettingsScreen::loginOnStartSwitch()
     restoreSession(other);
     QVERIFY(!other.currentUser().value());
     setCurrentProfileId(QStringLiteral("prueba"));
+}
+
+void TestSettingsScreen::fiscalActionsStoreThenReport()
+{
+    const auto screen = m_s->open();
+    // A picked certificate stays in the form until a save.
+    m_s->dialogs().answer(QStringLiteral("/tmp/empresa.crt"));
+    screen->pickCertificateFile();
+    QCOMPARE(m_s->dialogs().requests().last().filter, QStringLiteral("Certificados (*.crt *.cert *.pem)"));
+    QCOMPARE(screen->form().values().certificatePath, std::optional<QString>(QStringLiteral("/tmp/empresa.crt")));
+    QCOMPARE(stored().certificatePath, std::nullopt);
+    screen->pickPrivateKeyFile(); // cancelled
+    QCOMPARE(screen->form().values().privateKeyPath, std::nullopt);
+
+    screen->linkArcaCertificates(QStringLiteral("/tmp/empresa.key"), std::nullopt);
+    QCOMPARE(stored().privateKeyPath, std::optional<QString>(QStringLiteral("/tmp/empresa.key")));
+    QCOMPARE(stored().certificatePath, std::optional<QString>(QStringLiteral("/tmp/empresa.crt")));
+    QCOMPARE(currentSnackBar(screen.get())->text(), QStringLiteral("¡Certificados vinculados y guardados!"));
+
+    // The check gets the record just stored, with what the form shows.
+    type(*screen, QStringLiteral("businessNameField"), QStringLiteral("Kiosco Sol"));
+    std::optional<BusinessProfile> checked;
+    screen->saveAndCheckBilling([&](const BusinessProfile &record) { checked = record; });
+    QVERIFY(checked);
+    QCOMPARE(checked->businessName, QStringLiteral("Kiosco Sol"));
+    QCOMPARE(stored().businessName, QStringLiteral("Kiosco Sol"));
+
+    // A failed save is told in red, and no check opens.
+    m_s->f().db().exec(QStringLiteral("CREATE TRIGGER refuse_settings BEFORE UPDATE ON BusinessProfile "
+                                      "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    checked.reset();
+    type(*screen, QStringLiteral("businessNameField"), QStringLiteral("Kiosco Luna"));
+    screen->saveAndCheckBilling([&](const BusinessProfile &record) { checked = record; });
+    QVERIFY(!checked);
+    QCOMPARE(currentSnackBar(screen.get())->kind(), SnackKind::Error);
+    screen->linkArcaCertificates(QStringLiteral("/tmp/otra.key"), QStringLiteral("/tmp/otra.crt"));
+    QVERIFY(currentSnackBar(screen.get())->text().startsWith(QStringLiteral("No se pudo guardar la configuración: ")));
+    QCOMPARE(stored().privateKeyPath, std::optional<QString>(QStringLiteral("/tmp/empresa.key")));
 }
 
 QTEST_MAIN(TestSettingsScreen)
