@@ -203,6 +203,15 @@ bool UserRepository::roleGrantsAll(const QString &code) const
     return role && role->grantsAll;
 }
 
+bool UserRepository::mayCreateWithRole(const QString &code) const
+{
+    if (actorIsAdmin())
+        return true;
+    User account = initUser();
+    account.role = code;
+    return !roleGrantsAll(code) && actorHoldsEveryKeyOf(account);
+}
+
 Outcome UserRepository::createUser(const QString &name, const QString &email,
                                            const QString &password, const QString &pin,
                                            const std::optional<QString> &role)

@@ -77,6 +77,9 @@ public:
     // the clear is rewritten hashed. An unknown e-mail costs one derivation all the same.
     LoginResult loginWithEmail(const QString &email, const QString &password);
 
+    // Whether the logged-in user may create an account of that role: an administrator any,
+    // anyone else one that neither grants all nor holds a key they lack.
+    bool mayCreateWithRole(const QString &code) const;
     Outcome createUser(const QString &name, const QString &email, const QString &password,
                                const QString &pin, const std::optional<QString> &role);
     // Edits the stored record with the id of the given user. One's own role never changes here.

@@ -183,22 +183,14 @@ NewUserDialog::NewUserDialog(ShellState &state, QWidget *parent)
                      QStringLiteral("4 a 6 números"), QStringLiteral("Crear Usuario"), parent)
 {
     setObjectName(QStringLiteral("newUserDialog"));
+    // The repository refuses the rest; they are not offered.
     QList<Role> offered;
-    const bool admin = actorIsAdmin(state);
-    const QSet<QString> own = state.permissions().value().value_or(QSet<QString>());
     for (const Role &role : loadRolesOrNone(state)) {
-        if (admin) {
-            offered << role;
-            continue;
-        }
-        // The repository refuses the rest; they are not offered.
-        User holder = initUser();
-        holder.role = role.code;
         try {
-            if (!role.grantsAll && role.code != kAdminRoleCode
-                && own.contains(computePermissionSet(holder, state.roles())))
+            if (state.users().mayCreateWithRole(role.code))
                 offered << role;
         } catch (const DatabaseError &) {
+            // A role whose keys cannot be read is not offered.
         }
     }
     setRoles(offered);
