@@ -13,7 +13,7 @@ class QVBoxLayout;
 class QWidget;
 class ToggleSwitch;
 
-// The pieces every settings page is made of, and the bindings of its fields to the form.
+// What every settings page is made of, and the bindings of its fields to the form.
 
 // A page that scrolls vertically: margins of 20 at the top and sides, 80 at the bottom.
 struct SettingsPage
