@@ -15,6 +15,12 @@ Query<Product> filterProductsNotDeleted(Query<Product> query)
     return filterNotDeleted(std::move(query));
 }
 
+Query<Product> filterProductsDeleted(Query<Product> query)
+{
+    query.where(QueryCondition::equal(QStringLiteral("isDeleted"), true));
+    return query;
+}
+
 Query<Product> filterProductsByCompany(Query<Product> query, const QString &companyId)
 {
     query.where(QueryCondition::equal(QStringLiteral("companyId"), companyId));

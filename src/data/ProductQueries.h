@@ -8,6 +8,8 @@ Collection<Product> productCollection(Database &db);
 
 Query<Product> filterProductsNotSynced(Query<Product> query);
 Query<Product> filterProductsNotDeleted(Query<Product> query);
+// Only soft-deleted products.
+Query<Product> filterProductsDeleted(Query<Product> query);
 // companyId equals the text exactly.
 Query<Product> filterProductsByCompany(Query<Product> query, const QString &companyId);
 // brand equals the text exactly (letter case counts).

@@ -1,0 +1,269 @@
+#include "CsvImport.h"
+
+#include "CatalogRights.h"
+#include "ProductCategories.h"
+#include "ProductRepository.h"
+#include "ProductUnits.h"
+
+#include "app/TypedNumber.h"
+#include "data/MessageError.h"
+#include "data/ProductQueries.h"
+#include "data/StockMovementQueries.h"
+#include "data/StockMovementRecording.h"
+
+#include <QCoroTimer>
+#include <QDebug>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUuid>
+
+#include <algorithm>
+#include <chrono>
+#include <variant>
+
+namespace {
+
+constexpr int kRowsPerBatch = 5000;
+bool g_analysing = false;
+
+QSet<QString> barcodesOf(Query<Product> query)
+{
+    QSet<QString> codes;
+    for (const Product &product : query.onlyProperties({QStringLiteral("barcode")}).all())
+        codes.insert(product.barcode);
+    return codes;
+}
+
+// Reads one row's cells; a text of the first problem found when the row cannot be imported.
+class RowReader
+{
+public:
+    RowReader(const CsvColumnMapping &mapping, const QStringList &cells)
+        : m_mapping(mapping), m_cells(cells) {}
+
+    // The trimmed cell of the key, or nothing when the file holds no column for it.
+    std::optional<QString> text(const QString &key) const
+    {
+        const std::optional<int> column = csvColumnFor(m_mapping, key);
+        if (!column || *column < 0 || *column >= m_cells.size())
+            return std::nullopt;
+        return m_cells[*column].trimmed();
+    }
+
+    std::optional<std::optional<double>> number(const QString &key, const QString &label)
+    {
+        const std::optional<QString> cell = text(key);
+        if (!cell)
+            return std::nullopt;
+        if (cell->isEmpty())
+            return std::optional<double>();
+        const std::optional<double> value = parseTypedNumber(*cell);
+        if (!value && !m_problem)
+            m_problem = QStringLiteral("el %1 \"%2\" no es un número.").arg(label, *cell);
+        return value;
+    }
+
+    const std::optional<QString> &problem() const { return m_problem; }
+
+private:
+    const CsvColumnMapping &m_mapping;
+    const QStringList &m_cells;
+    std::optional<QString> m_problem;
+};
+
+bool isBlankRow(const QStringList &cells)
+{
+    return std::all_of(cells.begin(), cells.end(), [](const QString &c) { return c.trimmed().isEmpty(); });
+}
+
+QStringList splitCategories(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[|;]"));
+    return normalizeNameList(text.split(separators));
+}
+
+// The row to import, or the problem that keeps it out.
+std::variant<CsvImportRow, QString> readRow(const CsvColumnMapping &mapping, const QStringList &cells,
+                                             int index, const QString &codePrefix)
+{
+    if (cells.size() < 2)
+        return QStringLiteral("tiene una sola columna.");
+    RowReader reader(mapping, cells);
+    CsvImportRow row;
+    row.index = index;
+    row.name = reader.text(QStringLiteral("name")).value_or(QString());
+    if (row.name.isEmpty())
+        return QStringLiteral("falta el nombre.");
+    row.price = reader.number(QStringLiteral("price"), QStringLiteral("precio"));
+    row.cost = reader.number(QStringLiteral("cost"), QStringLiteral("costo"));
+    row.stock = reader.number(QStringLiteral("stock"), QStringLiteral("stock"));
+    row.minStock = reader.number(QStringLiteral("minStock"), QStringLiteral("stock mínimo"));
+    if (reader.problem())
+        return *reader.problem();
+    row.code = reader.text(QStringLiteral("sku")).value_or(QString());
+    if (row.code.isEmpty())
+        row.code = codePrefix + QString::number(index);
+    if (const std::optional<QString> categories = reader.text(QStringLiteral("category")))
+        row.categories = splitCategories(*categories);
+    row.brand = reader.text(QStringLiteral("brand"));
+    row.supplier = reader.text(QStringLiteral("supplier"));
+    row.unit = reader.text(QStringLiteral("unit"));
+    return row;
+}
+
+std::optional<QString> nonEmpty(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+// Copies what the row holds onto the product; a field without a column stays as it is.
+void applyRow(const CsvImportRow &row, Product &product)
+{
+    product.barcode = row.code;
+    product.name = row.name;
+    if (row.price)
+        product.price = row.price->value_or(0);
+    if (row.cost)
+        product.costPrice = *row.cost;
+    if (row.stock)
+        product.stock = row.stock->value_or(0);
+    if (row.minStock)
+        product.minStock = *row.minStock;
+    if (row.brand)
+        product.brand = nonEmpty(*row.brand);
+    if (row.supplier)
+        product.supplierName = nonEmpty(*row.supplier);
+    if (row.unit) {
+        product.unitOfMeasure = row.unit->isEmpty() ? QStringLiteral("Unidad") : *row.unit;
+        product.isFractional = isFractionalUnit(product.unitOfMeasure);
+    }
+    if (row.categories)
+        setProductCategories(product, *row.categories);
+    product.companyId = companyIdValue();
+}
+
+Product newImportedProduct()
+{
+    Product product = initProduct();
+    product.price = 0;
+    product.stock = 0;
+    return product;
+}
+
+} // namespace
+
+QCoro::Task<CsvAnalysis> analyzeCsvFile(const ProductRepository &products, QString path,
+                                        std::function<void(int, int)> progress)
+{
+    CsvAnalysis analysis;
+    try {
+        requireCatalogRight(products.permissions(), kInventoryManage);
+    } catch (const MessageError &e) {
+        analysis.error = e.message();
+        co_return analysis;
+    }
+    if (g_analysing) {
+        analysis.error = QStringLiteral("Ya hay una importación de CSV en curso.");
+        co_return analysis;
+    }
+    g_analysing = true;
+    struct Release
+    {
+        ~Release() { g_analysing = false; }
+    } release;
+
+    CsvRows rows;
+    try {
+        rows = readCsvFile(path);
+    } catch (const MessageError &e) {
+        qDebug().noquote() << "Error al leer CSV para análisis: " + e.message();
+        analysis.error = e.message();
+        co_return analysis;
+    }
+    analysis.mapping = detectCsvColumns(rows);
+    const Collection<Product> collection = productCollection(products.database());
+    const QSet<QString> liveCodes = barcodesOf(filterProductsNotDeleted(collection.query()));
+    const QSet<QString> deletedCodes = barcodesOf(filterProductsDeleted(collection.query()));
+    const QString codePrefix = QString::number(DateTime::now().microsecondsSinceEpoch() / 1000);
+    const int total = int(rows.size()) - 1;
+    for (int index = 1; index < rows.size(); ++index) {
+        if (index % kRowsPerBatch == 0) {
+            if (progress)
+                progress(index - 1, total);
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        }
+        const QStringList &cells = rows[index];
+        if (isBlankRow(cells))
+            continue;
+        std::variant<CsvImportRow, QString> read = readRow(analysis.mapping, cells, index, codePrefix);
+        if (auto *row = std::get_if<CsvImportRow>(&read);
+            row && deletedCodes.contains(row->code) && !liveCodes.contains(row->code))
+            read = QStringLiteral("el código \"%1\" es de un producto eliminado.").arg(row->code);
+        if (auto *problem = std::get_if<QString>(&read))
+            analysis.problems.append(QStringLiteral("Fila %1: ").arg(index + 1) + *problem);
+        else
+            analysis.rows.append(std::move(std::get<CsvImportRow>(read)));
+    }
+    if (progress)
+        progress(total, total);
+    co_return analysis;
+}
+
+int importProductsCsv(ProductRepository &products, const CsvAnalysis &analysis)
+{
+    requireCatalogRight(products.permissions(), kInventoryManage);
+    if (analysis.rows.isEmpty())
+        return 0;
+    int touchedCount = 0;
+    products.writeProducts(QStringLiteral("importación de CSV"), [&](WriteTxn &txn) {
+        const Collection<Product> collection = productCollection(products.database());
+        const Collection<StockMovement> movements = stockMovementCollection(products.database());
+        QHash<QString, Product> byCode;
+        for (Product &product : filterProductsNotDeleted(collection.query()).all())
+            byCode.insert(product.barcode, std::move(product));
+        const QSet<QString> deletedCodes = barcodesOf(filterProductsDeleted(collection.query()));
+        QList<qint64> touched;
+        QSet<qint64> seen;
+        const DateTime now = DateTime::now();
+        for (const CsvImportRow &row : analysis.rows) {
+            auto found = byCode.find(row.code);
+            const bool isNew = found == byCode.end();
+            if (isNew && deletedCodes.contains(row.code))
+                continue;
+            Product product = isNew ? newImportedProduct() : *found;
+            const double previousStock = isNew ? 0 : product.stock;
+            applyRow(row, product);
+            ensureProductSyncId(product);
+            product.isSynced = false;
+            product.lastUpdated = now;
+            const double change = product.stock - previousStock;
+            if (isNew) {
+                collection.put(txn, product);
+                StockMovement movement = initStockMovement();
+                movement.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                movement.productId = product.id;
+                movement.productSyncId = product.syncId;
+                movement.productName = product.name;
+                movement.quantityChange = change;
+                movement.resultingStock = product.stock;
+                movement.description = QStringLiteral("Importación Inicial CSV");
+                movement.date = now;
+                movement.lastUpdated = now;
+                movements.put(txn, movement);
+            } else if (change != 0) {
+                recordStockMovement(txn, change, QStringLiteral("Actualización vía CSV"), product);
+            } else {
+                collection.put(txn, product);
+            }
+            byCode.insert(product.barcode, product);
+            if (!seen.contains(product.id)) {
+                seen.insert(product.id);
+                touched.append(product.id);
+            }
+        }
+        touchedCount = int(touched.size());
+        return touched;
+    });
+    return touchedCount;
+}

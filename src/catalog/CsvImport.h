@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CsvColumns.h"
+
+#include <QCoroTask>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class ProductRepository;
+
+// One row of a CSV file that can be imported. A field is absent when the file holds no column
+// for it (unmapped, or past the row's end): a matched product then keeps its value. A present
+// number without a value is an empty cell.
+struct CsvImportRow
+{
+    int index = 0;    // in the parsed rows: 1 is the first row after the header row
+    QString code;     // the SKU cell, or a generated code (always a new product)
+    QString name;
+    std::optional<std::optional<double>> price;
+    std::optional<std::optional<double>> cost;
+    std::optional<std::optional<double>> stock;
+    std::optional<std::optional<double>> minStock;
+    std::optional<QStringList> categories;
+    std::optional<QString> brand;
+    std::optional<QString> supplier;
+    std::optional<QString> unit;
+};
+
+// What a CSV file holds for the import preview and the import.
+struct CsvAnalysis
+{
+    CsvColumnMapping mapping;
+    QList<CsvImportRow> rows; // the rows to import, in file order
+    QStringList problems;     // "Fila 7: …" for each row that cannot be imported
+    std::optional<QString> error; // refused or unreadable: nothing to import
+};
+
+// Reads a CSV file and checks every row against the stored products, yielding to the event loop
+// between batches; progress receives the rows checked and the rows in the file. Blank rows are
+// ignored; a row with one cell, without a name, with a number cell that is not a number or with
+// the code of a deleted product is listed in problems. Needs "inventory.manage"; only one analysis
+// runs at a time. A refusal or a file that cannot be read gives the error and no rows.
+QCoro::Task<CsvAnalysis> analyzeCsvFile(const ProductRepository &products, QString path,
+                                        std::function<void(int done, int total)> progress = {});
+
+// Writes the analysed rows in one write transaction, or nothing when it fails: a row matches the
+// live product with its code, read again in the transaction, else it
+// creates one; two rows with one code touch one product. Stock changes of matched products go
+// through recordStockMovement ("Actualización vía CSV"); new products get "Importación Inicial
+// CSV". A row whose code now belongs only to a deleted product is left out. Needs
+// "inventory.manage". Returns the number of products created or updated.
+int importProductsCsv(ProductRepository &products, const CsvAnalysis &analysis);

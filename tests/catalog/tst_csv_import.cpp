@@ -1,0 +1,330 @@
+#include "CatalogFixture.h"
+
+#include "catalog/CsvImport.h"
+#include "catalog/InventoryCsvFiles.h"
+#include "catalog/ProductCategories.h"
+#include "data/MessageError.h"
+#include "data/Money.h"
+#include "support/FixedClock.h"
+
+#include <QCoroTask>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+const QByteArray kAllColumns = "Nombre;Precio;Precio Costo;Stock;Stock Minimo;SKU;Categoria;Marca;Proveedor;Unidad\n";
+
+// The fields the import writes, in one line, to compare a product at a glance.
+QString summary(const Product &p)
+{
+    auto number = [](std::optional<double> v) { return v ? shortestDecimalText(*v) : QStringLiteral("-"); };
+    return QStringList{p.name, shortestDecimalText(p.price), number(p.costPrice), shortestDecimalText(p.stock),
+                       number(p.minStock), p.brand.value_or("-"), p.supplierName.value_or("-"),
+                       productCategories(p).join('|') + "/" + p.category.value_or("-"), p.unitOfMeasure,
+                       p.isFractional ? "frac" : "entero"}
+        .join(", ");
+}
+
+} // namespace
+
+class TestCsvImport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void import_data();
+    void import();
+    void generatedCodesMakeNewProducts();
+    void saleBetweenAnalysisAndImportIsKept();
+    void productDeletedAfterAnalysisIsLeftOut();
+    void failingWriteChangesNothing();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void importNeedsTheRight();
+    void backupBytes();
+    void backupWithoutCostRight();
+    void backupRoundTrip();
+
+private:
+    QString writeCsv(const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("f%1.csv").arg(++m_files));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the fixture");
+        return path;
+    }
+    CsvAnalysis analyze(CatalogFixture &f, const QByteArray &bytes)
+    {
+        return QCoro::waitFor(analyzeCsvFile(f.catalog().products(), writeCsv(bytes)));
+    }
+    // Yerba "779" with every imported field set, "00123" Fideos and a deleted "DEL".
+    void storeSamples(CatalogFixture &f)
+    {
+        f.storeProduct("Yerba", "779", 5, [](Product &p) {
+            p.costPrice = 50;
+            p.minStock = 2;
+            p.brand = QStringLiteral("Taragüí");
+            p.supplierName = QStringLiteral("Distribuidora");
+            setProductCategories(p, {"Almacén"});
+            p.description = QStringLiteral("Suave");
+        });
+        f.storeProduct("Fideos", "00123", 3);
+        f.storeProduct("Borrado", "DEL", 1, [](Product &p) { p.isDeleted = true; });
+    }
+    std::optional<Product> byCode(CatalogFixture &f, const QString &code)
+    {
+        return filterProductsByBarcode(productCollection(f.db()).query(), code).first();
+    }
+
+    QTemporaryDir m_dir;
+    int m_files = 0;
+};
+
+void TestCsvImport::import_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QStringList>("problems");
+    QTest::addColumn<int>("touched");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QStringList>("movements");
+
+    QTest::newRow("only the header row") << QByteArray("Nombre;Precio\r\n") << QStringList{} << 0 << "779"
+        << "Yerba, 100.0, 50.0, 5.0, 2.0, Taragüí, Distribuidora, Almacén/Almacén, Unidad, entero" << QStringList{};
+    QTest::newRow("names only") << QByteArray("Nombre\nA\nB\n")
+        << QStringList{"Fila 2: tiene una sola columna.", "Fila 3: tiene una sola columna."} << 0 << "A" << ""
+        << QStringList{};
+    QTest::newRow("new product") << kAllColumns + "Mate;1999,90;800;4;1;M1;\"Bebidas | Gaseosas;bebidas\";Ñandú;Prov;Kg"
+        << QStringList{} << 1 << "M1"
+        << "Mate, 1999.9, 800.0, 4.0, 1.0, Ñandú, Prov, Bebidas|Gaseosas/Bebidas, Kg, frac"
+        << QStringList{"Importación Inicial CSV 4.0"};
+    QTest::newRow("same code twice, same stock") << QByteArray("Nombre;Precio;Stock;SKU\nA;10;4;N1\nB;12;4;N1\n")
+        << QStringList{} << 1 << "N1" << "B, 12.0, -, 4.0, -, -, -, /-, Unidad, entero"
+        << QStringList{"Importación Inicial CSV 4.0"};
+    QTest::newRow("same code twice, new stock") << QByteArray("Nombre;Precio;Stock;SKU\nA;10;4;N1\nB;12;6;N1\n")
+        << QStringList{} << 1 << "N1" << "B, 12.0, -, 6.0, -, -, -, /-, Unidad, entero"
+        << QStringList{"Importación Inicial CSV 4.0", "Actualización vía CSV 2.0"};
+    QTest::newRow("empty cells of a matched product") << kAllColumns + "Yerba;;;;;779;;;;"
+        << QStringList{} << 1 << "779" << "Yerba, 0.0, -, 0.0, -, -, -, /-, Unidad, entero"
+        << QStringList{"Stock base 5.0", "Actualización vía CSV -5.0"};
+    QTest::newRow("columns the file lacks are kept") << QByteArray("Nombre;Precio;SKU\r\nYerba Suave;120;779\r\n")
+        << QStringList{} << 1 << "779"
+        << "Yerba Suave, 120.0, 50.0, 5.0, 2.0, Taragüí, Distribuidora, Almacén/Almacén, Unidad, entero"
+        << QStringList{};
+    QTest::newRow("cells past the row's end are kept") << kAllColumns + "Yerba;130;40;5;2;779"
+        << QStringList{} << 1 << "779"
+        << "Yerba, 130.0, 40.0, 5.0, 2.0, Taragüí, Distribuidora, Almacén/Almacén, Unidad, entero" << QStringList{};
+    QTest::newRow("by position without headers") << QByteArray("x;y\nYerba;90;;7;;779\n") << QStringList{} << 1
+        << "779" << "Yerba, 90.0, -, 7.0, -, Taragüí, Distribuidora, Almacén/Almacén, Unidad, entero"
+        << QStringList{"Stock base 5.0", "Actualización vía CSV 2.0"};
+    QTest::newRow("leading zeros match") << QByteArray("Nombre;Precio;SKU\nFideos largos;10;00123\n")
+        << QStringList{} << 1 << "00123" << "Fideos largos, 10.0, -, 3.0, -, -, -, /-, Unidad, entero"
+        << QStringList{};
+    QTest::newRow("numbers that are not numbers")
+        << QByteArray("Nombre;Precio;Costo;Stock;Stock Minimo;SKU\nA;1.999,90;;;;P1\nB;1;x;;;P2\nC;1;;1e3;;P3\n"
+                      "D;1;;;dos;P4\nE;1e3;;;;P5\n")
+        << QStringList{"Fila 2: el precio \"1.999,90\" no es un número.", "Fila 3: el costo \"x\" no es un número.",
+                       "Fila 4: el stock \"1e3\" no es un número.",
+                       "Fila 5: el stock mínimo \"dos\" no es un número.",
+                       "Fila 6: el precio \"1e3\" no es un número."}
+        << 0 << "P1" << "" << QStringList{};
+    QTest::newRow("rows without a name, blank rows")
+        << QByteArray("Nombre;Precio;SKU\n;\n\n ;5;Z1\nBien;5;Z2\n; ;\n")
+        << QStringList{"Fila 4: falta el nombre."} << 1 << "Z2" << "Bien, 5.0, -, 0.0, -, -, -, /-, Unidad, entero"
+        << QStringList{"Importación Inicial CSV 0.0"};
+    QTest::newRow("a deleted product's code") << QByteArray("Nombre;Precio;SKU\nOtra;5;DEL\nNueva;6;N9\n")
+        << QStringList{"Fila 2: el código \"DEL\" es de un producto eliminado."} << 1 << "N9"
+        << "Nueva, 6.0, -, 0.0, -, -, -, /-, Unidad, entero" << QStringList{"Importación Inicial CSV 0.0"};
+    QTest::newRow("LITRO is fractional") << QByteArray("Nombre;Precio;SKU;Unidad\nLeche;5;L1;LITRO\n")
+        << QStringList{} << 1 << "L1" << "Leche, 5.0, -, 0.0, -, -, -, /-, LITRO, frac"
+        << QStringList{"Importación Inicial CSV 0.0"};
+    QTest::newRow("mts is fractional") << QByteArray("Nombre;Precio;SKU;Unidad\nCable;5;C1;mts\n")
+        << QStringList{} << 1 << "C1" << "Cable, 5.0, -, 0.0, -, -, -, /-, mts, frac"
+        << QStringList{"Importación Inicial CSV 0.0"};
+    QTest::newRow("litros is not") << QByteArray("Nombre;Precio;SKU;Unidad\nAgua;5;A1;litros\n")
+        << QStringList{} << 1 << "A1" << "Agua, 5.0, -, 0.0, -, -, -, /-, litros, entero"
+        << QStringList{"Importación Inicial CSV 0.0"};
+    QTest::newRow("Latin-1 file") << QByteArray("Nombre;Precio;SKU;Marca\nL\xE1" "cteos;5;LA;Se\xF1or\n")
+        << QStringList{} << 1 << "LA" << "Lácteos, 5.0, -, 0.0, -, Señor, -, /-, Unidad, entero"
+        << QStringList{"Importación Inicial CSV 0.0"};
+    QTest::newRow("BOM before the header") << QByteArray("\xEF\xBB\xBFNombre;Precio;SKU\nPan;5;PA\n")
+        << QStringList{} << 1 << "PA" << "Pan, 5.0, -, 0.0, -, -, -, /-, Unidad, entero"
+        << QStringList{"Importación Inicial CSV 0.0"};
+}
+
+void TestCsvImport::import()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QStringList, problems);
+    QFETCH(int, touched);
+    QFETCH(QString, code);
+    QFETCH(QString, product);
+    QFETCH(QStringList, movements);
+    CatalogFixture f;
+    storeSamples(f);
+    f.reasons().take();
+    const CsvAnalysis analysis = analyze(f, csv);
+    QCOMPARE(analysis.error, std::nullopt);
+    QCOMPARE(analysis.problems, problems);
+    QCOMPARE(importProductsCsv(f.catalog().products(), analysis), touched);
+    const std::optional<Product> stored = byCode(f, code);
+    QCOMPARE(stored ? summary(*stored) : QString(), product);
+    if (stored)
+        QCOMPARE(stored->description, code == "779" ? std::optional<QString>("Suave") : std::nullopt);
+    QStringList written;
+    for (const StockMovement &m : f.movements()) {
+        written << m.description + " " + shortestDecimalText(m.quantityChange);
+        QCOMPARE(m.productId, stored->id);
+    }
+    QCOMPARE(written, movements);
+    QCOMPARE(f.reasons().take(), touched > 0 ? QStringList{"importación de CSV"} : QStringList{});
+}
+
+void TestCsvImport::generatedCodesMakeNewProducts()
+{
+    FixedClock clock(DateTime::fromMicrosecondsSinceEpoch(1767000000123000));
+    CatalogFixture f;
+    const QByteArray csv("Nombre;Precio\nSin código;5\n");
+    QCOMPARE(importProductsCsv(f.catalog().products(), analyze(f, csv)), 1);
+    clock.advanceMicroseconds(1000);
+    QCOMPARE(importProductsCsv(f.catalog().products(), analyze(f, csv)), 1);
+    QStringList codes;
+    for (const Product &p : f.catalog().products().allLiveProducts())
+        codes << p.barcode;
+    QCOMPARE(codes, (QStringList{"17670000001231", "17670000001241"}));
+}
+
+void TestCsvImport::saleBetweenAnalysisAndImportIsKept()
+{
+    CatalogFixture f;
+    storeSamples(f);
+    const CsvAnalysis analysis = analyze(f, "Nombre;Precio;Stock;SKU\nYerba;100;10;779\n");
+    const qint64 id = byCode(f, "779")->id;
+    f.catalog().products().adjustProductStock(id, "Venta #1", -2);
+    QCOMPARE(importProductsCsv(f.catalog().products(), analysis), 1);
+    QCOMPARE(f.product(id)->stock, 10.0);
+    const QList<StockMovement> movements = f.movements();
+    QCOMPARE(movements.last().description, QString("Actualización vía CSV"));
+    QCOMPARE(movements.last().quantityChange, 7.0);
+    double sum = 0;
+    for (const StockMovement &m : movements)
+        sum += m.quantityChange;
+    QCOMPARE(sum, 10.0);
+}
+
+void TestCsvImport::productDeletedAfterAnalysisIsLeftOut()
+{
+    CatalogFixture f;
+    storeSamples(f);
+    const CsvAnalysis analysis = analyze(f, "Nombre;Precio;SKU\nYerba;100;779\nPan;5;PA\n");
+    f.catalog().products().deleteProduct(byCode(f, "779")->id);
+    QCOMPARE(importProductsCsv(f.catalog().products(), analysis), 1);
+    QVERIFY(byCode(f, "779")->isDeleted);
+    QCOMPARE(byCode(f, "PA")->name, QString("Pan"));
+}
+
+void TestCsvImport::failingWriteChangesNothing()
+{
+    CatalogFixture f;
+    storeSamples(f);
+    const CsvAnalysis analysis = analyze(f, kAllColumns + "Yerba;1;1;1;1;779\nNuevo;1;1;1;1;N1\n");
+    QCOMPARE(sqlite3_exec(f.db().handle(),
+                          "CREATE TEMP TRIGGER refuse BEFORE INSERT ON StockMovement "
+                          "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END;",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    const QList<Product> before = f.catalog().products().allLiveProducts();
+    f.catalog().liveProducts().value();
+    f.reasons().take();
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, importProductsCsv(f.catalog().products(), analysis));
+    const QList<Product> after = f.catalog().products().allLiveProducts();
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(summary(after[0]), summary(before[0]));
+    QVERIFY(f.movements().isEmpty());
+    QCOMPARE(f.reasons().take(), QStringList{});
+    QCOMPARE(f.catalog().liveProducts().value().size(), before.size());
+}
+
+void TestCsvImport::unreadableFiles_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("open quote") << QByteArray("Nombre;Precio\n\"Yerba;5\n")
+                                << "El archivo CSV tiene comillas sin cerrar (fila 2).";
+}
+
+void TestCsvImport::unreadableFiles()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, error);
+    CatalogFixture f;
+    const CsvAnalysis analysis = analyze(f, csv);
+    QCOMPARE(analysis.error, std::optional<QString>(error));
+    QCOMPARE(analysis.mapping.dataRows, 0);
+    QVERIFY(analysis.rows.isEmpty());
+    const CsvAnalysis missing = QCoro::waitFor(analyzeCsvFile(f.catalog().products(), m_dir.filePath("no.csv")));
+    QVERIFY(missing.error);
+}
+
+void TestCsvImport::importNeedsTheRight()
+{
+    CatalogFixture f;
+    const CsvAnalysis analysis = analyze(f, "Nombre;Precio\nPan;5\n");
+    f.shell().state().currentUser().set(f.shell().addUser("Beto", "VENDEDOR", "5678"));
+    const CsvAnalysis refused = analyze(f, "Nombre;Precio\nPan;5\n");
+    QCOMPARE(refused.error, std::optional<QString>("Tu usuario no tiene permiso para gestionar el inventario."));
+    QVERIFY(refused.rows.isEmpty());
+    QVERIFY_THROWS_EXCEPTION(MessageError, importProductsCsv(f.catalog().products(), analysis));
+    QVERIFY(f.catalog().products().allLiveProducts().isEmpty());
+}
+
+void TestCsvImport::backupBytes()
+{
+    CatalogFixture f;
+    f.storeProduct("Yerba", "779", 5, [](Product &p) {
+        p.costPrice = 50.5;
+        p.minStock = 2;
+        p.brand = QStringLiteral("Taragüí");
+        setProductCategories(p, {"Bebidas", "Gaseosas"});
+    });
+    f.storeProduct("Leche", "L1", 1.5, [](Product &p) {
+        p.category = QStringLiteral("Lácteos");
+        p.unitOfMeasure = QStringLiteral("Litro");
+    });
+    f.storeProduct("Nada", "N", 0, [](Product &p) { p.isDeleted = true; });
+    QCOMPARE(buildInventoryBackupCsv(f.catalog().products()),
+             QByteArray("\xEF\xBB\xBFNombre;Precio Venta;Precio Costo;Stock;Stock Minimo;SKU;Categoria;Marca;"
+                        "Proveedor;Unidad Medida\r\n"
+                        "Yerba;100.0;50.5;5.0;2.0;779;Bebidas | Gaseosas;Taragüí;;Unidad\r\n"
+                        "Leche;100.0;;1.5;;L1;Lácteos;;;Litro"));
+}
+
+void TestCsvImport::backupWithoutCostRight()
+{
+    CatalogFixture f(QStringLiteral("VENDEDOR"));
+    f.storeProduct("Yerba", "779", 5, [](Product &p) { p.costPrice = 50; });
+    QVERIFY(buildInventoryBackupCsv(f.catalog().products()).endsWith("Yerba;100.0;;5.0;;779;;;;Unidad"));
+}
+
+void TestCsvImport::backupRoundTrip()
+{
+    CatalogFixture f;
+    f.storeProduct("Yerba; \"La Buena\"", "00123", 5, [](Product &p) {
+        p.costPrice = 50;
+        p.supplierName = QStringLiteral("Distribuidora \"Sur\"");
+        setProductCategories(p, {"Almacén", "Infusiones"});
+    });
+    f.storeProduct("Aceite\nde oliva", "A-1", 2.5, [](Product &p) { p.unitOfMeasure = QStringLiteral("Litro"); });
+    const QByteArray first = buildInventoryBackupCsv(f.catalog().products());
+    QCOMPARE(importProductsCsv(f.catalog().products(), analyze(f, first)), 2);
+    QCOMPARE(f.catalog().products().allLiveProducts().size(), 2);
+    QCOMPARE(buildInventoryBackupCsv(f.catalog().products()), first);
+}
+
+QTEST_GUILESS_MAIN(TestCsvImport)
+#include "tst_csv_import.moc"
