@@ -64,6 +64,7 @@ TaxonomyItem TaxonomyRepository::getOrCreateTaxonomyItem(const QString &type, co
                                                          const std::optional<QString> &description,
                                                          const std::optional<QStringList> &values)
 {
+    requireCatalogRight(m_permissions, kInventoryManage);
     const QString trimmed = name.trimmed();
     const QString key = normalizeName(trimmed);
     std::optional<TaxonomyItem> item = filterTaxonomyByNormalized(companyItems(m_db, type), key).first();

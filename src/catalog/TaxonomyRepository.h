@@ -28,7 +28,8 @@ public:
     void setProductsWrittenHook(ProductsWrittenHook hook) { m_productsWritten = std::move(hook); }
 
     // The item of that type and key, created when missing; a deleted one comes back, and
-    // non-empty values replace its values. Its name and description stay as stored.
+    // non-empty values replace its values. Its name and description stay as stored. Needs
+    // "inventory.manage".
     TaxonomyItem getOrCreateTaxonomyItem(const QString &type, const QString &name,
                                          const std::optional<QString> &description = std::nullopt,
                                          const std::optional<QStringList> &values = std::nullopt);
