@@ -9,6 +9,7 @@
 namespace {
 
 ProcessInstance<CatalogState> installedState;
+constexpr qsizetype kLargeWrite = 500;
 
 TaxonomyListState::Compute itemList(TaxonomyRepository &taxonomy, const QString &type)
 {
@@ -57,6 +58,11 @@ void CatalogState::invalidateTaxonomyLists()
 
 void CatalogState::productsWritten(const QList<qint64> &ids)
 {
+    // A large write (an import) is cheaper to read again whole, at the next use.
+    if (ids.size() > kLargeWrite) {
+        m_liveProducts.invalidate();
+        return;
+    }
     m_liveProducts.refreshProducts(ids);
     const Collection<Product> products = productCollection(m_db);
     QList<Product> written;

@@ -21,8 +21,9 @@ using TagListState = TaxonomyListState;
 
 // The catalogue's shared state over one profile database: its repositories and the holders
 // screens watch. A product write re-reads the products it changed into the live list and
-// seeds the taxonomy from those products only; the item lists are read again when a seed
-// or a taxonomy write changed them.
+// seeds the taxonomy from those products only (a write of many products invalidates the list
+// and the seed instead); the item lists are read again when a seed or a taxonomy write
+// changed them.
 class CatalogState
 {
 public:

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void import_data();
     void import();
     void generatedCodesMakeNewProducts();
+    void largeImportReachesTheHolders();
     void saleBetweenAnalysisAndImportIsKept();
     void productDeletedAfterAnalysisIsLeftOut();
     void failingWriteChangesNothing();
@@ -197,6 +198,20 @@ void TestCsvImport::generatedCodesMakeNewProducts()
     for (const Product &p : f.catalog().products().allLiveProducts())
         codes << p.barcode;
     QCOMPARE(codes, (QStringList{"17670000001231", "17670000001241"}));
+}
+
+void TestCsvImport::largeImportReachesTheHolders()
+{
+    CatalogFixture f;
+    storeSamples(f);
+    QCOMPARE(f.catalog().liveProducts().value().size(), 2);
+    QCOMPARE(f.catalog().brandItems().value().size(), 1);
+    QByteArray csv("Nombre;Precio;SKU;Marca\n");
+    for (int i = 0; i < 600; ++i)
+        csv += QStringLiteral("P%1;5;C%1;Marca %2\n").arg(i).arg(i % 3).toUtf8();
+    QCOMPARE(importProductsCsv(f.catalog().products(), analyze(f, csv)), 600);
+    QCOMPARE(f.catalog().liveProducts().value().size(), 602);
+    QCOMPARE(f.catalog().brandItems().value().size(), 4);
 }
 
 void TestCsvImport::saleBetweenAnalysisAndImportIsKept()
