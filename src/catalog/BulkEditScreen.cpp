@@ -7,6 +7,8 @@
 #include "data/MessageError.h"
 #include "data/Money.h"
 #include "ui/BusyOverlay.h"
+#include "ui/Icons.h"
+#include "ui/ThemeStyle.h"
 #include "ui/SnackBar.h"
 #include "ui/TopBar.h"
 
@@ -73,7 +75,9 @@ BulkEditScreen::BulkEditScreen(CatalogState &catalog, QList<Product> products, Q
     auto *bar = new TopBar(QStringLiteral("Edición Masiva"));
     auto *save = new QPushButton(QStringLiteral("Guardar Todo"));
     save->setObjectName(QStringLiteral("bulkSaveAll"));
-    save->setProperty("variant", "tonal");
+    const QColor onBar = toneColor(IconTone::BarIcons);
+    save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; }")
+                            .arg(cssColor(withOpacity(onBar, 0.18)), cssColor(onBar)));
     bar->addActionWidget(save);
     layout->addWidget(bar);
 
