@@ -59,6 +59,7 @@ private Q_SLOTS:
     void countsByKey();
     void otherCompanyUntouched();
     void writersNeedTheRight();
+    void brandQueryStepIsExact();
 };
 
 void TestTaxonomyRepository::sameKeyFindsTheItem()
@@ -328,6 +329,16 @@ void TestTaxonomyRepository::writersNeedTheRight()
                              f.catalog().taxonomy().renameTaxonomyItem(item.id, "X", std::nullopt));
     QVERIFY_THROWS_EXCEPTION(MessageError, f.catalog().taxonomy().deleteTaxonomyItem(item.id));
     QCOMPARE(taxonomyItemCollection(f.db()).get(item.id)->name, QString("Nike"));
+}
+
+void TestTaxonomyRepository::brandQueryStepIsExact()
+{
+    CatalogFixture f;
+    f.storeProduct("Zapatilla", "1", 0, [](Product &p) { p.brand = QStringLiteral("Nike"); });
+    const Query<Product> all = productCollection(f.db()).query();
+    QCOMPARE(filterProductsByBrand(all, "Nike").count(), 1);
+    QCOMPARE(filterProductsByBrand(all, "nike").count(), 0);
+    QCOMPARE(filterProductsByCompany(all, "1").count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestTaxonomyRepository)
