@@ -6,6 +6,8 @@
 #include "data/MessageError.h"
 #include "data/Money.h"
 #include "support/FixedClock.h"
+#include "support/RecordingFileDialogs.h"
+#include "support/WidgetDriver.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void backupBytes();
     void backupWithoutCostRight();
     void backupRoundTrip();
+    void saveActions();
 
 private:
     QString writeCsv(const QByteArray &bytes)
@@ -341,5 +344,40 @@ void TestCsvImport::backupRoundTrip()
     QCOMPARE(buildInventoryBackupCsv(f.catalog().products()), first);
 }
 
-QTEST_GUILESS_MAIN(TestCsvImport)
+void TestCsvImport::saveActions()
+{
+    FixedClock clock(DateTime::fromMicrosecondsSinceEpoch(1767000000123456));
+    CatalogFixture f;
+    f.storeProduct("Yerba", "779", 5);
+    RecordingFileDialogs dialogs;
+    QWidget screen;
+    screen.show();
+    WidgetDriver driver(&screen);
+    exportInventoryBackupCsv(&screen, f.catalog());
+    QCOMPARE(driver.snackText(), QString("No hay productos para exportar."));
+    QVERIFY(dialogs.requests().isEmpty());
+
+    f.catalog().liveProducts().value();
+    dialogs.answer(m_dir.filePath("backup.csv"));
+    exportInventoryBackupCsv(&screen, f.catalog());
+    QCOMPARE(dialogs.requests().last().title, QString("Guardar Copia de Seguridad (Backup)"));
+    QCOMPARE(dialogs.requests().last().start, QString("Backup_Inventario_1767000000123.csv"));
+    QCOMPARE(driver.snackText(), QString("¡Backup guardado con éxito!"));
+    QFile backup(m_dir.filePath("backup.csv"));
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), buildInventoryBackupCsv(f.catalog().products()));
+
+    dialogs.answer(m_dir.filePath("plantilla.csv"));
+    saveCsvTemplate(&screen);
+    QCOMPARE(dialogs.requests().last().start, QString("plantilla_productos_vendrix.csv"));
+    QCOMPARE(driver.snackText(), QString("Plantilla guardada: abrila en Excel y pegá tus productos ahí."));
+    dialogs.answer(m_dir.filePath("sin/carpeta/plantilla.csv"));
+    saveCsvTemplate(&screen);
+    QVERIFY(driver.snackText().startsWith("Error al guardar la plantilla: "));
+    QCOMPARE(driver.snackKind(), std::optional<SnackKind>(SnackKind::Error));
+    saveCsvTemplate(&screen);
+    QCOMPARE(dialogs.requests().size(), 4);
+}
+
+QTEST_MAIN(TestCsvImport)
 #include "tst_csv_import.moc"
