@@ -57,9 +57,17 @@ QByteArray requestBody(const SyncClient &client, const PullChain &chain)
     return json.toUtf8();
 }
 
-QCoro::Task<> applyPage(PullContext &context, const QJsonObject &page, PullResult &result)
+struct PullStep
 {
-    const std::pair<const char *, RowApplier> appliers[] = {
+    QString collection;
+    QList<QJsonObject> rows;
+    RowApplier apply;
+};
+
+// The page's collections in the order they are applied: what a row names comes first.
+QList<PullStep> pageSteps(const QJsonObject &page)
+{
+    const QList<QPair<const char *, RowApplier>> appliers = {
         {"categories", applyPulledCategory},
         {"suppliers", applyPulledSupplier},
         {"products", applyPulledProduct},
@@ -72,40 +80,51 @@ QCoro::Task<> applyPage(PullContext &context, const QJsonObject &page, PullResul
         {"delivery_routes", applyPulledDeliveryRoute},
         {"logistics_payments", applyPulledLogisticsPayment},
     };
-    for (const auto &[name, apply] : appliers) {
-        const QString collection = QLatin1String(name);
+    QList<PullStep> steps;
+    for (const auto &entry : appliers) {
+        const QString collection = QLatin1String(entry.first);
         QList<QJsonObject> rows = rowsOf(page, collection);
-        if (rows.isEmpty())
-            continue;
-        addCount(result, collection, co_await applyPulledRows(context, collection, std::move(rows), apply));
+        if (!rows.isEmpty())
+            steps.append({collection, std::move(rows), entry.second});
     }
-    PullChain &chain = *context.chain;
+    return steps;
+}
+
+// The held rows at the chain's end, then the stock base.
+QList<PullStep> heldSteps(const PullChain &chain)
+{
+    QList<PullStep> steps = {
+        {QStringLiteral("payment_records"), chain.heldPayments, applyPulledPaymentRecord},
+        {QStringLiteral("balance_adjustments"), chain.heldAdjustments, applyPulledBalanceAdjustment},
+        {QStringLiteral("sale_items"), groupSaleLines(chain.heldSaleItems), applyPulledSaleLines},
+        {QStringLiteral("stock_movements"), chain.heldMovements, applyPulledStockMovement},
+    };
+    QList<QJsonObject> bases;
+    for (const QString &syncId : chain.stockBaseOrder)
+        bases.append(QJsonObject{{QStringLiteral("local_id"), syncId}});
+    steps.append({QString(), bases, applyStockBase});
+    return steps;
+}
+
+// Runs the steps; a step without collection name adds to no count.
+QCoro::Task<> runSteps(PullContext &context, QList<PullStep> steps, PullResult &result)
+{
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        if (steps[i].rows.isEmpty())
+            continue;
+        const QString name = steps[i].collection.isEmpty() ? QStringLiteral("products") : steps[i].collection;
+        const qint64 count = co_await applyPulledRows(context, name, steps[i].rows, steps[i].apply);
+        if (!steps[i].collection.isEmpty())
+            addCount(result, steps[i].collection, count);
+    }
+}
+
+void holdRows(PullChain &chain, const QJsonObject &page)
+{
     chain.heldPayments += rowsOf(page, QStringLiteral("payment_records"));
     chain.heldAdjustments += rowsOf(page, QStringLiteral("balance_adjustments"));
     chain.heldSaleItems += rowsOf(page, QStringLiteral("sale_items"));
     chain.heldMovements += rowsOf(page, QStringLiteral("stock_movements"));
-}
-
-QCoro::Task<> applyHeld(PullContext &context, PullResult &result)
-{
-    PullChain &chain = *context.chain;
-    const std::tuple<const char *, QList<QJsonObject>, RowApplier> held[] = {
-        {"payment_records", chain.heldPayments, applyPulledPaymentRecord},
-        {"balance_adjustments", chain.heldAdjustments, applyPulledBalanceAdjustment},
-        {"sale_items", groupSaleLines(chain.heldSaleItems), applyPulledSaleLines},
-        {"stock_movements", chain.heldMovements, applyPulledStockMovement},
-    };
-    for (const auto &[name, rows, apply] : held) {
-        if (rows.isEmpty())
-            continue;
-        const QString collection = QLatin1String(name);
-        addCount(result, collection, co_await applyPulledRows(context, collection, rows, apply));
-    }
-    QList<QJsonObject> bases;
-    for (const QString &syncId : chain.stockBaseOrder)
-        bases.append(QJsonObject{{QStringLiteral("local_id"), syncId}});
-    if (!bases.isEmpty())
-        co_await applyPulledRows(context, QStringLiteral("products"), bases, applyStockBase);
 }
 
 } // namespace
@@ -135,13 +154,15 @@ QCoro::Task<PullResult> pullChanges(const SyncClient &client, PullChain &chain, 
         QJsonValue pageValue = reply.value(QLatin1String("data"));
         if (pageValue.isUndefined() || pageValue.isNull())
             pageValue = reply.value(QLatin1String("changes"));
-        if (pageValue.isObject())
-            co_await applyPage(context, pageValue.toObject(), result);
+        if (pageValue.isObject()) {
+            co_await runSteps(context, pageSteps(pageValue.toObject()), result);
+            holdRows(chain, pageValue.toObject());
+        }
 
         const QJsonValue cursors = reply.value(QLatin1String("cursors"));
         if (reply.value(QLatin1String("has_more")) != QJsonValue(true) || !cursors.isObject()
             || cursors.toObject().isEmpty()) {
-            co_await applyHeld(context, result);
+            co_await runSteps(context, heldSteps(chain), result);
             result.ok = true;
             result.chainEnded = true;
             result.serverTimestamp = chain.serverTimestamp;

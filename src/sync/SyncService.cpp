@@ -158,7 +158,7 @@ QCoro::Task<> SyncService::runOnce(QString reason)
         return status;
     });
     bool follow = false;
-    std::exception_ptr failure;
+    std::optional<QString> failure;
     try {
         const CloudAccountSettings settings = m_context.cloudSettings();
         if (settings.accountKey.trimmed().isEmpty()) {
@@ -170,8 +170,9 @@ QCoro::Task<> SyncService::runOnce(QString reason)
             });
             co_return;
         }
-        SyncClient client{m_context.database, syncBaseUrl(settings), co_await m_context.machineIdentifier(),
-                          settings.accountKey, m_context.limits};
+        const QString machineId = co_await m_context.machineIdentifier();
+        const SyncClient client{m_context.database, syncBaseUrl(settings), machineId, settings.accountKey,
+                                m_context.limits};
         const PushResult push = co_await pushChanges(client);
 
         PreferenceStore &preferences = *m_context.preferences;
@@ -232,12 +233,14 @@ QCoro::Task<> SyncService::runOnce(QString reason)
         // Go on at once only when it moves something: more records were accepted or the pull
         // stopped at its page limit.
         follow = (push.morePending && push.marked) || pull.pageLimit;
+    } catch (const std::exception &error) {
+        failure = describeSyncError(error);
     } catch (...) {
-        failure = std::current_exception();
+        failure = QStringLiteral("error desconocido");
     }
     if (failure) {
         m_continuing.reset();
-        scheduleRetry(describeSyncError(failure));
+        scheduleRetry(*failure);
         co_return;
     }
     if (follow || m_rerunRequested) {
