@@ -2,9 +2,9 @@
 
 #include "SyncComputer.h"
 
-#include "data/ClientStorage.h"
-#include "data/ProductStorage.h"
-#include "data/SaleStorage.h"
+#include "data/ClientQueries.h"
+#include "data/ProductQueries.h"
+#include "data/SaleQueries.h"
 #include "data/StockMovementRecording.h"
 #include "data/StockMovementStorage.h"
 
