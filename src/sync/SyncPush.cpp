@@ -52,6 +52,7 @@ QCoro::Task<QList<R>> pendingRecords(Database &db, Query<R> query)
         if (!hasSyncId(pending[i].syncId))
             missing.append(i);
     }
+    co_await yieldToEventLoop();
     for (qsizetype start = 0; start < missing.size(); start += kRowsPerTransaction) {
         db.write([&](WriteTxn &txn) {
             const Collection<R> collection(db);
@@ -231,21 +232,36 @@ QCoro::Task<PushResult> pushChanges(const SyncClient &client)
 
     PushLookups lookups(db, client.machineId);
     PushBuilder push(db, lookups);
+    // Rows are built one collection at a time, back to the event loop between them.
     push.add(QStringLiteral("categories"), categories);
+    co_await yieldToEventLoop();
     push.add(QStringLiteral("suppliers"), suppliers);
+    co_await yieldToEventLoop();
     push.add(QStringLiteral("products"), products);
+    co_await yieldToEventLoop();
     push.add(QStringLiteral("clients"), clients);
+    co_await yieldToEventLoop();
     push.add(QStringLiteral("payment_records"), payments);
+    co_await yieldToEventLoop();
     push.addSaleItems(sales);
+    co_await yieldToEventLoop();
     push.add(QStringLiteral("sales"), sales);
+    co_await yieldToEventLoop();
     push.add(QStringLiteral("vouchers"), vouchers);
+    co_await yieldToEventLoop();
     push.add(QStringLiteral("quotes"), quotes);
+    co_await yieldToEventLoop();
     push.add(QStringLiteral("promotions"), promotions);
+    co_await yieldToEventLoop();
     push.add(QStringLiteral("stock_movements"),
              movementsToSend(movements, products, kRowsPerCollection, push.result().morePending), false);
+    co_await yieldToEventLoop();
     push.add(QStringLiteral("logistics_providers"), providers);
+    co_await yieldToEventLoop();
     push.add(QStringLiteral("delivery_routes"), routes);
+    co_await yieldToEventLoop();
     push.add(QStringLiteral("logistics_payments"), driverPayments);
+    co_await yieldToEventLoop();
     push.add(QStringLiteral("balance_adjustments"), adjustments);
 
     QList<Outgoing> &outgoing = push.outgoing();
