@@ -1,6 +1,7 @@
 #include "shell/SettingsScreen.h"
 #include "shell/Startup.h"
 #include "shell/TitledPages.h"
+#include "sync/SyncModule.h"
 
 int main(int argc, char *argv[])
 {
@@ -8,5 +9,6 @@ int main(int argc, char *argv[])
     // yet show a titled page.
     registerSettingsPage();
     registerTitledPages();
+    registerSyncModule();
     return runVendrix(argc, argv);
 }

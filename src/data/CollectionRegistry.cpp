@@ -2,6 +2,7 @@
 
 #include "data/storage/Database.h"
 
+#include "BalanceAdjustmentStorage.h"
 #include "BusinessProfileStorage.h"
 #include "CardTransactionStorage.h"
 #include "CashRegisterStorage.h"
@@ -62,6 +63,7 @@ const std::vector<CollectionEntry> &collectionRegistry()
         {"DeliveryRoute", &schemaOf<DeliveryRoute>},
         {"LogisticsProvider", &schemaOf<LogisticsProvider>},
         {"LogisticsPayment", &schemaOf<LogisticsPayment>},
+        {"BalanceAdjustment", &schemaOf<BalanceAdjustment>},
     };
     return registry;
 }

@@ -13,7 +13,7 @@ struct CollectionEntry
     const TableSchema *(*schema)();
 };
 
-// The 23 collections of a profile database, in their fixed order.
+// The 24 collections of a profile database, in their fixed order.
 const std::vector<CollectionEntry> &collectionRegistry();
 
 // Creates or completes the table of every registered collection, in one write transaction.

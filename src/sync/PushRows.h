@@ -20,6 +20,7 @@ struct StockMovement;
 struct LogisticsProvider;
 struct DeliveryRoute;
 struct LogisticsPayment;
+struct BalanceAdjustment;
 
 // How rows name other records: categories and suppliers by lower-cased name (read in full
 // once per push), products, clients, sales and drivers by id (read when first asked).
@@ -70,3 +71,4 @@ QString pushRow(const StockMovement &movement, PushLookups &lookups);
 QString pushRow(const LogisticsProvider &provider, PushLookups &lookups);
 QString pushRow(const DeliveryRoute &route, PushLookups &lookups);
 QString pushRow(const LogisticsPayment &payment, PushLookups &lookups);
+QString pushRow(const BalanceAdjustment &adjustment, PushLookups &lookups);

@@ -47,17 +47,11 @@ QString pullSinceTimestamp(const QString &storedTimestamp)
     return hasZone ? since.toIsoUtc() : since.toIsoLocal();
 }
 
-QString describeSyncError(const std::exception_ptr &error)
+QString describeSyncError(const std::exception &error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const SyncNetworkError &e) {
-        return e.reason();
-    } catch (const MessageError &e) {
-        return firstLine(e.message());
-    } catch (const std::exception &e) {
-        return firstLine(QString::fromUtf8(e.what()));
-    } catch (...) {
-        return QStringLiteral("error desconocido");
-    }
+    if (const auto *network = dynamic_cast<const SyncNetworkError *>(&error))
+        return network->reason();
+    if (const auto *message = dynamic_cast<const MessageError *>(&error))
+        return firstLine(message->message());
+    return firstLine(QString::fromUtf8(error.what()));
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <exception>
+#include <stdexcept>
 
 struct CloudAccountSettings;
 
@@ -16,4 +16,4 @@ QString syncBaseUrl(const CloudAccountSettings &settings);
 QString pullSinceTimestamp(const QString &storedTimestamp);
 
 // The short reason of a failed run that the status and the log show.
-QString describeSyncError(const std::exception_ptr &error);
+QString describeSyncError(const std::exception &error);

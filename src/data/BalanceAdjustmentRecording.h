@@ -1,0 +1,11 @@
+#pragma once
+
+class WriteTxn;
+struct Client;
+struct LogisticsProvider;
+
+// Sets a balance typed by hand in a form, inside the caller's write transaction: the record
+// is stored unsynced with the new balance, and the difference from the stored one becomes
+// a BalanceAdjustment (none when it is 0), which the other computers add once.
+void setBalanceByHand(WriteTxn &txn, Client &client, double balance);
+void setBalanceByHand(WriteTxn &txn, LogisticsProvider &driver, double balance);

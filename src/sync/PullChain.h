@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What one chain of pull pages gathers until its last page. A run that stops at the page
+// limit hands it to the next run, which goes on from its cursors.
+struct PullChain
+{
+    QString lastSync;
+    QJsonObject cursors;
+    std::optional<QString> serverTimestamp; // of the chain's first page
+    // Rows held until the chain's end: they name records that may come on later pages.
+    QList<QJsonObject> heldPayments;
+    QList<QJsonObject> heldAdjustments;
+    QList<QJsonObject> heldSaleItems;
+    QList<QJsonObject> heldMovements;
+    // The server's stock of every pulled product, by sync id, in the order first pulled.
+    QList<QString> stockBaseOrder;
+    QHash<QString, double> stockBase;
+    QSet<QString> touchedProducts; // a pulled movement was applied to them
+    // Records created from a row in this chain: that row's totals already hold the amounts
+    // of the records that change them, so those are not added again.
+    QSet<qint64> clientsFromRows;
+    QSet<qint64> vouchersFromRows;
+    QSet<qint64> driversFromRows;
+};
+
+// What a pull tells the run's log beyond its counts.
+struct PullReport
+{
+    qint64 skippedRows = 0;
+    QString firstSkipped; // collection and local_id of the first skipped row
+    QStringList warnings; // shown in orange
+};

@@ -1,0 +1,269 @@
+#include "SyncService.h"
+
+#include "SyncClient.h"
+#include "SyncLog.h"
+#include "SyncPull.h"
+#include "SyncPush.h"
+#include "SyncRunSteps.h"
+
+#include "app/SyncRequests.h"
+#include "data/BalanceAdjustmentStorage.h"
+#include "data/ClientStorage.h"
+#include "data/DeliveryRouteStorage.h"
+#include "data/LogisticsPaymentStorage.h"
+#include "data/LogisticsProviderStorage.h"
+#include "data/PaymentRecordStorage.h"
+#include "data/PreferenceStore.h"
+#include "data/ProductStorage.h"
+#include "data/ProfileKey.h"
+#include "data/PromotionStorage.h"
+#include "data/QuoteStorage.h"
+#include "data/SaleStorage.h"
+#include "data/StockMovementStorage.h"
+#include "data/SupplierStorage.h"
+#include "data/TaxonomyItemStorage.h"
+#include "data/VoucherStorage.h"
+#include "data/storage/Collection.h"
+#include "data/storage/SyncQueries.h"
+
+namespace {
+
+QString serverTimestampKey(const QString &profileId)
+{
+    return profileKey(profileId, QStringLiteral("sync_last_server_timestamp"));
+}
+
+template<typename R>
+qint64 pendingCount(Database &db, Query<R> query)
+{
+    return filterNotDeleted(filterNotSynced(std::move(query))).count();
+}
+
+} // namespace
+
+QList<QPair<QString, qint64>> countPendingRecords(Database &db)
+{
+    Query<TaxonomyItem> categories = Collection<TaxonomyItem>(db).query();
+    categories.where(QueryCondition::equal(QStringLiteral("type"), QStringLiteral("category")));
+    const QList<QPair<QString, qint64>> all = {
+        {QStringLiteral("categories"), pendingCount(db, std::move(categories))},
+        {QStringLiteral("suppliers"), pendingCount(db, Collection<Supplier>(db).query())},
+        {QStringLiteral("products"), pendingCount(db, Collection<Product>(db).query())},
+        {QStringLiteral("clients"), pendingCount(db, Collection<Client>(db).query())},
+        {QStringLiteral("payment_records"), pendingCount(db, Collection<PaymentRecord>(db).query())},
+        {QStringLiteral("sales"), pendingCount(db, Collection<Sale>(db).query())},
+        {QStringLiteral("vouchers"), pendingCount(db, Collection<Voucher>(db).query())},
+        {QStringLiteral("quotes"), pendingCount(db, Collection<Quote>(db).query())},
+        {QStringLiteral("promotions"), pendingCount(db, Collection<Promotion>(db).query())},
+        {QStringLiteral("stock_movements"), pendingCount(db, Collection<StockMovement>(db).query())},
+        {QStringLiteral("logistics_providers"), pendingCount(db, Collection<LogisticsProvider>(db).query())},
+        {QStringLiteral("delivery_routes"), pendingCount(db, Collection<DeliveryRoute>(db).query())},
+        {QStringLiteral("logistics_payments"), pendingCount(db, Collection<LogisticsPayment>(db).query())},
+        {QStringLiteral("balance_adjustments"), pendingCount(db, Collection<BalanceAdjustment>(db).query())},
+    };
+    QList<QPair<QString, qint64>> pending;
+    for (const auto &entry : all) {
+        if (entry.second > 0)
+            pending.append(entry);
+    }
+    return pending;
+}
+
+SyncService::SyncService(SyncContext context, SyncRequests &requests, QObject *parent)
+    : QObject(parent), m_context(std::move(context)), m_requests(requests)
+{
+    m_requests.setRunner([this](const QString &reason) { runSync(reason); });
+    m_requests.setDebounceInterval(m_context.limits.debounce);
+    m_periodic.setInterval(m_context.limits.periodic);
+    connect(&m_periodic, &QTimer::timeout, this, [this] { m_requests.request(QStringLiteral("timer")); });
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, [this] {
+        if (m_enabled)
+            runSync(QStringLiteral("reintento"));
+    });
+}
+
+SyncService &SyncService::instance()
+{
+    static SyncService service(SyncContext::forProcess(), SyncRequests::instance());
+    return service;
+}
+
+void SyncService::start()
+{
+    if (m_enabled)
+        return;
+    m_enabled = true;
+    m_requests.start();
+    m_periodic.start();
+    m_requests.request(QStringLiteral("inicio"), true);
+    refreshPendingCounts();
+}
+
+void SyncService::stop()
+{
+    m_periodic.stop();
+    m_retry.stop();
+    m_requests.stop();
+    m_enabled = false;
+}
+
+QCoro::Task<> SyncService::syncNow()
+{
+    m_requests.stop(); // drops a pending request
+    if (m_enabled)
+        m_requests.start();
+    co_await runSync(QStringLiteral("manual"));
+}
+
+QCoro::Task<> SyncService::runSync(QString reason)
+{
+    if (m_running) {
+        m_rerunRequested = true;
+        co_return;
+    }
+    m_running = true;
+    co_await runOnce(reason);
+    m_running = false;
+}
+
+void SyncService::refreshPendingCounts()
+{
+    try {
+        const QList<QPair<QString, qint64>> pending = countPendingRecords(*m_context.database);
+        qint64 total = 0;
+        for (const auto &entry : pending)
+            total += entry.second;
+        m_status.updateSyncStatus([&](SyncStatus status) {
+            status.pendingCount = total;
+            status.pendingByCollection = pending;
+            return status;
+        });
+    } catch (...) {
+        // The counts are shown only; a failure leaves the last ones.
+    }
+}
+
+void SyncService::log(const QString &message, bool isError, bool isWarning)
+{
+    appendSyncLog(*m_context.preferences, m_context.profileId, message, isError, isWarning);
+}
+
+QCoro::Task<> SyncService::runOnce(QString reason)
+{
+    m_status.updateSyncStatus([&](SyncStatus status) {
+        status.phase = SyncPhase::syncing;
+        status.message = reason;
+        status.nextRetry.reset();
+        return status;
+    });
+    bool follow = false;
+    std::optional<QString> failure;
+    try {
+        const CloudAccountSettings settings = m_context.cloudSettings();
+        if (settings.accountKey.trimmed().isEmpty()) {
+            // Without a key the server would refuse everything: nothing is sent or retried.
+            m_status.updateSyncStatus([](SyncStatus status) {
+                status.phase = SyncPhase::offline;
+                status.lastError = QStringLiteral("sin clave de cuenta");
+                return status;
+            });
+            co_return;
+        }
+        const QString machineId = co_await m_context.machineIdentifier();
+        const SyncClient client{m_context.database, syncBaseUrl(settings), machineId, settings.accountKey,
+                                m_context.limits};
+        const PushResult push = co_await pushChanges(client);
+
+        PreferenceStore &preferences = *m_context.preferences;
+        PullChain chain;
+        if (m_continuing) {
+            chain = std::move(*m_continuing);
+            m_continuing.reset();
+        } else {
+            chain.lastSync = pullSinceTimestamp(
+                preferences.stringValue(serverTimestampKey(m_context.profileId)).value_or(QString()));
+        }
+        PullReport report;
+        const PullResult pull = co_await pullChanges(client, chain, report);
+        if (!pull.ok) {
+            scheduleRetry(QStringLiteral("pull sin respuesta"));
+            co_return;
+        }
+        if (pull.chainEnded && pull.serverTimestamp)
+            preferences.setString(serverTimestampKey(m_context.profileId), *pull.serverTimestamp);
+        if (pull.pageLimit)
+            m_continuing = std::move(chain);
+        m_retryCount = 0;
+        m_retry.stop();
+        refreshPendingCounts();
+
+        qint64 sent = 0;
+        for (const auto &entry : push.counts)
+            sent += entry.second;
+        qint64 received = 0;
+        for (const auto &entry : pull.counts)
+            received += entry.second;
+        QStringList errors;
+        for (const auto &entry : push.results) {
+            if (entry.second != QLatin1String("ok"))
+                errors.append(entry.second);
+        }
+        m_status.updateSyncStatus([&](SyncStatus status) {
+            status.phase = SyncPhase::idle;
+            status.lastSync = DateTime::now();
+            status.nextRetry.reset();
+            status.lastError = errors.isEmpty() ? std::nullopt : std::optional<QString>(errors.join(QStringLiteral("; ")));
+            return status;
+        });
+        if (sent > 0 || received > 0 || !errors.isEmpty()) {
+            QString line = QStringLiteral("OK · enviados ") + QString::number(sent) + QStringLiteral(" · recibidos ")
+                           + QString::number(received);
+            if (!errors.isEmpty())
+                line += QStringLiteral(" · errores: ") + errors.join(QStringLiteral(", "));
+            log(line, !errors.isEmpty());
+        }
+        if (report.skippedRows > 0) {
+            log(QStringLiteral("Filas omitidas: ") + QString::number(report.skippedRows) + QStringLiteral(" (")
+                    + report.firstSkipped + QLatin1Char(')'),
+                true);
+        }
+        for (const QString &warning : report.warnings)
+            log(warning, false, true);
+        // Go on at once only when it moves something: more records were accepted or the pull
+        // stopped at its page limit.
+        follow = (push.morePending && push.marked) || pull.pageLimit;
+    } catch (const std::exception &error) {
+        failure = describeSyncError(error);
+    } catch (...) {
+        failure = QStringLiteral("error desconocido");
+    }
+    if (failure) {
+        m_continuing.reset();
+        scheduleRetry(*failure);
+        co_return;
+    }
+    if (follow || m_rerunRequested) {
+        m_rerunRequested = false;
+        // Started once this run has cleared its flag.
+        QTimer::singleShot(0, this, [this] { m_requests.request(QStringLiteral("continuación"), true); });
+    }
+}
+
+void SyncService::scheduleRetry(const QString &reason)
+{
+    m_rerunRequested = false;
+    const auto &delays = m_context.limits.retryDelays;
+    const std::chrono::milliseconds delay = delays[size_t(std::min<qint64>(m_retryCount, qint64(delays.size()) - 1))];
+    ++m_retryCount;
+    m_status.updateSyncStatus([&](SyncStatus status) {
+        status.phase = SyncPhase::offline;
+        status.nextRetry = DateTime::now().addMicroseconds(delay.count() * 1000);
+        status.lastError = reason;
+        return status;
+    });
+    log(QStringLiteral("Sin conexión (") + reason + QStringLiteral("). Reintento en ")
+            + QString::number(delay.count() / 1000) + QLatin1Char('s'),
+        true);
+    m_retry.start(delay);
+}
