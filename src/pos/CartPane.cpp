@@ -79,7 +79,11 @@ CartPane::CartPane(PosState &pos, CounterProducts &products, QWidget *parent)
 
     connect(m_totals, &TotalsPanel::giveBonusRequested, this, &CartPane::giveBonus);
     connect(m_totals->cancelButton(), &QPushButton::clicked, this, &CartPane::cancelRequested);
-    connect(&pos.cart(), &StateHolderBase::changed, this, &CartPane::showLines);
+    // The cart's price list changes only with its lines (a re-pricing, an emptied cart).
+    connect(&pos.cart(), &StateHolderBase::changed, this, [this] {
+        showPriceLists();
+        showLines();
+    });
     connect(&pos.appliedPromotions(), &StateHolderBase::changed, this, [this] {
         m_totals->showCart(m_pos.cart().lines(), m_pos.appliedPromotions().value(),
                            m_pos.promotionDiscount().value());
