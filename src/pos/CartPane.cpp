@@ -18,6 +18,23 @@
 
 #include <algorithm>
 
+namespace {
+
+// What a row shows of its line.
+bool sameShownLine(const CartLine &a, const CartLine &b)
+{
+    const auto sku = [](const CartLine &line) {
+        return line.variant ? line.variant->sku : QString();
+    };
+    return a.product.id == b.product.id && a.product.name == b.product.name
+           && a.product.unitOfMeasure == b.product.unitOfMeasure && sku(a) == sku(b)
+           && (a.variant ? a.variant->name : QString()) == (b.variant ? b.variant->name : QString())
+           && a.quantity == b.quantity && a.unitPrice == b.unitPrice && a.isBonus == b.isBonus
+           && a.promotionName == b.promotionName;
+}
+
+} // namespace
+
 CartPane::CartPane(PosState &pos, CounterProducts &products, QWidget *parent)
     : QWidget(parent),
       m_pos(pos),
@@ -62,7 +79,11 @@ CartPane::CartPane(PosState &pos, CounterProducts &products, QWidget *parent)
 
     connect(m_totals, &TotalsPanel::giveBonusRequested, this, &CartPane::giveBonus);
     connect(m_totals->cancelButton(), &QPushButton::clicked, this, &CartPane::cancelRequested);
-    connect(&pos.cart(), &StateHolderBase::changed, this, &CartPane::showLines);
+    // The cart's price list changes only with its lines (a re-pricing, an emptied cart).
+    connect(&pos.cart(), &StateHolderBase::changed, this, [this] {
+        showPriceLists();
+        showLines();
+    });
     connect(&pos.appliedPromotions(), &StateHolderBase::changed, this, [this] {
         m_totals->showCart(m_pos.cart().lines(), m_pos.appliedPromotions().value(),
                            m_pos.promotionDiscount().value());
@@ -142,8 +163,14 @@ void CartPane::showLines()
 {
     const QList<CartLine> &lines = m_pos.cart().lines();
     const bool canEditPrice = hasPermission(QStringLiteral("pos.discount"));
-    for (int i = 0; i < lines.size(); ++i)
-        rowAt(i)->setLine(lines.at(i), canEditPrice);
+    const bool rightsChanged = canEditPrice != m_shownCanEditPrice;
+    for (int i = 0; i < lines.size(); ++i) {
+        // Only the rows whose line changed are written again: a scan touches one row.
+        if (rightsChanged || i >= m_shown.size() || !sameShownLine(m_shown.at(i), lines.at(i)))
+            rowAt(i)->setLine(lines.at(i), canEditPrice);
+    }
+    m_shown = lines;
+    m_shownCanEditPrice = canEditPrice;
     // A row may hold the button being clicked: it leaves the pane now and goes later.
     while (m_rows->count() - 1 > lines.size()) {
         QLayoutItem *item = m_rows->takeAt(int(lines.size()));

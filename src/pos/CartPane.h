@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppliedPromotion.h"
+#include "CartLine.h"
 
 #include "data/Client.h"
 
@@ -53,4 +54,7 @@ private:
     QStackedWidget *m_lines;
     QVBoxLayout *m_rows;
     TotalsPanel *m_totals;
+    // The lines and the price right the rows show now.
+    QList<CartLine> m_shown;
+    bool m_shownCanEditPrice = false;
 };

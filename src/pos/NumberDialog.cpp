@@ -56,6 +56,7 @@ void NumberDialog::accept()
     if (!number) {
         m_message->setText(notANumberMessage(m_field->text()));
         m_message->show();
+        adjustSize();
         return;
     }
     if (m_accepts && !m_accepts(*number))

@@ -1,8 +1,14 @@
 #include "PosState.h"
 
+#include "ActivePromotions.h"
+
 #include "app/CurrentUserState.h"
+#include "app/ShellState.h"
+#include "data/ProcessInstance.h"
 
 namespace {
+
+ProcessInstance<PosState> installedState;
 
 std::optional<qint64> userIdOf(const CurrentUserState &currentUser)
 {
@@ -26,4 +32,17 @@ PosState::PosState(Database &db, CurrentUserState &currentUser, ActivePromotions
         m_userId = userId;
         m_cart.clearCart();
     });
+}
+
+PosState &PosState::instance()
+{
+    return installedState.installedOr([] {
+        ShellState &shell = ShellState::instance();
+        return PosState(shell.database(), shell.currentUser(), ActivePromotions::instance());
+    });
+}
+
+void PosState::setInstance(PosState *state)
+{
+    installedState.setInstance(state);
 }

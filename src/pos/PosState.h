@@ -30,6 +30,13 @@ public:
     AllClients &allClients() { return m_clients; }
     PosHooks &hooks() { return m_hooks; }
 
+    // The installed state, else the process's own over ShellState::instance() and
+    // ActivePromotions::instance(), made on first use; throws DatabaseError while the
+    // profile's database is not open.
+    static PosState &instance();
+    // Replaces the process state (nullptr restores the process's own). The caller keeps ownership.
+    static void setInstance(PosState *state);
+
 private:
     CartState m_cart;
     AppliedPromotions m_applied;

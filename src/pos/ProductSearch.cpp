@@ -8,18 +8,19 @@
 
 namespace {
 
-// The texts of one product that a search looks into, lower case, joined by a character that
-// no typed text holds, so a match never spans two of them.
+// Joins the texts a search looks into: no typed text holds it, so a match never spans two.
+constexpr QChar kSeparator(0x1F);
+
+// The texts of one product that a search looks into, lower case, each ended by the separator.
 QString searchTextOf(const Product &product)
 {
-    const QChar separator(0x1F);
-    QString text = product.name + separator + product.barcode + separator
+    QString text = product.name + kSeparator + product.barcode + kSeparator
                    + product.category.value_or(QString());
     if (product.hasVariants && product.variants) {
         for (const ProductVariant &variant : *product.variants)
-            text += separator + variant.sku + separator + variant.name;
+            text += kSeparator + variant.sku + kSeparator + variant.name;
     }
-    return text.toLower();
+    return (text + kSeparator).toLower();
 }
 
 QStringList priceListNamesOf(const QList<Product> &products)
@@ -45,10 +46,11 @@ QStringList priceListNamesOf(const QList<Product> &products)
 PreparedProducts::PreparedProducts(QList<Product> products)
     : m_products(std::move(products)), m_priceListNames(priceListNamesOf(m_products))
 {
-    m_searchTexts.reserve(m_products.size());
+    m_textStarts.reserve(m_products.size() + 1);
     for (qsizetype i = 0; i < m_products.size(); ++i) {
         const Product &product = m_products.at(i);
-        m_searchTexts.append(searchTextOf(product));
+        m_textStarts.append(m_searchTexts.size());
+        m_searchTexts += searchTextOf(product);
         if (!product.hasVariants || !product.variants)
             continue;
         for (qsizetype v = 0; v < product.variants->size(); ++v) {
@@ -57,29 +59,41 @@ PreparedProducts::PreparedProducts(QList<Product> products)
                 m_skus.insert(sku, ScanMatch{i, v});
         }
     }
+    m_textStarts.append(m_searchTexts.size());
+    m_searchTexts.squeeze();
     // The first product of a barcode wins: walk back so earlier ones overwrite later ones.
     for (qsizetype i = m_products.size() - 1; i >= 0; --i)
         m_barcodes.insert(m_products.at(i).barcode.toLower(), i);
 }
 
-QList<qsizetype> PreparedProducts::search(const QString &text,
-                                          const QList<qsizetype> *within) const
+QList<qsizetype> PreparedProducts::search(const QString &text, const QList<qsizetype> *within) const
 {
     QList<qsizetype> found;
     if (text.isEmpty())
         return found;
     const QString query = text.toLower();
+    const QStringView texts(m_searchTexts);
     if (within) {
+        found.reserve(within->size());
         for (qsizetype i : *within) {
-            if (m_searchTexts.at(i).contains(query))
+            if (texts.mid(m_textStarts.at(i), m_textStarts.at(i + 1) - m_textStarts.at(i))
+                    .contains(query))
                 found.append(i);
         }
+        found.squeeze();
         return found;
     }
-    for (qsizetype i = 0; i < m_searchTexts.size(); ++i) {
-        if (m_searchTexts.at(i).contains(query))
-            found.append(i);
+    // One pass over all the texts; after a hit, on from the next product.
+    found.reserve(m_products.size());
+    qsizetype product = 0;
+    qsizetype at = 0;
+    while ((at = texts.indexOf(query, at)) >= 0) {
+        while (m_textStarts.at(product + 1) <= at)
+            ++product;
+        found.append(product);
+        at = m_textStarts.at(product + 1);
     }
+    found.squeeze();
     return found;
 }
 
@@ -97,8 +111,5 @@ std::optional<PreparedProducts::ScanMatch> PreparedProducts::findCode(const QStr
 
 qsizetype PreparedProducts::searchTextSize() const
 {
-    qsizetype size = 0;
-    for (const QString &text : m_searchTexts)
-        size += text.size();
-    return size;
+    return m_searchTexts.size();
 }

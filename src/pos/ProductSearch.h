@@ -41,7 +41,10 @@ public:
 
 private:
     QList<Product> m_products;
-    QStringList m_searchTexts;
+    // The lower-case texts of every product one after the other; product i's run from
+    // m_textStarts[i] to m_textStarts[i + 1].
+    QString m_searchTexts;
+    QList<qsizetype> m_textStarts;
     QHash<QString, qsizetype> m_barcodes;
     QHash<QString, ScanMatch> m_skus;
     QStringList m_priceListNames;

@@ -49,8 +49,7 @@ QWidget *searchNotice(QWidget *parent)
     text->setProperty("textRole", QStringLiteral("muted"));
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
-    text->setMaximumWidth(420);
-    layout->addWidget(text, 0, Qt::AlignHCenter);
+    layout->addWidget(text);
     layout->addStretch();
     return notice;
 }

@@ -10,11 +10,34 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
+
+// A card that chooses its variant when clicked.
+class VariantCard final : public QFrame
+{
+public:
+    VariantCard(std::function<void()> chosen, QWidget *parent)
+        : QFrame(parent), m_chosen(std::move(chosen))
+    {
+        setProperty("card", true);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_chosen();
+    }
+
+private:
+    std::function<void()> m_chosen;
+};
 
 QLabel *stockBadge(double stock, QWidget *parent)
 {
@@ -76,7 +99,7 @@ VariantPicker::VariantPicker(QWidget *parent, const Product &product) : QDialog(
         scroll->setWidget(cards);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setMinimumHeight(std::min(int(variants.size()), 4) * 74);
+        scroll->setMinimumHeight(std::min(int(variants.size()), 4) * 72);
         layout->addWidget(scroll, 1);
     }
 
@@ -95,12 +118,13 @@ VariantPicker::VariantPicker(QWidget *parent, const Product &product) : QDialog(
 QWidget *VariantPicker::variantCard(const Product &product, const ProductVariant &variant,
                                     int index)
 {
-    auto *card = new QPushButton(this);
+    auto *card = new VariantCard(
+        [this, variant] {
+            m_chosen = variant;
+            accept();
+        },
+        this);
     card->setObjectName(QStringLiteral("variantCard_%1").arg(index));
-    card->setProperty("card", true);
-    card->setCursor(Qt::PointingHandCursor);
-    card->setMinimumHeight(66);
-    card->setStyleSheet(QStringLiteral("QPushButton { text-align: left; }"));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(14, 8, 14, 8);
     auto *texts = new QVBoxLayout;
@@ -121,10 +145,6 @@ QWidget *VariantPicker::variantCard(const Product &product, const ProductVariant
     row->addWidget(stockBadge(variant.stock, card));
     for (QLabel *label : card->findChildren<QLabel *>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(card, &QPushButton::clicked, this, [this, variant] {
-        m_chosen = variant;
-        accept();
-    });
     return card;
 }
 

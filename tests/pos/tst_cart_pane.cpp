@@ -174,9 +174,13 @@ private Q_SLOTS:
         Client client = initClient();
         client.name = QStringLiteral("Ana");
         f.screen->setSelectedClient(client);
+        QCOMPARE(f.driver.find<QComboBox>(QStringLiteral("priceListSelector"))->currentText(),
+                 QStringLiteral("Mayorista"));
         f.driver.click(QStringLiteral("cancelCartButton"));
         QVERIFY(f.lines().isEmpty());
         QCOMPARE(f.pos.cart().priceList(), retailPriceList());
+        QCOMPARE(f.driver.find<QComboBox>(QStringLiteral("priceListSelector"))->currentText(),
+                 retailPriceList());
         QVERIFY(!f.screen->selectedClient());
         QCOMPARE(f.screen->focusWidget(), f.searchField());
     }

@@ -199,7 +199,7 @@ private Q_SLOTS:
         PosScreenFixture f;
         f.open();
         PosScreenFixture::onDialog([](QWidget *dialog) {
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("variantCard_1")),
+            QTest::mouseClick(dialog->findChild<QWidget *>(QStringLiteral("variantCard_1")),
                               Qt::LeftButton);
         });
         f.screen->productsPane()->addProductToCart(f.samples.remera);

@@ -87,6 +87,7 @@ private Q_SLOTS:
             << QStringLiteral("Sin categ") << QList<qint64>{};
         QTest::newRow("blanks count") << QStringLiteral(" mate") << QList<qint64>{1};
         QTest::newRow("no match across two texts") << QStringLiteral("mate7790") << QList<qint64>{};
+        QTest::newRow("no match across two products") << QStringLiteral("almacénñandú") << QList<qint64>{};
         QTest::newRow("empty text") << QString() << QList<qint64>{};
     }
     void search()
