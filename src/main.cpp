@@ -1,3 +1,4 @@
+#include "printing/PrintSettingsTab.h"
 #include "shell/SettingsScreen.h"
 #include "shell/Startup.h"
 #include "shell/TitledPages.h"
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
     // The modules register their pages, settings tabs and jobs here; the modules not built
     // yet show a titled page.
     registerSettingsPage();
+    registerPrintSettingsTab();
     registerTitledPages();
     return runVendrix(argc, argv);
 }
