@@ -58,8 +58,11 @@ ReceiptDialog::ReceiptDialog(QWidget *parent, const BusinessProfile &settings, c
     QPushButton *close = addAction(QStringLiteral("receiptClose"), QStringLiteral("Cerrar"));
     close->setProperty("variant", QStringLiteral("text"));
     QPushButton *ticket = addAction(QStringLiteral("printTicketButton"), QStringLiteral("Ticket 80mm"));
+    ticket->setIcon(themedIcon(IconKind::Printer, IconTone::Primary));
     QPushButton *a4 = addAction(QStringLiteral("printA4Button"), QStringLiteral("Factura A4"));
+    a4->setIcon(themedIcon(IconKind::Receipt, IconTone::Primary));
     QPushButton *share = addAction(QStringLiteral("sharePdfButton"), QStringLiteral("Compartir PDF"));
+    share->setIcon(themedIcon(IconKind::Upload, IconTone::Primary));
     QPushButton *whatsApp = addAction(QStringLiteral("whatsAppButton"), QStringLiteral("WhatsApp"));
     whatsApp->setIcon(coloredIcon(IconKind::ChatBubble, Qt::white));
     whatsApp->setStyleSheet(QStringLiteral("QPushButton { background: #25D366; color: white; border: none;"
@@ -105,7 +108,7 @@ QWidget *ReceiptDialog::buildBody()
     layout->setSpacing(14);
 
     auto *header = new QHBoxLayout;
-    auto *icon = new IconView(creditNote ? IconKind::ShoppingBag : IconKind::TaskDone, 28, IconTone::Primary, body);
+    auto *icon = new IconView(creditNote ? IconKind::ShoppingBag : IconKind::Receipt, 28, IconTone::Primary, body);
     icon->setColor(creditNote ? kDarkRed : QColor(0x19, 0x76, 0xD2));
     header->addWidget(icon);
     auto *title = new QLabel(receiptDialogTitle(m_sale), body);
@@ -120,7 +123,7 @@ QWidget *ReceiptDialog::buildBody()
     header->addWidget(title, 1);
     auto *edit = new QToolButton(body);
     edit->setObjectName(QStringLiteral("editReceiptButton"));
-    edit->setIcon(themedIcon(IconKind::Settings, IconTone::Primary));
+    edit->setIcon(themedIcon(IconKind::Edit, IconTone::Primary));
     edit->setToolTip(QStringLiteral("Editar comprobante antes de imprimir"));
     edit->setAutoRaise(true);
     connect(edit, &QToolButton::clicked, this, [this] { leave(Outcome::Edit); });

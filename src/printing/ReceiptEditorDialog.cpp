@@ -115,7 +115,7 @@ QWidget *ReceiptEditorDialog::buildHeader()
     bar->setStyleSheet(QStringLiteral("QFrame#editorHeader { background: %1; }").arg(cssColor(appliedTheme().primary)));
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(16, 12, 16, 12);
-    auto *icon = new IconView(IconKind::TaskDone, 24, IconTone::OnPrimary, bar);
+    auto *icon = new IconView(IconKind::Edit, 24, IconTone::OnPrimary, bar);
     icon->setColor(Qt::white);
     layout->addWidget(icon);
     auto *title = new QLabel(QStringLiteral("Editor de Comprobante"), bar);
@@ -204,10 +204,10 @@ QWidget *ReceiptEditorDialog::buildPreview()
     actions->setContentsMargins(16, 16, 16, 16);
     actions->setSpacing(16);
     actions->addStretch();
-    auto *print = new QPushButton(QStringLiteral("Imprimir Ahora"), bar);
+    auto *print = new QPushButton(themedIcon(IconKind::Printer, IconTone::OnPrimary), QStringLiteral("Imprimir Ahora"), bar);
     print->setObjectName(QStringLiteral("editorPrint"));
     print->setProperty("variant", QStringLiteral("filled"));
-    auto *share = new QPushButton(QStringLiteral("Compartir PDF (WhatsApp)"), bar);
+    auto *share = new QPushButton(coloredIcon(IconKind::Upload, Qt::white), QStringLiteral("Compartir PDF (WhatsApp)"), bar);
     share->setObjectName(QStringLiteral("editorShare"));
     share->setStyleSheet(QStringLiteral("QPushButton { background: #2E7D32; color: white; border: none;"
                                         " border-radius: 18px; padding: 8px 16px; }"));

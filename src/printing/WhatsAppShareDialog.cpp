@@ -117,9 +117,9 @@ WhatsAppShareDialog::WhatsAppShareDialog(QWidget *parent, const QString &phone,
     auto *close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("whatsAppClose"));
     close->setProperty("variant", QStringLiteral("text"));
-    auto *copy = new QPushButton(QStringLiteral("Copiar Texto"), this);
+    auto *copy = new QPushButton(themedIcon(IconKind::Checklist, IconTone::Primary), QStringLiteral("Copiar Texto"), this);
     copy->setObjectName(QStringLiteral("whatsAppCopy"));
-    auto *pdf = new QPushButton(QStringLiteral("Compartir PDF"), this);
+    auto *pdf = new QPushButton(themedIcon(IconKind::Receipt, IconTone::Primary), QStringLiteral("Compartir PDF"), this);
     pdf->setObjectName(QStringLiteral("whatsAppSharePdf"));
     auto *open = new QPushButton(coloredIcon(IconKind::ChatBubble, Qt::white),
                                  QStringLiteral("Abrir en WhatsApp"), this);
