@@ -4,6 +4,7 @@
 #include "app/ShellState.h"
 #include "ui/Icons.h"
 #include "ui/SnackBar.h"
+#include "ui/ThemeStyle.h"
 #include "ui/ToggleSwitch.h"
 #include "ui/TopBar.h"
 
@@ -38,10 +39,7 @@ const QList<FormatChoice> kFormats = {
 QLabel *sectionTitle(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSize(font.pointSize() + 1);
-    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: bold;"));
     return label;
 }
 
@@ -175,6 +173,9 @@ QWidget *PrintTemplateEditor::buildFormatChoice(QWidget *parent)
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
+    const Theme &theme = appliedTheme();
+    box->setStyleSheet(QStringLiteral("QPushButton:checked { background: %1; color: %2; }")
+                           .arg(cssColor(theme.primary), cssColor(theme.onPrimary)));
     m_formats = new QButtonGroup(box);
     m_formats->setExclusive(true);
     for (const FormatChoice &choice : kFormats) {

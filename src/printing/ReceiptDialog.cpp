@@ -6,8 +6,10 @@
 #include "SaleReceiptData.h"
 #include "SaleReceiptTexts.h"
 #include "WhatsAppShareDialog.h"
+#include "ui/FlowLayout.h"
 #include "ui/Icons.h"
 #include "ui/SnackBar.h"
+#include "ui/ThemeStyle.h"
 #include "ui/WindowMetrics.h"
 
 #include <QCheckBox>
@@ -79,15 +81,9 @@ ReceiptDialog::ReceiptDialog(QWidget *parent, const BusinessProfile &settings, c
         annul->setStyleSheet(QStringLiteral("QPushButton { color: #C62828; }"));
         connect(annul, &QPushButton::clicked, this, [this] { leave(Outcome::Annul); });
     }
-    auto *flow = new QVBoxLayout;
-    auto *first = new QHBoxLayout, *second = new QHBoxLayout;
-    first->addStretch();
-    second->addStretch();
-    // Two rows: the documents first, then WhatsApp and the caller's actions.
+    auto *flow = new FlowLayout(nullptr, 8);
     for (QPushButton *button : m_actions)
-        (button == close || button == ticket || button == a4 || button == share ? first : second)->addWidget(button);
-    flow->addLayout(first);
-    flow->addLayout(second);
+        flow->addWidget(button);
     actions->addLayout(flow, 1);
     layout->addLayout(actions);
 
@@ -109,17 +105,14 @@ QWidget *ReceiptDialog::buildBody()
 
     auto *header = new QHBoxLayout;
     auto *icon = new IconView(creditNote ? IconKind::ShoppingBag : IconKind::Receipt, 28, IconTone::Primary, body);
-    icon->setColor(creditNote ? kDarkRed : QColor(0x19, 0x76, 0xD2));
+    icon->setColor(creditNote ? kDarkRed : QColor(0x1E, 0x88, 0xE5));
     header->addWidget(icon);
     auto *title = new QLabel(receiptDialogTitle(m_sale), body);
     title->setObjectName(QStringLiteral("receiptTitle"));
     title->setWordWrap(true);
-    QFont titleFont = title->font();
-    titleFont.setPointSize(16);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    if (creditNote)
-        title->setStyleSheet(QStringLiteral("color: #B71C1C;"));
+    title->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold; %1")
+                             .arg(creditNote ? QStringLiteral("color: %1;").arg(appliedTheme().dark ? "#EF5350" : "#B71C1C")
+                                             : QString()));
     header->addWidget(title, 1);
     auto *edit = new QToolButton(body);
     edit->setObjectName(QStringLiteral("editReceiptButton"));

@@ -43,11 +43,10 @@ QLabel *textLabel(const QString &text, QWidget *parent, bool bold = false, int p
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setBold(bold);
+    QString style = bold ? QStringLiteral("font-weight: bold;") : QString();
     if (points > 0)
-        font.setPointSize(points);
-    label->setFont(font);
+        style += QStringLiteral(" font-size: %1pt;").arg(points);
+    label->setStyleSheet(style);
     return label;
 }
 
@@ -164,6 +163,8 @@ QWidget *receiptItemsTable(const Sale &sale, QWidget *parent)
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
     table->setWordWrap(true);
+    table->setShowGrid(false);
+    table->setAlternatingRowColors(true);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -3,13 +3,13 @@
 #include "ReceiptPdfService.h"
 #include "WhatsAppReceiptText.h"
 #include "ui/Clipboard.h"
+#include "ui/FlowLayout.h"
 #include "ui/Icons.h"
 #include "ui/LinkOpener.h"
 #include "ui/SnackBar.h"
 #include "ui/WhatsAppLink.h"
 #include "ui/WindowMetrics.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,10 +28,7 @@ const QColor kWhatsAppGreen(0x25, 0xD3, 0x66);
 QLabel *boldLabel(const QString &text, int points, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSize(points);
-    font.setBold(true);
-    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("font-size: %1pt; font-weight: bold;").arg(points));
     return label;
 }
 
@@ -98,22 +95,18 @@ WhatsAppShareDialog::WhatsAppShareDialog(QWidget *parent, const QString &phone,
 
     layout->addWidget(boldLabel(QStringLiteral("Vista previa del mensaje:"), 12, content));
     m_message->setObjectName(QStringLiteral("whatsAppMessage"));
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSize(11);
-    m_message->setFont(mono);
     m_message->setFrameShape(QFrame::NoFrame);
     m_message->setMaximumHeight(200);
     m_message->setStyleSheet(QStringLiteral(
         "QPlainTextEdit { background: #E8F5E9; color: #1B1B1B; border: 1px solid #A5D6A7;"
-        " border-radius: 8px; padding: 6px; }"));
+        " border-radius: 8px; padding: 6px; font-family: 'DejaVu Sans Mono', monospace; font-size: 11pt; }"));
     layout->addWidget(m_message);
     layout->addStretch();
     scroll->setWidget(content);
     outer->addWidget(scroll, 1);
 
-    auto *buttons = new QHBoxLayout;
+    auto *buttons = new FlowLayout(nullptr, 8);
     buttons->setContentsMargins(24, 0, 24, 0);
-    buttons->addStretch();
     auto *close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("whatsAppClose"));
     close->setProperty("variant", QStringLiteral("text"));
@@ -134,7 +127,8 @@ WhatsAppShareDialog::WhatsAppShareDialog(QWidget *parent, const QString &phone,
     connect(copy, &QPushButton::clicked, this, &WhatsAppShareDialog::copyText);
     connect(pdf, &QPushButton::clicked, this, &WhatsAppShareDialog::sharePdf);
     connect(open, &QPushButton::clicked, this, &WhatsAppShareDialog::openWhatsApp);
-    resize(width(), int(dialogHeight(parent, 0.85)));
+    if (parent)
+        setMaximumHeight(int(dialogHeight(parent, 0.9)));
 }
 
 QString WhatsAppShareDialog::phone() const
