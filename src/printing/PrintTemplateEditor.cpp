@@ -1,5 +1,6 @@
 #include "PrintTemplateEditor.h"
 
+#include "DialogPanes.h"
 #include "PdfPreviewPane.h"
 #include "app/ShellState.h"
 #include "ui/Icons.h"
@@ -80,11 +81,7 @@ PrintTemplateEditor::PrintTemplateEditor(ShellState &state, QWidget *parent)
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(buildControls(), 4);
-    auto *divider = new QFrame(this);
-    divider->setFixedWidth(1);
-    divider->setProperty("divider", true);
-    divider->setAttribute(Qt::WA_StyledBackground);
-    row->addWidget(divider);
+    row->addWidget(paneDivider(this));
     m_preview = new PdfPreviewPane([this] { return buildTemplatePreview(m_template, m_settings); }, this);
     row->addWidget(m_preview, 6);
     layout->addLayout(row, 1);
@@ -97,10 +94,7 @@ PrintTemplateEditor::PrintTemplateEditor(ShellState &state, QWidget *parent)
 
 QWidget *PrintTemplateEditor::buildControls()
 {
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("templateControls"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea *scroll = verticalScrollPane(QStringLiteral("templateControls"), this);
     auto *content = new QWidget(scroll);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(20, 20, 20, 20);

@@ -1,5 +1,6 @@
 #include "ReceiptDialog.h"
 
+#include "DialogPanes.h"
 #include "ReceiptDialogContent.h"
 #include "ReceiptEditorDialog.h"
 #include "ReceiptPdfService.h"
@@ -46,10 +47,7 @@ ReceiptDialog::ReceiptDialog(QWidget *parent, const BusinessProfile &settings, c
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 16);
     layout->setSpacing(12);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea *scroll = verticalScrollPane(QStringLiteral("receiptBody"), this);
     scroll->setWidget(buildBody());
     layout->addWidget(scroll, 1);
 

@@ -1,5 +1,6 @@
 #include "ReceiptEditorDialog.h"
 
+#include "DialogPanes.h"
 #include "EditedReceiptPdf.h"
 #include "PdfPreviewPane.h"
 #include "PrintSink.h"
@@ -75,10 +76,7 @@ ReceiptEditorDialog::ReceiptEditorDialog(QWidget *parent, ReceiptData &receipt)
     QWidget *form = buildForm();
     QWidget *preview = buildPreview();
     if (m_compact) {
-        auto *scroll = new QScrollArea(this);
-        scroll->setObjectName(QStringLiteral("editorColumn"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
+        QScrollArea *scroll = verticalScrollPane(QStringLiteral("editorColumn"), this);
         auto *column = new QWidget(scroll);
         auto *columnLayout = new QVBoxLayout(column);
         columnLayout->setContentsMargins(16, 16, 16, 16);
@@ -91,18 +89,11 @@ ReceiptEditorDialog::ReceiptEditorDialog(QWidget *parent, ReceiptData &receipt)
     } else {
         auto *row = new QHBoxLayout;
         row->setSpacing(0);
-        auto *scroll = new QScrollArea(this);
-        scroll->setObjectName(QStringLiteral("editorForm"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
+        QScrollArea *scroll = verticalScrollPane(QStringLiteral("editorForm"), this);
         form->setContentsMargins(16, 16, 16, 16);
         scroll->setWidget(form);
         row->addWidget(scroll, 4);
-        auto *divider = new QFrame(this);
-        divider->setFixedWidth(1);
-        divider->setProperty("divider", true);
-        divider->setAttribute(Qt::WA_StyledBackground);
-        row->addWidget(divider);
+        row->addWidget(paneDivider(this));
         row->addWidget(preview, 6);
         layout->addLayout(row, 1);
     }

@@ -1,5 +1,6 @@
 #include "WhatsAppShareDialog.h"
 
+#include "DialogPanes.h"
 #include "ReceiptPdfService.h"
 #include "WhatsAppReceiptText.h"
 #include "ui/Clipboard.h"
@@ -66,10 +67,7 @@ WhatsAppShareDialog::WhatsAppShareDialog(QWidget *parent, const QString &phone,
         setFixedWidth(int(dialogWidth(parent, 480)));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 16);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea *scroll = verticalScrollPane(QStringLiteral("whatsAppBody"), this);
     auto *content = new QWidget(scroll);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(24, 24, 24, 8);
