@@ -39,7 +39,8 @@ void previewAfterAKeystroke(benchmark::State &state)
     PdfPreviewPane *preview = editor.preview();
     auto *name = editor.findChild<QLineEdit *>(QStringLiteral("editorClientName"));
     const auto shownNow = [&] {
-        return !preview->hasPendingBuild() && preview->document()->status() == QPdfDocument::Status::Ready;
+        return !preview->hasPendingBuild()
+               && preview->document()->status() == QPdfDocument::Status::Ready;
     };
     while (!shownNow())
         QApplication::processEvents();
@@ -53,7 +54,10 @@ void previewAfterAKeystroke(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(previewAfterAKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(previewAfterAKeystroke)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

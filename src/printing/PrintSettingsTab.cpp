@@ -48,7 +48,9 @@ QWidget *paperWidthBox(SettingsForm &form, QWidget *parent)
 void takeStoredTemplate(SettingsForm &form, const BusinessProfile &stored)
 {
     form.update([&stored](SettingsFormValues &v) {
-        v.paperWidth = settingsPaperWidths().contains(stored.paperWidth) ? stored.paperWidth : settingsPaperWidths().first();
+        v.paperWidth = settingsPaperWidths().contains(stored.paperWidth)
+                           ? stored.paperWidth
+                           : settingsPaperWidths().first();
         v.receiptFooter = stored.receiptFooter.value_or(QString());
         v.receiptShowTaxes = stored.receiptShowTaxes;
         v.receiptShowDiscounts = stored.receiptShowDiscounts;
@@ -63,7 +65,8 @@ QWidget *buildPrintSettingsTab(SettingsForm &form, bool, QPointer<SettingsScreen
     QWidget *content = page.page->widget();
     QVBoxLayout *column = page.column;
     auto *heading = new QHBoxLayout;
-    heading->addWidget(settingsTitle(QStringLiteral("Configuración de Tickets y Facturas"), content), 1);
+    heading->addWidget(
+        settingsTitle(QStringLiteral("Configuración de Tickets y Facturas"), content), 1);
     auto *openEditor = new QPushButton(themedIcon(IconKind::Edit, IconTone::Primary),
                                        QStringLiteral("Editor Avanzado de Plantillas"), content);
     openEditor->setObjectName(QStringLiteral("openTemplateEditor"));
@@ -73,24 +76,28 @@ QWidget *buildPrintSettingsTab(SettingsForm &form, bool, QPointer<SettingsScreen
     column->addSpacing(20);
     column->addWidget(paperWidthBox(form, content));
     column->addSpacing(16);
-    const LabelledField footer = makeLabelledField(QStringLiteral("Mensaje de Pie de Ticket"),
-                                                   QStringLiteral("receiptFooterField"), content,
-                                                   QStringLiteral("Ej: ¡Muchas gracias por su compra! Vuelva pronto."));
+    const LabelledField footer = makeLabelledField(
+        QStringLiteral("Mensaje de Pie de Ticket"), QStringLiteral("receiptFooterField"), content,
+        QStringLiteral("Ej: ¡Muchas gracias por su compra! Vuelva pronto."));
     bindText(footer.edit, form, &SettingsFormValues::receiptFooter);
     column->addWidget(footer.box);
     column->addSpacing(16);
     bindSwitch(addSwitchRow(column, QStringLiteral("Imprimir automáticamente al cobrar"),
-                            QStringLiteral("Abre el cuadro de diálogo de impresión al confirmar cada venta."),
+                            QStringLiteral(
+                                "Abre el cuadro de diálogo de impresión al confirmar cada venta."),
                             QStringLiteral("printAfterSaleSwitch"), content),
                form, &SettingsFormValues::printReceiptAfterSale);
     column->addWidget(settingsDivider(content));
-    bindSwitch(addSwitchRow(column, QStringLiteral("Mostrar Descuentos en Ticket"),
-                            QStringLiteral("Muestra el porcentaje y monto descontado en cada producto de la venta."),
-                            QStringLiteral("showDiscountsSwitch"), content),
-               form, &SettingsFormValues::receiptShowDiscounts);
+    bindSwitch(
+        addSwitchRow(column, QStringLiteral("Mostrar Descuentos en Ticket"),
+                     QStringLiteral(
+                         "Muestra el porcentaje y monto descontado en cada producto de la venta."),
+                     QStringLiteral("showDiscountsSwitch"), content),
+        form, &SettingsFormValues::receiptShowDiscounts);
     column->addWidget(settingsDivider(content));
     bindSwitch(addSwitchRow(column, QStringLiteral("Desglosar Impuestos en Ticket (IVA)"),
-                            QStringLiteral("Muestra el importe del IVA discriminado en el total del ticket."),
+                            QStringLiteral(
+                                "Muestra el importe del IVA discriminado en el total del ticket."),
                             QStringLiteral("showTaxesSwitch"), content),
                form, &SettingsFormValues::receiptShowTaxes);
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-QString storedOr(const std::optional<BusinessProfile> &settings, std::optional<QString> BusinessProfile::*field,
-                 const QString &sample)
+QString storedOr(const std::optional<BusinessProfile> &settings,
+                 std::optional<QString> BusinessProfile::*field, const QString &sample)
 {
     return settings && hasText((*settings).*field) ? *((*settings).*field) : sample;
 }
@@ -30,7 +30,8 @@ PrintTemplateState printTemplateStateOf(const std::optional<BusinessProfile> &se
     return state;
 }
 
-ReceiptData templatePreviewReceipt(const PrintTemplateState &state, const std::optional<BusinessProfile> &settings)
+ReceiptData templatePreviewReceipt(const PrintTemplateState &state,
+                                   const std::optional<BusinessProfile> &settings)
 {
     ReceiptData receipt;
     receipt.number = QStringLiteral("PREVIEW-0001");
@@ -39,9 +40,12 @@ ReceiptData templatePreviewReceipt(const PrintTemplateState &state, const std::o
     receipt.title = QStringLiteral("TICKET DE VENTA");
     receipt.subtitle = QStringLiteral("Ticket B - N° 0001-00000123");
     receipt.businessName = settings ? settings->businessName : QStringLiteral("Mi Negocio");
-    receipt.businessTaxId = storedOr(settings, &BusinessProfile::taxId, QStringLiteral("20-12345678-9"));
-    receipt.businessAddress = storedOr(settings, &BusinessProfile::address, QStringLiteral("Calle Falsa 123"));
-    receipt.businessPhone = storedOr(settings, &BusinessProfile::phone, QStringLiteral("1122334455"));
+    receipt.businessTaxId = storedOr(settings, &BusinessProfile::taxId,
+                                     QStringLiteral("20-12345678-9"));
+    receipt.businessAddress = storedOr(settings, &BusinessProfile::address,
+                                       QStringLiteral("Calle Falsa 123"));
+    receipt.businessPhone = storedOr(settings, &BusinessProfile::phone,
+                                     QStringLiteral("1122334455"));
     if (settings && hasText(settings->logoPath))
         receipt.logoPath = settings->logoPath;
     receipt.clientName = QStringLiteral("Cliente de Prueba");
@@ -64,7 +68,8 @@ ReceiptData templatePreviewReceipt(const PrintTemplateState &state, const std::o
     return receipt;
 }
 
-LayoutDocument buildTemplatePreview(const PrintTemplateState &state, const std::optional<BusinessProfile> &settings)
+LayoutDocument buildTemplatePreview(const PrintTemplateState &state,
+                                    const std::optional<BusinessProfile> &settings)
 {
     return buildEditedReceiptPdf(templatePreviewReceipt(state, settings));
 }

@@ -26,8 +26,10 @@ PrintTemplateState printTemplateStateOf(const std::optional<BusinessProfile> &se
 
 // The sample receipt of the preview in the chosen format, with the business's name, tax
 // number, address, phone and logo, or sample values where they are missing.
-ReceiptData templatePreviewReceipt(const PrintTemplateState &state, const std::optional<BusinessProfile> &settings);
-LayoutDocument buildTemplatePreview(const PrintTemplateState &state, const std::optional<BusinessProfile> &settings);
+ReceiptData templatePreviewReceipt(const PrintTemplateState &state,
+                                   const std::optional<BusinessProfile> &settings);
+LayoutDocument buildTemplatePreview(const PrintTemplateState &state,
+                                    const std::optional<BusinessProfile> &settings);
 
 // Writes the six options over a fresh read of the stored record, so that nothing stored since
 // the editor opened is undone, and returns the stored record. Database failures reach the caller.

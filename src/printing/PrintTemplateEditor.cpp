@@ -44,7 +44,8 @@ QLabel *sectionTitle(const QString &text, QWidget *parent)
     return label;
 }
 
-ToggleSwitch *switchRow(QVBoxLayout *column, const QString &title, const QString &name, bool on, QWidget *parent)
+ToggleSwitch *switchRow(QVBoxLayout *column, const QString &title, const QString &name, bool on,
+                        QWidget *parent)
 {
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(title, parent), 1);
@@ -60,7 +61,9 @@ ToggleSwitch *switchRow(QVBoxLayout *column, const QString &title, const QString
 } // namespace
 
 PrintTemplateEditor::PrintTemplateEditor(ShellState &state, QWidget *parent)
-    : QWidget(parent), m_state(state), m_settings(state.businessProfile().held()),
+    : QWidget(parent),
+      m_state(state),
+      m_settings(state.businessProfile().held()),
       m_template(printTemplateStateOf(m_settings))
 {
     setObjectName(QStringLiteral("printTemplateEditor"));
@@ -72,7 +75,8 @@ PrintTemplateEditor::PrintTemplateEditor(ShellState &state, QWidget *parent)
     auto *bar = new TopBar(QStringLiteral("Editor de Plantillas de Impresión"), this);
     QToolButton *back = bar->addLeadingButton(IconKind::Close, QStringLiteral("Volver"));
     back->setObjectName(QStringLiteral("templateBack"));
-    auto *saveButton = new QPushButton(themedIcon(IconKind::Save, IconTone::BarIcons), QStringLiteral("Guardar Cambios"), bar);
+    auto *saveButton = new QPushButton(themedIcon(IconKind::Save, IconTone::BarIcons),
+                                       QStringLiteral("Guardar Cambios"), bar);
     saveButton->setObjectName(QStringLiteral("templateSave"));
     saveButton->setProperty("variant", QStringLiteral("text"));
     bar->addActionWidget(saveButton);
@@ -82,7 +86,8 @@ PrintTemplateEditor::PrintTemplateEditor(ShellState &state, QWidget *parent)
     row->setSpacing(0);
     row->addWidget(buildControls(), 4);
     row->addWidget(paneDivider(this));
-    m_preview = new PdfPreviewPane([this] { return buildTemplatePreview(m_template, m_settings); }, this);
+    m_preview = new PdfPreviewPane([this] { return buildTemplatePreview(m_template, m_settings); },
+                                   this);
     row->addWidget(m_preview, 6);
     layout->addLayout(row, 1);
 
@@ -121,9 +126,11 @@ QWidget *PrintTemplateEditor::buildControls()
 
     column->addSpacing(8);
     column->addWidget(sectionTitle(QStringLiteral("Elementos Visibles"), content));
-    ToggleSwitch *taxes = switchRow(column, QStringLiteral("Desglosar Impuestos (IVA)"), QStringLiteral("templateShowTaxes"),
-                                    m_template.showTaxes, content);
-    ToggleSwitch *discounts = switchRow(column, QStringLiteral("Mostrar Descuentos"), QStringLiteral("templateShowDiscounts"),
+    ToggleSwitch *taxes = switchRow(column, QStringLiteral("Desglosar Impuestos (IVA)"),
+                                    QStringLiteral("templateShowTaxes"), m_template.showTaxes,
+                                    content);
+    ToggleSwitch *discounts = switchRow(column, QStringLiteral("Mostrar Descuentos"),
+                                        QStringLiteral("templateShowDiscounts"),
                                         m_template.showDiscounts, content);
     connect(taxes, &ToggleSwitch::toggled, this, [this](bool on) {
         m_template.showTaxes = on;
@@ -144,7 +151,8 @@ QWidget *PrintTemplateEditor::buildControls()
     column->addWidget(new QLabel(QStringLiteral("Políticas de Cambio / Devolución"), content));
     m_policies = new QPlainTextEdit(m_template.policies, content);
     m_policies->setObjectName(QStringLiteral("templatePolicies"));
-    m_policies->setPlaceholderText(QStringLiteral("Ej: Los cambios se realizan dentro de los 30 días con ticket original."));
+    m_policies->setPlaceholderText(
+        QStringLiteral("Ej: Los cambios se realizan dentro de los 30 días con ticket original."));
     m_policies->setFixedHeight(m_policies->fontMetrics().lineSpacing() * 4 + 16);
     column->addWidget(m_policies);
     column->addStretch();
@@ -204,8 +212,9 @@ void PrintTemplateEditor::save()
         if (m_onSaved)
             m_onSaved(stored);
     } catch (const std::exception &e) {
-        showSnackBar(this, QStringLiteral("No se pudo guardar la plantilla: ") + QString::fromUtf8(e.what()),
-                     SnackKind::Error);
+        showSnackBar(
+            this, QStringLiteral("No se pudo guardar la plantilla: ") + QString::fromUtf8(e.what()),
+            SnackKind::Error);
         return;
     }
     if (QWidget *under = parentWidget())

@@ -29,7 +29,10 @@ public:
     const PrintTemplateState &templateState() const { return m_template; }
     PdfPreviewPane *preview() const { return m_preview; }
     // Called with the stored record after a successful save, before the page closes.
-    void setOnSaved(std::function<void(const BusinessProfile &)> onSaved) { m_onSaved = std::move(onSaved); }
+    void setOnSaved(std::function<void(const BusinessProfile &)> onSaved)
+    {
+        m_onSaved = std::move(onSaved);
+    }
 
     // Nothing is written while no settings record is loaded.
     void save();

@@ -57,24 +57,29 @@ ReceiptDialog::ReceiptDialog(QWidget *parent, const BusinessProfile &settings, c
     const bool caller = !sale.isCreditNote();
     QPushButton *close = addAction(QStringLiteral("receiptClose"), QStringLiteral("Cerrar"));
     close->setProperty("variant", QStringLiteral("text"));
-    QPushButton *ticket = addAction(QStringLiteral("printTicketButton"), QStringLiteral("Ticket 80mm"));
+    QPushButton *ticket = addAction(QStringLiteral("printTicketButton"),
+                                    QStringLiteral("Ticket 80mm"));
     ticket->setIcon(themedIcon(IconKind::Printer, IconTone::Primary));
     QPushButton *a4 = addAction(QStringLiteral("printA4Button"), QStringLiteral("Factura A4"));
     a4->setIcon(themedIcon(IconKind::Receipt, IconTone::Primary));
-    QPushButton *share = addAction(QStringLiteral("sharePdfButton"), QStringLiteral("Compartir PDF"));
+    QPushButton *share = addAction(QStringLiteral("sharePdfButton"),
+                                   QStringLiteral("Compartir PDF"));
     share->setIcon(themedIcon(IconKind::Upload, IconTone::Primary));
     QPushButton *whatsApp = addAction(QStringLiteral("whatsAppButton"), QStringLiteral("WhatsApp"));
     whatsApp->setIcon(coloredIcon(IconKind::ChatBubble, Qt::white));
-    whatsApp->setStyleSheet(QStringLiteral("QPushButton { background: #25D366; color: white; border: none;"
-                                           " border-radius: 18px; padding: 8px 16px; font-weight: bold; }"));
+    whatsApp->setStyleSheet(
+        QStringLiteral("QPushButton { background: #25D366; color: white; border: none;"
+                       " border-radius: 18px; padding: 8px 16px; font-weight: bold; }"));
     if (offerExchange && caller) {
-        QPushButton *exchange = addAction(QStringLiteral("exchangeButton"), QStringLiteral("Cambio / Devolución"));
+        QPushButton *exchange = addAction(QStringLiteral("exchangeButton"),
+                                          QStringLiteral("Cambio / Devolución"));
         exchange->setIcon(themedIcon(IconKind::Swap, IconTone::Warning));
         exchange->setStyleSheet(QStringLiteral("QPushButton { color: #E65100; }"));
         connect(exchange, &QPushButton::clicked, this, [this] { leave(Outcome::Exchange); });
     }
     if (offerAnnul && caller) {
-        QPushButton *annul = addAction(QStringLiteral("annulButton"), QStringLiteral("Anular / NC"));
+        QPushButton *annul = addAction(QStringLiteral("annulButton"),
+                                       QStringLiteral("Anular / NC"));
         annul->setIcon(themedIcon(IconKind::Close, IconTone::Error));
         annul->setStyleSheet(QStringLiteral("QPushButton { color: #C62828; }"));
         connect(annul, &QPushButton::clicked, this, [this] { leave(Outcome::Annul); });
@@ -102,15 +107,18 @@ QWidget *ReceiptDialog::buildBody()
     layout->setSpacing(14);
 
     auto *header = new QHBoxLayout;
-    auto *icon = new IconView(creditNote ? IconKind::ShoppingBag : IconKind::Receipt, 28, IconTone::Primary, body);
+    auto *icon = new IconView(creditNote ? IconKind::ShoppingBag : IconKind::Receipt, 28,
+                              IconTone::Primary, body);
     icon->setColor(creditNote ? kDarkRed : QColor(0x1E, 0x88, 0xE5));
     header->addWidget(icon);
     auto *title = new QLabel(receiptDialogTitle(m_sale), body);
     title->setObjectName(QStringLiteral("receiptTitle"));
     title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold; %1")
-                             .arg(creditNote ? QStringLiteral("color: %1;").arg(appliedTheme().dark ? "#EF5350" : "#B71C1C")
-                                             : QString()));
+    title->setStyleSheet(
+        QStringLiteral("font-size: 16pt; font-weight: bold; %1")
+            .arg(creditNote
+                     ? QStringLiteral("color: %1;").arg(appliedTheme().dark ? "#EF5350" : "#B71C1C")
+                     : QString()));
     header->addWidget(title, 1);
     auto *edit = new QToolButton(body);
     edit->setObjectName(QStringLiteral("editReceiptButton"));
@@ -131,7 +139,8 @@ QWidget *ReceiptDialog::buildBody()
     m_giftCopy->setObjectName(QStringLiteral("giftCopyBox"));
     layout->addWidget(m_giftCopy);
     auto *giftNote = new QLabel(
-        QStringLiteral("Al imprimir el Ticket 80mm se imprimirá automáticamente una copia sin precios para regalo."),
+        QStringLiteral(
+            "Al imprimir el Ticket 80mm se imprimirá automáticamente una copia sin precios para regalo."),
         body);
     giftNote->setWordWrap(true);
     giftNote->setProperty("textRole", QStringLiteral("muted"));
@@ -171,7 +180,8 @@ QCoro::Task<> ReceiptDialog::printCopies(bool thermal)
         co_await first;
         if (!self || !self->giftCopy())
             co_return;
-        QCoro::Task<> copy = printReceiptPdf(self, settings, sale, {.exchangeTicket = true, .thermal = thermal});
+        QCoro::Task<> copy = printReceiptPdf(self, settings, sale,
+                                             {.exchangeTicket = true, .thermal = thermal});
         co_await copy;
     } catch (const std::exception &e) {
         tellFailure(self, QStringLiteral("No se pudo imprimir: "), e);
@@ -213,11 +223,13 @@ QCoro::Task<> showReceiptDialog(QWidget *parent, BusinessProfile settings, Sale 
                                 std::function<void()> onExchange, std::function<void()> onAnnul)
 {
     QPointer<QWidget> screen = parent;
-    QPointer<ReceiptDialog> dialog = new ReceiptDialog(parent, settings, sale, bool(onExchange), bool(onAnnul));
+    QPointer<ReceiptDialog> dialog = new ReceiptDialog(parent, settings, sale, bool(onExchange),
+                                                       bool(onAnnul));
     dialog->open();
     auto finished = qCoro(dialog.data(), &QDialog::finished);
     co_await finished;
-    const ReceiptDialog::Outcome outcome = dialog ? dialog->outcome() : ReceiptDialog::Outcome::Closed;
+    const ReceiptDialog::Outcome outcome = dialog ? dialog->outcome()
+                                                  : ReceiptDialog::Outcome::Closed;
     if (dialog)
         dialog->deleteLater();
     switch (outcome) {

@@ -41,7 +41,9 @@ QCoro::Task<> shareAfterClosing(QPointer<QWidget> screen, BusinessProfile settin
         co_await sharing;
     } catch (const std::exception &e) {
         if (screen)
-            showSnackBar(screen, QStringLiteral("No se pudo compartir el PDF: ") + QString::fromUtf8(e.what()),
+            showSnackBar(screen,
+                         QStringLiteral("No se pudo compartir el PDF: ")
+                             + QString::fromUtf8(e.what()),
                          SnackKind::Error);
     }
 }
@@ -59,8 +61,9 @@ WhatsAppShareDialog::WhatsAppShareDialog(QWidget *parent, const QString &phone,
       m_message(new QPlainTextEdit(whatsAppReceiptText(exchangeTicket, settings, sale), this))
 {
     setObjectName(QStringLiteral("whatsAppShareDialog"));
-    const QString title = sale.isCreditNote() ? QStringLiteral("Compartir Nota de Crédito por WhatsApp")
-                                              : QStringLiteral("Compartir Comprobante por WhatsApp");
+    const QString title = sale.isCreditNote()
+                              ? QStringLiteral("Compartir Nota de Crédito por WhatsApp")
+                              : QStringLiteral("Compartir Comprobante por WhatsApp");
     setWindowTitle(title);
     setModal(true);
     if (parent)
@@ -83,9 +86,11 @@ WhatsAppShareDialog::WhatsAppShareDialog(QWidget *parent, const QString &phone,
     header->addWidget(titleLabel, 1);
     layout->addLayout(header);
 
-    layout->addWidget(new QLabel(QStringLiteral("Número de WhatsApp (ej: 5491122334455)"), content));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Número de WhatsApp (ej: 5491122334455)"), content));
     m_phone->setObjectName(QStringLiteral("whatsAppPhone"));
-    m_phone->addAction(coloredIcon(IconKind::ChatBubble, kWhatsAppGreen), QLineEdit::LeadingPosition);
+    m_phone->addAction(coloredIcon(IconKind::ChatBubble, kWhatsAppGreen),
+                       QLineEdit::LeadingPosition);
     layout->addWidget(m_phone);
     auto *help = new QLabel(QStringLiteral("Código de país + área + número"), content);
     help->setProperty("textRole", QStringLiteral("muted"));
@@ -108,15 +113,18 @@ WhatsAppShareDialog::WhatsAppShareDialog(QWidget *parent, const QString &phone,
     auto *close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("whatsAppClose"));
     close->setProperty("variant", QStringLiteral("text"));
-    auto *copy = new QPushButton(themedIcon(IconKind::Checklist, IconTone::Primary), QStringLiteral("Copiar Texto"), this);
+    auto *copy = new QPushButton(themedIcon(IconKind::Checklist, IconTone::Primary),
+                                 QStringLiteral("Copiar Texto"), this);
     copy->setObjectName(QStringLiteral("whatsAppCopy"));
-    auto *pdf = new QPushButton(themedIcon(IconKind::Receipt, IconTone::Primary), QStringLiteral("Compartir PDF"), this);
+    auto *pdf = new QPushButton(themedIcon(IconKind::Receipt, IconTone::Primary),
+                                QStringLiteral("Compartir PDF"), this);
     pdf->setObjectName(QStringLiteral("whatsAppSharePdf"));
     auto *open = new QPushButton(coloredIcon(IconKind::ChatBubble, Qt::white),
                                  QStringLiteral("Abrir en WhatsApp"), this);
     open->setObjectName(QStringLiteral("whatsAppOpen"));
-    open->setStyleSheet(QStringLiteral("QPushButton { background: #25D366; color: white; border: none;"
-                                       " border-radius: 18px; padding: 8px 16px; font-weight: bold; }"));
+    open->setStyleSheet(
+        QStringLiteral("QPushButton { background: #25D366; color: white; border: none;"
+                       " border-radius: 18px; padding: 8px 16px; font-weight: bold; }"));
     for (QPushButton *button : {close, copy, pdf, open})
         buttons->addWidget(button);
     outer->addLayout(buttons);
@@ -151,16 +159,18 @@ void WhatsAppShareDialog::openWhatsApp()
     if (opened)
         showSnackBar(m_screen, QStringLiteral("Abriendo WhatsApp..."), SnackKind::Success);
     else
-        showSnackBar(m_screen,
-                     QStringLiteral("No se pudo abrir WhatsApp: el mensaje quedó copiado al portapapeles."),
-                     SnackKind::Warning);
+        showSnackBar(
+            m_screen,
+            QStringLiteral("No se pudo abrir WhatsApp: el mensaje quedó copiado al portapapeles."),
+            SnackKind::Warning);
 }
 
 void WhatsAppShareDialog::copyText()
 {
     Clipboard::instance().setText(message());
     if (m_screen)
-        showSnackBar(m_screen, QStringLiteral("Mensaje copiado al portapapeles."), SnackKind::Success);
+        showSnackBar(m_screen, QStringLiteral("Mensaje copiado al portapapeles."),
+                     SnackKind::Success);
 }
 
 void WhatsAppShareDialog::sharePdf()
@@ -172,8 +182,8 @@ void WhatsAppShareDialog::sharePdf()
 QCoro::Task<> showWhatsAppShareDialog(QWidget *parent, QString phone, BusinessProfile settings,
                                       Sale sale, bool exchangeTicket)
 {
-    QPointer<WhatsAppShareDialog> dialog
-        = new WhatsAppShareDialog(parent, phone, settings, sale, exchangeTicket);
+    QPointer<WhatsAppShareDialog> dialog = new WhatsAppShareDialog(parent, phone, settings, sale,
+                                                                   exchangeTicket);
     dialog->open();
     auto finished = qCoro(dialog.data(), &QDialog::finished);
     co_await finished;

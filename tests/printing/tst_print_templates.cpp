@@ -29,7 +29,8 @@ qreal previewWidth(PdfPreviewPane *preview)
 
 bool previewIs(PdfPreviewPane *preview, qreal width)
 {
-    return QTest::qWaitFor([&] { return !preview->hasPendingBuild() && qAbs(previewWidth(preview) - width) < 0.01; });
+    return QTest::qWaitFor(
+        [&] { return !preview->hasPendingBuild() && qAbs(previewWidth(preview) - width) < 0.01; });
 }
 
 void chooseWidth(QComboBox *combo, const QString &value)
@@ -160,11 +161,14 @@ void PrintTemplatesTest::sampleFillsWhatTheBusinessLacks()
     PrintTemplateEditor *editor = openEditor();
     QVERIFY(previewIs(editor->preview(), 595.28));
     const QString text = PdfReader(editor->preview()->shownBytes()).text();
-    for (const QString &sample : {QStringLiteral("20-12345678-9"), QStringLiteral("Calle Falsa 123"), QStringLiteral("1122334455"),
-                                  QStringLiteral("Cliente de Prueba"), QStringLiteral("Producto B"), QStringLiteral("$2299.00")})
+    for (const QString &sample :
+         {QStringLiteral("20-12345678-9"), QStringLiteral("Calle Falsa 123"),
+          QStringLiteral("1122334455"), QStringLiteral("Cliente de Prueba"),
+          QStringLiteral("Producto B"), QStringLiteral("$2299.00")})
         QVERIFY2(text.contains(sample), qPrintable(sample));
     QCOMPARE(templatePreviewReceipt(editor->templateState(), stored()).businessName, QString());
-    QCOMPARE(templatePreviewReceipt(PrintTemplateState(), std::nullopt).businessName, QStringLiteral("Mi Negocio"));
+    QCOMPARE(templatePreviewReceipt(PrintTemplateState(), std::nullopt).businessName,
+             QStringLiteral("Mi Negocio"));
 }
 
 void PrintTemplatesTest::savesTrimmedTextsOverAFreshRead()
@@ -176,7 +180,8 @@ void PrintTemplatesTest::savesTrimmedTextsOverAFreshRead()
     m_fixture->state().businessProfile().value();
     WidgetDriver driver(editor);
     driver.retype(QStringLiteral("templateFooter"), QStringLiteral("  Vuelva pronto  "));
-    driver.find<QPlainTextEdit>(QStringLiteral("templatePolicies"))->setPlainText(QStringLiteral("\n 30 días \n"));
+    driver.find<QPlainTextEdit>(QStringLiteral("templatePolicies"))
+        ->setPlainText(QStringLiteral("\n 30 días \n"));
     driver.click(QStringLiteral("templateFormat_digital"));
     driver.find<ToggleSwitch>(QStringLiteral("templateShowTaxes"))->click();
     driver.click(QStringLiteral("templateSave"));
@@ -189,7 +194,8 @@ void PrintTemplatesTest::savesTrimmedTextsOverAFreshRead()
     QVERIFY(record.receiptShowDiscounts);
     QCOMPARE(record.businessName, QStringLiteral("Nombre Nuevo"));
     QCOMPARE(m_fixture->state().businessProfile().value().receiptFooter, record.receiptFooter);
-    QCOMPARE(WidgetDriver(m_host.get()).snackText(), QStringLiteral("Plantilla guardada correctamente"));
+    QCOMPARE(WidgetDriver(m_host.get()).snackText(),
+             QStringLiteral("Plantilla guardada correctamente"));
     QCOMPARE(WidgetDriver(m_host.get()).snackKind(), SnackKind::Success);
 }
 
@@ -218,13 +224,16 @@ void PrintTemplatesTest::templateSaveSurvivesTheScreensSave()
     QVERIFY(editor->isVisible());
     QCOMPARE(editor->geometry(), screen->rect());
     WidgetDriver driver(editor);
-    chooseWidth(driver.find<QComboBox>(QStringLiteral("templateTicketWidth")), QStringLiteral("58mm"));
+    chooseWidth(driver.find<QComboBox>(QStringLiteral("templateTicketWidth")),
+                QStringLiteral("58mm"));
     driver.find<ToggleSwitch>(QStringLiteral("templateShowDiscounts"))->click();
     driver.retype(QStringLiteral("templateFooter"), QStringLiteral("Pie de la plantilla"));
     driver.click(QStringLiteral("templateSave"));
     // The tab shows what the template stored, and the screen's save keeps it.
-    QCOMPARE(tab.find<QComboBox>(QStringLiteral("paperWidthCombo"))->currentText(), QStringLiteral("58 mm (Chica)"));
-    QCOMPARE(tab.input(QStringLiteral("receiptFooterField"))->text(), QStringLiteral("Pie de la plantilla"));
+    QCOMPARE(tab.find<QComboBox>(QStringLiteral("paperWidthCombo"))->currentText(),
+             QStringLiteral("58 mm (Chica)"));
+    QCOMPARE(tab.input(QStringLiteral("receiptFooterField"))->text(),
+             QStringLiteral("Pie de la plantilla"));
     screen->saveSettingsAndSyncAiKey();
     const BusinessProfile record = stored();
     QCOMPARE(record.paperWidth, QStringLiteral("58mm"));
@@ -260,15 +269,18 @@ void PrintTemplatesTest::failedSaveKeepsThePageOpen()
 {
     PrintTemplateEditor *editor = openEditor();
     QPointer<PrintTemplateEditor> page = editor;
-    QCOMPARE(sqlite3_exec(m_fixture->f().db().handle(),
-                          "CREATE TRIGGER refuse BEFORE UPDATE ON BusinessProfile BEGIN SELECT RAISE(ABORT, 'disco lleno'); END;",
-                          nullptr, nullptr, nullptr),
-             SQLITE_OK);
+    QCOMPARE(
+        sqlite3_exec(
+            m_fixture->f().db().handle(),
+            "CREATE TRIGGER refuse BEFORE UPDATE ON BusinessProfile BEGIN SELECT RAISE(ABORT, 'disco lleno'); END;",
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
     WidgetDriver driver(editor);
     driver.retype(QStringLiteral("templateFooter"), QStringLiteral("Otro pie"));
     driver.click(QStringLiteral("templateSave"));
     QVERIFY(page && page->isVisible());
-    QVERIFY2(driver.snackText().startsWith(QStringLiteral("No se pudo guardar la plantilla: ")), qPrintable(driver.snackText()));
+    QVERIFY2(driver.snackText().startsWith(QStringLiteral("No se pudo guardar la plantilla: ")),
+             qPrintable(driver.snackText()));
     QVERIFY(driver.snackText().contains(QStringLiteral("disco lleno")));
     QCOMPARE(driver.snackKind(), SnackKind::Error);
 }
