@@ -24,6 +24,8 @@
 
 #include <QCoroSignal>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kDarkRed(0xB7, 0x1C, 0x1C);
@@ -95,7 +97,9 @@ ReceiptDialog::ReceiptDialog(QWidget *parent, const BusinessProfile &settings, c
     connect(a4, &QPushButton::clicked, this, [this] { printCopies(false); });
     connect(share, &QPushButton::clicked, this, [this] { shareCopies(); });
     connect(whatsApp, &QPushButton::clicked, this, [this] { sendWhatsApp(); });
-    resize(width(), parent ? int(dialogHeight(parent, 0.85)) : 700);
+    // As tall as the receipt, up to nine tenths of the window; the body scrolls beyond that.
+    const int whole = scroll->widget()->sizeHint().height() + layout->sizeHint().height();
+    resize(width(), std::min(whole, parent ? int(dialogHeight(parent, 0.9)) : 900));
 }
 
 QWidget *ReceiptDialog::buildBody()
