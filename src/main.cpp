@@ -1,4 +1,5 @@
 #include "pos/PosModule.h"
+#include "printing/PrintSettingsTab.h"
 #include "shell/SettingsScreen.h"
 #include "shell/Startup.h"
 #include "shell/TitledPages.h"
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     // yet show a titled page.
     registerPosPage();
     registerSettingsPage();
+    registerPrintSettingsTab();
     registerTitledPages();
     registerSyncModule();
     return runVendrix(argc, argv);

@@ -1,13 +1,16 @@
 #include "ReceiptDialog.h"
 
+#include "DialogPanes.h"
 #include "ReceiptDialogContent.h"
 #include "ReceiptEditorDialog.h"
 #include "ReceiptPdfService.h"
 #include "SaleReceiptData.h"
 #include "SaleReceiptTexts.h"
 #include "WhatsAppShareDialog.h"
+#include "ui/FlowLayout.h"
 #include "ui/Icons.h"
 #include "ui/SnackBar.h"
+#include "ui/ThemeStyle.h"
 #include "ui/WindowMetrics.h"
 
 #include <QCheckBox>
@@ -20,6 +23,8 @@
 #include <QVBoxLayout>
 
 #include <QCoroSignal>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,10 +49,7 @@ ReceiptDialog::ReceiptDialog(QWidget *parent, const BusinessProfile &settings, c
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 16);
     layout->setSpacing(12);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea *scroll = verticalScrollPane(QStringLiteral("receiptBody"), this);
     scroll->setWidget(buildBody());
     layout->addWidget(scroll, 1);
 
@@ -57,34 +59,36 @@ ReceiptDialog::ReceiptDialog(QWidget *parent, const BusinessProfile &settings, c
     const bool caller = !sale.isCreditNote();
     QPushButton *close = addAction(QStringLiteral("receiptClose"), QStringLiteral("Cerrar"));
     close->setProperty("variant", QStringLiteral("text"));
-    QPushButton *ticket = addAction(QStringLiteral("printTicketButton"), QStringLiteral("Ticket 80mm"));
+    QPushButton *ticket = addAction(QStringLiteral("printTicketButton"),
+                                    QStringLiteral("Ticket 80mm"));
+    ticket->setIcon(themedIcon(IconKind::Printer, IconTone::Primary));
     QPushButton *a4 = addAction(QStringLiteral("printA4Button"), QStringLiteral("Factura A4"));
-    QPushButton *share = addAction(QStringLiteral("sharePdfButton"), QStringLiteral("Compartir PDF"));
+    a4->setIcon(themedIcon(IconKind::Receipt, IconTone::Primary));
+    QPushButton *share = addAction(QStringLiteral("sharePdfButton"),
+                                   QStringLiteral("Compartir PDF"));
+    share->setIcon(themedIcon(IconKind::Upload, IconTone::Primary));
     QPushButton *whatsApp = addAction(QStringLiteral("whatsAppButton"), QStringLiteral("WhatsApp"));
     whatsApp->setIcon(coloredIcon(IconKind::ChatBubble, Qt::white));
-    whatsApp->setStyleSheet(QStringLiteral("QPushButton { background: #25D366; color: white; border: none;"
-                                           " border-radius: 18px; padding: 8px 16px; font-weight: bold; }"));
+    whatsApp->setStyleSheet(
+        QStringLiteral("QPushButton { background: #25D366; color: white; border: none;"
+                       " border-radius: 18px; padding: 8px 16px; font-weight: bold; }"));
     if (offerExchange && caller) {
-        QPushButton *exchange = addAction(QStringLiteral("exchangeButton"), QStringLiteral("Cambio / Devolución"));
+        QPushButton *exchange = addAction(QStringLiteral("exchangeButton"),
+                                          QStringLiteral("Cambio / Devolución"));
         exchange->setIcon(themedIcon(IconKind::Swap, IconTone::Warning));
         exchange->setStyleSheet(QStringLiteral("QPushButton { color: #E65100; }"));
         connect(exchange, &QPushButton::clicked, this, [this] { leave(Outcome::Exchange); });
     }
     if (offerAnnul && caller) {
-        QPushButton *annul = addAction(QStringLiteral("annulButton"), QStringLiteral("Anular / NC"));
+        QPushButton *annul = addAction(QStringLiteral("annulButton"),
+                                       QStringLiteral("Anular / NC"));
         annul->setIcon(themedIcon(IconKind::Close, IconTone::Error));
         annul->setStyleSheet(QStringLiteral("QPushButton { color: #C62828; }"));
         connect(annul, &QPushButton::clicked, this, [this] { leave(Outcome::Annul); });
     }
-    auto *flow = new QVBoxLayout;
-    auto *first = new QHBoxLayout, *second = new QHBoxLayout;
-    first->addStretch();
-    second->addStretch();
-    // Two rows: the documents first, then WhatsApp and the caller's actions.
+    auto *flow = new FlowLayout(nullptr, 8);
     for (QPushButton *button : m_actions)
-        (button == close || button == ticket || button == a4 || button == share ? first : second)->addWidget(button);
-    flow->addLayout(first);
-    flow->addLayout(second);
+        flow->addWidget(button);
     actions->addLayout(flow, 1);
     layout->addLayout(actions);
 
@@ -93,7 +97,9 @@ ReceiptDialog::ReceiptDialog(QWidget *parent, const BusinessProfile &settings, c
     connect(a4, &QPushButton::clicked, this, [this] { printCopies(false); });
     connect(share, &QPushButton::clicked, this, [this] { shareCopies(); });
     connect(whatsApp, &QPushButton::clicked, this, [this] { sendWhatsApp(); });
-    resize(width(), parent ? int(dialogHeight(parent, 0.85)) : 700);
+    // As tall as the receipt, up to nine tenths of the window; the body scrolls beyond that.
+    const int whole = scroll->widget()->sizeHint().height() + layout->sizeHint().height();
+    resize(width(), std::min(whole, parent ? int(dialogHeight(parent, 0.9)) : 900));
 }
 
 QWidget *ReceiptDialog::buildBody()
@@ -105,22 +111,22 @@ QWidget *ReceiptDialog::buildBody()
     layout->setSpacing(14);
 
     auto *header = new QHBoxLayout;
-    auto *icon = new IconView(creditNote ? IconKind::ShoppingBag : IconKind::TaskDone, 28, IconTone::Primary, body);
-    icon->setColor(creditNote ? kDarkRed : QColor(0x19, 0x76, 0xD2));
+    auto *icon = new IconView(creditNote ? IconKind::ShoppingBag : IconKind::Receipt, 28,
+                              IconTone::Primary, body);
+    icon->setColor(creditNote ? kDarkRed : QColor(0x1E, 0x88, 0xE5));
     header->addWidget(icon);
     auto *title = new QLabel(receiptDialogTitle(m_sale), body);
     title->setObjectName(QStringLiteral("receiptTitle"));
     title->setWordWrap(true);
-    QFont titleFont = title->font();
-    titleFont.setPointSize(16);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    if (creditNote)
-        title->setStyleSheet(QStringLiteral("color: #B71C1C;"));
+    title->setStyleSheet(
+        QStringLiteral("font-size: 16pt; font-weight: bold; %1")
+            .arg(creditNote
+                     ? QStringLiteral("color: %1;").arg(appliedTheme().dark ? "#EF5350" : "#B71C1C")
+                     : QString()));
     header->addWidget(title, 1);
     auto *edit = new QToolButton(body);
     edit->setObjectName(QStringLiteral("editReceiptButton"));
-    edit->setIcon(themedIcon(IconKind::Settings, IconTone::Primary));
+    edit->setIcon(themedIcon(IconKind::Edit, IconTone::Primary));
     edit->setToolTip(QStringLiteral("Editar comprobante antes de imprimir"));
     edit->setAutoRaise(true);
     connect(edit, &QToolButton::clicked, this, [this] { leave(Outcome::Edit); });
@@ -137,7 +143,8 @@ QWidget *ReceiptDialog::buildBody()
     m_giftCopy->setObjectName(QStringLiteral("giftCopyBox"));
     layout->addWidget(m_giftCopy);
     auto *giftNote = new QLabel(
-        QStringLiteral("Al imprimir el Ticket 80mm se imprimirá automáticamente una copia sin precios para regalo."),
+        QStringLiteral(
+            "Al imprimir el Ticket 80mm se imprimirá automáticamente una copia sin precios para regalo."),
         body);
     giftNote->setWordWrap(true);
     giftNote->setProperty("textRole", QStringLiteral("muted"));
@@ -177,7 +184,8 @@ QCoro::Task<> ReceiptDialog::printCopies(bool thermal)
         co_await first;
         if (!self || !self->giftCopy())
             co_return;
-        QCoro::Task<> copy = printReceiptPdf(self, settings, sale, {.exchangeTicket = true, .thermal = thermal});
+        QCoro::Task<> copy = printReceiptPdf(self, settings, sale,
+                                             {.exchangeTicket = true, .thermal = thermal});
         co_await copy;
     } catch (const std::exception &e) {
         tellFailure(self, QStringLiteral("No se pudo imprimir: "), e);
@@ -219,11 +227,13 @@ QCoro::Task<> showReceiptDialog(QWidget *parent, BusinessProfile settings, Sale 
                                 std::function<void()> onExchange, std::function<void()> onAnnul)
 {
     QPointer<QWidget> screen = parent;
-    QPointer<ReceiptDialog> dialog = new ReceiptDialog(parent, settings, sale, bool(onExchange), bool(onAnnul));
+    QPointer<ReceiptDialog> dialog = new ReceiptDialog(parent, settings, sale, bool(onExchange),
+                                                       bool(onAnnul));
     dialog->open();
     auto finished = qCoro(dialog.data(), &QDialog::finished);
     co_await finished;
-    const ReceiptDialog::Outcome outcome = dialog ? dialog->outcome() : ReceiptDialog::Outcome::Closed;
+    const ReceiptDialog::Outcome outcome = dialog ? dialog->outcome()
+                                                  : ReceiptDialog::Outcome::Closed;
     if (dialog)
         dialog->deleteLater();
     switch (outcome) {

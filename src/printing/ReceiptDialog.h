@@ -22,8 +22,8 @@ public:
     // How the dialog was left: the edit, exchange and annul buttons close it first.
     enum class Outcome { Closed, Edit, Exchange, Annul };
 
-    ReceiptDialog(QWidget *parent, const BusinessProfile &settings, const Sale &sale, bool offerExchange,
-                  bool offerAnnul);
+    ReceiptDialog(QWidget *parent, const BusinessProfile &settings, const Sale &sale,
+                  bool offerExchange, bool offerAnnul);
 
     Outcome outcome() const { return m_outcome; }
     bool giftCopy() const;
@@ -49,4 +49,5 @@ private:
 // from it, have closed. The exchange and annul actions run after the dialog has closed; they
 // are offered when given and the sale is no credit note.
 QCoro::Task<> showReceiptDialog(QWidget *parent, BusinessProfile settings, Sale sale,
-                                std::function<void()> onExchange = {}, std::function<void()> onAnnul = {});
+                                std::function<void()> onExchange = {},
+                                std::function<void()> onAnnul = {});

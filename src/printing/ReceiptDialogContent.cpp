@@ -25,16 +25,21 @@ const QColor kBlue(0x21, 0x96, 0xF3);
 
 QString tint(const QColor &color, double alpha)
 {
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(alpha);
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(alpha);
 }
 
 QFrame *tintedBox(const QString &name, const QColor &color, QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
-    box->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }"
-                                      " QFrame#%1 QLabel { background: transparent; border: none; }")
-                           .arg(name, tint(color, 0.10), tint(color, 0.45)));
+    box->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }"
+                       " QFrame#%1 QLabel { background: transparent; border: none; }")
+            .arg(name, tint(color, 0.10), tint(color, 0.45)));
     return box;
 }
 
@@ -43,11 +48,10 @@ QLabel *textLabel(const QString &text, QWidget *parent, bool bold = false, int p
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setBold(bold);
+    QString style = bold ? QStringLiteral("font-weight: bold;") : QString();
     if (points > 0)
-        font.setPointSize(points);
-    label->setFont(font);
+        style += QStringLiteral(" font-size: %1pt;").arg(points);
+    label->setStyleSheet(style);
     return label;
 }
 
@@ -98,7 +102,8 @@ protected:
 
 QWidget *receiptDetailsBox(const Sale &sale, QWidget *parent)
 {
-    QFrame *box = tintedBox(QStringLiteral("receiptDetails"), sale.isCreditNote() ? kRed : kBlue, parent);
+    QFrame *box = tintedBox(QStringLiteral("receiptDetails"), sale.isCreditNote() ? kRed : kBlue,
+                            parent);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(6);
@@ -108,12 +113,14 @@ QWidget *receiptDetailsBox(const Sale &sale, QWidget *parent)
     payment->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     first->addWidget(payment);
     layout->addLayout(first);
-    layout->addWidget(textLabel(
-        QStringLiteral("👤 Cliente: ") + sale.clientName.value_or(QStringLiteral("Consumidor Final")), box, true));
+    layout->addWidget(textLabel(QStringLiteral("👤 Cliente: ")
+                                    + sale.clientName.value_or(QStringLiteral("Consumidor Final")),
+                                box, true));
     if (hasText(sale.clientDocument))
         layout->addWidget(textLabel(QStringLiteral("💳 CUIT/DNI: ") + *sale.clientDocument, box));
     if (sale.clientVatCondition)
-        layout->addWidget(textLabel(QStringLiteral("🏛️ Condición IVA: ") + *sale.clientVatCondition, box));
+        layout->addWidget(
+            textLabel(QStringLiteral("🏛️ Condición IVA: ") + *sale.clientVatCondition, box));
     return box;
 }
 
@@ -128,10 +135,12 @@ QWidget *receiptAuthorisationBox(const Sale &sale, QWidget *parent)
     layout->addWidget(mark, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(textLabel(QStringLiteral("COMPROBANTE AUTORIZADO POR AFIP / ARCA"), box, true));
+    texts->addWidget(
+        textLabel(QStringLiteral("COMPROBANTE AUTORIZADO POR AFIP / ARCA"), box, true));
     texts->addWidget(textLabel(QStringLiteral("CAE: ") + *sale.cae, box));
     if (sale.caeVoidDate)
-        texts->addWidget(textLabel(QStringLiteral("Vencimiento CAE: ") + dateText(*sale.caeVoidDate), box));
+        texts->addWidget(
+            textLabel(QStringLiteral("Vencimiento CAE: ") + dateText(*sale.caeVoidDate), box));
     layout->addLayout(texts, 1);
     return box;
 }
@@ -144,12 +153,14 @@ QWidget *receiptItemsTable(const Sale &sale, QWidget *parent)
     layout->addWidget(textLabel(QStringLiteral("Detalle de Ítems:"), holder, true));
     auto *model = new QStandardItemModel(0, 5, holder);
     const Qt::Alignment left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
-    const QStringList heads = {QStringLiteral("Producto"), QStringLiteral("IVA %"), QStringLiteral("Cant."),
-                               QStringLiteral("P. Unit"), QStringLiteral("Subtotal")};
+    const QStringList heads = {QStringLiteral("Producto"), QStringLiteral("IVA %"),
+                               QStringLiteral("Cant."), QStringLiteral("P. Unit"),
+                               QStringLiteral("Subtotal")};
     const Qt::Alignment aligns[] = {left, centre, centre, right, right};
     for (int column = 0; column < 5; ++column) {
         model->setHeaderData(column, Qt::Horizontal, heads[column]);
-        model->setHeaderData(column, Qt::Horizontal, int(aligns[column] | Qt::AlignVCenter), Qt::TextAlignmentRole);
+        model->setHeaderData(column, Qt::Horizontal, int(aligns[column] | Qt::AlignVCenter),
+                             Qt::TextAlignmentRole);
     }
     for (const SaleItem &item : sale.items) {
         model->appendRow({cell(itemNameText(item), left), cell(vatRateText(item.vatRate), centre),
@@ -164,6 +175,8 @@ QWidget *receiptItemsTable(const Sale &sale, QWidget *parent)
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
     table->setWordWrap(true);
+    table->setShowGrid(false);
+    table->setAlternatingRowColors(true);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -191,10 +204,12 @@ QWidget *receiptTotalsBox(const Sale &sale, QWidget *parent)
         addAmountRow(layout, QStringLiteral("Exento / No Gravado:"), shown.exempt, box);
     auto *divider = new QFrame(box);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: %1;").arg(tint(creditNote ? kRed : kGreen, 0.45)));
+    divider->setStyleSheet(
+        QStringLiteral("background: %1;").arg(tint(creditNote ? kRed : kGreen, 0.45)));
     layout->addWidget(divider);
     addAmountRow(layout,
-                 creditNote ? QStringLiteral("TOTAL ACREDITADO / DEVUELTO:") : QStringLiteral("TOTAL DEL COMPROBANTE:"),
+                 creditNote ? QStringLiteral("TOTAL ACREDITADO / DEVUELTO:")
+                            : QStringLiteral("TOTAL DEL COMPROBANTE:"),
                  shown.total, box, 14, 16);
     return box;
 }

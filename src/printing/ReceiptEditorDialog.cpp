@@ -1,5 +1,6 @@
 #include "ReceiptEditorDialog.h"
 
+#include "DialogPanes.h"
 #include "EditedReceiptPdf.h"
 #include "PdfPreviewPane.h"
 #include "PrintSink.h"
@@ -43,7 +44,8 @@ QLabel *heading(const QString &text, QWidget *parent)
     return label;
 }
 
-QLineEdit *lineInput(const QString &name, const QString &label, const QString &text, QWidget *parent)
+QLineEdit *lineInput(const QString &name, const QString &label, const QString &text,
+                     QWidget *parent)
 {
     auto *edit = new QLineEdit(text, parent);
     edit->setObjectName(name);
@@ -75,10 +77,7 @@ ReceiptEditorDialog::ReceiptEditorDialog(QWidget *parent, ReceiptData &receipt)
     QWidget *form = buildForm();
     QWidget *preview = buildPreview();
     if (m_compact) {
-        auto *scroll = new QScrollArea(this);
-        scroll->setObjectName(QStringLiteral("editorColumn"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
+        QScrollArea *scroll = verticalScrollPane(QStringLiteral("editorColumn"), this);
         auto *column = new QWidget(scroll);
         auto *columnLayout = new QVBoxLayout(column);
         columnLayout->setContentsMargins(16, 16, 16, 16);
@@ -91,18 +90,11 @@ ReceiptEditorDialog::ReceiptEditorDialog(QWidget *parent, ReceiptData &receipt)
     } else {
         auto *row = new QHBoxLayout;
         row->setSpacing(0);
-        auto *scroll = new QScrollArea(this);
-        scroll->setObjectName(QStringLiteral("editorForm"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
+        QScrollArea *scroll = verticalScrollPane(QStringLiteral("editorForm"), this);
         form->setContentsMargins(16, 16, 16, 16);
         scroll->setWidget(form);
         row->addWidget(scroll, 4);
-        auto *divider = new QFrame(this);
-        divider->setFixedWidth(1);
-        divider->setProperty("divider", true);
-        divider->setAttribute(Qt::WA_StyledBackground);
-        row->addWidget(divider);
+        row->addWidget(paneDivider(this));
         row->addWidget(preview, 6);
         layout->addLayout(row, 1);
     }
@@ -112,10 +104,11 @@ QWidget *ReceiptEditorDialog::buildHeader()
 {
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("editorHeader"));
-    bar->setStyleSheet(QStringLiteral("QFrame#editorHeader { background: %1; }").arg(cssColor(appliedTheme().primary)));
+    bar->setStyleSheet(QStringLiteral("QFrame#editorHeader { background: %1; }")
+                           .arg(cssColor(appliedTheme().primary)));
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(16, 12, 16, 12);
-    auto *icon = new IconView(IconKind::TaskDone, 24, IconTone::OnPrimary, bar);
+    auto *icon = new IconView(IconKind::Edit, 24, IconTone::OnPrimary, bar);
     icon->setColor(Qt::white);
     layout->addWidget(icon);
     auto *title = new QLabel(QStringLiteral("Editor de Comprobante"), bar);
@@ -159,10 +152,10 @@ QWidget *ReceiptEditorDialog::buildForm()
     layout->addSpacing(8);
 
     layout->addWidget(heading(QStringLiteral("Datos del Cliente (Opcional)"), form));
-    m_clientName = lineInput(QStringLiteral("editorClientName"), QStringLiteral("Nombre / Razón Social"),
-                             m_receipt.clientName, form);
-    m_clientDocument = lineInput(QStringLiteral("editorClientDocument"), QStringLiteral("NIT / Documento"),
-                                 m_receipt.clientDocument, form);
+    m_clientName = lineInput(QStringLiteral("editorClientName"),
+                             QStringLiteral("Nombre / Razón Social"), m_receipt.clientName, form);
+    m_clientDocument = lineInput(QStringLiteral("editorClientDocument"),
+                                 QStringLiteral("NIT / Documento"), m_receipt.clientDocument, form);
     layout->addWidget(m_clientName);
     layout->addWidget(m_clientDocument);
     layout->addSpacing(8);
@@ -204,13 +197,16 @@ QWidget *ReceiptEditorDialog::buildPreview()
     actions->setContentsMargins(16, 16, 16, 16);
     actions->setSpacing(16);
     actions->addStretch();
-    auto *print = new QPushButton(QStringLiteral("Imprimir Ahora"), bar);
+    auto *print = new QPushButton(themedIcon(IconKind::Printer, IconTone::OnPrimary),
+                                  QStringLiteral("Imprimir Ahora"), bar);
     print->setObjectName(QStringLiteral("editorPrint"));
     print->setProperty("variant", QStringLiteral("filled"));
-    auto *share = new QPushButton(QStringLiteral("Compartir PDF (WhatsApp)"), bar);
+    auto *share = new QPushButton(coloredIcon(IconKind::Upload, Qt::white),
+                                  QStringLiteral("Compartir PDF (WhatsApp)"), bar);
     share->setObjectName(QStringLiteral("editorShare"));
-    share->setStyleSheet(QStringLiteral("QPushButton { background: #2E7D32; color: white; border: none;"
-                                        " border-radius: 18px; padding: 8px 16px; }"));
+    share->setStyleSheet(
+        QStringLiteral("QPushButton { background: #2E7D32; color: white; border: none;"
+                       " border-radius: 18px; padding: 8px 16px; }"));
     actions->addWidget(print);
     actions->addWidget(share);
     layout->addWidget(bar);
@@ -231,11 +227,14 @@ QCoro::Task<> ReceiptEditorDialog::printNow()
 {
     QPointer<ReceiptEditorDialog> self = this;
     try {
-        QCoro::Task<> printing = PrintSink::instance().print(editedFile(m_receipt, QStringLiteral("Document")));
+        QCoro::Task<> printing =
+            PrintSink::instance().print(editedFile(m_receipt, QStringLiteral("Document")));
         co_await printing;
     } catch (const std::exception &e) {
         if (self)
-            showSnackBar(self, QStringLiteral("No se pudo imprimir: ") + QString::fromUtf8(e.what()), SnackKind::Error);
+            showSnackBar(self,
+                         QStringLiteral("No se pudo imprimir: ") + QString::fromUtf8(e.what()),
+                         SnackKind::Error);
     }
 }
 
@@ -248,8 +247,9 @@ QCoro::Task<> ReceiptEditorDialog::sharePdf()
         co_await sharing;
     } catch (const std::exception &e) {
         if (self)
-            showSnackBar(self, QStringLiteral("No se pudo compartir el PDF: ") + QString::fromUtf8(e.what()),
-                         SnackKind::Error);
+            showSnackBar(
+                self, QStringLiteral("No se pudo compartir el PDF: ") + QString::fromUtf8(e.what()),
+                SnackKind::Error);
     }
 }
 

@@ -21,7 +21,8 @@ public:
         return QSize(option.rect.width(), option.fontMetrics.lineSpacing() * 2 + 12);
     }
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
     {
         painter->save();
         const QRect box = option.rect.adjusted(8, 6, -8, -6);
@@ -32,8 +33,9 @@ public:
         const int lineHeight = option.fontMetrics.lineSpacing();
         const QRect text(box.left(), box.top(), box.width() - amountWidth, lineHeight);
         painter->setPen(option.palette.color(QPalette::Text));
-        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                          option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+        painter->drawText(
+            text, Qt::AlignLeft | Qt::AlignVCenter,
+            option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, text.width()));
         painter->setPen(option.palette.color(QPalette::PlaceholderText));
         painter->drawText(text.translated(0, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                           index.data(QuantityRole).toString());
@@ -63,6 +65,7 @@ QWidget *receiptLinesView(const QList<ReceiptLine> &lines, QWidget *parent)
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setFocusPolicy(Qt::NoFocus);
     view->setFixedHeight(150);
-    view->setStyleSheet(QStringLiteral("QListView#editorLines { border: 1px solid #BDBDBD; border-radius: 4px; }"));
+    view->setStyleSheet(
+        QStringLiteral("QListView#editorLines { border: 1px solid #BDBDBD; border-radius: 4px; }"));
     return view;
 }

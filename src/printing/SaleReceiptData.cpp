@@ -56,7 +56,8 @@ ReceiptFormat receiptFormatFor(const QString &printFormat, const QString &paperW
         return ReceiptFormat::A4Invoice;
     if (printFormat == QLatin1String("digital"))
         return ReceiptFormat::DigitalVoucher;
-    return paperWidth == QLatin1String("80mm") ? ReceiptFormat::Thermal80 : ReceiptFormat::Thermal58;
+    return paperWidth == QLatin1String("80mm") ? ReceiptFormat::Thermal80
+                                               : ReceiptFormat::Thermal58;
 }
 
 QString saleClientPhone(const Sale &sale)
@@ -64,7 +65,8 @@ QString saleClientPhone(const Sale &sale)
     if (!sale.clientId)
         return QString();
     try {
-        const std::optional<Client> client = clientCollection(ShellState::instance().database()).get(*sale.clientId);
+        const std::optional<Client> client =
+            clientCollection(ShellState::instance().database()).get(*sale.clientId);
         return client && client->phone ? *client->phone : QString();
     } catch (const DatabaseError &) {
         // No number to start from; the user types it.

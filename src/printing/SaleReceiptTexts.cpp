@@ -35,7 +35,8 @@ QString receiptDialogTitle(const Sale &sale)
                + numberSuffix(sale);
     if (!sale.isFiscal)
         return QStringLiteral("COMPROBANTE DE VENTA (X) #%1").arg(sale.id);
-    return QStringLiteral("FACTURA ") + invoiceLetterOr(sale, QStringLiteral("B")) + numberSuffix(sale);
+    return QStringLiteral("FACTURA ") + invoiceLetterOr(sale, QStringLiteral("B"))
+           + numberSuffix(sale);
 }
 
 QString itemQuantityText(const SaleItem &item)

@@ -25,7 +25,8 @@ void addHeading(QStringList &lines, bool exchangeTicket, const Sale &sale)
         lines << QStringLiteral("🎁 *TICKET DE CAMBIO*")
               << QStringLiteral("Válido para cambios de mercadería");
     } else if (sale.isCreditNote()) {
-        lines << QStringLiteral("🔄 *NOTA DE CRÉDITO %1*").arg(invoiceLetterOr(sale, QStringLiteral("NC-X")))
+        lines << QStringLiteral("🔄 *NOTA DE CRÉDITO %1*")
+                     .arg(invoiceLetterOr(sale, QStringLiteral("NC-X")))
               << receiptNumberLine(sale);
     } else if (!sale.isFiscal) {
         lines << QStringLiteral("📄 *COMPROBANTE DE VENTA (X)* Nº #%1").arg(sale.id);
@@ -49,7 +50,8 @@ void addTotals(QStringList &lines, const Sale &sale)
 {
     const ShownAmounts shown = shownAmounts(sale);
     if (sale.isFiscal || sale.isCreditNote())
-        lines << QStringLiteral("Base Neta: $%1 | IVA: $%2").arg(amount(shown.net), amount(shown.vat));
+        lines << QStringLiteral("Base Neta: $%1 | IVA: $%2")
+                     .arg(amount(shown.net), amount(shown.vat));
     lines << (sale.isCreditNote() ? QStringLiteral("*TOTAL ACREDITADO: $%1*")
                                   : QStringLiteral("*TOTAL A PAGAR: $%1*"))
                  .arg(amount(shown.total));
@@ -74,7 +76,8 @@ QString whatsAppReceiptText(bool exchangeTicket, const BusinessProfile &settings
     lines << kSeparator;
     addHeading(lines, exchangeTicket, sale);
     lines << QStringLiteral("📅 Fecha: ") + dateTimeText(sale.date)
-          << QStringLiteral("👤 Cliente: ") + sale.clientName.value_or(QStringLiteral("Consumidor Final"));
+          << QStringLiteral("👤 Cliente: ")
+                 + sale.clientName.value_or(QStringLiteral("Consumidor Final"));
     if (hasText(sale.clientDocument))
         lines << QStringLiteral("💳 Doc/CUIT: ") + *sale.clientDocument;
     lines << QStringLiteral("💰 Pago: ") + sale.paymentMethod << kSeparator
@@ -86,7 +89,8 @@ QString whatsAppReceiptText(bool exchangeTicket, const BusinessProfile &settings
     if (!exchangeTicket)
         addTotals(lines, sale);
     lines << kSeparator
-          << (hasText(settings.receiptFooter) ? *settings.receiptFooter
-                                              : QStringLiteral("¡Muchas gracias por su confianza!"));
+          << (hasText(settings.receiptFooter)
+                  ? *settings.receiptFooter
+                  : QStringLiteral("¡Muchas gracias por su confianza!"));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -1,15 +1,16 @@
 #include "WhatsAppShareDialog.h"
 
+#include "DialogPanes.h"
 #include "ReceiptPdfService.h"
 #include "WhatsAppReceiptText.h"
 #include "ui/Clipboard.h"
+#include "ui/FlowLayout.h"
 #include "ui/Icons.h"
 #include "ui/LinkOpener.h"
 #include "ui/SnackBar.h"
 #include "ui/WhatsAppLink.h"
 #include "ui/WindowMetrics.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,10 +29,7 @@ const QColor kWhatsAppGreen(0x25, 0xD3, 0x66);
 QLabel *boldLabel(const QString &text, int points, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSize(points);
-    font.setBold(true);
-    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("font-size: %1pt; font-weight: bold;").arg(points));
     return label;
 }
 
@@ -43,7 +41,9 @@ QCoro::Task<> shareAfterClosing(QPointer<QWidget> screen, BusinessProfile settin
         co_await sharing;
     } catch (const std::exception &e) {
         if (screen)
-            showSnackBar(screen, QStringLiteral("No se pudo compartir el PDF: ") + QString::fromUtf8(e.what()),
+            showSnackBar(screen,
+                         QStringLiteral("No se pudo compartir el PDF: ")
+                             + QString::fromUtf8(e.what()),
                          SnackKind::Error);
     }
 }
@@ -61,18 +61,16 @@ WhatsAppShareDialog::WhatsAppShareDialog(QWidget *parent, const QString &phone,
       m_message(new QPlainTextEdit(whatsAppReceiptText(exchangeTicket, settings, sale), this))
 {
     setObjectName(QStringLiteral("whatsAppShareDialog"));
-    const QString title = sale.isCreditNote() ? QStringLiteral("Compartir Nota de Crédito por WhatsApp")
-                                              : QStringLiteral("Compartir Comprobante por WhatsApp");
+    const QString title = sale.isCreditNote()
+                              ? QStringLiteral("Compartir Nota de Crédito por WhatsApp")
+                              : QStringLiteral("Compartir Comprobante por WhatsApp");
     setWindowTitle(title);
     setModal(true);
     if (parent)
         setFixedWidth(int(dialogWidth(parent, 480)));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 16);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea *scroll = verticalScrollPane(QStringLiteral("whatsAppBody"), this);
     auto *content = new QWidget(scroll);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(24, 24, 24, 8);
@@ -88,9 +86,11 @@ WhatsAppShareDialog::WhatsAppShareDialog(QWidget *parent, const QString &phone,
     header->addWidget(titleLabel, 1);
     layout->addLayout(header);
 
-    layout->addWidget(new QLabel(QStringLiteral("Número de WhatsApp (ej: 5491122334455)"), content));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Número de WhatsApp (ej: 5491122334455)"), content));
     m_phone->setObjectName(QStringLiteral("whatsAppPhone"));
-    m_phone->addAction(coloredIcon(IconKind::ChatBubble, kWhatsAppGreen), QLineEdit::LeadingPosition);
+    m_phone->addAction(coloredIcon(IconKind::ChatBubble, kWhatsAppGreen),
+                       QLineEdit::LeadingPosition);
     layout->addWidget(m_phone);
     auto *help = new QLabel(QStringLiteral("Código de país + área + número"), content);
     help->setProperty("textRole", QStringLiteral("muted"));
@@ -98,34 +98,33 @@ WhatsAppShareDialog::WhatsAppShareDialog(QWidget *parent, const QString &phone,
 
     layout->addWidget(boldLabel(QStringLiteral("Vista previa del mensaje:"), 12, content));
     m_message->setObjectName(QStringLiteral("whatsAppMessage"));
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSize(11);
-    m_message->setFont(mono);
     m_message->setFrameShape(QFrame::NoFrame);
     m_message->setMaximumHeight(200);
     m_message->setStyleSheet(QStringLiteral(
         "QPlainTextEdit { background: #E8F5E9; color: #1B1B1B; border: 1px solid #A5D6A7;"
-        " border-radius: 8px; padding: 6px; }"));
+        " border-radius: 8px; padding: 6px; font-family: 'DejaVu Sans Mono', monospace; font-size: 11pt; }"));
     layout->addWidget(m_message);
     layout->addStretch();
     scroll->setWidget(content);
     outer->addWidget(scroll, 1);
 
-    auto *buttons = new QHBoxLayout;
+    auto *buttons = new FlowLayout(nullptr, 8);
     buttons->setContentsMargins(24, 0, 24, 0);
-    buttons->addStretch();
     auto *close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("whatsAppClose"));
     close->setProperty("variant", QStringLiteral("text"));
-    auto *copy = new QPushButton(QStringLiteral("Copiar Texto"), this);
+    auto *copy = new QPushButton(themedIcon(IconKind::Checklist, IconTone::Primary),
+                                 QStringLiteral("Copiar Texto"), this);
     copy->setObjectName(QStringLiteral("whatsAppCopy"));
-    auto *pdf = new QPushButton(QStringLiteral("Compartir PDF"), this);
+    auto *pdf = new QPushButton(themedIcon(IconKind::Receipt, IconTone::Primary),
+                                QStringLiteral("Compartir PDF"), this);
     pdf->setObjectName(QStringLiteral("whatsAppSharePdf"));
     auto *open = new QPushButton(coloredIcon(IconKind::ChatBubble, Qt::white),
                                  QStringLiteral("Abrir en WhatsApp"), this);
     open->setObjectName(QStringLiteral("whatsAppOpen"));
-    open->setStyleSheet(QStringLiteral("QPushButton { background: #25D366; color: white; border: none;"
-                                       " border-radius: 18px; padding: 8px 16px; font-weight: bold; }"));
+    open->setStyleSheet(
+        QStringLiteral("QPushButton { background: #25D366; color: white; border: none;"
+                       " border-radius: 18px; padding: 8px 16px; font-weight: bold; }"));
     for (QPushButton *button : {close, copy, pdf, open})
         buttons->addWidget(button);
     outer->addLayout(buttons);
@@ -134,7 +133,8 @@ WhatsAppShareDialog::WhatsAppShareDialog(QWidget *parent, const QString &phone,
     connect(copy, &QPushButton::clicked, this, &WhatsAppShareDialog::copyText);
     connect(pdf, &QPushButton::clicked, this, &WhatsAppShareDialog::sharePdf);
     connect(open, &QPushButton::clicked, this, &WhatsAppShareDialog::openWhatsApp);
-    resize(width(), int(dialogHeight(parent, 0.85)));
+    if (parent)
+        setMaximumHeight(int(dialogHeight(parent, 0.9)));
 }
 
 QString WhatsAppShareDialog::phone() const
@@ -159,16 +159,18 @@ void WhatsAppShareDialog::openWhatsApp()
     if (opened)
         showSnackBar(m_screen, QStringLiteral("Abriendo WhatsApp..."), SnackKind::Success);
     else
-        showSnackBar(m_screen,
-                     QStringLiteral("No se pudo abrir WhatsApp: el mensaje quedó copiado al portapapeles."),
-                     SnackKind::Warning);
+        showSnackBar(
+            m_screen,
+            QStringLiteral("No se pudo abrir WhatsApp: el mensaje quedó copiado al portapapeles."),
+            SnackKind::Warning);
 }
 
 void WhatsAppShareDialog::copyText()
 {
     Clipboard::instance().setText(message());
     if (m_screen)
-        showSnackBar(m_screen, QStringLiteral("Mensaje copiado al portapapeles."), SnackKind::Success);
+        showSnackBar(m_screen, QStringLiteral("Mensaje copiado al portapapeles."),
+                     SnackKind::Success);
 }
 
 void WhatsAppShareDialog::sharePdf()
@@ -180,8 +182,8 @@ void WhatsAppShareDialog::sharePdf()
 QCoro::Task<> showWhatsAppShareDialog(QWidget *parent, QString phone, BusinessProfile settings,
                                       Sale sale, bool exchangeTicket)
 {
-    QPointer<WhatsAppShareDialog> dialog
-        = new WhatsAppShareDialog(parent, phone, settings, sale, exchangeTicket);
+    QPointer<WhatsAppShareDialog> dialog = new WhatsAppShareDialog(parent, phone, settings, sale,
+                                                                   exchangeTicket);
     dialog->open();
     auto finished = qCoro(dialog.data(), &QDialog::finished);
     co_await finished;

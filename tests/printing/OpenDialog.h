@@ -14,7 +14,8 @@ Dialog *openDialog(const QString &objectName = QString())
     const auto look = [&] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             auto *dialog = qobject_cast<Dialog *>(widget);
-            if (dialog && dialog->isVisible() && (objectName.isEmpty() || dialog->objectName() == objectName))
+            if (dialog && dialog->isVisible()
+                && (objectName.isEmpty() || dialog->objectName() == objectName))
                 found = dialog;
         }
         return found != nullptr;

@@ -149,7 +149,8 @@ private Q_SLOTS:
 
 private:
     // Opens the receipt dialog of the sale over the screen and waits for it.
-    ReceiptDialog *open(const Sale &sale, std::function<void()> onExchange = {}, std::function<void()> onAnnul = {});
+    ReceiptDialog *open(const Sale &sale, std::function<void()> onExchange = {},
+                        std::function<void()> onAnnul = {});
 
     std::unique_ptr<ShellStateFixture> m_shell;
     std::unique_ptr<QWidget> m_screen;
@@ -180,7 +181,8 @@ void ReceiptDialogTest::cleanup()
 ReceiptDialog *ReceiptDialogTest::open(const Sale &sale, std::function<void()> onExchange,
                                        std::function<void()> onAnnul)
 {
-    m_showing.emplace(showReceiptDialog(m_screen.get(), sampleSettings(), sale, std::move(onExchange), std::move(onAnnul)));
+    m_showing.emplace(showReceiptDialog(m_screen.get(), sampleSettings(), sale,
+                                        std::move(onExchange), std::move(onAnnul)));
     return openDialog<ReceiptDialog>();
 }
 
@@ -199,43 +201,51 @@ void ReceiptDialogTest::figures_data()
         << QStringList{QStringLiteral("TOTAL DEL COMPROBANTE:")} << false;
     Sale noteB = invoice57();
     noteB.invoiceLetter = QStringLiteral("NC-B");
-    QTest::newRow("positive total, letter NC-B") << noteB << QStringLiteral("NOTA DE CRÉDITO NC-B Nº 0001-00000042")
-                                                 << QStringList{QStringLiteral("TOTAL ACREDITADO / DEVUELTO:")}
-                                                 << QStringList() << false;
+    QTest::newRow("positive total, letter NC-B")
+        << noteB << QStringLiteral("NOTA DE CRÉDITO NC-B Nº 0001-00000042")
+        << QStringList{QStringLiteral("TOTAL ACREDITADO / DEVUELTO:")} << QStringList() << false;
     Sale noLetter = invoice57();
     noLetter.invoiceLetter.reset();
     QTest::newRow("invoice without letter")
         << noLetter << QStringLiteral("FACTURA B Nº 0001-00000042")
-        << QStringList{QStringLiteral("COMPROBANTE AUTORIZADO POR AFIP / ARCA"), QStringLiteral("CAE: 74123456789012"),
-                       QStringLiteral("Vencimiento CAE: 15/03/2024"), QStringLiteral("TOTAL DEL COMPROBANTE:"),
-                       QStringLiteral("📅 Fecha: 05/03/2024 09:07"), QStringLiteral("💰 Pago: Efectivo"),
+        << QStringList{QStringLiteral("COMPROBANTE AUTORIZADO POR AFIP / ARCA"),
+                       QStringLiteral("CAE: 74123456789012"),
+                       QStringLiteral("Vencimiento CAE: 15/03/2024"),
+                       QStringLiteral("TOTAL DEL COMPROBANTE:"),
+                       QStringLiteral("📅 Fecha: 05/03/2024 09:07"),
+                       QStringLiteral("💰 Pago: Efectivo"),
                        QStringLiteral("👤 Cliente: Consumidor Final")}
-        << QStringList{QStringLiteral("💳 CUIT/DNI: "), QStringLiteral("🏛️ Condición IVA: ")} << true;
+        << QStringList{QStringLiteral("💳 CUIT/DNI: "), QStringLiteral("🏛️ Condición IVA: ")}
+        << true;
     Sale noPoint = noLetter;
     noPoint.pointOfSale.reset();
-    QTest::newRow("invoice without point of sale") << noPoint << QStringLiteral("FACTURA B #57") << QStringList()
-                                                   << QStringList() << true;
+    QTest::newRow("invoice without point of sale")
+        << noPoint << QStringLiteral("FACTURA B #57") << QStringList() << QStringList() << true;
     Sale x = internalSale();
     QTest::newRow("X receipt without net")
         << x << QStringLiteral("COMPROBANTE DE VENTA (X) #7")
-        << QStringList{QStringLiteral("Base Imponible Neta:"), QStringLiteral("$100.00"), QStringLiteral("IVA Débito Fiscal:")}
+        << QStringList{QStringLiteral("Base Imponible Neta:"), QStringLiteral("$100.00"),
+                       QStringLiteral("IVA Débito Fiscal:")}
         << QStringList{QStringLiteral("COMPROBANTE AUTORIZADO")} << true;
     Sale emptyCae = invoice57();
     emptyCae.cae = QString();
-    QTest::newRow("fiscal with an empty CAE") << emptyCae << QStringLiteral("FACTURA B Nº 0001-00000042") << QStringList()
-                                              << QStringList{QStringLiteral("COMPROBANTE AUTORIZADO")} << true;
+    QTest::newRow("fiscal with an empty CAE")
+        << emptyCae << QStringLiteral("FACTURA B Nº 0001-00000042") << QStringList()
+        << QStringList{QStringLiteral("COMPROBANTE AUTORIZADO")} << true;
     Sale noDue = invoice57();
     noDue.caeVoidDate.reset();
-    QTest::newRow("CAE without due date") << noDue << QStringLiteral("FACTURA B Nº 0001-00000042")
-                                          << QStringList{QStringLiteral("CAE: 74123456789012")}
-                                          << QStringList{QStringLiteral("Vencimiento CAE: ")} << true;
+    QTest::newRow("CAE without due date")
+        << noDue << QStringLiteral("FACTURA B Nº 0001-00000042")
+        << QStringList{QStringLiteral("CAE: 74123456789012")}
+        << QStringList{QStringLiteral("Vencimiento CAE: ")} << true;
     Sale noVat = internalSale();
     noVat.vatAmount = 0;
     noVat.netAmount = 121;
-    QTest::newRow("no VAT, no exempt") << noVat << QStringLiteral("COMPROBANTE DE VENTA (X) #7")
-                                       << QStringList{QStringLiteral("Base Imponible Neta:")}
-                                       << QStringList{QStringLiteral("IVA Débito Fiscal:"), QStringLiteral("Exento / No Gravado:")}
-                                       << true;
+    QTest::newRow("no VAT, no exempt")
+        << noVat << QStringLiteral("COMPROBANTE DE VENTA (X) #7")
+        << QStringList{QStringLiteral("Base Imponible Neta:")}
+        << QStringList{QStringLiteral("IVA Débito Fiscal:"), QStringLiteral("Exento / No Gravado:")}
+        << true;
     Sale client = internalSale();
     client.exemptAmount = -50;
     client.clientName = QStringLiteral("Juan Pérez");
@@ -243,8 +253,10 @@ void ReceiptDialogTest::figures_data()
     client.clientVatCondition = QString();
     QTest::newRow("client, exempt amount")
         << client << QStringLiteral("COMPROBANTE DE VENTA (X) #7")
-        << QStringList{QStringLiteral("👤 Cliente: Juan Pérez"), QStringLiteral("💳 CUIT/DNI: 20-12345678-9"),
-                       QStringLiteral("🏛️ Condición IVA: "), QStringLiteral("Exento / No Gravado:"), QStringLiteral("$50.00")}
+        << QStringList{QStringLiteral("👤 Cliente: Juan Pérez"),
+                       QStringLiteral("💳 CUIT/DNI: 20-12345678-9"),
+                       QStringLiteral("🏛️ Condición IVA: "),
+                       QStringLiteral("Exento / No Gravado:"), QStringLiteral("$50.00")}
         << QStringList() << true;
     Sale items = internalSale();
     SaleItem none = initSaleItem();
@@ -254,12 +266,14 @@ void ReceiptDialogTest::figures_data()
     SaleItem back = sampleItem(QStringLiteral("Aceite"), -2, 10);
     back.vatRate.reset();
     items.items = {none, three, half, back};
-    QTest::newRow("item texts")
-        << items << QStringLiteral("COMPROBANTE DE VENTA (X) #7")
-        << QStringList{QStringLiteral("Producto|IVA %|Cant.|P. Unit|Subtotal"), QStringLiteral("Ítem|21%|1|$0.00|$0.00"),
-                       QStringLiteral("Fideos|21%|3|$10.00|$30.00"), QStringLiteral("Queso|10.5%|2.50|$10.00|$25.00"),
-                       QStringLiteral("Aceite|21%|-2|$10.00|$20.00")}
-        << QStringList{QStringLiteral("11%")} << true;
+    QTest::newRow("item texts") << items << QStringLiteral("COMPROBANTE DE VENTA (X) #7")
+                                << QStringList{QStringLiteral(
+                                                   "Producto|IVA %|Cant.|P. Unit|Subtotal"),
+                                               QStringLiteral("Ítem|21%|1|$0.00|$0.00"),
+                                               QStringLiteral("Fideos|21%|3|$10.00|$30.00"),
+                                               QStringLiteral("Queso|10.5%|2.50|$10.00|$25.00"),
+                                               QStringLiteral("Aceite|21%|-2|$10.00|$20.00")}
+                                << QStringList{QStringLiteral("11%")} << true;
 }
 
 void ReceiptDialogTest::figures()
@@ -269,7 +283,8 @@ void ReceiptDialogTest::figures()
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
     QFETCH(bool, callerActions);
-    ReceiptDialog *dialog = open(sale, [] {}, [] {});
+    ReceiptDialog *dialog = open(
+        sale, [] {}, [] {});
     QVERIFY(dialog);
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("receiptTitle"))->text(), title);
     const QString text = shownText(dialog);
@@ -277,8 +292,10 @@ void ReceiptDialogTest::figures()
         QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + text));
     for (const QString &part : absent)
         QVERIFY2(!text.contains(part), qPrintable(part + QStringLiteral(" shown in:\n") + text));
-    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("exchangeButton")) != nullptr, callerActions);
-    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("annulButton")) != nullptr, callerActions);
+    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("exchangeButton")) != nullptr,
+             callerActions);
+    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("annulButton")) != nullptr,
+             callerActions);
     QVERIFY(!dialog->giftCopy());
 }
 
@@ -287,12 +304,18 @@ void ReceiptDialogTest::editorRecord_data()
     QTest::addColumn<QString>("printFormat");
     QTest::addColumn<QString>("paperWidth");
     QTest::addColumn<ReceiptFormat>("format");
-    QTest::newRow("ticket 58mm") << QStringLiteral("ticket") << QStringLiteral("58mm") << ReceiptFormat::Thermal58;
-    QTest::newRow("ticket 80mm") << QStringLiteral("ticket") << QStringLiteral("80mm") << ReceiptFormat::Thermal80;
-    QTest::newRow("ticket 80MM in capitals") << QStringLiteral("ticket") << QStringLiteral("80MM") << ReceiptFormat::Thermal58;
-    QTest::newRow("a4") << QStringLiteral("a4") << QStringLiteral("80mm") << ReceiptFormat::A4Invoice;
-    QTest::newRow("digital") << QStringLiteral("digital") << QStringLiteral("58mm") << ReceiptFormat::DigitalVoucher;
-    QTest::newRow("A4 in capitals is a roll") << QStringLiteral("A4") << QStringLiteral("80mm") << ReceiptFormat::Thermal80;
+    QTest::newRow("ticket 58mm") << QStringLiteral("ticket") << QStringLiteral("58mm")
+                                 << ReceiptFormat::Thermal58;
+    QTest::newRow("ticket 80mm") << QStringLiteral("ticket") << QStringLiteral("80mm")
+                                 << ReceiptFormat::Thermal80;
+    QTest::newRow("ticket 80MM in capitals")
+        << QStringLiteral("ticket") << QStringLiteral("80MM") << ReceiptFormat::Thermal58;
+    QTest::newRow("a4") << QStringLiteral("a4") << QStringLiteral("80mm")
+                        << ReceiptFormat::A4Invoice;
+    QTest::newRow("digital") << QStringLiteral("digital") << QStringLiteral("58mm")
+                             << ReceiptFormat::DigitalVoucher;
+    QTest::newRow("A4 in capitals is a roll")
+        << QStringLiteral("A4") << QStringLiteral("80mm") << ReceiptFormat::Thermal80;
 }
 
 void ReceiptDialogTest::editorRecord()
@@ -398,7 +421,8 @@ void ReceiptDialogTest::failuresAreToldAndTheDialogStays()
     QVERIFY(dialog);
     WidgetDriver driver(dialog);
     driver.click(QStringLiteral("printTicketButton"));
-    QTRY_COMPARE(driver.snackText(), QStringLiteral("No se pudo imprimir: la impresora no responde"));
+    QTRY_COMPARE(driver.snackText(),
+                 QStringLiteral("No se pudo imprimir: la impresora no responde"));
     QCOMPARE(driver.snackKind(), SnackKind::Error);
     driver.click(QStringLiteral("sharePdfButton"));
     QTRY_COMPARE(driver.snackText(), QStringLiteral("No se pudo compartir el PDF: disco lleno"));
@@ -415,7 +439,8 @@ void ReceiptDialogTest::whatsAppOpensTwiceForTheExchangeText()
     WhatsAppShareDialog *first = openDialog<WhatsAppShareDialog>();
     QVERIFY(first);
     QVERIFY(first->message().contains(QStringLiteral("📄 *FACTURA B*")));
-    QTest::mouseClick(first->findChild<QPushButton *>(QStringLiteral("whatsAppClose")), Qt::LeftButton);
+    QTest::mouseClick(first->findChild<QPushButton *>(QStringLiteral("whatsAppClose")),
+                      Qt::LeftButton);
     QTRY_VERIFY(openDialog<WhatsAppShareDialog>() && openDialog<WhatsAppShareDialog>() != first);
     WhatsAppShareDialog *second = openDialog<WhatsAppShareDialog>();
     QVERIFY(second->message().contains(QStringLiteral("🎁 *TICKET DE CAMBIO*")));
@@ -429,7 +454,8 @@ void ReceiptDialogTest::callerActionsRunAfterClosing_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("ran");
-    QTest::newRow("Cambio / Devolución") << QStringLiteral("exchangeButton") << QStringLiteral("cambio");
+    QTest::newRow("Cambio / Devolución")
+        << QStringLiteral("exchangeButton") << QStringLiteral("cambio");
     QTest::newRow("Anular / NC") << QStringLiteral("annulButton") << QStringLiteral("anulación");
 }
 
@@ -445,7 +471,8 @@ void ReceiptDialogTest::callerActionsRunAfterClosing()
             runs << name;
         };
     };
-    dialog = open(invoice57(), action(QStringLiteral("cambio")), action(QStringLiteral("anulación")));
+    dialog = open(invoice57(), action(QStringLiteral("cambio")),
+                  action(QStringLiteral("anulación")));
     QVERIFY(dialog);
     WidgetDriver(dialog).click(button);
     QCoro::waitFor(std::move(*m_showing));
@@ -464,16 +491,19 @@ void ReceiptDialogTest::editButtonOpensTheEditorOnTheSale()
     QVERIFY(editor);
     QTRY_VERIFY(!dialog->isVisible() || !openDialog<ReceiptDialog>());
     QCOMPARE(editor->parentWidget(), m_screen.get());
-    QCOMPARE(WidgetDriver(editor).input(QStringLiteral("editorClientName"))->text(), QStringLiteral("Juan Pérez"));
+    QCOMPARE(WidgetDriver(editor).input(QStringLiteral("editorClientName"))->text(),
+             QStringLiteral("Juan Pérez"));
 }
 
 void ReceiptDialogTest::whatsAppNumberStartsFromTheClientsPhone_data()
 {
     QTest::addColumn<std::optional<QString>>("phone");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("client with a phone") << std::optional<QString>(QStringLiteral("+54 9 351 555-0199"))
-                                         << QStringLiteral("+54 9 351 555-0199");
-    QTest::newRow("client without phone: never the document") << std::optional<QString>() << QString();
+    QTest::newRow("client with a phone")
+        << std::optional<QString>(QStringLiteral("+54 9 351 555-0199"))
+        << QStringLiteral("+54 9 351 555-0199");
+    QTest::newRow("client without phone: never the document")
+        << std::optional<QString>() << QString();
 }
 
 void ReceiptDialogTest::whatsAppNumberStartsFromTheClientsPhone()
@@ -509,10 +539,12 @@ void ReceiptDialogTest::whatsAppSendsTheEditedTexts()
     QCOMPARE(share->windowTitle(), QStringLiteral("Compartir Nota de Crédito por WhatsApp"));
     WidgetDriver driver(share);
     driver.retype(QStringLiteral("whatsAppPhone"), QStringLiteral("(011) 15-2233 4455"));
-    driver.find<QPlainTextEdit>(QStringLiteral("whatsAppMessage"))->setPlainText(QStringLiteral("Hola & chau #1\n¡ñ!"));
+    driver.find<QPlainTextEdit>(QStringLiteral("whatsAppMessage"))
+        ->setPlainText(QStringLiteral("Hola & chau #1\n¡ñ!"));
     driver.click(QStringLiteral("whatsAppOpen"));
     QCOMPARE(opener.opened(),
-             QList<QUrl>{QUrl::fromEncoded("https://wa.me/0111522334455?text=Hola%20%26%20chau%20%231%0A%C2%A1%C3%B1%21")});
+             QList<QUrl>{QUrl::fromEncoded(
+                 "https://wa.me/0111522334455?text=Hola%20%26%20chau%20%231%0A%C2%A1%C3%B1%21")});
     QVERIFY(clipboard.copied().isEmpty());
     QTRY_VERIFY(!share->isVisible());
     WidgetDriver receipt(dialog);
@@ -536,7 +568,9 @@ void ReceiptDialogTest::whatsAppNotOpenedCopiesTheMessage()
     QCOMPARE(opener.opened().first().toEncoded().left(20), QByteArray("https://wa.me/?text="));
     QCOMPARE(clipboard.copied(), QStringList{message});
     WidgetDriver receipt(dialog);
-    QCOMPARE(receipt.snackText(), QStringLiteral("No se pudo abrir WhatsApp: el mensaje quedó copiado al portapapeles."));
+    QCOMPARE(
+        receipt.snackText(),
+        QStringLiteral("No se pudo abrir WhatsApp: el mensaje quedó copiado al portapapeles."));
     QCOMPARE(receipt.snackKind(), SnackKind::Warning);
 }
 
@@ -551,7 +585,8 @@ void ReceiptDialogTest::whatsAppCopyAndSharePdf()
     WhatsAppShareDialog *share = openDialog<WhatsAppShareDialog>();
     QVERIFY(share);
     WidgetDriver driver(share);
-    driver.find<QPlainTextEdit>(QStringLiteral("whatsAppMessage"))->setPlainText(QStringLiteral("Texto editado"));
+    driver.find<QPlainTextEdit>(QStringLiteral("whatsAppMessage"))
+        ->setPlainText(QStringLiteral("Texto editado"));
     driver.click(QStringLiteral("whatsAppCopy"));
     QCOMPARE(clipboard.copied(), QStringList{QStringLiteral("Texto editado")});
     QCOMPARE(WidgetDriver(dialog).snackText(), QStringLiteral("Mensaje copiado al portapapeles."));

@@ -171,7 +171,8 @@ void ReceiptEditorTest::typedNameIsTrimmedAndPrinted()
     ReceiptEditorDialog *editor = openEditor();
     QVERIFY(editor);
     choose(editor, QStringLiteral("Factura Formal (A4)"));
-    WidgetDriver(editor).retype(QStringLiteral("editorClientName"), QStringLiteral("  Ana Gómez  "));
+    WidgetDriver(editor).retype(QStringLiteral("editorClientName"),
+                                QStringLiteral("  Ana Gómez  "));
     QCOMPARE(m_receipt.clientName, QStringLiteral("Ana Gómez"));
     WidgetDriver(editor).click(QStringLiteral("editorPrint"));
     QTRY_COMPARE(sink.files().size(), 1);
@@ -192,7 +193,8 @@ void ReceiptEditorTest::clearedClientLeavesTheDocuments()
     driver.click(QStringLiteral("editorPrint"));
     choose(editor, QStringLiteral("Ticket Térmico (80mm)"));
     driver.input(QStringLiteral("editorClientName"))->clear();
-    driver.find<QPlainTextEdit>(QStringLiteral("editorPolicies"))->setPlainText(QStringLiteral("  Sin cambios  \n"));
+    driver.find<QPlainTextEdit>(QStringLiteral("editorPolicies"))
+        ->setPlainText(QStringLiteral("  Sin cambios  \n"));
     QCOMPARE(m_receipt.policies, QStringLiteral("Sin cambios"));
     driver.click(QStringLiteral("editorPrint"));
     QTRY_COMPARE(sink.files().size(), 2);
@@ -241,7 +243,8 @@ void ReceiptEditorTest::fastTypingQueuesOneBuild()
     QVERIFY(preview->hasPendingBuild());
     QTRY_VERIFY(!preview->hasPendingBuild());
     QCOMPARE(preview->buildCount(), before + 1);
-    QTRY_VERIFY(PdfReader(preview->shownBytes()).text().contains(QStringLiteral("Juan Pérez y Sra.")));
+    QTRY_VERIFY(
+        PdfReader(preview->shownBytes()).text().contains(QStringLiteral("Juan Pérez y Sra.")));
 }
 
 void ReceiptEditorTest::closingLeavesTheSaleAsItWas()

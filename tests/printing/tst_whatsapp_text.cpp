@@ -49,16 +49,28 @@ void WhatsAppTextTest::invoiceB()
     BusinessProfile settings = sampleSettings();
     settings.address = QStringLiteral("Av. Siempreviva 742");
     QCOMPARE(whatsAppReceiptText(false, settings, sale),
-             joined({QStringLiteral("🧾 *ALMACÉN DON PEPE*"), QStringLiteral("CUIT: 30-71234567-8"),
-                     QStringLiteral("📍 Av. Siempreviva 742"), kRule, QStringLiteral("📄 *FACTURA B*"),
-                     QStringLiteral("Nº 0001-00000042"), QStringLiteral("📅 Fecha: 05/03/2024 09:07"),
-                     QStringLiteral("👤 Cliente: Juan Pérez"), QStringLiteral("💳 Doc/CUIT: 20-12345678-9"),
-                     QStringLiteral("💰 Pago: Efectivo"), kRule, QStringLiteral("*DETALLE DE COMPRA:*"),
+             joined({QStringLiteral("🧾 *ALMACÉN DON PEPE*"),
+                     QStringLiteral("CUIT: 30-71234567-8"),
+                     QStringLiteral("📍 Av. Siempreviva 742"),
+                     kRule,
+                     QStringLiteral("📄 *FACTURA B*"),
+                     QStringLiteral("Nº 0001-00000042"),
+                     QStringLiteral("📅 Fecha: 05/03/2024 09:07"),
+                     QStringLiteral("👤 Cliente: Juan Pérez"),
+                     QStringLiteral("💳 Doc/CUIT: 20-12345678-9"),
+                     QStringLiteral("💰 Pago: Efectivo"),
+                     kRule,
+                     QStringLiteral("*DETALLE DE COMPRA:*"),
                      QStringLiteral("• 1x Producto 1 - $121.00 (IVA 21%)"),
-                     QStringLiteral("• 1x Producto 2 - $121.00 (IVA 21%)"), kRule,
-                     QStringLiteral("Base Neta: $200.00 | IVA: $42.00"), QStringLiteral("*TOTAL A PAGAR: $242.00*"), kRule,
-                     QStringLiteral("🏛️ *CAE:* 74123456789012"), QStringLiteral("⏳ *Vto. CAE:* 15/03/2024"),
-                     QStringLiteral("Comprobante Autorizado por AFIP/ARCA"), kRule,
+                     QStringLiteral("• 1x Producto 2 - $121.00 (IVA 21%)"),
+                     kRule,
+                     QStringLiteral("Base Neta: $200.00 | IVA: $42.00"),
+                     QStringLiteral("*TOTAL A PAGAR: $242.00*"),
+                     kRule,
+                     QStringLiteral("🏛️ *CAE:* 74123456789012"),
+                     QStringLiteral("⏳ *Vto. CAE:* 15/03/2024"),
+                     QStringLiteral("Comprobante Autorizado por AFIP/ARCA"),
+                     kRule,
                      QStringLiteral("¡Gracias por su compra!")}));
 }
 
@@ -67,36 +79,45 @@ void WhatsAppTextTest::xReceipt()
     BusinessProfile settings = sampleSettings();
     settings.taxId.reset();
     settings.receiptFooter = QString();
-    QCOMPARE(whatsAppReceiptText(false, settings, internalSale()),
-             joined({QStringLiteral("🧾 *ALMACÉN DON PEPE*"), kRule,
-                     QStringLiteral("📄 *COMPROBANTE DE VENTA (X)* Nº #7"), QStringLiteral("📅 Fecha: 05/03/2024 09:07"),
-                     QStringLiteral("👤 Cliente: Consumidor Final"), QStringLiteral("💰 Pago: Efectivo"), kRule,
-                     QStringLiteral("*DETALLE DE COMPRA:*"), QStringLiteral("• 1x Yerba - $121.00 (IVA 21%)"), kRule,
-                     QStringLiteral("*TOTAL A PAGAR: $121.00*"), kRule,
-                     QStringLiteral("¡Muchas gracias por su confianza!")}));
+    QCOMPARE(
+        whatsAppReceiptText(false, settings, internalSale()),
+        joined({QStringLiteral("🧾 *ALMACÉN DON PEPE*"), kRule,
+                QStringLiteral("📄 *COMPROBANTE DE VENTA (X)* Nº #7"),
+                QStringLiteral("📅 Fecha: 05/03/2024 09:07"),
+                QStringLiteral("👤 Cliente: Consumidor Final"), QStringLiteral("💰 Pago: Efectivo"),
+                kRule, QStringLiteral("*DETALLE DE COMPRA:*"),
+                QStringLiteral("• 1x Yerba - $121.00 (IVA 21%)"), kRule,
+                QStringLiteral("*TOTAL A PAGAR: $121.00*"), kRule,
+                QStringLiteral("¡Muchas gracias por su confianza!")}));
 }
 
 void WhatsAppTextTest::creditNote()
 {
-    QCOMPARE(whatsAppReceiptText(false, sampleSettings(), creditNoteOf121()),
-             joined({QStringLiteral("🧾 *ALMACÉN DON PEPE*"), QStringLiteral("CUIT: 30-71234567-8"), kRule,
-                     QStringLiteral("🔄 *NOTA DE CRÉDITO NC-X*"), QStringLiteral("Comprobante Nº #57"),
-                     QStringLiteral("📅 Fecha: 05/03/2024 09:07"), QStringLiteral("👤 Cliente: Consumidor Final"),
-                     QStringLiteral("💰 Pago: Efectivo"), kRule, QStringLiteral("*ÍTEMS ANULADOS/DEVUELTOS:*"),
-                     QStringLiteral("• -1x Yerba - $121.00 (IVA 21%)"), kRule,
-                     QStringLiteral("Base Neta: $100.00 | IVA: $21.00"), QStringLiteral("*TOTAL ACREDITADO: $121.00*"), kRule,
-                     QStringLiteral("¡Gracias por su compra!")}));
+    QCOMPARE(
+        whatsAppReceiptText(false, sampleSettings(), creditNoteOf121()),
+        joined({QStringLiteral("🧾 *ALMACÉN DON PEPE*"), QStringLiteral("CUIT: 30-71234567-8"),
+                kRule, QStringLiteral("🔄 *NOTA DE CRÉDITO NC-X*"),
+                QStringLiteral("Comprobante Nº #57"), QStringLiteral("📅 Fecha: 05/03/2024 09:07"),
+                QStringLiteral("👤 Cliente: Consumidor Final"), QStringLiteral("💰 Pago: Efectivo"),
+                kRule, QStringLiteral("*ÍTEMS ANULADOS/DEVUELTOS:*"),
+                QStringLiteral("• -1x Yerba - $121.00 (IVA 21%)"), kRule,
+                QStringLiteral("Base Neta: $100.00 | IVA: $21.00"),
+                QStringLiteral("*TOTAL ACREDITADO: $121.00*"), kRule,
+                QStringLiteral("¡Gracias por su compra!")}));
 }
 
 void WhatsAppTextTest::exchangeTicket()
 {
-    QCOMPARE(whatsAppReceiptText(true, sampleSettings(), fiscalSale(1)),
-             joined({QStringLiteral("🧾 *ALMACÉN DON PEPE*"), QStringLiteral("CUIT: 30-71234567-8"), kRule,
-                     QStringLiteral("🎁 *TICKET DE CAMBIO*"), QStringLiteral("Válido para cambios de mercadería"),
-                     QStringLiteral("📅 Fecha: 05/03/2024 09:07"), QStringLiteral("👤 Cliente: Consumidor Final"),
-                     QStringLiteral("💰 Pago: Efectivo"), kRule, QStringLiteral("*DETALLE DE COMPRA:*"),
-                     QStringLiteral("• 1x Producto 1 - $121.00 (IVA 21%)"), kRule, kRule,
-                     QStringLiteral("¡Gracias por su compra!")}));
+    QCOMPARE(
+        whatsAppReceiptText(true, sampleSettings(), fiscalSale(1)),
+        joined({QStringLiteral("🧾 *ALMACÉN DON PEPE*"), QStringLiteral("CUIT: 30-71234567-8"),
+                kRule, QStringLiteral("🎁 *TICKET DE CAMBIO*"),
+                QStringLiteral("Válido para cambios de mercadería"),
+                QStringLiteral("📅 Fecha: 05/03/2024 09:07"),
+                QStringLiteral("👤 Cliente: Consumidor Final"), QStringLiteral("💰 Pago: Efectivo"),
+                kRule, QStringLiteral("*DETALLE DE COMPRA:*"),
+                QStringLiteral("• 1x Producto 1 - $121.00 (IVA 21%)"), kRule, kRule,
+                QStringLiteral("¡Gracias por su compra!")}));
     // A credit note's exchange text keeps the exchange heading and the returned items' title.
     const QString note = whatsAppReceiptText(true, sampleSettings(), creditNoteOf121());
     QVERIFY(note.contains(QStringLiteral("🎁 *TICKET DE CAMBIO*\n")));
@@ -114,27 +135,32 @@ void WhatsAppTextTest::lines_data()
     const BusinessProfile settings = sampleSettings();
     Sale noNumber = fiscalSale(1);
     noNumber.invoiceNumber.reset();
-    QTest::newRow("invoice without number") << noNumber << settings
-                                            << QStringLiteral("📄 *FACTURA B*\nComprobante Nº #42\n") << QStringLiteral("Nº 0001");
+    QTest::newRow("invoice without number")
+        << noNumber << settings << QStringLiteral("📄 *FACTURA B*\nComprobante Nº #42\n")
+        << QStringLiteral("Nº 0001");
     Sale noDueDate = fiscalSale(1);
     noDueDate.caeVoidDate.reset();
     QTest::newRow("CAE without due date")
-        << noDueDate << settings << QStringLiteral("🏛️ *CAE:* 74123456789012\nComprobante Autorizado por AFIP/ARCA\n")
+        << noDueDate << settings
+        << QStringLiteral("🏛️ *CAE:* 74123456789012\nComprobante Autorizado por AFIP/ARCA\n")
         << QStringLiteral("Vto. CAE");
     Sale emptyCae = fiscalSale(1);
     emptyCae.cae = QString();
-    QTest::newRow("empty CAE") << emptyCae << settings << QStringLiteral("*TOTAL A PAGAR: $121.00*\n") << QStringLiteral("CAE");
+    QTest::newRow("empty CAE") << emptyCae << settings
+                               << QStringLiteral("*TOTAL A PAGAR: $121.00*\n")
+                               << QStringLiteral("CAE");
     Sale x = internalSale();
-    QTest::newRow("X receipt: no net line") << x << settings << QStringLiteral("*TOTAL A PAGAR: $121.00*")
-                                            << QStringLiteral("Base Neta");
+    QTest::newRow("X receipt: no net line")
+        << x << settings << QStringLiteral("*TOTAL A PAGAR: $121.00*")
+        << QStringLiteral("Base Neta");
     Sale half = creditNoteOf121();
     SaleItem item = sampleItem(QStringLiteral("Queso"), 1.5, 200);
     item.subtotal = -300;
     item.vatRate = 10.5;
     half.items = {item};
-    QTest::newRow("fractional quantity and 10.5%") << half << settings
-                                                   << QStringLiteral("• 1.50x Queso - $300.00 (IVA 10.5%)\n")
-                                                   << QStringLiteral("11%");
+    QTest::newRow("fractional quantity and 10.5%")
+        << half << settings << QStringLiteral("• 1.50x Queso - $300.00 (IVA 10.5%)\n")
+        << QStringLiteral("11%");
     Sale bare = internalSale();
     SaleItem unnamed = initSaleItem();
     bare.items = {unnamed};
@@ -144,11 +170,13 @@ void WhatsAppTextTest::lines_data()
     lower.businessName = QStringLiteral("kiosco ñandú");
     lower.receiptFooter.reset();
     QTest::newRow("name in capitals, no footer")
-        << internalSale() << lower << QStringLiteral("🧾 *KIOSCO ÑANDÚ*\n") << QStringLiteral("¡Gracias por su compra!");
+        << internalSale() << lower << QStringLiteral("🧾 *KIOSCO ÑANDÚ*\n")
+        << QStringLiteral("¡Gracias por su compra!");
     Sale noteB = fiscalSale(1);
     noteB.invoiceLetter = QStringLiteral("NC-B");
     QTest::newRow("letter NC-B with a positive total")
-        << noteB << settings << QStringLiteral("🔄 *NOTA DE CRÉDITO NC-B*\nNº 0001-00000042\n") << QStringLiteral("FACTURA");
+        << noteB << settings << QStringLiteral("🔄 *NOTA DE CRÉDITO NC-B*\nNº 0001-00000042\n")
+        << QStringLiteral("FACTURA");
 }
 
 void WhatsAppTextTest::lines()

@@ -19,21 +19,32 @@ void WhatsAppLinkTest::link_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("expected");
     const QString phone = QStringLiteral("5491122334455");
-    QTest::newRow("space") << phone << QStringLiteral("Hola mundo") << QByteArray("https://wa.me/5491122334455?text=Hola%20mundo");
-    QTest::newRow("line break") << phone << QStringLiteral("a\nb") << QByteArray("https://wa.me/5491122334455?text=a%0Ab");
+    QTest::newRow("space") << phone << QStringLiteral("Hola mundo")
+                           << QByteArray("https://wa.me/5491122334455?text=Hola%20mundo");
+    QTest::newRow("line break") << phone << QStringLiteral("a\nb")
+                                << QByteArray("https://wa.me/5491122334455?text=a%0Ab");
     QTest::newRow("reserved characters")
-        << phone << QStringLiteral("A&B#C+D/E?F=G") << QByteArray("https://wa.me/5491122334455?text=A%26B%23C%2BD%2FE%3FF%3DG");
-    QTest::newRow("unreserved stay") << phone << QStringLiteral("a-b_c.d~e") << QByteArray("https://wa.me/5491122334455?text=a-b_c.d~e");
-    QTest::newRow("ñ over UTF-8") << phone << QStringLiteral("ñ") << QByteArray("https://wa.me/5491122334455?text=%C3%B1");
-    QTest::newRow("emoji over UTF-8") << phone << QStringLiteral("🧾") << QByteArray("https://wa.me/5491122334455?text=%F0%9F%A7%BE");
+        << phone << QStringLiteral("A&B#C+D/E?F=G")
+        << QByteArray("https://wa.me/5491122334455?text=A%26B%23C%2BD%2FE%3FF%3DG");
+    QTest::newRow("unreserved stay") << phone << QStringLiteral("a-b_c.d~e")
+                                     << QByteArray("https://wa.me/5491122334455?text=a-b_c.d~e");
+    QTest::newRow("ñ over UTF-8") << phone << QStringLiteral("ñ")
+                                  << QByteArray("https://wa.me/5491122334455?text=%C3%B1");
+    QTest::newRow("emoji over UTF-8")
+        << phone << QStringLiteral("🧾")
+        << QByteArray("https://wa.me/5491122334455?text=%F0%9F%A7%BE");
     QTest::newRow("bold marks and total")
-        << phone << QStringLiteral("*TOTAL: $1210.00*") << QByteArray("https://wa.me/5491122334455?text=%2ATOTAL%3A%20%241210.00%2A");
-    QTest::newRow("phone written with signs") << QStringLiteral("(011) 15-2233 4455") << QStringLiteral("x")
-                                             << QByteArray("https://wa.me/0111522334455?text=x");
-    QTest::newRow("no phone: the text alone") << QString() << QStringLiteral("Hola") << QByteArray("https://wa.me/?text=Hola");
+        << phone << QStringLiteral("*TOTAL: $1210.00*")
+        << QByteArray("https://wa.me/5491122334455?text=%2ATOTAL%3A%20%241210.00%2A");
+    QTest::newRow("phone written with signs")
+        << QStringLiteral("(011) 15-2233 4455") << QStringLiteral("x")
+        << QByteArray("https://wa.me/0111522334455?text=x");
+    QTest::newRow("no phone: the text alone")
+        << QString() << QStringLiteral("Hola") << QByteArray("https://wa.me/?text=Hola");
     QTest::newRow("phone without digits") << QStringLiteral("sin número") << QStringLiteral("Hola")
                                           << QByteArray("https://wa.me/?text=Hola");
-    QTest::newRow("no text: no query") << phone << QString() << QByteArray("https://wa.me/5491122334455");
+    QTest::newRow("no text: no query")
+        << phone << QString() << QByteArray("https://wa.me/5491122334455");
 }
 
 void WhatsAppLinkTest::link()
