@@ -44,6 +44,7 @@ void ProductRepository::writeProducts(const QString &reason,
 
 void ProductRepository::saveProduct(Product &product)
 {
+    requireCatalogRight(m_permissions, kInventoryManage);
     Product saved = product;
     writeProducts(QStringLiteral("producto"), [&](WriteTxn &txn) {
         const Collection<Product> products = productCollection(m_db);
@@ -82,6 +83,7 @@ void ProductRepository::saveProduct(Product &product)
 
 void ProductRepository::adjustProductStock(qint64 id, const QString &reason, double quantity)
 {
+    requireCatalogRight(m_permissions, kInventoryManage);
     writeProducts(QStringLiteral("ajuste de stock"), [&](WriteTxn &txn) {
         std::optional<Product> product = productCollection(m_db).get(id);
         if (!product || quantity == 0)

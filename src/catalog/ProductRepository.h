@@ -15,6 +15,7 @@ class WriteTxn;
 // committed, the change is announced with notifyLocalChange and the ids of the products it
 // wrote are handed to the written hook (which refreshes the live product list). A failed
 // transaction stores, announces and hands over nothing, and its error reaches the caller.
+// Every write needs "inventory.manage".
 class ProductRepository
 {
 public:
@@ -32,7 +33,7 @@ public:
     // Adds the quantity to the stored product's stock through recordStockMovement; a missing
     // product or a quantity of 0 writes nothing. The reason is the movement's description.
     void adjustProductStock(qint64 id, const QString &reason, double quantity);
-    // Soft-deletes; needs "inventory.manage".
+    // Soft-deletes.
     void deleteProduct(qint64 id);
     void deleteProducts(const QList<qint64> &ids);
     // Every product not marked deleted, in id order.

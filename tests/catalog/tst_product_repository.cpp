@@ -22,7 +22,7 @@ private Q_SLOTS:
     void adjustNothing();
     void deleteOne();
     void deleteMany();
-    void deletionsNeedTheRight();
+    void writersNeedTheRight();
     void liveProductsFollowWrites();
     void allLiveProductsKeepStorageOrder();
 };
@@ -194,13 +194,18 @@ void TestProductRepository::deleteMany()
     QCOMPARE(f.reasons().take(), QStringList{"borrado masivo de productos"});
 }
 
-void TestProductRepository::deletionsNeedTheRight()
+void TestProductRepository::writersNeedTheRight()
 {
     CatalogFixture f(QStringLiteral("CAJERO"));
-    const Product product = f.storeProduct("Yerba", "779");
+    Product product = f.storeProduct("Yerba", "779", 5);
+    const qint64 changes = f.shell().totalChanges();
     QVERIFY_THROWS_EXCEPTION(MessageError, f.catalog().products().deleteProduct(product.id));
     QVERIFY_THROWS_EXCEPTION(MessageError, f.catalog().products().deleteProducts({product.id}));
-    QVERIFY(!f.product(product.id)->isDeleted);
+    QVERIFY_THROWS_EXCEPTION(MessageError, f.catalog().products().adjustProductStock(product.id, "Rotura", -1));
+    product.price = 1;
+    QVERIFY_THROWS_EXCEPTION(MessageError, f.catalog().products().saveProduct(product));
+    QCOMPARE(f.shell().totalChanges(), changes);
+    QCOMPARE(f.reasons().take(), QStringList{});
 }
 
 void TestProductRepository::liveProductsFollowWrites()
