@@ -4,9 +4,6 @@
 
 struct TaxonomyItem;
 
-// The company whose products and items the taxonomy maintenance considers.
-inline const QString kCatalogCompanyId = QStringLiteral("EMPRESA_A");
-
 // The label of a taxonomy kind: "Categoría", "Marca", "Atributo", "Etiqueta", else "Elemento".
 QString taxonomyKindLabel(const QString &type);
 

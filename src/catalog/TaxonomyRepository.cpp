@@ -26,7 +26,7 @@ QString newSyncId()
 Query<TaxonomyItem> companyItems(Database &db, const QString &type)
 {
     return filterTaxonomyByType(filterTaxonomyItemsByCompany(taxonomyItemCollection(db).query(),
-                                                             kCatalogCompanyId),
+                                                             companyIdValue()),
                                 type);
 }
 
@@ -50,7 +50,7 @@ TaxonomyRepository::TaxonomyRepository(Database &db, const PermissionSet &permis
 
 QList<Product> TaxonomyRepository::companyProducts() const
 {
-    return filterProductsByCompany(productCollection(m_db).query(), kCatalogCompanyId).all();
+    return filterProductsByCompany(productCollection(m_db).query(), companyIdValue()).all();
 }
 
 void TaxonomyRepository::announce(const QList<qint64> &productIds)
@@ -72,7 +72,7 @@ TaxonomyItem TaxonomyRepository::getOrCreateTaxonomyItem(const QString &type, co
         const DateTime now = DateTime::now();
         if (!item) {
             item = initTaxonomyItem();
-            item->companyId = kCatalogCompanyId;
+            item->companyId = companyIdValue();
             item->syncId = newSyncId();
             item->type = type;
             item->name = trimmed;
@@ -118,7 +118,7 @@ int TaxonomyRepository::seedTaxonomyFromProducts(const QList<Product> &products)
         for (const TaxonomyItem &item : listTaxonomyItems(type))
             known.insert(item.normalized);
         for (const Product &product : products) {
-            if (product.companyId != kCatalogCompanyId)
+            if (product.companyId != companyIdValue())
                 continue;
             for (const QString &name : taxonomyNamesOf(product, type)) {
                 const QString key = normalizeName(name);
@@ -126,7 +126,7 @@ int TaxonomyRepository::seedTaxonomyFromProducts(const QList<Product> &products)
                     continue;
                 known.insert(key);
                 TaxonomyItem item = initTaxonomyItem();
-                item.companyId = kCatalogCompanyId;
+                item.companyId = companyIdValue();
                 item.syncId = newSyncId();
                 item.type = type;
                 item.name = name;
