@@ -25,9 +25,8 @@ QString newSyncId()
 
 Query<TaxonomyItem> companyItems(Database &db, const QString &type)
 {
-    return filterTaxonomyByType(filterTaxonomyItemsByCompany(taxonomyItemCollection(db).query(),
-                                                             companyIdValue()),
-                                type);
+    return filterTaxonomyByType(
+        filterTaxonomyItemsByCompany(taxonomyItemCollection(db).query(), companyIdValue()), type);
 }
 
 void markChanged(Product &product, DateTime now)

@@ -201,7 +201,8 @@ void TestProductRepository::writersNeedTheRight()
     const qint64 changes = f.shell().totalChanges();
     QVERIFY_THROWS_EXCEPTION(MessageError, f.catalog().products().deleteProduct(product.id));
     QVERIFY_THROWS_EXCEPTION(MessageError, f.catalog().products().deleteProducts({product.id}));
-    QVERIFY_THROWS_EXCEPTION(MessageError, f.catalog().products().adjustProductStock(product.id, "Rotura", -1));
+    QVERIFY_THROWS_EXCEPTION(MessageError,
+                             f.catalog().products().adjustProductStock(product.id, "Rotura", -1));
     product.price = 1;
     QVERIFY_THROWS_EXCEPTION(MessageError, f.catalog().products().saveProduct(product));
     QCOMPARE(f.shell().totalChanges(), changes);
