@@ -1,7 +1,6 @@
 #include "PullCatalog.h"
 
-#include "CatalogNames.h"
-
+#include "catalog/ProductCategories.h"
 #include "data/ClientStorage.h"
 #include "data/NormalizeName.h"
 #include "data/ProductStorage.h"
@@ -38,13 +37,6 @@ std::optional<QStringList> rowCategoryNames(Database &db, const QJsonObject &row
             names.append(item->name);
     }
     return names;
-}
-
-void setCategories(Product &product, const QStringList &names)
-{
-    const QStringList kept = syncNormalizeNameList(names);
-    product.categories = kept.isEmpty() ? std::nullopt : std::optional<QStringList>(kept);
-    product.category = kept.isEmpty() ? std::nullopt : std::optional<QString>(kept.first());
 }
 
 std::optional<QStringList> rowTags(const QJsonObject &row)
@@ -176,7 +168,7 @@ bool applyPulledProduct(PullContext &context, WriteTxn &txn, const QJsonObject &
         created.minStock = readDouble(rowValue(row, "min_stock"));
         created.tags = rowTags(row);
         created.supplierName = rowSupplierName(db, row);
-        setCategories(created, rowCategoryNames(db, row).value_or(QStringList()));
+        setProductCategories(created, rowCategoryNames(db, row).value_or(QStringList()));
         created.companyId = companyIdValue();
         settleNewFromRow(created, localId, row);
         products.put(txn, created);
@@ -204,14 +196,14 @@ bool applyPulledProduct(PullContext &context, WriteTxn &txn, const QJsonObject &
         if (const std::optional<double> minimum = readDouble(rowValue(row, "min_stock")))
             product->minStock = minimum;
         if (row.contains(QLatin1String("category_local_ids"))) {
-            setCategories(*product, rowCategoryNames(db, row).value_or(QStringList()));
+            setProductCategories(*product, rowCategoryNames(db, row).value_or(QStringList()));
         } else if (const std::optional<QStringList> names = rowCategoryNames(db, row); names && !names->isEmpty()) {
             QStringList merged{names->first()};
-            for (const QString &name : syncProductCategories(*product)) {
+            for (const QString &name : productCategories(*product)) {
                 if (name.compare(names->first(), Qt::CaseInsensitive) != 0)
                     merged.append(name);
             }
-            setCategories(*product, merged);
+            setProductCategories(*product, merged);
         }
         if (row.contains(QLatin1String("tags")))
             product->tags = rowTags(row);

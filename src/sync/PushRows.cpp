@@ -1,8 +1,7 @@
 #include "PushRows.h"
 
-#include "CatalogNames.h"
-
 #include "app/OrderedJsonWriter.h"
+#include "catalog/ProductCategories.h"
 #include "data/BalanceAdjustmentStorage.h"
 #include "data/ClientStorage.h"
 #include "data/DeliveryRouteStorage.h"
@@ -265,7 +264,7 @@ QString pushRow(const Supplier &supplier, PushLookups &)
 
 QString pushRow(const Product &product, PushLookups &lookups)
 {
-    const QStringList names = syncProductCategories(product);
+    const QStringList names = productCategories(product);
     QStringList categoryIds;
     for (const QString &name : names) {
         if (const std::optional<QString> id = lookups.categorySyncId(name))
