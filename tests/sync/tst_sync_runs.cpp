@@ -134,6 +134,20 @@ private Q_SLOTS:
                  std::optional<QString>(QStringLiteral("continuación")));
     }
 
+    void aRequestDuringARunGivesOneMore()
+    {
+        computer->service().start(); // its first run is out
+        computer->service().runSync(QStringLiteral("venta"));
+        computer->service().runSync(QStringLiteral("cliente"));
+        QTRY_COMPARE(cloud->pullCount(), 2);
+        QTRY_COMPARE(computer->service().status().phase, SyncPhase::idle);
+        QTest::qWait(300);
+        computer->service().stop();
+        QCOMPARE(cloud->pullCount(), 2);
+        QCOMPARE(computer->service().status().message,
+                 std::optional<QString>(QStringLiteral("continuación")));
+    }
+
     void failuresWaitLongerEachTime()
     {
         cloud->setDown(true);
