@@ -48,9 +48,8 @@ public:
     LoopWatch()
     {
         m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_since.restart());
-        });
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_longest = std::max(m_longest, m_since.restart()); });
         m_since.start();
         m_timer.start();
     }
@@ -85,8 +84,9 @@ struct Computer
     }
     SyncClient client(FakeCloudSync &cloud)
     {
-        return SyncClient{db.get(), cloud.serverUrl() + QStringLiteral("/api"), QStringLiteral("WIN-BENC-H000-0001"),
-                          cloud.accountKey(), SyncTimeLimits{}};
+        return SyncClient{db.get(), cloud.serverUrl() + QStringLiteral("/api"),
+                          QStringLiteral("WIN-BENC-H000-0001"), cloud.accountKey(),
+                          SyncTimeLimits{}};
     }
 };
 

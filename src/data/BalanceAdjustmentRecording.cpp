@@ -20,7 +20,8 @@ double storedBalance(Database &db, const R &record)
 }
 
 template<typename R>
-void setBalance(WriteTxn &txn, R &record, double balance, std::optional<qint64> BalanceAdjustment::*target)
+void setBalance(WriteTxn &txn, R &record, double balance,
+                std::optional<qint64> BalanceAdjustment::*target)
 {
     Database &db = txn.database();
     const double change = balance - storedBalance(db, record);

@@ -4,8 +4,8 @@
 
 #include "data/storage/DatabaseError.h"
 
-QCoro::Task<qint64> applyPulledRows(PullContext &context, QString collection, QList<QJsonObject> rows,
-                                    RowApplier apply)
+QCoro::Task<qint64> applyPulledRows(PullContext &context, QString collection,
+                                    QList<QJsonObject> rows, RowApplier apply)
 {
     Database &db = *context.db;
     qint64 count = 0;
@@ -18,7 +18,8 @@ QCoro::Task<qint64> applyPulledRows(PullContext &context, QString collection, QL
                     if (context.report->skippedRows++ == 0) {
                         context.report->firstSkipped =
                             collection + QLatin1Char(' ')
-                            + pulledText(rows[i].value(QLatin1String("local_id"))).value_or(QString());
+                            + pulledText(rows[i].value(QLatin1String("local_id")))
+                                  .value_or(QString());
                     }
                 };
                 db.exec(QStringLiteral("SAVEPOINT pulled_row"));

@@ -35,8 +35,8 @@ using RowApplier = std::function<bool(PullContext &, WriteTxn &, const QJsonObje
 
 // Applies the rows in write transactions of at most 200 rows, back to the event loop between
 // them. A row that cannot be stored is rolled back alone and reported; the count is returned.
-QCoro::Task<qint64> applyPulledRows(PullContext &context, QString collection, QList<QJsonObject> rows,
-                                    RowApplier apply);
+QCoro::Task<qint64> applyPulledRows(PullContext &context, QString collection,
+                                    QList<QJsonObject> rows, RowApplier apply);
 
 // What a row does to a known record.
 enum class RowEffect { skip, remove, write };
@@ -80,7 +80,8 @@ std::optional<R> findBySyncId(Database &db, const std::optional<QString> &syncId
 }
 
 template<typename R>
-std::optional<R> findByText(Database &db, const QString &property, const std::optional<QString> &text)
+std::optional<R> findByText(Database &db, const QString &property,
+                            const std::optional<QString> &text)
 {
     if (!text || text->isEmpty())
         return std::nullopt;

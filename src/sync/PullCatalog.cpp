@@ -1,7 +1,6 @@
 #include "PullCatalog.h"
 
-#include "CatalogNames.h"
-
+#include "catalog/ProductCategories.h"
 #include "data/ClientStorage.h"
 #include "data/NormalizeName.h"
 #include "data/ProductStorage.h"
@@ -40,13 +39,6 @@ std::optional<QStringList> rowCategoryNames(Database &db, const QJsonObject &row
     return names;
 }
 
-void setCategories(Product &product, const QStringList &names)
-{
-    const QStringList kept = syncNormalizeNameList(names);
-    product.categories = kept.isEmpty() ? std::nullopt : std::optional<QStringList>(kept);
-    product.category = kept.isEmpty() ? std::nullopt : std::optional<QString>(kept.first());
-}
-
 std::optional<QStringList> rowTags(const QJsonObject &row)
 {
     QStringList tags;
@@ -59,7 +51,8 @@ std::optional<QStringList> rowTags(const QJsonObject &row)
 
 std::optional<QString> rowSupplierName(Database &db, const QJsonObject &row)
 {
-    const std::optional<Supplier> supplier = findBySyncId<Supplier>(db, rowText(row, "supplier_local_id"));
+    const std::optional<Supplier> supplier =
+        findBySyncId<Supplier>(db, rowText(row, "supplier_local_id"));
     return supplier ? std::optional<QString>(supplier->name) : std::nullopt;
 }
 
@@ -74,11 +67,13 @@ void noteServerStock(PullContext &context, const QString &syncId, const QJsonObj
 
 } // namespace
 
-std::optional<qint64> findClientIdForSync(Database &db, const QString &document, const std::optional<QString> &syncId)
+std::optional<qint64> findClientIdForSync(Database &db, const QString &document,
+                                          const std::optional<QString> &syncId)
 {
     if (const std::optional<Client> client = findBySyncId<Client>(db, syncId))
         return client->id;
-    if (const std::optional<Client> client = findByText<Client>(db, QStringLiteral("documentNumber"), document.trimmed()))
+    if (const std::optional<Client> client =
+            findByText<Client>(db, QStringLiteral("documentNumber"), document.trimmed()))
         return client->id;
     return std::nullopt;
 }
@@ -166,7 +161,8 @@ bool applyPulledProduct(PullContext &context, WriteTxn &txn, const QJsonObject &
             return false;
         Product created = initProduct();
         created.barcode = barcode.isEmpty()
-                              ? QStringLiteral("PULL-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8)
+                              ? QStringLiteral("PULL-")
+                                    + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8)
                               : barcode;
         created.name = rowText(row, "name").value_or(QStringLiteral("Sin nombre"));
         created.description = rowText(row, "description");
@@ -176,7 +172,7 @@ bool applyPulledProduct(PullContext &context, WriteTxn &txn, const QJsonObject &
         created.minStock = readDouble(rowValue(row, "min_stock"));
         created.tags = rowTags(row);
         created.supplierName = rowSupplierName(db, row);
-        setCategories(created, rowCategoryNames(db, row).value_or(QStringList()));
+        setProductCategories(created, rowCategoryNames(db, row).value_or(QStringList()));
         created.companyId = companyIdValue();
         settleNewFromRow(created, localId, row);
         products.put(txn, created);
@@ -204,14 +200,15 @@ bool applyPulledProduct(PullContext &context, WriteTxn &txn, const QJsonObject &
         if (const std::optional<double> minimum = readDouble(rowValue(row, "min_stock")))
             product->minStock = minimum;
         if (row.contains(QLatin1String("category_local_ids"))) {
-            setCategories(*product, rowCategoryNames(db, row).value_or(QStringList()));
-        } else if (const std::optional<QStringList> names = rowCategoryNames(db, row); names && !names->isEmpty()) {
+            setProductCategories(*product, rowCategoryNames(db, row).value_or(QStringList()));
+        } else if (const std::optional<QStringList> names = rowCategoryNames(db, row);
+                   names && !names->isEmpty()) {
             QStringList merged{names->first()};
-            for (const QString &name : syncProductCategories(*product)) {
+            for (const QString &name : productCategories(*product)) {
                 if (name.compare(names->first(), Qt::CaseInsensitive) != 0)
                     merged.append(name);
             }
-            setCategories(*product, merged);
+            setProductCategories(*product, merged);
         }
         if (row.contains(QLatin1String("tags")))
             product->tags = rowTags(row);
@@ -245,8 +242,10 @@ bool applyPulledClient(PullContext &context, WriteTxn &txn, const QJsonObject &r
         created.zone = rowText(row, "zone");
         created.phone = rowText(row, "phone");
         created.email = rowText(row, "email");
-        created.accountType = rowText(row, "account_type").value_or(QStringLiteral("Consumidor Final"));
-        created.defaultInvoiceType = rowText(row, "default_invoice_type").value_or(QStringLiteral("Ticket Interno"));
+        created.accountType =
+            rowText(row, "account_type").value_or(QStringLiteral("Consumidor Final"));
+        created.defaultInvoiceType =
+            rowText(row, "default_invoice_type").value_or(QStringLiteral("Ticket Interno"));
         // The writer's balance already holds the records that moved it, pulled in this chain.
         created.balance = readDouble(rowValue(row, "balance")).value_or(0);
         settleNewFromRow(created, localId, row);
@@ -258,7 +257,8 @@ bool applyPulledClient(PullContext &context, WriteTxn &txn, const QJsonObject &r
     if (effect == RowEffect::skip)
         return false;
     if (effect == RowEffect::write) {
-        if (client->documentNumber != document && !findByText<Client>(db, QStringLiteral("documentNumber"), document))
+        if (client->documentNumber != document
+            && !findByText<Client>(db, QStringLiteral("documentNumber"), document))
             client->documentNumber = document;
         keepWhenNone(client->name, rowText(row, "name"));
         client->address = rowText(row, "address");

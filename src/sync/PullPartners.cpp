@@ -38,7 +38,8 @@ qint64 createPlaceholderClient(WriteTxn &txn, const QString &document)
 // Adds a record's amount to a balance once, unless the balance came from a row of this chain
 // that already holds it.
 template<typename R>
-void addToBalance(WriteTxn &txn, std::optional<qint64> id, const QSet<qint64> &fromRows, double amount)
+void addToBalance(WriteTxn &txn, std::optional<qint64> id, const QSet<qint64> &fromRows,
+                  double amount)
 {
     if (!id || fromRows.contains(*id) || amount == 0 || std::isnan(amount))
         return;
@@ -46,13 +47,15 @@ void addToBalance(WriteTxn &txn, std::optional<qint64> id, const QSet<qint64> &f
     std::optional<R> record = collection.get(*id);
     if (!record)
         return;
-    record->balance = roundHalfAwayFromZero((std::isnan(record->balance) ? 0 : record->balance) + amount);
+    record->balance =
+        roundHalfAwayFromZero((std::isnan(record->balance) ? 0 : record->balance) + amount);
     collection.put(txn, *record);
 }
 
 std::optional<qint64> driverIdOf(Database &db, const QJsonObject &row, const char *key)
 {
-    const std::optional<LogisticsProvider> driver = findBySyncId<LogisticsProvider>(db, rowText(row, key));
+    const std::optional<LogisticsProvider> driver =
+        findBySyncId<LogisticsProvider>(db, rowText(row, key));
     return driver ? std::optional<qint64>(driver->id) : std::nullopt;
 }
 
@@ -113,8 +116,8 @@ bool applyPulledBalanceAdjustment(PullContext &context, WriteTxn &txn, const QJs
     created.logisticsProviderId = driverIdOf(db, row, "driver_local_id");
     Collection<BalanceAdjustment>(db).put(txn, created);
     addToBalance<Client>(txn, created.clientId, context.chain->clientsFromRows, created.amount);
-    addToBalance<LogisticsProvider>(txn, created.logisticsProviderId, context.chain->driversFromRows,
-                                    created.amount);
+    addToBalance<LogisticsProvider>(txn, created.logisticsProviderId,
+                                    context.chain->driversFromRows, created.amount);
     return true;
 }
 
@@ -246,7 +249,8 @@ bool applyPulledLogisticsPayment(PullContext &context, WriteTxn &txn, const QJso
         created.description = rowText(row, "notes");
         created.paymentMethod = QStringLiteral("Efectivo");
         payments.put(txn, created);
-        addToBalance<LogisticsProvider>(txn, driver, context.chain->driversFromRows, -created.amount);
+        addToBalance<LogisticsProvider>(txn, driver, context.chain->driversFromRows,
+                                        -created.amount);
         return true;
     }
     // Payments are never deleted by a pull.

@@ -25,7 +25,8 @@ QString localIdOf(const QJsonObject &row)
 
 std::optional<qint64> productIdByBarcode(Database &db, const std::optional<QString> &barcode)
 {
-    const std::optional<Product> product = findByText<Product>(db, QStringLiteral("barcode"), barcode);
+    const std::optional<Product> product = findByText<Product>(db, QStringLiteral("barcode"),
+                                                               barcode);
     return product ? std::optional<qint64>(product->id) : std::nullopt;
 }
 
@@ -76,9 +77,11 @@ bool readPulledSale(Database &db, Sale &sale, const QJsonObject &row)
     if (const std::optional<double> exempt = readDouble(rowValue(row, "exempt_amount")))
         sale.exemptAmount = exempt;
     sale.totalDiscount = readDouble(rowValue(row, "total_discount"));
-    if (const QStringList names = readTextList(rowValue(row, "applied_promo_names")); !names.isEmpty())
+    if (const QStringList names = readTextList(rowValue(row, "applied_promo_names"));
+        !names.isEmpty())
         sale.appliedPromoNames = names;
-    if (const QStringList codes = readTextList(rowValue(row, "applied_voucher_codes")); !codes.isEmpty())
+    if (const QStringList codes = readTextList(rowValue(row, "applied_voucher_codes"));
+        !codes.isEmpty())
         sale.appliedVoucherCodes = codes;
     sale.appliedVouchersAmount = readDouble(rowValue(row, "applied_vouchers_amount"));
     const bool returned = readFlag(rowValue(row, "is_returned"));
@@ -86,7 +89,8 @@ bool readPulledSale(Database &db, Sale &sale, const QJsonObject &row)
     kept = kept || (sale.isReturned && !returned) || (sale.hasPartialReturn && !partial);
     sale.isReturned = sale.isReturned || returned;
     sale.hasPartialReturn = sale.hasPartialReturn || partial;
-    if (const std::optional<QString> order = pulledNonEmptyText(rowValue(row, "marketplace_order_id")))
+    if (const std::optional<QString> order =
+            pulledNonEmptyText(rowValue(row, "marketplace_order_id")))
         sale.marketplaceOrderId = order;
     sale.shippingProvider = rowText(row, "shipping_provider");
     sale.deliveryNote = rowText(row, "delivery_note");
@@ -109,9 +113,11 @@ void applySaleAmounts(PullContext &context, WriteTxn &txn, const Sale &sale)
         && !context.chain->clientsFromRows.contains(*sale.clientId)) {
         const Collection<Client> clients(db);
         if (std::optional<Client> client = clients.get(*sale.clientId)) {
-            const double owed = sale.total >= 0 ? std::max(0.0, sale.total - sale.appliedVouchersAmount.value_or(0))
-                                                : sale.total;
-            client->balance = roundHalfAwayFromZero((std::isnan(client->balance) ? 0 : client->balance) + owed);
+            const double owed =
+                sale.total >= 0 ? std::max(0.0, sale.total - sale.appliedVouchersAmount.value_or(0))
+                                : sale.total;
+            client->balance =
+                roundHalfAwayFromZero((std::isnan(client->balance) ? 0 : client->balance) + owed);
             clients.put(txn, *client);
         }
     }
@@ -151,7 +157,8 @@ bool applyPulledSale(PullContext &context, WriteTxn &txn, const QJsonObject &row
     const Collection<Sale> sales(db);
     std::optional<Sale> sale = findBySyncId<Sale>(db, localId);
     if (!sale)
-        sale = findByText<Sale>(db, QStringLiteral("marketplaceOrderId"), rowText(row, "marketplace_order_id"));
+        sale = findByText<Sale>(db, QStringLiteral("marketplaceOrderId"),
+                                rowText(row, "marketplace_order_id"));
     if (!sale) {
         if (readFlag(rowValue(row, "is_deleted")))
             return false;
@@ -188,7 +195,8 @@ QList<QJsonObject> groupSaleLines(const QList<QJsonObject> &rows)
         auto found = index.constFind(sale);
         if (found == index.constEnd()) {
             found = index.insert(sale, groups.size());
-            groups.append(QJsonObject{{QStringLiteral("local_id"), sale}, {QStringLiteral("rows"), QJsonArray()}});
+            groups.append(QJsonObject{{QStringLiteral("local_id"), sale},
+                                      {QStringLiteral("rows"), QJsonArray()}});
         }
         QJsonArray lines = groups[*found].value(QLatin1String("rows")).toArray();
         lines.append(row);
@@ -221,11 +229,13 @@ bool readPulledSaleItem(Database &db, SaleItem &line, const QJsonObject &row)
     line.returnedQuantity = std::max(mine, returned);
     line.isDeleted = readFlag(rowValue(row, "is_deleted"));
     keepWhenNone(line.lastUpdated, readTime(rowValue(row, "updated_at")));
-    const std::optional<Product> product = findBySyncId<Product>(db, pulledNonEmptyText(rowValue(row, "product_local_id")));
+    const std::optional<Product> product =
+        findBySyncId<Product>(db, pulledNonEmptyText(rowValue(row, "product_local_id")));
     if (product)
         line.productId = product->id;
     if (!line.productId)
-        line.productId = productIdByBarcode(db, pulledNonEmptyText(rowValue(row, "product_barcode")));
+        line.productId = productIdByBarcode(db,
+                                            pulledNonEmptyText(rowValue(row, "product_barcode")));
     return mine > returned;
 }
 
@@ -245,7 +255,8 @@ bool applyPulledSaleLines(PullContext &context, WriteTxn &txn, const QJsonObject
         const QString localId = localIdOf(row);
         if (localId.isEmpty())
             continue;
-        auto line = std::find_if(lines.begin(), lines.end(), [&](const SaleItem &l) { return l.syncId == localId; });
+        auto line = std::find_if(lines.begin(), lines.end(),
+                                 [&](const SaleItem &l) { return l.syncId == localId; });
         if (line == lines.end()) {
             if (readFlag(rowValue(row, "is_deleted")))
                 continue;
@@ -292,19 +303,23 @@ bool applyPulledVoucher(PullContext &context, WriteTxn &txn, const QJsonObject &
         if (code.isEmpty())
             return false;
         Voucher created = initVoucher();
-        settleNewFromRow(created, localId.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : localId, row);
+        settleNewFromRow(
+            created,
+            localId.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : localId, row);
         created.code = code;
         created.amount = readDouble(rowValue(row, "amount")).value_or(0);
         created.remainingAmount = readDouble(rowValue(row, "remaining_amount")).value_or(0);
         created.issueDate = readTime(rowValue(row, "issue_date")).value_or(DateTime::now());
-        created.expiryDate = readTime(rowValue(row, "expiry_date"))
-                                 .value_or(DateTime::now().addMicroseconds(30LL * 24 * 3600 * 1000000));
+        created.expiryDate =
+            readTime(rowValue(row, "expiry_date"))
+                .value_or(DateTime::now().addMicroseconds(30LL * 24 * 3600 * 1000000));
         created.isUsed = readFlag(rowValue(row, "is_used"));
         created.usedDate = readTime(rowValue(row, "used_date"));
         const QString document = rowText(row, "client_document").value_or(QString()).trimmed();
         created.clientId = document.isEmpty() ? std::nullopt : findClientIdForSync(db, document);
         created.clientName = rowText(row, "client_name");
-        const std::optional<Sale> origin = findBySyncId<Sale>(db, rowText(row, "origin_sale_sync_id"));
+        const std::optional<Sale> origin = findBySyncId<Sale>(db,
+                                                              rowText(row, "origin_sale_sync_id"));
         created.saleIdOrigin = origin ? std::optional<qint64>(origin->id) : std::nullopt;
         vouchers.put(txn, created);
         context.chain->vouchersFromRows.insert(created.id);
@@ -359,7 +374,8 @@ void readPulledQuote(Database &db, Quote &quote, const QJsonObject &row)
             continue;
         const QJsonObject object = value.toObject();
         QuoteItem item = initQuoteItem();
-        item.productId = productIdByBarcode(db, pulledNonEmptyText(object.value(QLatin1String("product_barcode"))));
+        item.productId = productIdByBarcode(
+            db, pulledNonEmptyText(object.value(QLatin1String("product_barcode"))));
         item.productName = pulledText(object.value(QLatin1String("product_name")));
         item.unitPrice = strictNumber(object, "unit_price");
         item.quantity = strictNumber(object, "quantity");
@@ -402,19 +418,24 @@ void readPulledPromotion(Database &db, Promotion &promotion, const QJsonObject &
     promotion.bonusVariantSku = rowText(row, "bonus_variant_sku");
     promotion.bonusIsService = readFlag(rowValue(row, "bonus_is_service"));
     promotion.isAccumulable = readFlag(rowValue(row, "is_accumulable"));
-    if (const std::optional<QString> bonus = pulledNonEmptyText(rowValue(row, "bonus_product_barcode")))
+    if (const std::optional<QString> bonus =
+            pulledNonEmptyText(rowValue(row, "bonus_product_barcode")))
         promotion.bonusProductId = productIdByBarcode(db, bonus);
     promotion.comboProductIds = productIdsForBarcodes(db, rowValue(row, "combo_product_barcodes"));
-    promotion.applicableProductIds = productIdsForBarcodes(db, rowValue(row, "applicable_product_barcodes"));
-    if (const QStringList categories = readTextList(rowValue(row, "applicable_categories")); !categories.isEmpty())
+    promotion.applicableProductIds =
+        productIdsForBarcodes(db, rowValue(row, "applicable_product_barcodes"));
+    if (const QStringList categories = readTextList(rowValue(row, "applicable_categories"));
+        !categories.isEmpty())
         promotion.applicableCategories = categories;
-    if (const QStringList brands = readTextList(rowValue(row, "applicable_brands")); !brands.isEmpty())
+    if (const QStringList brands = readTextList(rowValue(row, "applicable_brands"));
+        !brands.isEmpty())
         promotion.applicableBrands = brands;
 }
 
 // The common rule for records whose unsent local changes win and that have no fallback key.
 template<typename R, typename Init, typename Read>
-bool applyDocument(PullContext &context, WriteTxn &txn, const QJsonObject &row, Init init, Read read)
+bool applyDocument(PullContext &context, WriteTxn &txn, const QJsonObject &row, Init init,
+                   Read read)
 {
     const QString localId = localIdOf(row);
     if (localId.isEmpty())
@@ -445,7 +466,8 @@ bool applyDocument(PullContext &context, WriteTxn &txn, const QJsonObject &row, 
 
 bool applyPulledQuote(PullContext &context, WriteTxn &txn, const QJsonObject &row)
 {
-    return applyDocument<Quote>(context, txn, row, [] { return initQuote(); }, readPulledQuote);
+    return applyDocument<Quote>(
+        context, txn, row, [] { return initQuote(); }, readPulledQuote);
 }
 
 bool applyPulledPromotion(PullContext &context, WriteTxn &txn, const QJsonObject &row)

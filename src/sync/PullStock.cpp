@@ -11,9 +11,11 @@ bool applyPulledStockMovement(PullContext &context, WriteTxn &txn, const QJsonOb
     Database &db = *context.db;
     if (!localId || findBySyncId<StockMovement>(db, localId))
         return false;
-    std::optional<Product> product = findBySyncId<Product>(db, pulledNonEmptyText(rowValue(row, "product_sync_id")));
+    std::optional<Product> product =
+        findBySyncId<Product>(db, pulledNonEmptyText(rowValue(row, "product_sync_id")));
     if (!product)
-        product = findByText<Product>(db, QStringLiteral("barcode"), pulledNonEmptyText(rowValue(row, "product_barcode")));
+        product = findByText<Product>(db, QStringLiteral("barcode"),
+                                      pulledNonEmptyText(rowValue(row, "product_barcode")));
     if (!product)
         return false;
 
@@ -30,8 +32,9 @@ bool applyPulledStockMovement(PullContext &context, WriteTxn &txn, const QJsonOb
     }
     if (variant) {
         variant->stock += change;
-        product->stock = std::accumulate(product->variants->cbegin(), product->variants->cend(), 0.0,
-                                         [](double sum, const ProductVariant &v) { return sum + v.stock; });
+        product->stock =
+            std::accumulate(product->variants->cbegin(), product->variants->cend(), 0.0,
+                            [](double sum, const ProductVariant &v) { return sum + v.stock; });
     } else {
         product->stock += change;
     }

@@ -1,8 +1,7 @@
 #include "PushRows.h"
 
-#include "CatalogNames.h"
-
 #include "app/OrderedJsonWriter.h"
+#include "catalog/ProductCategories.h"
 #include "data/BalanceAdjustmentStorage.h"
 #include "data/ClientStorage.h"
 #include "data/DeliveryRouteStorage.h"
@@ -157,15 +156,18 @@ private:
 
 } // namespace
 
-PushLookups::PushLookups(Database &db, QString machineId) : m_db(&db), m_machineId(std::move(machineId))
+PushLookups::PushLookups(Database &db, QString machineId)
+    : m_db(&db), m_machineId(std::move(machineId))
 {
-    for (const TaxonomyItem &item : Collection<TaxonomyItem>(db).query().orderBy(QStringLiteral("id")).all()) {
+    for (const TaxonomyItem &item :
+         Collection<TaxonomyItem>(db).query().orderBy(QStringLiteral("id")).all()) {
         if (item.type != QLatin1String("category") || !nonEmpty(item.syncId))
             continue;
         m_categories.insert(lookupKey(item.name), *item.syncId);
         m_categories.insert(lookupKey(item.normalized), *item.syncId);
     }
-    for (const Supplier &supplier : Collection<Supplier>(db).query().orderBy(QStringLiteral("id")).all()) {
+    for (const Supplier &supplier :
+         Collection<Supplier>(db).query().orderBy(QStringLiteral("id")).all()) {
         if (nonEmpty(supplier.syncId))
             m_suppliers.insert(lookupKey(supplier.name), *supplier.syncId);
     }
@@ -265,14 +267,14 @@ QString pushRow(const Supplier &supplier, PushLookups &)
 
 QString pushRow(const Product &product, PushLookups &lookups)
 {
-    const QStringList names = syncProductCategories(product);
+    const QStringList names = productCategories(product);
     QStringList categoryIds;
     for (const QString &name : names) {
         if (const std::optional<QString> id = lookups.categorySyncId(name))
             categoryIds.append(*id);
     }
-    const std::optional<QString> description = nonEmpty(product.description) ? product.description
-                                                                              : product.shortDescription;
+    const std::optional<QString> description =
+        nonEmpty(product.description) ? product.description : product.shortDescription;
     return Row()
         .text("local_id", product.syncId)
         .text("barcode", product.barcode)
@@ -282,7 +284,8 @@ QString pushRow(const Product &product, PushLookups &lookups)
         .amount("sale_price", product.price)
         .amount("stock_quantity", product.stock)
         .number("min_stock", product.minStock.value_or(0))
-        .text("category_local_id", names.isEmpty() ? std::nullopt : lookups.categorySyncId(names.first()))
+        .text("category_local_id",
+              names.isEmpty() ? std::nullopt : lookups.categorySyncId(names.first()))
         .array("category_local_ids", categoryIds)
         .array("tags", product.tags.value_or(QStringList()))
         .text("supplier_local_id", lookups.supplierSyncId(product.supplierName.value_or(QString())))
@@ -317,8 +320,8 @@ QString pushRow(const PaymentRecord &payment, PushLookups &lookups)
 
 QString pushRow(const Sale &sale, PushLookups &lookups)
 {
-    const std::optional<QString> document = nonEmpty(sale.clientDocument) ? sale.clientDocument
-                                                                          : lookups.clientDocument(sale.clientId);
+    const std::optional<QString> document =
+        nonEmpty(sale.clientDocument) ? sale.clientDocument : lookups.clientDocument(sale.clientId);
     return Row()
         .text("local_id", sale.syncId)
         .amount("total_amount", sale.total)
@@ -404,7 +407,8 @@ QString pushRow(const Quote &quote, PushLookups &lookups)
     for (const QuoteItem &item : quote.items) {
         items.beginObject();
         items.key(QStringLiteral("product_barcode"));
-        if (const std::optional<QString> barcode = lookups.productBarcode(item.productId); barcode && !barcode->isEmpty())
+        if (const std::optional<QString> barcode = lookups.productBarcode(item.productId);
+            barcode && !barcode->isEmpty())
             items.string(*barcode);
         else
             items.null();
@@ -414,7 +418,9 @@ QString pushRow(const Quote &quote, PushLookups &lookups)
         else
             items.null();
         const std::pair<const char *, std::optional<double>> numbers[] = {
-            {"unit_price", item.unitPrice}, {"quantity", item.quantity}, {"subtotal", item.subtotal}};
+            {"unit_price", item.unitPrice},
+            {"quantity", item.quantity},
+            {"subtotal", item.subtotal}};
         for (const auto &[key, value] : numbers) {
             items.key(QLatin1String(key));
             if (value)
@@ -445,7 +451,8 @@ std::optional<QStringList> barcodesOf(PushLookups &lookups, const std::optional<
         return std::nullopt;
     QStringList barcodes;
     for (qint64 id : *ids) {
-        if (const std::optional<QString> barcode = lookups.productBarcode(id); barcode && !barcode->isEmpty())
+        if (const std::optional<QString> barcode = lookups.productBarcode(id);
+            barcode && !barcode->isEmpty())
             barcodes.append(*barcode);
     }
     return barcodes;
@@ -475,7 +482,8 @@ QString pushRow(const Promotion &promotion, PushLookups &lookups)
         .text("bonus_variant_sku", promotion.bonusVariantSku)
         .flag("bonus_is_service", promotion.bonusIsService)
         .listText("combo_product_barcodes", barcodesOf(lookups, promotion.comboProductIds))
-        .listText("applicable_product_barcodes", barcodesOf(lookups, promotion.applicableProductIds))
+        .listText("applicable_product_barcodes",
+                  barcodesOf(lookups, promotion.applicableProductIds))
         .listText("applicable_categories", promotion.applicableCategories)
         .listText("applicable_brands", promotion.applicableBrands)
         .flag("is_accumulable", promotion.isAccumulable)
@@ -487,8 +495,8 @@ QString pushRow(const StockMovement &movement, PushLookups &lookups)
     const std::optional<QString> productSyncId = nonEmpty(movement.productSyncId)
                                                      ? movement.productSyncId
                                                      : lookups.productSyncId(movement.productId);
-    const std::optional<QString> source = nonEmpty(movement.sourceMachineId) ? movement.sourceMachineId
-                                                                             : lookups.machineId();
+    const std::optional<QString> source =
+        nonEmpty(movement.sourceMachineId) ? movement.sourceMachineId : lookups.machineId();
     return Row()
         .text("local_id", movement.syncId)
         .text("product_sync_id", productSyncId)

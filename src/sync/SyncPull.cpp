@@ -95,7 +95,8 @@ QList<PullStep> heldSteps(const PullChain &chain)
 {
     QList<PullStep> steps = {
         {QStringLiteral("payment_records"), chain.heldPayments, applyPulledPaymentRecord},
-        {QStringLiteral("balance_adjustments"), chain.heldAdjustments, applyPulledBalanceAdjustment},
+        {QStringLiteral("balance_adjustments"), chain.heldAdjustments,
+         applyPulledBalanceAdjustment},
         {QStringLiteral("sale_items"), groupSaleLines(chain.heldSaleItems), applyPulledSaleLines},
         {QStringLiteral("stock_movements"), chain.heldMovements, applyPulledStockMovement},
     };
@@ -112,7 +113,8 @@ QCoro::Task<> runSteps(PullContext &context, QList<PullStep> steps, PullResult &
     for (qsizetype i = 0; i < steps.size(); ++i) {
         if (steps[i].rows.isEmpty())
             continue;
-        const QString name = steps[i].collection.isEmpty() ? QStringLiteral("products") : steps[i].collection;
+        const QString name = steps[i].collection.isEmpty() ? QStringLiteral("products")
+                                                           : steps[i].collection;
         const qint64 count = co_await applyPulledRows(context, name, steps[i].rows, steps[i].apply);
         if (!steps[i].collection.isEmpty())
             addCount(result, steps[i].collection, count);
@@ -135,8 +137,9 @@ QCoro::Task<PullResult> pullChanges(const SyncClient &client, PullChain &chain, 
     PullResult result;
     for (int page = 0; page < kPagesPerRun; ++page) {
         const bool firstOfChain = chain.cursors.isEmpty();
-        const SyncHttpAnswer answer = co_await postSyncJson(QUrl(client.baseUrl + QStringLiteral("/sync/pull")),
-                                                            requestBody(client, chain), client.limits.pullTimeout);
+        const SyncHttpAnswer answer =
+            co_await postSyncJson(QUrl(client.baseUrl + QStringLiteral("/sync/pull")),
+                                  requestBody(client, chain), client.limits.pullTimeout);
         if (answer.status != 200)
             co_return PullResult{};
         const QJsonDocument document = QJsonDocument::fromJson(answer.body);
@@ -147,7 +150,8 @@ QCoro::Task<PullResult> pullChanges(const SyncClient &client, PullChain &chain, 
             && reply.value(QLatin1String("success")) != QJsonValue(true))
             co_return PullResult{};
         if (firstOfChain) {
-            const std::optional<QString> timestamp = pulledNonEmptyText(reply.value(QLatin1String("server_timestamp")));
+            const std::optional<QString> timestamp =
+                pulledNonEmptyText(reply.value(QLatin1String("server_timestamp")));
             if (timestamp)
                 chain.serverTimestamp = timestamp;
         }

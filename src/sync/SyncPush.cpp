@@ -56,7 +56,8 @@ QCoro::Task<QList<R>> pendingRecords(Database &db, Query<R> query)
     for (qsizetype start = 0; start < missing.size(); start += kRowsPerTransaction) {
         db.write([&](WriteTxn &txn) {
             const Collection<R> collection(db);
-            for (qsizetype i = start; i < std::min(missing.size(), start + kRowsPerTransaction); ++i) {
+            for (qsizetype i = start; i < std::min(missing.size(), start + kRowsPerTransaction);
+                 ++i) {
                 R &record = pending[missing[i]];
                 record.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
                 collection.put(txn, record);
@@ -74,8 +75,10 @@ QCoro::Task<bool> markSyncedIfUnchanged(Database &db, QList<PushedStamp> stamps)
     for (qsizetype start = 0; start < stamps.size(); start += kRowsPerTransaction) {
         db.write([&](WriteTxn &txn) {
             const Collection<R> collection(db);
-            for (qsizetype i = start; i < std::min(stamps.size(), start + kRowsPerTransaction); ++i) {
-                std::optional<R> record = filterBySyncId(collection.query(), stamps[i].syncId).first();
+            for (qsizetype i = start; i < std::min(stamps.size(), start + kRowsPerTransaction);
+                 ++i) {
+                std::optional<R> record =
+                    filterBySyncId(collection.query(), stamps[i].syncId).first();
                 if (!record || record->isSynced || record->lastUpdated != stamps[i].lastUpdated)
                     continue;
                 record->isSynced = true;
@@ -148,8 +151,9 @@ private:
 };
 
 // The movements of the products being sent all go (uncapped); of the rest the first 200.
-QList<StockMovement> movementsToSend(const QList<StockMovement> &pending, const QList<Product> &products,
-                                     qsizetype sentProducts, bool &morePending)
+QList<StockMovement> movementsToSend(const QList<StockMovement> &pending,
+                                     const QList<Product> &products, qsizetype sentProducts,
+                                     bool &morePending)
 {
     QSet<qint64> ids;
     QSet<QString> syncIds;
@@ -161,7 +165,8 @@ QList<StockMovement> movementsToSend(const QList<StockMovement> &pending, const 
     QList<StockMovement> others;
     for (const StockMovement &movement : pending) {
         const bool ofSentProduct = ids.contains(movement.productId)
-                                   || (movement.productSyncId && syncIds.contains(*movement.productSyncId));
+                                   || (movement.productSyncId
+                                       && syncIds.contains(*movement.productSyncId));
         (ofSentProduct ? withProducts : others).append(movement);
     }
     if (others.size() > kRowsPerCollection) {
@@ -196,10 +201,12 @@ QByteArray requestBody(const SyncClient &client, const QList<Outgoing> &outgoing
 // A text from the server, without the account key should the server repeat it.
 QString serverText(const QJsonValue &value, const QString &accountKey)
 {
-    QString text = value.isString() ? value.toString()
-                                    : QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact))
-                                          .mid(1)
-                                          .chopped(1);
+    QString text =
+        value.isString()
+            ? value.toString()
+            : QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact))
+                  .mid(1)
+                  .chopped(1);
     if (!accountKey.isEmpty())
         text.replace(accountKey, QStringLiteral("…"));
     return text;
@@ -216,15 +223,19 @@ QCoro::Task<PushResult> pushChanges(const SyncClient &client)
     const QList<Supplier> suppliers = co_await pendingRecords(db, Collection<Supplier>(db).query());
     const QList<Product> products = co_await pendingRecords(db, Collection<Product>(db).query());
     const QList<Client> clients = co_await pendingRecords(db, Collection<Client>(db).query());
-    const QList<PaymentRecord> payments = co_await pendingRecords(db, Collection<PaymentRecord>(db).query());
+    const QList<PaymentRecord> payments =
+        co_await pendingRecords(db, Collection<PaymentRecord>(db).query());
     const QList<Sale> sales = co_await pendingRecords(db, Collection<Sale>(db).query());
     const QList<Voucher> vouchers = co_await pendingRecords(db, Collection<Voucher>(db).query());
     const QList<Quote> quotes = co_await pendingRecords(db, Collection<Quote>(db).query());
-    const QList<Promotion> promotions = co_await pendingRecords(db, Collection<Promotion>(db).query());
-    const QList<StockMovement> movements = co_await pendingRecords(db, Collection<StockMovement>(db).query());
+    const QList<Promotion> promotions = co_await pendingRecords(db,
+                                                                Collection<Promotion>(db).query());
+    const QList<StockMovement> movements =
+        co_await pendingRecords(db, Collection<StockMovement>(db).query());
     const QList<LogisticsProvider> providers =
         co_await pendingRecords(db, Collection<LogisticsProvider>(db).query());
-    const QList<DeliveryRoute> routes = co_await pendingRecords(db, Collection<DeliveryRoute>(db).query());
+    const QList<DeliveryRoute> routes =
+        co_await pendingRecords(db, Collection<DeliveryRoute>(db).query());
     const QList<LogisticsPayment> driverPayments =
         co_await pendingRecords(db, Collection<LogisticsPayment>(db).query());
     const QList<BalanceAdjustment> adjustments =
@@ -254,7 +265,8 @@ QCoro::Task<PushResult> pushChanges(const SyncClient &client)
     push.add(QStringLiteral("promotions"), promotions);
     co_await yieldToEventLoop();
     push.add(QStringLiteral("stock_movements"),
-             movementsToSend(movements, products, kRowsPerCollection, push.result().morePending), false);
+             movementsToSend(movements, products, kRowsPerCollection, push.result().morePending),
+             false);
     co_await yieldToEventLoop();
     push.add(QStringLiteral("logistics_providers"), providers);
     co_await yieldToEventLoop();
@@ -269,8 +281,9 @@ QCoro::Task<PushResult> pushChanges(const SyncClient &client)
     if (outgoing.isEmpty())
         co_return result;
 
-    const SyncHttpAnswer answer = co_await postSyncJson(QUrl(client.baseUrl + QStringLiteral("/sync/push")),
-                                                        requestBody(client, outgoing), client.limits.pushTimeout);
+    const SyncHttpAnswer answer =
+        co_await postSyncJson(QUrl(client.baseUrl + QStringLiteral("/sync/push")),
+                              requestBody(client, outgoing), client.limits.pushTimeout);
     const QJsonDocument document = QJsonDocument::fromJson(answer.body);
     if (answer.status != 200) {
         const QJsonValue error = document.object().value(QStringLiteral("error"));
@@ -285,13 +298,15 @@ QCoro::Task<PushResult> pushChanges(const SyncClient &client)
         throw std::runtime_error("respuesta del servidor no válida");
     const QJsonObject reply = document.object();
     const QJsonValue statusValue = reply.value(QStringLiteral("status"));
-    const QString status = statusValue.isString()                                ? statusValue.toString()
-                           : reply.value(QStringLiteral("success")).toBool(false) ? QStringLiteral("success")
-                                                                                  : QStringLiteral("error");
+    const QString status = statusValue.isString() ? statusValue.toString()
+                           : reply.value(QStringLiteral("success")).toBool(false)
+                               ? QStringLiteral("success")
+                               : QStringLiteral("error");
     if (status != QLatin1String("success")) {
         const QJsonValue error = reply.value(QStringLiteral("error"));
-        const QString message = error.isUndefined() || error.isNull() ? QStringLiteral("rechazado por el servidor")
-                                                                      : serverText(error, client.accountKey);
+        const QString message = error.isUndefined() || error.isNull()
+                                    ? QStringLiteral("rechazado por el servidor")
+                                    : serverText(error, client.accountKey);
         for (const Outgoing &entry : outgoing)
             result.results.append({entry.key, QStringLiteral("error: ") + message});
         co_return result;

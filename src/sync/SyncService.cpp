@@ -50,16 +50,22 @@ QList<QPair<QString, qint64>> countPendingRecords(Database &db)
         {QStringLiteral("suppliers"), pendingCount(db, Collection<Supplier>(db).query())},
         {QStringLiteral("products"), pendingCount(db, Collection<Product>(db).query())},
         {QStringLiteral("clients"), pendingCount(db, Collection<Client>(db).query())},
-        {QStringLiteral("payment_records"), pendingCount(db, Collection<PaymentRecord>(db).query())},
+        {QStringLiteral("payment_records"),
+         pendingCount(db, Collection<PaymentRecord>(db).query())},
         {QStringLiteral("sales"), pendingCount(db, Collection<Sale>(db).query())},
         {QStringLiteral("vouchers"), pendingCount(db, Collection<Voucher>(db).query())},
         {QStringLiteral("quotes"), pendingCount(db, Collection<Quote>(db).query())},
         {QStringLiteral("promotions"), pendingCount(db, Collection<Promotion>(db).query())},
-        {QStringLiteral("stock_movements"), pendingCount(db, Collection<StockMovement>(db).query())},
-        {QStringLiteral("logistics_providers"), pendingCount(db, Collection<LogisticsProvider>(db).query())},
-        {QStringLiteral("delivery_routes"), pendingCount(db, Collection<DeliveryRoute>(db).query())},
-        {QStringLiteral("logistics_payments"), pendingCount(db, Collection<LogisticsPayment>(db).query())},
-        {QStringLiteral("balance_adjustments"), pendingCount(db, Collection<BalanceAdjustment>(db).query())},
+        {QStringLiteral("stock_movements"),
+         pendingCount(db, Collection<StockMovement>(db).query())},
+        {QStringLiteral("logistics_providers"),
+         pendingCount(db, Collection<LogisticsProvider>(db).query())},
+        {QStringLiteral("delivery_routes"),
+         pendingCount(db, Collection<DeliveryRoute>(db).query())},
+        {QStringLiteral("logistics_payments"),
+         pendingCount(db, Collection<LogisticsPayment>(db).query())},
+        {QStringLiteral("balance_adjustments"),
+         pendingCount(db, Collection<BalanceAdjustment>(db).query())},
     };
     QList<QPair<QString, qint64>> pending;
     for (const auto &entry : all) {
@@ -75,7 +81,8 @@ SyncService::SyncService(SyncContext context, SyncRequests &requests, QObject *p
     m_requests.setRunner([this](const QString &reason) { runSync(reason); });
     m_requests.setDebounceInterval(m_context.limits.debounce);
     m_periodic.setInterval(m_context.limits.periodic);
-    connect(&m_periodic, &QTimer::timeout, this, [this] { m_requests.request(QStringLiteral("timer")); });
+    connect(&m_periodic, &QTimer::timeout, this,
+            [this] { m_requests.request(QStringLiteral("timer")); });
     m_retry.setSingleShot(true);
     connect(&m_retry, &QTimer::timeout, this, [this] {
         if (m_enabled)
@@ -171,8 +178,8 @@ QCoro::Task<> SyncService::runOnce(QString reason)
             co_return;
         }
         const QString machineId = co_await m_context.machineIdentifier();
-        const SyncClient client{m_context.database, syncBaseUrl(settings), machineId, settings.accountKey,
-                                m_context.limits};
+        const SyncClient client{m_context.database, syncBaseUrl(settings), machineId,
+                                settings.accountKey, m_context.limits};
         const PushResult push = co_await pushChanges(client);
 
         PreferenceStore &preferences = *m_context.preferences;
@@ -181,8 +188,9 @@ QCoro::Task<> SyncService::runOnce(QString reason)
             chain = std::move(*m_continuing);
             m_continuing.reset();
         } else {
-            chain.lastSync = pullSinceTimestamp(
-                preferences.stringValue(serverTimestampKey(m_context.profileId)).value_or(QString()));
+            chain.lastSync =
+                pullSinceTimestamp(preferences.stringValue(serverTimestampKey(m_context.profileId))
+                                       .value_or(QString()));
         }
         PullReport report;
         const PullResult pull = co_await pullChanges(client, chain, report);
@@ -213,19 +221,21 @@ QCoro::Task<> SyncService::runOnce(QString reason)
             status.phase = SyncPhase::idle;
             status.lastSync = DateTime::now();
             status.nextRetry.reset();
-            status.lastError = errors.isEmpty() ? std::nullopt : std::optional<QString>(errors.join(QStringLiteral("; ")));
+            status.lastError = errors.isEmpty()
+                                   ? std::nullopt
+                                   : std::optional<QString>(errors.join(QStringLiteral("; ")));
             return status;
         });
         if (sent > 0 || received > 0 || !errors.isEmpty()) {
-            QString line = QStringLiteral("OK · enviados ") + QString::number(sent) + QStringLiteral(" · recibidos ")
-                           + QString::number(received);
+            QString line = QStringLiteral("OK · enviados ") + QString::number(sent)
+                           + QStringLiteral(" · recibidos ") + QString::number(received);
             if (!errors.isEmpty())
                 line += QStringLiteral(" · errores: ") + errors.join(QStringLiteral(", "));
             log(line, !errors.isEmpty());
         }
         if (report.skippedRows > 0) {
-            log(QStringLiteral("Filas omitidas: ") + QString::number(report.skippedRows) + QStringLiteral(" (")
-                    + report.firstSkipped + QLatin1Char(')'),
+            log(QStringLiteral("Filas omitidas: ") + QString::number(report.skippedRows)
+                    + QStringLiteral(" (") + report.firstSkipped + QLatin1Char(')'),
                 true);
         }
         for (const QString &warning : report.warnings)
@@ -246,7 +256,8 @@ QCoro::Task<> SyncService::runOnce(QString reason)
     if (follow || m_rerunRequested) {
         m_rerunRequested = false;
         // Started once this run has cleared its flag.
-        QTimer::singleShot(0, this, [this] { m_requests.request(QStringLiteral("continuación"), true); });
+        QTimer::singleShot(0, this,
+                           [this] { m_requests.request(QStringLiteral("continuación"), true); });
     }
 }
 
@@ -254,7 +265,8 @@ void SyncService::scheduleRetry(const QString &reason)
 {
     m_rerunRequested = false;
     const auto &delays = m_context.limits.retryDelays;
-    const std::chrono::milliseconds delay = delays[size_t(std::min<qint64>(m_retryCount, qint64(delays.size()) - 1))];
+    const std::chrono::milliseconds delay =
+        delays[size_t(std::min<qint64>(m_retryCount, qint64(delays.size()) - 1))];
     ++m_retryCount;
     m_status.updateSyncStatus([&](SyncStatus status) {
         status.phase = SyncPhase::offline;

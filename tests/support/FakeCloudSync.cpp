@@ -15,7 +15,8 @@ constexpr qint64 kHourUs = 3600LL * 1000000;
 
 ScriptedAnswer json(int status, const QJsonObject &body)
 {
-    ScriptedAnswer answer = ScriptedAnswer::withStatus(status, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    ScriptedAnswer answer =
+        ScriptedAnswer::withStatus(status, QJsonDocument(body).toJson(QJsonDocument::Compact));
     answer.contentType = QByteArrayLiteral("application/json");
     return answer;
 }
@@ -33,7 +34,8 @@ qint64 timeOf(const QString &text, qint64 fallback)
 
 } // namespace
 
-FakeCloudSync::FakeCloudSync(QString accountKey) : m_accountKey(std::move(accountKey)), m_clock(kServerEpoch)
+FakeCloudSync::FakeCloudSync(QString accountKey)
+    : m_accountKey(std::move(accountKey)), m_clock(kServerEpoch)
 {
     m_http.setHandler([this](const RecordedRequest &request) { return answer(request); });
 }
@@ -62,7 +64,8 @@ void FakeCloudSync::storeRows(const QString &collection, const QList<QJsonObject
         upsert(collection, row);
 }
 
-std::optional<QJsonObject> FakeCloudSync::row(const QString &collection, const QString &localId) const
+std::optional<QJsonObject> FakeCloudSync::row(const QString &collection,
+                                              const QString &localId) const
 {
     const auto rows = m_store.constFind(collection);
     if (rows == m_store.constEnd() || !rows->contains(localId))
@@ -95,7 +98,8 @@ void FakeCloudSync::upsert(const QString &collection, const QJsonObject &row)
     QHash<QString, StoredRow> &rows = m_store[collection];
     const auto existing = rows.constFind(localId);
     if (existing != rows.constEnd()) {
-        const qint64 stored = timeOf(existing->row.value(QLatin1String("updated_at")).toString(), 0);
+        const qint64 stored = timeOf(existing->row.value(QLatin1String("updated_at")).toString(),
+                                     0);
         if (timeOf(row.value(QLatin1String("updated_at")).toString(), 0) < stored)
             return;
     }
@@ -121,7 +125,8 @@ ScriptedAnswer FakeCloudSync::push(const QJsonObject &body)
         --m_droppedPushes;
         return ScriptedAnswer::dropConnection();
     }
-    return json(200, {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("results"), results}});
+    return json(200, {{QStringLiteral("status"), QStringLiteral("success")},
+                      {QStringLiteral("results"), results}});
 }
 
 // A cursor names the chain's window (rows stamped after "since", up to "until") and the last

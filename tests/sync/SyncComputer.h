@@ -18,10 +18,12 @@
 class SyncComputer
 {
 public:
-    SyncComputer(TempHome &home, FakeCloudSync &cloud, const QString &profileId, const QString &machineId)
+    SyncComputer(TempHome &home, FakeCloudSync &cloud, const QString &profileId,
+                 const QString &machineId)
         : m_profileId(profileId), m_machineId(machineId)
     {
-        m_db = Database::open(home.documentsFile(QStringLiteral("pos_") + profileId + QStringLiteral(".sqlite")));
+        m_db = Database::open(
+            home.documentsFile(QStringLiteral("pos_") + profileId + QStringLiteral(".sqlite")));
         ensureRegisteredCollections(*m_db);
         SyncContext context;
         context.database = m_db.get();
@@ -32,7 +34,8 @@ public:
             co_return copy;
         };
         context.cloudSettings = [&cloud, this] {
-            return CloudAccountSettings{cloud.serverUrl(), m_accountKey ? *m_accountKey : cloud.accountKey(),
+            return CloudAccountSettings{cloud.serverUrl(),
+                                        m_accountKey ? *m_accountKey : cloud.accountKey(),
                                         QStringLiteral("https://nube.invalid/api"),
                                         QStringLiteral("tu-servidor.ejemplo.com")};
         };

@@ -42,7 +42,8 @@ inline Client client(const QString &document)
 // A sale of quantity units of the product, its stock lowered through a movement, in one
 // transaction as the point of sale does.
 inline Sale sell(SyncComputer &computer, qint64 productId, double quantity,
-                 const QString &paymentMethod = QStringLiteral("Efectivo"), std::optional<qint64> clientId = {})
+                 const QString &paymentMethod = QStringLiteral("Efectivo"),
+                 std::optional<qint64> clientId = {})
 {
     Sale sale = initSale();
     Database &db = computer.db();

@@ -57,20 +57,34 @@ private Q_SLOTS:
         QTest::addColumn<bool>("gone");
 
         const QJsonValue none(QJsonValue::Undefined);
-        QTest::newRow("equal to the microsecond") << "clients" << false << QJsonValue(isoPlus(0)) << QJsonValue(0) << false << false;
-        QTest::newRow("one microsecond later") << "clients" << false << QJsonValue(isoPlus(1)) << QJsonValue(0) << true << false;
-        QTest::newRow("no time, nothing unsent") << "clients" << false << none << QJsonValue(0) << true << false;
-        QTest::newRow("ayer, nothing unsent") << "clients" << false << QJsonValue("ayer") << QJsonValue(0) << true << false;
-        QTest::newRow("no time, unsent change") << "clients" << true << none << QJsonValue(0) << false << false;
-        QTest::newRow("later, unsent client change") << "clients" << true << QJsonValue(isoPlus(1)) << QJsonValue(0) << true << false;
-        QTest::newRow("later, unsent quote change") << "quotes" << true << QJsonValue(isoPlus(1)) << QJsonValue(0) << false << false;
-        QTest::newRow("older deletion") << "clients" << false << QJsonValue(isoPlus(-1)) << QJsonValue(1) << false << false;
-        QTest::newRow("is_deleted \"1\"") << "clients" << false << QJsonValue(isoPlus(1)) << QJsonValue("1") << true << true;
-        QTest::newRow("is_deleted 1") << "quotes" << false << QJsonValue(isoPlus(1)) << QJsonValue(1) << true << true;
-        QTest::newRow("is_deleted 1.0") << "clients" << false << QJsonValue(isoPlus(1)) << QJsonValue(1.0) << true << true;
-        QTest::newRow("is_deleted true") << "clients" << false << QJsonValue(isoPlus(1)) << QJsonValue(true) << true << false;
-        QTest::newRow("is_deleted \"true\"") << "quotes" << false << QJsonValue(isoPlus(1)) << QJsonValue("true") << true << false;
-        QTest::newRow("is_deleted 2") << "clients" << false << QJsonValue(isoPlus(1)) << QJsonValue(2) << true << false;
+        QTest::newRow("equal to the microsecond")
+            << "clients" << false << QJsonValue(isoPlus(0)) << QJsonValue(0) << false << false;
+        QTest::newRow("one microsecond later")
+            << "clients" << false << QJsonValue(isoPlus(1)) << QJsonValue(0) << true << false;
+        QTest::newRow("no time, nothing unsent")
+            << "clients" << false << none << QJsonValue(0) << true << false;
+        QTest::newRow("ayer, nothing unsent")
+            << "clients" << false << QJsonValue("ayer") << QJsonValue(0) << true << false;
+        QTest::newRow("no time, unsent change")
+            << "clients" << true << none << QJsonValue(0) << false << false;
+        QTest::newRow("later, unsent client change")
+            << "clients" << true << QJsonValue(isoPlus(1)) << QJsonValue(0) << true << false;
+        QTest::newRow("later, unsent quote change")
+            << "quotes" << true << QJsonValue(isoPlus(1)) << QJsonValue(0) << false << false;
+        QTest::newRow("older deletion")
+            << "clients" << false << QJsonValue(isoPlus(-1)) << QJsonValue(1) << false << false;
+        QTest::newRow("is_deleted \"1\"")
+            << "clients" << false << QJsonValue(isoPlus(1)) << QJsonValue("1") << true << true;
+        QTest::newRow("is_deleted 1")
+            << "quotes" << false << QJsonValue(isoPlus(1)) << QJsonValue(1) << true << true;
+        QTest::newRow("is_deleted 1.0")
+            << "clients" << false << QJsonValue(isoPlus(1)) << QJsonValue(1.0) << true << true;
+        QTest::newRow("is_deleted true")
+            << "clients" << false << QJsonValue(isoPlus(1)) << QJsonValue(true) << true << false;
+        QTest::newRow("is_deleted \"true\"")
+            << "quotes" << false << QJsonValue(isoPlus(1)) << QJsonValue("true") << true << false;
+        QTest::newRow("is_deleted 2")
+            << "clients" << false << QJsonValue(isoPlus(1)) << QJsonValue(2) << true << false;
     }
 
     void whichCopyWins()
@@ -83,7 +97,8 @@ private Q_SLOTS:
         QFETCH(bool, gone);
 
         const QString syncId = newSyncId();
-        QJsonObject row{{QStringLiteral("local_id"), syncId}, {QStringLiteral("is_deleted"), deleted}};
+        QJsonObject row{{QStringLiteral("local_id"), syncId},
+                        {QStringLiteral("is_deleted"), deleted}};
         if (!updatedAt.isUndefined())
             row.insert(QStringLiteral("updated_at"), updatedAt);
         qint64 id = 0;
@@ -99,7 +114,8 @@ private Q_SLOTS:
             const Client after = *clientCollection(fixture->db()).get(id);
             QCOMPARE(after.name == QLatin1String("Nombre del otro"), written && !gone);
             QCOMPARE(after.isDeleted, gone);
-            QCOMPARE(after.lastUpdated, written && readTime(updatedAt) ? *readTime(updatedAt) : kStored);
+            QCOMPARE(after.lastUpdated,
+                     written && readTime(updatedAt) ? *readTime(updatedAt) : kStored);
         } else {
             Quote quote = initQuote();
             quote.date = kStored;
@@ -112,7 +128,8 @@ private Q_SLOTS:
             row.insert(QStringLiteral("notes"), QStringLiteral("del otro"));
             apply(collection, {row}, applyPulledQuote);
             const Quote after = *quoteCollection(fixture->db()).get(id);
-            QCOMPARE(after.notes.value_or(QString()) == QLatin1String("del otro"), written && !gone);
+            QCOMPARE(after.notes.value_or(QString()) == QLatin1String("del otro"),
+                     written && !gone);
             QCOMPARE(after.isDeleted, gone);
         }
     }
@@ -163,24 +180,29 @@ private Q_SLOTS:
         fixture->store(holder);
         const QString takenBarcode = newSyncId();
         const QList<QJsonObject> products{
-            {{QStringLiteral("local_id"), takenBarcode}, {QStringLiteral("barcode"), QStringLiteral("7790101")}},
-            {{QStringLiteral("local_id"), newSyncId()}, {QStringLiteral("barcode"), QStringLiteral("7790102")}},
+            {{QStringLiteral("local_id"), takenBarcode},
+             {QStringLiteral("barcode"), QStringLiteral("7790101")}},
+            {{QStringLiteral("local_id"), newSyncId()},
+             {QStringLiteral("barcode"), QStringLiteral("7790102")}},
         };
         apply(QStringLiteral("products"), products, applyPulledProduct);
         // A later row for the first product takes a barcode another product holds.
-        const QJsonObject clash{{QStringLiteral("local_id"), takenBarcode},
-                                {QStringLiteral("barcode"), QStringLiteral("7790100")},
-                                {QStringLiteral("updated_at"), QStringLiteral("2030-01-01T00:00:00.000")}};
+        const QJsonObject clash{
+            {QStringLiteral("local_id"), takenBarcode},
+            {QStringLiteral("barcode"), QStringLiteral("7790100")},
+            {QStringLiteral("updated_at"), QStringLiteral("2030-01-01T00:00:00.000")}};
         const QString badQuote = newSyncId();
         const QList<QJsonObject> quotes{
             {{QStringLiteral("local_id"), badQuote},
              {QStringLiteral("date"), isoPlus(0)},
              {QStringLiteral("total"), 5},
-             {QStringLiteral("items_json"), QStringLiteral("[{\"product_name\":\"x\",\"quantity\":\"dos\"}]")}},
+             {QStringLiteral("items_json"),
+              QStringLiteral("[{\"product_name\":\"x\",\"quantity\":\"dos\"}]")}},
             {{QStringLiteral("local_id"), newSyncId()},
              {QStringLiteral("date"), isoPlus(0)},
              {QStringLiteral("total"), 5},
-             {QStringLiteral("items_json"), QStringLiteral("[{\"product_name\":\"x\",\"quantity\":2}]")}},
+             {QStringLiteral("items_json"),
+              QStringLiteral("[{\"product_name\":\"x\",\"quantity\":2}]")}},
         };
         QCOMPARE(apply(QStringLiteral("quotes"), quotes, applyPulledQuote), 1);
         QCOMPARE(apply(QStringLiteral("products"), {clash}, applyPulledProduct), 0);
@@ -193,8 +215,13 @@ private Q_SLOTS:
     void placeholderClientTakesPaymentsThenTheRealRow()
     {
         const QList<QJsonObject> payments{
-            {{QStringLiteral("local_id"), newSyncId()}, {QStringLiteral("client_document"), QStringLiteral("20555555556")}, {QStringLiteral("amount"), 100}},
-            {{QStringLiteral("local_id"), newSyncId()}, {QStringLiteral("client_document"), QStringLiteral("20555555556")}, {QStringLiteral("amount"), 50}, {QStringLiteral("is_deleted"), 1}},
+            {{QStringLiteral("local_id"), newSyncId()},
+             {QStringLiteral("client_document"), QStringLiteral("20555555556")},
+             {QStringLiteral("amount"), 100}},
+            {{QStringLiteral("local_id"), newSyncId()},
+             {QStringLiteral("client_document"), QStringLiteral("20555555556")},
+             {QStringLiteral("amount"), 50},
+             {QStringLiteral("is_deleted"), 1}},
         };
         QCOMPARE(apply(QStringLiteral("payment_records"), payments, applyPulledPaymentRecord), 2);
         const QList<Client> clients = clientCollection(fixture->db()).query().all();
@@ -206,12 +233,13 @@ private Q_SLOTS:
             QVERIFY(!payment.isDeleted);
         }
 
-        const QJsonObject real{{QStringLiteral("local_id"), newSyncId()},
-                               {QStringLiteral("document_number"), QStringLiteral("20555555556")},
-                               {QStringLiteral("name"), QStringLiteral("Ana Pérez")},
-                               {QStringLiteral("account_type"), QStringLiteral("Responsable Inscripto")},
-                               {QStringLiteral("balance"), 9999},
-                               {QStringLiteral("updated_at"), QStringLiteral("2026-02-01T10:00:00.000")}};
+        const QJsonObject real{
+            {QStringLiteral("local_id"), newSyncId()},
+            {QStringLiteral("document_number"), QStringLiteral("20555555556")},
+            {QStringLiteral("name"), QStringLiteral("Ana Pérez")},
+            {QStringLiteral("account_type"), QStringLiteral("Responsable Inscripto")},
+            {QStringLiteral("balance"), 9999},
+            {QStringLiteral("updated_at"), QStringLiteral("2026-02-01T10:00:00.000")}};
         apply(QStringLiteral("clients"), {real}, applyPulledClient);
         const Client after = *clientCollection(fixture->db()).get(clients.first().id);
         QCOMPARE(after.name, QStringLiteral("Ana Pérez"));

@@ -51,8 +51,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("known");
         QTest::addColumn<int>("firstIndex"); // index into known, -1 for null
         QTest::addColumn<QList<int>>("arrayIndexes");
-        QTest::newRow("first known") << QStringList{" Lácteos ", "Quesos"} << QStringList{"lácteos"} << 0 << QList<int>{0};
-        QTest::newRow("second known") << QStringList{"Lácteos", "Quesos"} << QStringList{"QUESOS"} << -1 << QList<int>{0};
+        QTest::newRow("first known")
+            << QStringList{" Lácteos ", "Quesos"} << QStringList{"lácteos"} << 0 << QList<int>{0};
+        QTest::newRow("second known")
+            << QStringList{"Lácteos", "Quesos"} << QStringList{"QUESOS"} << -1 << QList<int>{0};
         QTest::newRow("none") << QStringList() << QStringList{"Quesos"} << -1 << QList<int>{};
     }
 
@@ -92,28 +94,36 @@ private Q_SLOTS:
         Sale sale = initSale();
         sale.syncId = newSyncId();
         sale.clientId = buyer.id;
-        QCOMPARE(parsed(pushRow(sale, lookups)).value(QLatin1String("client_document")).toString(), buyer.documentNumber);
+        QCOMPARE(parsed(pushRow(sale, lookups)).value(QLatin1String("client_document")).toString(),
+                 buyer.documentNumber);
         sale.clientId.reset();
         QVERIFY(parsed(pushRow(sale, lookups)).value(QLatin1String("client_document")).isNull());
 
         Promotion promotion = initPromotion();
         promotion.comboProductIds = QList<qint64>{first.id, 99999, second.id};
-        QCOMPARE(parsed(pushRow(promotion, lookups)).value(QLatin1String("combo_product_barcodes")).toString(),
+        QCOMPARE(parsed(pushRow(promotion, lookups))
+                     .value(QLatin1String("combo_product_barcodes"))
+                     .toString(),
                  QStringLiteral("[\"A1\",\"A2\"]"));
-        QVERIFY(parsed(pushRow(promotion, lookups)).value(QLatin1String("applicable_product_barcodes")).isNull());
+        QVERIFY(parsed(pushRow(promotion, lookups))
+                    .value(QLatin1String("applicable_product_barcodes"))
+                    .isNull());
 
         Voucher voucher = initVoucher();
         voucher.isDeleted = true;
         QCOMPARE(parsed(pushRow(voucher, lookups)).value(QLatin1String("is_deleted")).toInt(), 0);
 
         Quote quote = initQuote();
-        QCOMPARE(parsed(pushRow(quote, lookups)).value(QLatin1String("items_json")).toString(), QStringLiteral("[]"));
+        QCOMPARE(parsed(pushRow(quote, lookups)).value(QLatin1String("items_json")).toString(),
+                 QStringLiteral("[]"));
 
         StockMovement movement = initStockMovement();
         movement.productId = first.id;
         const QJsonObject movementRow = parsed(pushRow(movement, lookups));
-        QCOMPARE(movementRow.value(QLatin1String("source_machine_id")).toString(), QStringLiteral("WIN-AAAA-BBBB-CCCC"));
-        QCOMPARE(movementRow.value(QLatin1String("product_barcode")).toString(), QStringLiteral("A1"));
+        QCOMPARE(movementRow.value(QLatin1String("source_machine_id")).toString(),
+                 QStringLiteral("WIN-AAAA-BBBB-CCCC"));
+        QCOMPARE(movementRow.value(QLatin1String("product_barcode")).toString(),
+                 QStringLiteral("A1"));
     }
 
     void rowTimesAreLocalIsoText()
@@ -122,7 +132,8 @@ private Q_SLOTS:
         stored.lastUpdated = DateTime::fromLocal(2026, 7, 9, 8, 5, 3, 120450);
         PushLookups lookups(fixture->db(), QStringLiteral("WIN-1"));
         const QJsonObject row = parsed(pushRow(stored, lookups));
-        QCOMPARE(row.value(QLatin1String("updated_at")).toString(), QStringLiteral("2026-07-09T08:05:03.120450"));
+        QCOMPARE(row.value(QLatin1String("updated_at")).toString(),
+                 QStringLiteral("2026-07-09T08:05:03.120450"));
         QCOMPARE(row.value(QLatin1String("is_deleted")).toInt(), 0);
         QVERIFY(row.value(QLatin1String("address")).isNull());
     }
@@ -134,17 +145,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("integer"); // "" for none
         QTest::addColumn<QString>("real");
         QTest::addColumn<bool>("flag");
-        QTest::newRow("number 12") << QJsonValue(12) << "12" << "12" << "12" << false;
-        QTest::newRow("number 1") << QJsonValue(1) << "1" << "1" << "1" << true;
-        QTest::newRow("number 1.0") << QJsonValue(1.0) << "1" << "1" << "1" << true;
-        QTest::newRow("text \"1\"") << QJsonValue("1") << "1" << "1" << "1" << true;
-        QTest::newRow("text \"1.0\"") << QJsonValue("1.0") << "1.0" << "" << "1" << false;
-        QTest::newRow("text \" 2.5 \"") << QJsonValue(" 2.5 ") << " 2.5 " << "" << "2.5" << false;
-        QTest::newRow("true") << QJsonValue(true) << "true" << "" << "" << false;
-        QTest::newRow("text \"true\"") << QJsonValue("true") << "true" << "" << "" << false;
-        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << "<none>" << "" << "" << false;
-        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << "<none>" << "" << "" << false;
-        QTest::newRow("number 2") << QJsonValue(2) << "2" << "2" << "2" << false;
+        QTest::newRow("number 12") << QJsonValue(12) << "12"
+                                   << "12"
+                                   << "12" << false;
+        QTest::newRow("number 1") << QJsonValue(1) << "1"
+                                  << "1"
+                                  << "1" << true;
+        QTest::newRow("number 1.0") << QJsonValue(1.0) << "1"
+                                    << "1"
+                                    << "1" << true;
+        QTest::newRow("text \"1\"") << QJsonValue("1") << "1"
+                                    << "1"
+                                    << "1" << true;
+        QTest::newRow("text \"1.0\"") << QJsonValue("1.0") << "1.0"
+                                      << ""
+                                      << "1" << false;
+        QTest::newRow("text \" 2.5 \"") << QJsonValue(" 2.5 ") << " 2.5 "
+                                        << ""
+                                        << "2.5" << false;
+        QTest::newRow("true") << QJsonValue(true) << "true"
+                              << ""
+                              << "" << false;
+        QTest::newRow("text \"true\"") << QJsonValue("true") << "true"
+                                       << ""
+                                       << "" << false;
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << "<none>"
+                              << ""
+                              << "" << false;
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << "<none>"
+                                 << ""
+                                 << "" << false;
+        QTest::newRow("number 2") << QJsonValue(2) << "2"
+                                  << "2"
+                                  << "2" << false;
     }
 
     void valueReaders()

@@ -44,8 +44,8 @@ class SyncRunsTest : public QObject
 
     SyncClient client()
     {
-        return SyncClient{&computer->db(), cloud->serverUrl() + QStringLiteral("/api"), computer->machineId(),
-                          cloud->accountKey(), SyncTimeLimits{}};
+        return SyncClient{&computer->db(), cloud->serverUrl() + QStringLiteral("/api"),
+                          computer->machineId(), cloud->accountKey(), SyncTimeLimits{}};
     }
     QList<SyncLogEntry> log() { return readSyncLog(home->preferences(), computer->profileId()); }
     int pushRequests()
@@ -59,7 +59,8 @@ class SyncRunsTest : public QObject
     {
         computer->db().write([&](WriteTxn &txn) {
             for (int i = 0; i < count; ++i) {
-                Client made = samples::client(QStringLiteral("23%1").arg(i, 8, 10, QLatin1Char('0')));
+                Client made =
+                    samples::client(QStringLiteral("23%1").arg(i, 8, 10, QLatin1Char('0')));
                 Collection<Client>(computer->db()).put(txn, made);
             }
         });
@@ -70,7 +71,8 @@ private Q_SLOTS:
     {
         home = std::make_unique<TempHome>();
         cloud = std::make_unique<FakeCloudSync>();
-        computer = std::make_unique<SyncComputer>(*home, *cloud, QStringLiteral("caja"), QStringLiteral("WIN-1234-5678-9ABC"));
+        computer = std::make_unique<SyncComputer>(*home, *cloud, QStringLiteral("caja"),
+                                                  QStringLiteral("WIN-1234-5678-9ABC"));
     }
     void cleanup()
     {
@@ -86,7 +88,8 @@ private Q_SLOTS:
         computer->sync();
         QVERIFY(cloud->http().requests().isEmpty());
         QCOMPARE(computer->service().status().phase, SyncPhase::offline);
-        QCOMPARE(computer->service().status().lastError, std::optional<QString>(QStringLiteral("sin clave de cuenta")));
+        QCOMPARE(computer->service().status().lastError,
+                 std::optional<QString>(QStringLiteral("sin clave de cuenta")));
         QVERIFY(!computer->service().status().nextRetry);
     }
 
@@ -108,8 +111,11 @@ private Q_SLOTS:
         QTest::qWait(300);
         computer->service().stop();
         QCOMPARE(pushRequests(), 1);
-        QCOMPARE(computer->service().status().lastError, std::optional<QString>(QStringLiteral("error: cuota excedida")));
-        QCOMPARE(log().first().message, QStringLiteral("OK · enviados 200 · recibidos 0 · errores: error: cuota excedida"));
+        QCOMPARE(computer->service().status().lastError,
+                 std::optional<QString>(QStringLiteral("error: cuota excedida")));
+        QCOMPARE(
+            log().first().message,
+            QStringLiteral("OK · enviados 200 · recibidos 0 · errores: error: cuota excedida"));
         QVERIFY(log().first().isError);
         QCOMPARE(computer->service().status().pendingCount, 450);
     }
@@ -124,7 +130,22 @@ private Q_SLOTS:
         computer->service().stop();
         QCOMPARE(pushRequests(), 3);
         QCOMPARE(cloud->rowCount(QStringLiteral("clients")), 450);
-        QCOMPARE(computer->service().status().message, std::optional<QString>(QStringLiteral("continuación")));
+        QCOMPARE(computer->service().status().message,
+                 std::optional<QString>(QStringLiteral("continuación")));
+    }
+
+    void aRequestDuringARunGivesOneMore()
+    {
+        computer->service().start(); // its first run is out
+        computer->service().runSync(QStringLiteral("venta"));
+        computer->service().runSync(QStringLiteral("cliente"));
+        QTRY_COMPARE(cloud->pullCount(), 2);
+        QTRY_COMPARE(computer->service().status().phase, SyncPhase::idle);
+        QTest::qWait(300);
+        computer->service().stop();
+        QCOMPARE(cloud->pullCount(), 2);
+        QCOMPARE(computer->service().status().message,
+                 std::optional<QString>(QStringLiteral("continuación")));
     }
 
     void failuresWaitLongerEachTime()
@@ -134,7 +155,9 @@ private Q_SLOTS:
         const QList<int> seconds{5, 10, 30, 60, 60};
         for (int wait : seconds) {
             computer->sync();
-            QCOMPARE(log().first().message, QStringLiteral("Sin conexión (error de conexión). Reintento en %1s").arg(wait));
+            QCOMPARE(
+                log().first().message,
+                QStringLiteral("Sin conexión (error de conexión). Reintento en %1s").arg(wait));
             QVERIFY(log().first().isError);
         }
         QCOMPARE(computer->service().status().phase, SyncPhase::offline);
@@ -145,7 +168,8 @@ private Q_SLOTS:
         QVERIFY(!computer->service().status().lastError);
         cloud->setDown(true);
         computer->sync();
-        QCOMPARE(log().first().message, QStringLiteral("Sin conexión (error de conexión). Reintento en 5s"));
+        QCOMPARE(log().first().message,
+                 QStringLiteral("Sin conexión (error de conexión). Reintento en 5s"));
     }
 
     void pushAnswers_data()
@@ -156,17 +180,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("linesResult");
         QTest::addColumn<bool>("marked");
 
-        QTest::newRow("success true, no status nor results") << 200 << QByteArray("{\"success\":true}") << "ok" << "ok" << true;
-        QTest::newRow("lines refused") << 200
-                                       << QByteArray("{\"status\":\"success\",\"results\":{\"sales\":\"ok\",\"sale_items\":\"línea rota\"}}")
-                                       << "ok" << "error: línea rota" << false;
-        QTest::newRow("refused") << 200 << QByteArray("{\"status\":\"error\"}") << "error: rechazado por el servidor"
+        QTest::newRow("success true, no status nor results")
+            << 200 << QByteArray("{\"success\":true}") << "ok"
+            << "ok" << true;
+        QTest::newRow("lines refused")
+            << 200
+            << QByteArray(
+                   "{\"status\":\"success\",\"results\":{\"sales\":\"ok\",\"sale_items\":\"línea rota\"}}")
+            << "ok"
+            << "error: línea rota" << false;
+        QTest::newRow("refused") << 200 << QByteArray("{\"status\":\"error\"}")
+                                 << "error: rechazado por el servidor"
                                  << "error: rechazado por el servidor" << false;
-        QTest::newRow("403 with an error") << 403 << QByteArray("{\"error\":\"cuenta vencida\"}") << "error: cuenta vencida"
-                                           << "error: cuenta vencida" << false;
-        QTest::newRow("403 not JSON") << 403 << QByteArray("<html>") << "error: HTTP 403" << "error: HTTP 403" << false;
-        QTest::newRow("the key repeated") << 403 << QByteArray("{\"error\":\"clave clave-de-prueba inválida\"}")
-                                          << "error: clave … inválida" << "error: clave … inválida" << false;
+        QTest::newRow("403 with an error")
+            << 403 << QByteArray("{\"error\":\"cuenta vencida\"}") << "error: cuenta vencida"
+            << "error: cuenta vencida" << false;
+        QTest::newRow("403 not JSON") << 403 << QByteArray("<html>") << "error: HTTP 403"
+                                      << "error: HTTP 403" << false;
+        QTest::newRow("the key repeated")
+            << 403 << QByteArray("{\"error\":\"clave clave-de-prueba inválida\"}")
+            << "error: clave … inválida"
+            << "error: clave … inválida" << false;
     }
 
     void pushAnswers()
@@ -185,7 +219,8 @@ private Q_SLOTS:
         QCOMPARE(resultOf(result, QStringLiteral("sale_items")), linesResult);
         QCOMPARE(computer->all<Sale>().first().isSynced, marked);
         QCOMPARE(result.marked, status == 200 && salesResult == QLatin1String("ok"));
-        const QJsonObject sent = QJsonDocument::fromJson(cloud->http().requests().first().body).object();
+        const QJsonObject sent =
+            QJsonDocument::fromJson(cloud->http().requests().first().body).object();
         QCOMPARE(sent.keys(), QStringList({"data", "license_key", "machine_id"}));
         QCOMPARE(sent.value(QLatin1String("data")).toObject().keys(),
                  QStringList({"products", "sale_items", "sales", "stock_movements"}));
@@ -200,11 +235,15 @@ private Q_SLOTS:
                 recordStockMovement(txn, 1, QStringLiteral("Ajuste Manual"), made);
             }
         });
-        cloud->http().enqueue(jsonAnswer(200, "{\"status\":\"success\",\"results\":{\"stock_movements\":\"no\"}}"));
+        cloud->http().enqueue(
+            jsonAnswer(200, "{\"status\":\"success\",\"results\":{\"stock_movements\":\"no\"}}"));
         PushResult result = QCoro::waitFor(pushChanges(client()));
         QVERIFY(!computer->all<Product>().first().isSynced);
         QVERIFY(!result.morePending);
-        const QJsonObject data = QJsonDocument::fromJson(cloud->http().requests().first().body).object().value(QLatin1String("data")).toObject();
+        const QJsonObject data = QJsonDocument::fromJson(cloud->http().requests().first().body)
+                                     .object()
+                                     .value(QLatin1String("data"))
+                                     .toObject();
         QCOMPARE(data.value(QLatin1String("stock_movements")).toArray().size(), 250);
 
         result = QCoro::waitFor(pushChanges(client()));
@@ -242,14 +281,22 @@ private Q_SLOTS:
             return "{\"status\":\"success\",\"server_timestamp\":\"2026-05-01T10:00:00.000Z\",\"data\":{\"clients\":["
                    + QByteArray(row).replace("%1", QByteArray::number(n)) + "]}" + tail + "}";
         };
-        QTest::newRow("has_more with empty cursors ends") << QList<QByteArray>{page(1, ",\"has_more\":true,\"cursors\":{}")} << true << 1 << qint64(1);
-        QTest::newRow("has_more 1 ends") << QList<QByteArray>{page(1, ",\"has_more\":1,\"cursors\":{\"c\":1}")} << true << 1 << qint64(1);
+        QTest::newRow("has_more with empty cursors ends")
+            << QList<QByteArray>{page(1, ",\"has_more\":true,\"cursors\":{}")} << true << 1
+            << qint64(1);
+        QTest::newRow("has_more 1 ends")
+            << QList<QByteArray>{page(1, ",\"has_more\":1,\"cursors\":{\"c\":1}")} << true << 1
+            << qint64(1);
         QTest::newRow("rows under changes")
-            << QList<QByteArray>{"{\"success\":true,\"changes\":{\"clients\":[" + QByteArray(row).replace("%1", "7") + "]}}"}
+            << QList<QByteArray>{"{\"success\":true,\"changes\":{\"clients\":["
+                                 + QByteArray(row).replace("%1", "7") + "]}}"}
             << true << 1 << qint64(1);
-        QTest::newRow("status error") << QList<QByteArray>{"{\"status\":\"error\"}"} << false << 1 << qint64(0);
+        QTest::newRow("status error")
+            << QList<QByteArray>{"{\"status\":\"error\"}"} << false << 1 << qint64(0);
         QTest::newRow("page 2 refused: not ok, page 1 kept")
-            << QList<QByteArray>{page(1, ",\"has_more\":true,\"cursors\":{\"c\":1}"), "{\"status\":\"error\"}"} << false << 2 << qint64(1);
+            << QList<QByteArray>{page(1, ",\"has_more\":true,\"cursors\":{\"c\":1}"),
+                                 "{\"status\":\"error\"}"}
+            << false << 2 << qint64(1);
     }
 
     void pullPaging()
@@ -267,10 +314,12 @@ private Q_SLOTS:
         QCOMPARE(result.ok, ok);
         QCOMPARE(int(cloud->http().requests().size()), requests);
         QCOMPARE(Collection<Client>(computer->db()).count(), clients);
-        const QJsonObject first = QJsonDocument::fromJson(cloud->http().requests().first().body).object();
+        const QJsonObject first =
+            QJsonDocument::fromJson(cloud->http().requests().first().body).object();
         QCOMPARE(first.value(QLatin1String("limit")).toInt(), 500);
         QCOMPARE(first.value(QLatin1String("cursors")).toObject(), QJsonObject());
-        QCOMPARE(first.value(QLatin1String("last_sync")).toString(), QStringLiteral("2000-01-01T00:00:00.000"));
+        QCOMPARE(first.value(QLatin1String("last_sync")).toString(),
+                 QStringLiteral("2000-01-01T00:00:00.000"));
     }
 
     void firstPageFailingFailsThePull()
@@ -286,9 +335,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("since");
         QTest::newRow("none") << QString() << QStringLiteral("2000-01-01T00:00:00.000");
-        QTest::newRow("local time") << QStringLiteral("2026-03-04T12:00:00.000") << QStringLiteral("2026-03-04T11:58:00.000");
-        QTest::newRow("UTC") << QStringLiteral("2026-03-04T12:00:00Z") << QStringLiteral("2026-03-04T11:58:00.000Z");
-        QTest::newRow("microseconds") << QStringLiteral("2026-03-04T12:00:00.000250") << QStringLiteral("2026-03-04T11:58:00.000250");
+        QTest::newRow("local time") << QStringLiteral("2026-03-04T12:00:00.000")
+                                    << QStringLiteral("2026-03-04T11:58:00.000");
+        QTest::newRow("UTC") << QStringLiteral("2026-03-04T12:00:00Z")
+                             << QStringLiteral("2026-03-04T11:58:00.000Z");
+        QTest::newRow("microseconds") << QStringLiteral("2026-03-04T12:00:00.000250")
+                                      << QStringLiteral("2026-03-04T11:58:00.000250");
         QTest::newRow("not a time") << QStringLiteral("ayer") << QStringLiteral("ayer");
     }
 
@@ -304,10 +356,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("base");
         const QString fallback = QStringLiteral("https://nube.invalid/api");
-        QTest::newRow("plain") << "https://sync.tienda.ar" << "https://sync.tienda.ar/api";
-        QTest::newRow("/api/") << "https://sync.tienda.ar/api/" << "https://sync.tienda.ar/api";
-        QTest::newRow("/api") << "https://sync.tienda.ar/api" << "https://sync.tienda.ar/api";
-        QTest::newRow("/") << "https://sync.tienda.ar/" << "https://sync.tienda.ar/api";
+        QTest::newRow("plain") << "https://sync.tienda.ar"
+                               << "https://sync.tienda.ar/api";
+        QTest::newRow("/api/") << "https://sync.tienda.ar/api/"
+                               << "https://sync.tienda.ar/api";
+        QTest::newRow("/api") << "https://sync.tienda.ar/api"
+                              << "https://sync.tienda.ar/api";
+        QTest::newRow("/") << "https://sync.tienda.ar/"
+                           << "https://sync.tienda.ar/api";
         QTest::newRow("empty") << "" << fallback;
         QTest::newRow("placeholder") << "https://tu-servidor.ejemplo.com/api" << fallback;
     }
@@ -316,7 +372,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, setting);
         QFETCH(QString, base);
-        QCOMPARE(syncBaseUrl(CloudAccountSettings{setting, QStringLiteral("k"), QStringLiteral("https://nube.invalid/api"),
+        QCOMPARE(syncBaseUrl(CloudAccountSettings{setting, QStringLiteral("k"),
+                                                  QStringLiteral("https://nube.invalid/api"),
                                                   QStringLiteral("tu-servidor.ejemplo.com")}),
                  base);
     }
@@ -337,8 +394,10 @@ private Q_SLOTS:
 
     void errorReasons()
     {
-        QCOMPARE(describeSyncError(SyncNetworkError(QStringLiteral("sin red"))), QStringLiteral("sin red"));
-        QCOMPARE(describeSyncError(std::runtime_error("primera\nsegunda")), QStringLiteral("primera"));
+        QCOMPARE(describeSyncError(SyncNetworkError(QStringLiteral("sin red"))),
+                 QStringLiteral("sin red"));
+        QCOMPARE(describeSyncError(std::runtime_error("primera\nsegunda")),
+                 QStringLiteral("primera"));
     }
 };
 

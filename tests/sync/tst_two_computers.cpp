@@ -70,8 +70,10 @@ private Q_SLOTS:
     {
         home = std::make_unique<TempHome>();
         cloud = std::make_unique<FakeCloudSync>();
-        a = std::make_unique<SyncComputer>(*home, *cloud, QStringLiteral("caja_a"), QStringLiteral("WIN-AAAA-0000-0001"));
-        b = std::make_unique<SyncComputer>(*home, *cloud, QStringLiteral("caja_b"), QStringLiteral("WIN-BBBB-0000-0002"));
+        a = std::make_unique<SyncComputer>(*home, *cloud, QStringLiteral("caja_a"),
+                                           QStringLiteral("WIN-AAAA-0000-0001"));
+        b = std::make_unique<SyncComputer>(*home, *cloud, QStringLiteral("caja_b"),
+                                           QStringLiteral("WIN-BBBB-0000-0002"));
     }
 
     void cleanup()
@@ -137,12 +139,14 @@ private Q_SLOTS:
             a->store(client(QStringLiteral("2030%1").arg(i, 4, 10, QLatin1Char('0'))));
         a->sync();
         cloud->setPageSize(5);
-        cloud->failPullPage(3, dropped ? ScriptedAnswer::dropConnection() : ScriptedAnswer::withStatus(500));
+        cloud->failPullPage(3, dropped ? ScriptedAnswer::dropConnection()
+                                       : ScriptedAnswer::withStatus(500));
         b->sync();
         QCOMPARE(b->service().status().phase, SyncPhase::offline);
         QVERIFY(productOn(*b, QStringLiteral("779300")));
         QCOMPARE(productOn(*b, QStringLiteral("779300"))->stock, 0.0);
-        QVERIFY(!home->preferences().stringValue(QStringLiteral("caja_b:sync_last_server_timestamp")));
+        QVERIFY(
+            !home->preferences().stringValue(QStringLiteral("caja_b:sync_last_server_timestamp")));
 
         b->sync();
         QCOMPARE(b->service().status().phase, SyncPhase::idle);
@@ -151,28 +155,33 @@ private Q_SLOTS:
         QCOMPARE(b->all<StockMovement>().size(), 1);
         QCOMPARE(b->all<StockMovement>().first().syncId, stockBaseSyncId(*pulled.syncId));
         QCOMPARE(b->all<Client>().size(), 20);
-        QVERIFY(home->preferences().stringValue(QStringLiteral("caja_b:sync_last_server_timestamp")));
+        QVERIFY(
+            home->preferences().stringValue(QStringLiteral("caja_b:sync_last_server_timestamp")));
     }
 
     void twoHundredFiftyPagesGoOnFromTheCursors()
     {
         QList<QJsonObject> rows;
         for (int i = 0; i < 250; ++i) {
-            rows.append(QJsonObject{{QStringLiteral("local_id"), newSyncId()},
-                                    {QStringLiteral("document_number"), QStringLiteral("27%1").arg(i, 6, 10, QLatin1Char('0'))},
-                                    {QStringLiteral("name"), QStringLiteral("Cliente %1").arg(i)},
-                                    {QStringLiteral("updated_at"), QStringLiteral("2026-03-01T10:00:00.000")}});
+            rows.append(QJsonObject{
+                {QStringLiteral("local_id"), newSyncId()},
+                {QStringLiteral("document_number"),
+                 QStringLiteral("27%1").arg(i, 6, 10, QLatin1Char('0'))},
+                {QStringLiteral("name"), QStringLiteral("Cliente %1").arg(i)},
+                {QStringLiteral("updated_at"), QStringLiteral("2026-03-01T10:00:00.000")}});
         }
         cloud->storeRows(QStringLiteral("clients"), rows);
         cloud->setPageSize(1);
         b->sync();
         QCOMPARE(b->all<Client>().size(), 100);
-        QVERIFY(!home->preferences().stringValue(QStringLiteral("caja_b:sync_last_server_timestamp")));
+        QVERIFY(
+            !home->preferences().stringValue(QStringLiteral("caja_b:sync_last_server_timestamp")));
         b->sync();
         b->sync();
         QCOMPARE(b->all<Client>().size(), 250);
         QCOMPARE(cloud->pullCount(), 250);
-        QVERIFY(home->preferences().stringValue(QStringLiteral("caja_b:sync_last_server_timestamp")));
+        QVERIFY(
+            home->preferences().stringValue(QStringLiteral("caja_b:sync_last_server_timestamp")));
     }
 
     void productEditedOnBothTakesTheLaterEdit()
@@ -211,7 +220,8 @@ private Q_SLOTS:
     void stockStartsEqualAndEndsAsTheSumOfMovements()
     {
         QFETCH(QString, start);
-        Product made = a->store(product(QStringLiteral("779500"), start == QLatin1String("ninguno") ? 40 : 0));
+        Product made =
+            a->store(product(QStringLiteral("779500"), start == QLatin1String("ninguno") ? 40 : 0));
         if (start == QLatin1String("carga")) {
             a->db().write([&](WriteTxn &txn) {
                 made.stock = 40;
@@ -267,7 +277,8 @@ private Q_SLOTS:
         for (SyncComputer *computer : {a.get(), b.get()}) {
             const Sale there = *computer->bySyncId<Sale>(*sold.syncId);
             QVERIFY(there.isReturned);
-            QCOMPARE(there.deliveryNote.value_or(QString()), QStringLiteral("Entregar por la tarde"));
+            QCOMPARE(there.deliveryNote.value_or(QString()),
+                     QStringLiteral("Entregar por la tarde"));
             QCOMPARE(there.items.size(), 1);
             QCOMPARE(there.items[0].returnedQuantity, 2.0);
         }
@@ -386,11 +397,12 @@ private Q_SLOTS:
         for (SyncComputer *computer : {a.get(), b.get()}) {
             QCOMPARE(computer->bySyncId<Voucher>(*voucher.syncId)->remainingAmount, -100.0);
             const QList<SyncLogEntry> log = readSyncLog(home->preferences(), computer->profileId());
-            const auto warning = std::find_if(log.cbegin(), log.cend(), [](const SyncLogEntry &entry) {
-                return entry.isWarning;
-            });
+            const auto warning =
+                std::find_if(log.cbegin(), log.cend(),
+                             [](const SyncLogEntry &entry) { return entry.isWarning; });
             QVERIFY(warning != log.cend());
-            QCOMPARE(warning->message, QStringLiteral("El vale VCH-0000ABCD quedó con saldo negativo: $-100.00"));
+            QCOMPARE(warning->message,
+                     QStringLiteral("El vale VCH-0000ABCD quedó con saldo negativo: $-100.00"));
         }
         expectNothingPending();
         Q_UNUSED(made);
