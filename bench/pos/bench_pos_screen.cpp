@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <time.h>
 
 namespace {
 
@@ -60,19 +61,43 @@ Product product(int i)
     return p;
 }
 
-double milliseconds(const std::function<void()> &work)
+// The processor time of this thread: on a machine busy with other work it tells the step's
+// own cost, which the wall-clock time mixes with the waits for a processor.
+double threadCpuMilliseconds()
 {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-void summary(const char *what, QList<double> times)
+struct Times
 {
-    std::sort(times.begin(), times.end());
-    std::printf("%-52s median %7.2f ms   max %7.2f ms   (%lld runs)\n", what,
-                times.at(times.size() / 2), times.last(), qlonglong(times.size()));
+    QList<double> wall;
+    QList<double> cpu;
+};
+
+double milliseconds(const std::function<void()> &work, Times *times = nullptr)
+{
+    const double cpuStart = threadCpuMilliseconds();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const double wall =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (times) {
+        times->wall << wall;
+        times->cpu << threadCpuMilliseconds() - cpuStart;
+    }
+    return wall;
+}
+
+void summary(const char *what, Times times)
+{
+    std::sort(times.wall.begin(), times.wall.end());
+    std::sort(times.cpu.begin(), times.cpu.end());
+    std::printf(
+        "%-50s wall median %6.2f max %6.2f ms | cpu median %6.2f max %6.2f ms (%lld runs)\n", what,
+        times.wall.at(times.wall.size() / 2), times.wall.last(), times.cpu.at(times.cpu.size() / 2),
+        times.cpu.last(), qlonglong(times.wall.size()));
 }
 
 } // namespace
@@ -120,26 +145,27 @@ int main(int argc, char *argv[])
     QTest::qWaitForWindowExposed(&screen);
     QLineEdit *field = screen.productsPane()->searchField();
     FloatingList *results = screen.productsPane()->resultList();
-    QList<double> keystrokes;
-    QList<double> firstKeystrokes;
+    Times keystrokes;
+    Times firstKeystrokes;
     const QString word = QStringLiteral("prueba 99999");
     for (int round = 0; round < 5; ++round) {
         field->clear();
         for (int i = 0; i < word.size(); ++i) {
-            const double ms = milliseconds([&] {
-                QTest::keyClick(field, word.at(i).toLatin1());
-                results->repaint();
-            });
-            keystrokes << ms;
-            if (i == 0)
-                firstKeystrokes << ms;
+            // Between two keys the event loop runs, as it does while a person types.
+            QTest::qWait(30);
+            milliseconds(
+                [&] {
+                    QTest::keyClick(field, word.at(i).toLatin1());
+                    results->repaint();
+                },
+                i == 0 ? &firstKeystrokes : &keystrokes);
         }
     }
     std::printf("first keystroke lists %d products\n", kProducts);
-    summary("keystroke: filter and repaint the result list", keystrokes);
+    summary("later keystroke: filter, repaint the result list", keystrokes);
     summary("first keystroke of a word (matches every product)", firstKeystrokes);
 
-    QList<double> scans;
+    Times scans;
     for (int round = 0; round < kScans; ++round) {
         pos.cart().clearCart();
         for (int i = 0; i < kCartLines; ++i)
@@ -147,10 +173,12 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
         const Product &next = products.at(kCartLines + round);
         field->setText(next.variants->first().sku);
-        scans << milliseconds([&] {
-            QTest::keyClick(field, Qt::Key_Return);
-            screen.cartPane()->repaint();
-        });
+        milliseconds(
+            [&] {
+                QTest::keyClick(field, Qt::Key_Return);
+                screen.cartPane()->repaint();
+            },
+            &scans);
     }
     summary("scan Enter: new row of a 50-line cart shown", scans);
     ShellState::setInstance(nullptr);

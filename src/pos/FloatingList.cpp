@@ -58,6 +58,10 @@ QSize TwoLineDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
 FloatingList::FloatingList(QWidget *parent) : QListView(parent)
 {
     setUniformItemSizes(true);
+    // A search may list the whole catalogue: the rows are laid out in batches between events,
+    // so a keystroke waits only for the first ones.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(200);
     setItemDelegate(new TwoLineDelegate(this));
     setFocusPolicy(Qt::NoFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);

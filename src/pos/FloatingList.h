@@ -17,8 +17,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 
-// A list of options that floats over its parent, under a field. Its rows are all as high, so
-// a long list costs no more than the rows on screen.
+// A list of options that floats over its parent, under a field. Its rows are all as high and
+// laid out in batches, so a long list costs little more than the rows on screen.
 class FloatingList final : public QListView
 {
     Q_OBJECT

@@ -5,7 +5,6 @@
 
 #include "data/Money.h"
 #include "data/ProductStock.h"
-#include "ui/Icons.h"
 
 QString productResultDetail(const Product &product)
 {

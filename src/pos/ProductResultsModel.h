@@ -2,7 +2,10 @@
 
 #include "ProductSearch.h"
 
+#include "ui/Icons.h"
+
 #include <QAbstractListModel>
+#include <QIcon>
 
 #include <memory>
 
@@ -27,6 +30,9 @@ private:
     std::shared_ptr<const PreparedProducts> m_products;
     QString m_text;
     QList<qsizetype> m_rows;
+    // Painted in the theme's colours whenever shown, so made once.
+    QIcon m_productIcon = themedIcon(IconKind::ShoppingBag, IconTone::Primary);
+    QIcon m_variantsIcon = themedIcon(IconKind::Variants, IconTone::Primary);
 };
 
 // The detail line of a result.

@@ -73,7 +73,9 @@ QList<qsizetype> PreparedProducts::search(const QString &text, const QList<qsize
         return found;
     const QString query = text.toLower();
     const QStringView texts(m_searchTexts);
-    if (within) {
+    // Over a large part of the list one pass through the joined texts is quicker than a
+    // search in each product's texts, and finds the same products.
+    if (within && within->size() < m_products.size() / 4) {
         found.reserve(within->size());
         for (qsizetype i : *within) {
             if (texts.mid(m_textStarts.at(i), m_textStarts.at(i + 1) - m_textStarts.at(i))

@@ -87,7 +87,8 @@ private Q_SLOTS:
             << QStringLiteral("Sin categ") << QList<qint64>{};
         QTest::newRow("blanks count") << QStringLiteral(" mate") << QList<qint64>{1};
         QTest::newRow("no match across two texts") << QStringLiteral("mate7790") << QList<qint64>{};
-        QTest::newRow("no match across two products") << QStringLiteral("almacénñandú") << QList<qint64>{};
+        QTest::newRow("no match across two products")
+            << QStringLiteral("almacénñandú") << QList<qint64>{};
         QTest::newRow("empty text") << QString() << QList<qint64>{};
     }
     void search()
@@ -98,11 +99,28 @@ private Q_SLOTS:
         QCOMPARE(idsOf(prepared, prepared.search(text)), ids);
     }
 
+    void narrowingFindsWhatAFullSearchFinds_data()
+    {
+        QTest::addColumn<int>("others");
+
+        QTest::newRow("most products still match") << 0;
+        QTest::newRow("few of many products match") << 60;
+    }
     void narrowingFindsWhatAFullSearchFinds()
     {
-        const PreparedProducts prepared = catalogue();
+        QFETCH(int, others);
+
+        QList<Product> products = catalogue().products();
+        for (int i = 0; i < others; ++i)
+            products.append(
+                product(100 + i, QStringLiteral("Cosa %1").arg(i), QString::number(100 + i)));
+        const PreparedProducts prepared(products);
         const QList<qsizetype> first = prepared.search(QStringLiteral("r"));
-        QCOMPARE(prepared.search(QStringLiteral("re"), &first), prepared.search(QStringLiteral("re")));
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(prepared.search(QStringLiteral("re"), &first),
+                 prepared.search(QStringLiteral("re")));
+        // Remera, Cuaderno (barcode rem-roja), Taza (sku REM-ROJA).
+        QCOMPARE(prepared.search(QStringLiteral("re"), &first).size(), 3);
     }
 
     void findCode_data()
@@ -111,9 +129,10 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("productId");
         QTest::addColumn<QString>("sku");
 
-        QTest::newRow("barcode with blanks") << QStringLiteral("  7790001 \t") << qint64(1) << QString();
-        QTest::newRow("variant sku in another case") << QStringLiteral("tz-1") << qint64(5)
-                                                     << QStringLiteral("TZ-1");
+        QTest::newRow("barcode with blanks")
+            << QStringLiteral("  7790001 \t") << qint64(1) << QString();
+        QTest::newRow("variant sku in another case")
+            << QStringLiteral("tz-1") << qint64(5) << QStringLiteral("TZ-1");
         QTest::newRow("a barcode wins over another product's sku")
             << QStringLiteral("REM-ROJA") << qint64(4) << QString();
         QTest::newRow("sku of a product not sold through variants")
@@ -146,10 +165,12 @@ private Q_SLOTS:
     void priceListNames()
     {
         Product a = product(1, QStringLiteral("A"), QStringLiteral("1"));
-        a.customPrices = QList<PriceTier>{{QStringLiteral(" Mayorista"), 1.0}, {QString(), 2.0},
+        a.customPrices = QList<PriceTier>{{QStringLiteral(" Mayorista"), 1.0},
+                                          {QString(), 2.0},
                                           {QStringLiteral("Minorista"), 3.0}};
         Product b = product(2, QStringLiteral("B"), QStringLiteral("2"));
-        b.customPrices = QList<PriceTier>{{QStringLiteral("Mayorista"), 1.0}, {std::nullopt, 2.0},
+        b.customPrices = QList<PriceTier>{{QStringLiteral("Mayorista"), 1.0},
+                                          {std::nullopt, 2.0},
                                           {QStringLiteral("Distribuidor"), 3.0}};
         QCOMPARE(PreparedProducts({a}).priceListNames(),
                  QStringList({QStringLiteral("Minorista"), QStringLiteral("Mayorista")}));
