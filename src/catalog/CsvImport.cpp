@@ -183,7 +183,6 @@ QCoro::Task<CsvAnalysis> analyzeCsvFile(const ProductRepository &products, QStri
     }
     analysis.mapping = detectCsvColumns(rows);
     const Collection<Product> collection = productCollection(products.database());
-    const QSet<QString> liveCodes = barcodesOf(filterProductsNotDeleted(collection.query()));
     const QSet<QString> deletedCodes = barcodesOf(filterProductsDeleted(collection.query()));
     const QString codePrefix = QString::number(DateTime::now().microsecondsSinceEpoch() / 1000);
     const int total = int(rows.size()) - 1;
@@ -197,8 +196,8 @@ QCoro::Task<CsvAnalysis> analyzeCsvFile(const ProductRepository &products, QStri
         if (isBlankRow(cells))
             continue;
         std::variant<CsvImportRow, QString> read = readRow(analysis.mapping, cells, index, codePrefix);
-        if (auto *row = std::get_if<CsvImportRow>(&read);
-            row && deletedCodes.contains(row->code) && !liveCodes.contains(row->code))
+        // Barcodes are unique: a deleted product's code belongs to no live product.
+        if (auto *row = std::get_if<CsvImportRow>(&read); row && deletedCodes.contains(row->code))
             read = QStringLiteral("el código \"%1\" es de un producto eliminado.").arg(row->code);
         if (auto *problem = std::get_if<QString>(&read))
             analysis.problems.append(QStringLiteral("Fila %1: ").arg(index + 1) + *problem);
