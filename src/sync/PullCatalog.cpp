@@ -250,7 +250,7 @@ bool applyPulledClient(PullContext &context, WriteTxn &txn, const QJsonObject &r
         created.balance = readDouble(rowValue(row, "balance")).value_or(0);
         settleNewFromRow(created, localId, row);
         clients.put(txn, created);
-        context.chain->clientsFromRows.insert(created.id);
+        context.chain->fromRows.clients.insert(created.id);
         return true;
     }
     const RowEffect effect = knownRowEffect(*client, row, false);

@@ -10,6 +10,15 @@
 
 #include <optional>
 
+// Records created from a pulled row: that row's totals already hold the amounts of the
+// records that change them, so those are not added again.
+struct RecordsFromRows
+{
+    QSet<qint64> clients;
+    QSet<qint64> vouchers;
+    QSet<qint64> drivers;
+};
+
 // What one chain of pull pages gathers until its last page. A run that stops at the page
 // limit hands it to the next run, which goes on from its cursors.
 struct PullChain
@@ -26,11 +35,9 @@ struct PullChain
     QList<QString> stockBaseOrder;
     QHash<QString, double> stockBase;
     QSet<QString> touchedProducts; // a pulled movement was applied to them
-    // Records created from a row in this chain: that row's totals already hold the amounts
-    // of the records that change them, so those are not added again.
-    QSet<qint64> clientsFromRows;
-    QSet<qint64> vouchersFromRows;
-    QSet<qint64> driversFromRows;
+    // Created in this chain, or in a chain that failed since the last complete one (whose
+    // records come again).
+    RecordsFromRows fromRows;
 };
 
 // What a pull tells the run's log beyond its counts.

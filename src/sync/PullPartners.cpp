@@ -81,7 +81,7 @@ bool applyPulledPaymentRecord(PullContext &context, WriteTxn &txn, const QJsonOb
         created.date = readTime(rowValue(row, "date")).value_or(DateTime::now());
         created.amount = readDouble(rowValue(row, "amount")).value_or(0);
         payments.put(txn, created);
-        addToBalance<Client>(txn, clientId, context.chain->clientsFromRows, -created.amount);
+        addToBalance<Client>(txn, clientId, context.chain->fromRows.clients, -created.amount);
         return true;
     }
     // Payments are never deleted by a pull.
@@ -115,9 +115,9 @@ bool applyPulledBalanceAdjustment(PullContext &context, WriteTxn &txn, const QJs
     }
     created.logisticsProviderId = driverIdOf(db, row, "driver_local_id");
     Collection<BalanceAdjustment>(db).put(txn, created);
-    addToBalance<Client>(txn, created.clientId, context.chain->clientsFromRows, created.amount);
+    addToBalance<Client>(txn, created.clientId, context.chain->fromRows.clients, created.amount);
     addToBalance<LogisticsProvider>(txn, created.logisticsProviderId,
-                                    context.chain->driversFromRows, created.amount);
+                                    context.chain->fromRows.drivers, created.amount);
     return true;
 }
 
@@ -143,7 +143,7 @@ bool applyPulledLogisticsProvider(PullContext &context, WriteTxn &txn, const QJs
         created.paymentType = rowText(row, "payment_type").value_or(QStringLiteral("FIXED_AMOUNT"));
         created.createdAt = readTime(rowValue(row, "created_at")).value_or(DateTime::now());
         drivers.put(txn, created);
-        context.chain->driversFromRows.insert(created.id);
+        context.chain->fromRows.drivers.insert(created.id);
         return true;
     }
     const RowEffect effect = knownRowEffect(*driver, row, false);
@@ -224,7 +224,7 @@ bool applyPulledDeliveryRoute(PullContext &context, WriteTxn &txn, const QJsonOb
     settleFromRow(*route, row, effect);
     routes.put(txn, *route);
     // The driver's fee moves the driver's balance by its change, once.
-    addToBalance<LogisticsProvider>(txn, route->driverId, context.chain->driversFromRows,
+    addToBalance<LogisticsProvider>(txn, route->driverId, context.chain->fromRows.drivers,
                                     costOf(*route) - costBefore);
     return true;
 }
@@ -249,7 +249,7 @@ bool applyPulledLogisticsPayment(PullContext &context, WriteTxn &txn, const QJso
         created.description = rowText(row, "notes");
         created.paymentMethod = QStringLiteral("Efectivo");
         payments.put(txn, created);
-        addToBalance<LogisticsProvider>(txn, driver, context.chain->driversFromRows,
+        addToBalance<LogisticsProvider>(txn, driver, context.chain->fromRows.drivers,
                                         -created.amount);
         return true;
     }

@@ -110,7 +110,7 @@ void applySaleAmounts(PullContext &context, WriteTxn &txn, const Sale &sale)
 {
     Database &db = *context.db;
     if (sale.paymentMethod == currentAccountMethod() && sale.clientId
-        && !context.chain->clientsFromRows.contains(*sale.clientId)) {
+        && !context.chain->fromRows.clients.contains(*sale.clientId)) {
         const Collection<Client> clients(db);
         if (std::optional<Client> client = clients.get(*sale.clientId)) {
             const double owed =
@@ -126,7 +126,7 @@ void applySaleAmounts(PullContext &context, WriteTxn &txn, const Sale &sale)
     const Collection<Voucher> vouchers(db);
     for (qsizetype i = 0; i < codes.size() && left > 0; ++i) {
         std::optional<Voucher> voucher = findByText<Voucher>(db, QStringLiteral("code"), codes[i]);
-        if (!voucher || context.chain->vouchersFromRows.contains(voucher->id))
+        if (!voucher || context.chain->fromRows.vouchers.contains(voucher->id))
             continue;
         // The last code takes what the others could not give, below 0 if need be.
         const bool last = i == codes.size() - 1;
@@ -322,7 +322,7 @@ bool applyPulledVoucher(PullContext &context, WriteTxn &txn, const QJsonObject &
                                                               rowText(row, "origin_sale_sync_id"));
         created.saleIdOrigin = origin ? std::optional<qint64>(origin->id) : std::nullopt;
         vouchers.put(txn, created);
-        context.chain->vouchersFromRows.insert(created.id);
+        context.chain->fromRows.vouchers.insert(created.id);
         return true;
     }
     // Vouchers are never deleted by a pull; their remainder moves only by the sales spending them.

@@ -166,6 +166,8 @@ QCoro::Task<> SyncService::runOnce(QString reason)
     });
     bool follow = false;
     std::optional<QString> failure;
+    PullChain chain;
+    chain.fromRows = m_fromFailedChains;
     try {
         const CloudAccountSettings settings = m_context.cloudSettings();
         if (settings.accountKey.trimmed().isEmpty()) {
@@ -183,7 +185,6 @@ QCoro::Task<> SyncService::runOnce(QString reason)
         const PushResult push = co_await pushChanges(client);
 
         PreferenceStore &preferences = *m_context.preferences;
-        PullChain chain;
         if (m_continuing) {
             chain = std::move(*m_continuing);
             m_continuing.reset();
@@ -195,11 +196,14 @@ QCoro::Task<> SyncService::runOnce(QString reason)
         PullReport report;
         const PullResult pull = co_await pullChanges(client, chain, report);
         if (!pull.ok) {
+            m_fromFailedChains = chain.fromRows;
             scheduleRetry(QStringLiteral("pull sin respuesta"));
             co_return;
         }
         if (pull.chainEnded && pull.serverTimestamp)
             preferences.setString(serverTimestampKey(m_context.profileId), *pull.serverTimestamp);
+        if (pull.chainEnded)
+            m_fromFailedChains = RecordsFromRows();
         if (pull.pageLimit)
             m_continuing = std::move(chain);
         m_retryCount = 0;
@@ -250,6 +254,7 @@ QCoro::Task<> SyncService::runOnce(QString reason)
     }
     if (failure) {
         m_continuing.reset();
+        m_fromFailedChains = chain.fromRows;
         scheduleRetry(*failure);
         co_return;
     }

@@ -59,6 +59,8 @@ private:
     qint64 m_retryCount = 0;
     // A pull chain stopped at the page limit, which the next run goes on with.
     std::optional<PullChain> m_continuing;
+    // The records a failed chain created from rows, handed to the chain that pulls them again.
+    RecordsFromRows m_fromFailedChains;
 };
 
 // The pending records per collection key (non-zero only, in push order): records not yet

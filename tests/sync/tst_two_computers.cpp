@@ -159,6 +159,28 @@ private Q_SLOTS:
             home->preferences().stringValue(QStringLiteral("caja_b:sync_last_server_timestamp")));
     }
 
+    void clientTakenFromItsRowBeforeACutCountsItsSaleOnce()
+    {
+        cloud->storeRows(QStringLiteral("clients"), {{{"local_id", newSyncId()},
+                                                      {"document_number", "20999999990"},
+                                                      {"name", "Rita"},
+                                                      {"balance", 1000},
+                                                      {"updated_at", "2026-03-01T10:00:00.000"}}});
+        cloud->storeRows(QStringLiteral("sales"), {{{"local_id", newSyncId()},
+                                                    {"sale_date", "2026-03-01T09:59:00.000"},
+                                                    {"total_amount", 1000},
+                                                    {"payment_method", "Cuenta Corriente"},
+                                                    {"client_document", "20999999990"}}});
+        cloud->setPageSize(1);
+        cloud->failPullPage(2, ScriptedAnswer::withStatus(500));
+        b->sync();
+        QCOMPARE(clientOn(*b, QStringLiteral("20999999990"))->balance, 1000.0);
+        QCOMPARE(b->all<Sale>().size(), 0);
+        b->sync();
+        QCOMPARE(b->all<Sale>().size(), 1);
+        QCOMPARE(clientOn(*b, QStringLiteral("20999999990"))->balance, 1000.0);
+    }
+
     void twoHundredFiftyPagesGoOnFromTheCursors()
     {
         QList<QJsonObject> rows;
