@@ -176,6 +176,8 @@ int main(int argc, char *argv[])
         milliseconds(
             [&] {
                 QTest::keyClick(field, Qt::Key_Return);
+                // The new row's place in the cart's layout, then the pane painted with it.
+                QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
                 screen.cartPane()->repaint();
             },
             &scans);

@@ -165,19 +165,19 @@ void CartPane::showLines()
     const bool canEditPrice = hasPermission(QStringLiteral("pos.discount"));
     const bool rightsChanged = canEditPrice != m_shownCanEditPrice;
     for (int i = 0; i < lines.size(); ++i) {
+        CartLineRow *row = rowAt(i);
         // Only the rows whose line changed are written again: a scan touches one row.
         if (rightsChanged || i >= m_shown.size() || !sameShownLine(m_shown.at(i), lines.at(i)))
-            rowAt(i)->setLine(lines.at(i), canEditPrice);
+            row->setLine(lines.at(i), canEditPrice);
+        if (row->isHidden())
+            row->show();
     }
     m_shown = lines;
     m_shownCanEditPrice = canEditPrice;
-    // A row may hold the button being clicked: it leaves the pane now and goes later.
-    while (m_rows->count() - 1 > lines.size()) {
-        QLayoutItem *item = m_rows->takeAt(int(lines.size()));
-        item->widget()->setParent(nullptr);
-        item->widget()->deleteLater();
-        delete item;
-    }
+    // Rows past the last line wait hidden for the next lines (one may hold the button being
+    // clicked, so none is deleted here).
+    for (int i = int(lines.size()); i < m_rows->count() - 1; ++i)
+        m_rows->itemAt(i)->widget()->hide();
     m_lines->setCurrentIndex(lines.isEmpty() ? 0 : 1);
     updateActions();
 }

@@ -79,6 +79,18 @@ private Q_SLOTS:
         QCOMPARE(names, (QStringList{QStringLiteral("Minorista"), QStringLiteral("Mayorista")}));
     }
 
+    void anUnreadableCatalogueFindsNothing()
+    {
+        PosScreenFixture f;
+        f.shell.db().exec(QStringLiteral("DROP TABLE \"Product\""));
+        f.open();
+        QCOMPARE(f.driver.find<QComboBox>(QStringLiteral("priceListSelector"))->count(), 1);
+        QTest::keyClicks(f.searchField(), QStringLiteral("7790001"));
+        QTest::keyClick(f.searchField(), Qt::Key_Return);
+        QVERIFY(f.lines().isEmpty());
+        QVERIFY(f.searchField()->text().isEmpty());
+    }
+
     void theFieldIsFocusedFromTheFirstFrame()
     {
         PosScreenFixture f;
