@@ -5,12 +5,13 @@
 
 namespace {
 
-// Counts, quantities and percentages without decimals; prices with two.
+// Counts, quantities and percentages as they are: whole ones without decimals, a weighed
+// quantity or a fractional rate with its own ("0.25", "12.5"); prices with two.
 QString count(double value)
 {
     if (value == std::trunc(value) && std::fabs(value) < 1e15)
-        return QString::number(qint64(value)); // the usual whole counts, without the rounding text
-    return formatFixed(value, 0);
+        return QString::number(qint64(value));
+    return shortestDecimalText(value);
 }
 
 QString ruleText(const Promotion &p, const PromotionTerms &terms, const PromotionLineResult &result,

@@ -167,6 +167,9 @@ void PromotionEngineTest::evaluatesTheCart_data()
     QTest::newRow("volume 10 % on 3 at 50")
         << Promotions{volume(2, 10)} << Lines{line(kYerba, 3, 50)} << retail
         << QStringList{"Volumen: 10% dto. en Yerba (x3)"} << Amounts{15};
+    QTest::newRow("volume 12.5 % on a weighed 2.5 at 100")
+        << Promotions{volume(2, 12.5)} << Lines{line(kYerba, 2.5, 100)} << retail
+        << QStringList{"Volumen: 12.5% dto. en Yerba (x2.5)"} << Amounts{31.25};
     QTest::newRow("volume percentage above 100 is refused")
         << Promotions{volume(2, 120)} << Lines{line(kYerba, 3, 50)} << retail << QStringList{}
         << Amounts{};
