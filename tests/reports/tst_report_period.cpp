@@ -1,0 +1,110 @@
+#include "reports/ReportDateRangeDialog.h"
+#include "reports/ReportPeriodState.h"
+
+#include "support/FixedClock.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+class ReportPeriodTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startAndEnd_data();
+    void startAndEnd();
+    void stateTellsOnlyChanges();
+    void rangeDialogPicksStartThenEnd();
+};
+
+Q_DECLARE_METATYPE(DateTime)
+Q_DECLARE_METATYPE(ReportPeriod)
+
+namespace {
+
+ReportPeriod preset(ReportPeriodKind kind)
+{
+    ReportPeriod period;
+    period.kind = kind;
+    return period;
+}
+
+DateTime local(int y, int m, int d, int h = 0, int min = 0, int s = 0)
+{
+    return DateTime::fromLocal(y, m, d, h, min, s);
+}
+
+} // namespace
+
+void ReportPeriodTest::startAndEnd_data()
+{
+    QTest::addColumn<DateTime>("now");
+    QTest::addColumn<ReportPeriod>("period");
+    QTest::addColumn<DateTime>("start");
+    QTest::addColumn<DateTime>("end");
+
+    const ReportPeriod today = preset(ReportPeriodKind::today);
+    const ReportPeriod week = preset(ReportPeriodKind::thisWeek);
+    const ReportPeriod month = preset(ReportPeriodKind::thisMonth);
+    const ReportPeriod year = preset(ReportPeriodKind::thisYear);
+    // 2025-03-10 is a Monday, 2025-03-16 a Sunday.
+    QTest::newRow("today") << local(2025, 3, 12, 15) << today << local(2025, 3, 12)
+                           << local(2025, 3, 12, 23, 59, 59);
+    QTest::newRow("week on Monday") << local(2025, 3, 10, 8) << week << local(2025, 3, 10)
+                                    << local(2025, 3, 10, 23, 59, 59);
+    QTest::newRow("week on Sunday") << local(2025, 3, 16, 8) << week << local(2025, 3, 10)
+                                    << local(2025, 3, 16, 23, 59, 59);
+    QTest::newRow("month on day 1") << local(2025, 3, 1, 8) << month << local(2025, 3, 1)
+                                    << local(2025, 3, 1, 23, 59, 59);
+    QTest::newRow("year") << local(2025, 3, 12, 8) << year << local(2025, 1, 1)
+                          << local(2025, 3, 12, 23, 59, 59);
+    QTest::newRow("custom") << local(2025, 3, 12) << customReportPeriod(QDate(2025, 2, 3), QDate(2025, 2, 5))
+                            << local(2025, 2, 3) << local(2025, 2, 5);
+    QTest::newRow("custom without dates")
+        << local(2025, 3, 12, 8) << preset(ReportPeriodKind::custom) << local(2025, 3, 1)
+        << local(2025, 3, 12, 23, 59, 59);
+}
+
+void ReportPeriodTest::startAndEnd()
+{
+    QFETCH(DateTime, now);
+    QFETCH(ReportPeriod, period);
+    FixedClock clock(now);
+    QFETCH(DateTime, start);
+    QFETCH(DateTime, end);
+    QCOMPARE(reportPeriodStart(period), start);
+    QCOMPARE(reportPeriodEnd(period), end);
+}
+
+void ReportPeriodTest::stateTellsOnlyChanges()
+{
+    ReportPeriodState state;
+    QCOMPARE(state.value().kind, ReportPeriodKind::thisMonth);
+    QSignalSpy changed(&state, &StateHolderBase::changed);
+    state.set(preset(ReportPeriodKind::thisMonth));
+    QCOMPARE(changed.size(), 0);
+    state.set(customReportPeriod(QDate(2025, 2, 3), QDate(2025, 2, 5)));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(state.value().to, QDate(2025, 2, 5));
+}
+
+void ReportPeriodTest::rangeDialogPicksStartThenEnd()
+{
+    ReportDateRangeDialog dialog(nullptr, QDate(2020, 1, 1), {QDate(2025, 3, 1), QDate(2025, 3, 12)},
+                                 QDate(2026, 3, 12));
+    QCOMPARE(dialog.range(), (ReportDateRange{QDate(2025, 3, 1), QDate(2025, 3, 12)}));
+    dialog.pickDay(QDate(2025, 2, 10));
+    QCOMPARE(dialog.range(), (ReportDateRange{QDate(2025, 2, 10), QDate(2025, 2, 10)}));
+    dialog.pickDay(QDate(2025, 2, 14));
+    QCOMPARE(dialog.range(), (ReportDateRange{QDate(2025, 2, 10), QDate(2025, 2, 14)}));
+    // A day before the start begins a new range.
+    dialog.pickDay(QDate(2025, 2, 20));
+    dialog.pickDay(QDate(2025, 2, 1));
+    QCOMPARE(dialog.range(), (ReportDateRange{QDate(2025, 2, 1), QDate(2025, 2, 1)}));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("rangeLabel"))->text(),
+             QStringLiteral("01/02/2025 - 01/02/2025"));
+}
+
+QTEST_MAIN(ReportPeriodTest)
+#include "tst_report_period.moc"
