@@ -1,5 +1,6 @@
 #include "pos/PosModule.h"
 #include "printing/PrintSettingsTab.h"
+#include "pos/PosModulePages.h"
 #include "shell/SettingsScreen.h"
 #include "shell/Startup.h"
 #include "shell/TitledPages.h"
@@ -14,5 +15,6 @@ int main(int argc, char *argv[])
     registerPrintSettingsTab();
     registerTitledPages();
     registerSyncModule();
+    registerPosModulePages();
     return runVendrix(argc, argv);
 }

@@ -17,7 +17,7 @@ ProductPickerDialog::ProductPickerDialog(QWidget *parent, QList<Product> product
 {
     setObjectName(QStringLiteral("productPicker"));
     setWindowTitle(QStringLiteral("Seleccionar Producto"));
-    resize(int(dialogWidth(parent, 400)), 360);
+    resize(int(dialogWidth(parent ? parent : this, 400)), 360);
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(QStringLiteral("Seleccionar Producto"), this);
     title->setProperty("textRole", QStringLiteral("title"));

@@ -67,7 +67,8 @@ PromotionEditorDialog::PromotionEditorDialog(QWidget *parent, PromotionRepositor
     setObjectName(QStringLiteral("promotionEditor"));
     const QString title = m_given ? QStringLiteral("Editar Promoción") : QStringLiteral("Nueva Promoción");
     setWindowTitle(title);
-    resize(int(dialogWidth(parent, 520)), int(dialogHeight(parent, 0.8)));
+    const QWidget *window = parent ? parent : this;
+    resize(int(dialogWidth(window, 520)), int(dialogHeight(window, 0.8)));
     if (m_given) {
         m_comboIds = m_given->comboProductIds.value_or(QList<qint64>());
         m_comboNames = m_given->comboProductNames.value_or(QStringList());

@@ -79,7 +79,8 @@ PromotionsScreen::PromotionsScreen(PromotionRepository &repository, ProductSourc
     layout->addWidget(scroll, 1);
 
     if (PromotionList *list = m_repository.list())
-        connect(list, &StateHolderBase::changed, this, &PromotionsScreen::rebuild);
+        // Queued: a card's own switch may have started the write that changed the list.
+        connect(list, &StateHolderBase::changed, this, &PromotionsScreen::rebuild, Qt::QueuedConnection);
     rebuild();
 }
 
@@ -201,6 +202,7 @@ void PromotionsScreen::afterWrite(const Outcome &outcome)
     if (!outcome.succeeded) {
         if (!outcome.message.isEmpty())
             showSnackBar(this, outcome.message, SnackKind::Error);
-        rebuild(); // the switch shows the stored value again
+        // The switch shows the stored value again, once its own signal is over.
+        QMetaObject::invokeMethod(this, &PromotionsScreen::rebuild, Qt::QueuedConnection);
     }
 }
