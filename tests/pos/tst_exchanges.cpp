@@ -1,0 +1,183 @@
+#include "SalesTestFixture.h"
+
+#include "pos/ExchangeService.h"
+
+#include "support/ProductSamples.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// The sales fixture with an exchange service over its database and permissions.
+struct ExchangeFixture : SalesTestFixture
+{
+    ExchangeService exchanges{db(), [this](const QString &key) { return granted().contains(key); },
+                              [this](const QList<qint64> &ids) { told.append(ids); }};
+    QList<QList<qint64>> told;
+
+    Sale storedSale(qint64 id) { return *saleCollection(db()).get(id); }
+};
+
+} // namespace
+
+class ExchangesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void returnsWhatWasPaidForAVoucher();
+    void refusesMoreThanIsLeftAcrossScreens();
+    void fullReturnMarksTheSaleReturned();
+    void variantLineGoesBackToItsVariant();
+    void lineWithoutProductChangesNoStock();
+    void currentAccountFirstLowersTheBalance();
+    void failedWriteStoresNothingAndRetryReturnsOnce();
+    void refusedWithoutRefundKeyOrForACreditNote();
+};
+
+void ExchangesTest::returnsWhatWasPaidForAVoucher()
+{
+    ExchangeFixture f;
+    const Product yerba = f.product(QStringLiteral("Yerba"), 25, 10);
+    Sale sale = *f.complete(xReceipt({cartLine(yerba, 4)})).sale;
+    // The line was paid less than its price: 100 less a 20 discount.
+    sale.items[0].discountAmount = 20;
+    f.store(sale);
+
+    const ReturnResult result = f.exchanges.returnUnits(sale.id, {{0, 1}});
+    QVERIFY2(result.outcome.succeeded, qPrintable(result.outcome.message));
+    QCOMPARE(result.credit, 20.0);
+    QVERIFY(result.voucher);
+    const Voucher voucher = f.all<Voucher>().first();
+    QCOMPARE(voucher.amount, 20.0);
+    QCOMPARE(voucher.remainingAmount, 20.0);
+    QVERIFY(QRegularExpression(QStringLiteral("^VCH-[0-9A-F]{8}$")).match(voucher.code).hasMatch());
+    QCOMPARE(voucher.expiryDate.microsecondsSinceEpoch() - voucher.issueDate.microsecondsSinceEpoch(),
+             30LL * 24 * 3600 * 1000000);
+    QCOMPARE(voucher.saleIdOrigin, std::optional<qint64>(sale.id));
+    QCOMPARE(f.stored(yerba).stock, 7.0);
+    const Sale after = f.storedSale(sale.id);
+    QCOMPARE(after.items[0].returnedQuantity, 1.0);
+    QVERIFY(after.hasPartialReturn);
+    QVERIFY(!after.isReturned);
+    QVERIFY(!after.isSynced);
+    QCOMPARE(f.told, (QList<QList<qint64>>{{sale.id}}));
+}
+
+void ExchangesTest::refusesMoreThanIsLeftAcrossScreens()
+{
+    ExchangeFixture f;
+    Sale sale = *f.complete(xReceipt({cartLine(f.product(QStringLiteral("Mate"), 10, 10), 3)})).sale;
+    sale.items[0].returnedQuantity = 1;
+    f.store(sale);
+    QVERIFY(!f.exchanges.returnUnits(sale.id, {{0, 3}}).outcome.succeeded);
+    // Two screens opened on the same sale: the second one's choice no longer fits.
+    QVERIFY(f.exchanges.returnUnits(sale.id, {{0, 2}}).outcome.succeeded);
+    const ReturnResult second = f.exchanges.returnUnits(sale.id, {{0, 2}});
+    QVERIFY(!second.outcome.succeeded);
+    QCOMPARE(f.storedSale(sale.id).items[0].returnedQuantity, 3.0);
+    QCOMPARE(f.all<Voucher>().size(), 1);
+}
+
+void ExchangesTest::fullReturnMarksTheSaleReturned()
+{
+    ExchangeFixture f;
+    const Sale sale = *f.complete(xReceipt({cartLine(f.product(QStringLiteral("Mate"), 10, 10), 2),
+                                            cartLine(f.product(QStringLiteral("Termo"), 50, 3), 1)}))
+                           .sale;
+    QVERIFY(f.exchanges.returnUnits(sale.id, {{0, 2}, {1, 1}}).outcome.succeeded);
+    QVERIFY(f.storedSale(sale.id).isReturned);
+    QCOMPARE(f.all<Voucher>().first().amount, 70.0);
+    QVERIFY(!f.exchanges.returnUnits(sale.id, {{0, 1}}).outcome.succeeded);
+}
+
+void ExchangesTest::variantLineGoesBackToItsVariant()
+{
+    ExchangeFixture f;
+    const Product shirt =
+        f.variantProduct(QStringLiteral("Remera"), {variant(QStringLiteral("ROJA"), 3), variant(QStringLiteral("AZUL"), 2)});
+    const Sale sale = *f.complete(xReceipt({cartLine(shirt, 2, shirt.variants->at(1))})).sale;
+    QCOMPARE(f.stored(shirt).variants->at(1).stock, 0.0);
+    QVERIFY(f.exchanges.returnUnits(sale.id, {{0, 1}}).outcome.succeeded);
+    const Product after = f.stored(shirt);
+    QCOMPARE(after.variants->at(0).stock, 3.0);
+    QCOMPARE(after.variants->at(1).stock, 1.0);
+    QCOMPARE(after.stock, 4.0);
+}
+
+void ExchangesTest::lineWithoutProductChangesNoStock()
+{
+    ExchangeFixture f;
+    const Product mate = f.product(QStringLiteral("Mate"), 10, 10);
+    Sale sale = *f.complete(xReceipt({cartLine(mate, 2)})).sale;
+    sale.items[0].productId.reset();
+    f.store(sale);
+    const qsizetype movements = f.all<StockMovement>().size();
+    QVERIFY(f.exchanges.returnUnits(sale.id, {{0, 1}}).outcome.succeeded);
+    QCOMPARE(f.all<StockMovement>().size(), movements);
+    QCOMPARE(f.stored(mate).stock, 8.0);
+    QCOMPARE(f.storedSale(sale.id).items[0].returnedQuantity, 1.0);
+}
+
+void ExchangesTest::currentAccountFirstLowersTheBalance()
+{
+    ExchangeFixture f;
+    const Client client = f.client(QStringLiteral("Carla"));
+    SaleRequest request = xReceipt({cartLine(f.product(QStringLiteral("Yerba"), 100, 5), 2)});
+    request.client = client;
+    request.paymentMethod = currentAccountMethod();
+    const Sale sale = *f.complete(request).sale;
+    QCOMPARE(f.stored(client).balance, 200.0);
+
+    // Unpaid: the balance falls and no voucher is made.
+    ReturnResult unpaid = f.exchanges.returnUnits(sale.id, {{0, 1}});
+    QCOMPARE(unpaid.accountCredit, 100.0);
+    QVERIFY(!unpaid.voucher);
+    QCOMPARE(f.stored(client).balance, 100.0);
+    QVERIFY(f.all<Voucher>().isEmpty());
+
+    // Paid off: the balance stays at 0 and the credit is a voucher.
+    Client paid = f.stored(client);
+    paid.balance = 0;
+    f.store(paid);
+    ReturnResult settled = f.exchanges.returnUnits(sale.id, {{0, 1}});
+    QCOMPARE(settled.accountCredit, 0.0);
+    QVERIFY(settled.voucher);
+    QCOMPARE(settled.voucher->amount, 100.0);
+    QCOMPARE(f.stored(client).balance, 0.0);
+}
+
+void ExchangesTest::failedWriteStoresNothingAndRetryReturnsOnce()
+{
+    ExchangeFixture f;
+    const Product mate = f.product(QStringLiteral("Mate"), 10, 10);
+    const Sale sale = *f.complete(xReceipt({cartLine(mate, 3)})).sale;
+    f.db().exec(QStringLiteral("CREATE TRIGGER refuse_vouchers BEFORE INSERT ON \"Voucher\" "
+                               "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, f.exchanges.returnUnits(sale.id, {{0, 2}}));
+    QCOMPARE(f.stored(mate).stock, 7.0);
+    QCOMPARE(f.storedSale(sale.id).items[0].returnedQuantity, 0.0);
+    QVERIFY(f.told.isEmpty());
+    f.db().exec(QStringLiteral("DROP TRIGGER refuse_vouchers"));
+    QVERIFY(f.exchanges.returnUnits(sale.id, {{0, 2}}).outcome.succeeded);
+    QCOMPARE(f.stored(mate).stock, 9.0);
+    QCOMPARE(f.all<Voucher>().size(), 1);
+}
+
+void ExchangesTest::refusedWithoutRefundKeyOrForACreditNote()
+{
+    ExchangeFixture f;
+    const Sale sale = *f.complete(xReceipt({cartLine(f.product(QStringLiteral("Mate"), 10, 10), 3)})).sale;
+    f.granted().remove(QStringLiteral("pos.refund"));
+    QCOMPARE(f.exchanges.returnUnits(sale.id, {{0, 1}}).outcome.message,
+             QStringLiteral("Tu usuario no tiene permiso para emitir devoluciones."));
+    f.granted().insert(QStringLiteral("pos.refund"));
+    const Sale note = *f.service().createCreditNote(sale.id, std::nullopt, annulmentReasons()).sale;
+    QVERIFY(!f.exchanges.returnUnits(note.id, {{0, 1}}).outcome.succeeded);
+    QVERIFY(!f.exchanges.returnUnits(sale.id, {{0, 1}}).outcome.succeeded);
+    QVERIFY(f.all<Voucher>().isEmpty());
+}
+
+QTEST_MAIN(ExchangesTest)
+#include "tst_exchanges.moc"
