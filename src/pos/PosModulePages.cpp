@@ -1,10 +1,13 @@
 #include "PosModulePages.h"
 
 #include "PromotionRepository.h"
+#include "PeriodSalesList.h"
 #include "PromotionsScreen.h"
+#include "SalesHistoryScreen.h"
 
 #include "app/ShellState.h"
 #include "catalog/LiveProducts.h"
+#include "reports/ReportPeriodState.h"
 #include "shell/ShellPages.h"
 
 namespace {
@@ -18,10 +21,22 @@ QWidget *createPromotionsScreen(const ShellPageContext &context, QWidget *parent
     return screen;
 }
 
+QWidget *createSalesHistoryScreen(const ShellPageContext &context, QWidget *parent)
+{
+    auto *sales = new PeriodSalesList(context.state.database(), ReportPeriodState::instance(),
+                                      context.state.currentUser());
+    auto *screen = new SalesHistoryScreen(context.state.database(), *sales, ReportPeriodState::instance(),
+                                          &hasPermission, parent);
+    sales->setParent(screen);
+    return screen;
+}
+
 } // namespace
 
 void registerPosModulePages()
 {
     ShellPageRegistry::instance().add({PromotionsModule, QStringLiteral("Promociones"), IconKind::PriceTag,
                                        QStringLiteral("promotions.view"), createPromotionsScreen});
+    ShellPageRegistry::instance().add({TrackingModule, QStringLiteral("Seguimientos"), IconKind::TaskDone,
+                                       QStringLiteral("tracking.view"), createSalesHistoryScreen});
 }
