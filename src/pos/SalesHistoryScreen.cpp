@@ -279,7 +279,7 @@ void SalesHistoryScreen::refilter()
             shown.append(sale);
     m_model->setSales(std::move(shown));
     if (m_model->sales().isEmpty()) {
-        m_message->setText(m_filter == QLatin1String("Notas de Crédito")
+        m_message->setText(m_filter == QStringLiteral("Notas de Crédito")
                                ? QStringLiteral("No hay Notas de Crédito registradas en este período.")
                                : QStringLiteral("No se encontraron comprobantes con los filtros seleccionados."));
         m_stack->setCurrentWidget(m_message);

@@ -1,10 +1,18 @@
 #include "SalesTestFixture.h"
 
 #include "pos/ExchangeService.h"
+#include "pos/SaleExchangeDialog.h"
 
 #include "support/ProductSamples.h"
+#include "support/RecordingPrintSink.h"
+#include "support/ShellStateFixture.h"
+#include "support/WidgetDriver.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -34,6 +42,7 @@ private Q_SLOTS:
     void currentAccountFirstLowersTheBalance();
     void failedWriteStoresNothingAndRetryReturnsOnce();
     void refusedWithoutRefundKeyOrForACreditNote();
+    void screenStepsWithinWhatIsLeftAndPrintsTheVoucher();
 };
 
 void ExchangesTest::returnsWhatWasPaidForAVoucher()
@@ -177,6 +186,56 @@ void ExchangesTest::refusedWithoutRefundKeyOrForACreditNote()
     QVERIFY(!f.exchanges.returnUnits(note.id, {{0, 1}}).outcome.succeeded);
     QVERIFY(!f.exchanges.returnUnits(sale.id, {{0, 1}}).outcome.succeeded);
     QVERIFY(f.all<Voucher>().isEmpty());
+}
+
+void ExchangesTest::screenStepsWithinWhatIsLeftAndPrintsTheVoucher()
+{
+    ShellStateFixture shell;
+    RecordingPrintSink printer;
+    ExchangeService service(shell.db(), [](const QString &) { return true; });
+    Sale sale = initSale();
+    sale.total = 130;
+    sale.paymentMethod = QStringLiteral("Efectivo");
+    sale.date = DateTime::now();
+    SaleItem partly = initSaleItem();
+    partly.productName = QStringLiteral("Yerba");
+    partly.quantity = 4;
+    partly.subtotal = 100;
+    partly.returnedQuantity = 1;
+    SaleItem done = initSaleItem();
+    done.productName = QStringLiteral("Termo");
+    done.quantity = 1;
+    done.subtotal = 30;
+    done.returnedQuantity = 1;
+    sale.items = {partly, done};
+    sale = shell.profile().store(sale);
+
+    SaleExchangeDialog dialog(nullptr, service, sale);
+    WidgetDriver driver(&dialog);
+    QVERIFY(!driver.find<QPushButton>(QStringLiteral("generateVoucher"))->isEnabled());
+    QVERIFY(driver.find<QLabel>(QStringLiteral("fullyReturned_1")));
+    driver.click(QStringLiteral("minus_0"));
+    QCOMPARE(driver.find<QLabel>(QStringLiteral("units_0"))->text(), QStringLiteral("0"));
+    for (int i = 0; i < 4; ++i)
+        driver.click(QStringLiteral("plus_0"));
+    QCOMPARE(driver.find<QLabel>(QStringLiteral("units_0"))->text(), QStringLiteral("3"));
+    driver.click(QStringLiteral("minus_0"));
+    driver.click(QStringLiteral("minus_0"));
+    QCOMPARE(driver.find<QLabel>(QStringLiteral("returnAmount"))->text(), QStringLiteral("$25.00"));
+
+    QString code;
+    QTimer::singleShot(0, [&code] {
+        QWidget *success = QApplication::activeModalWidget();
+        QVERIFY(success && success->objectName() == QStringLiteral("returnSuccess"));
+        code = success->findChild<QLabel *>(QStringLiteral("voucherCode"))->text();
+        QCOMPARE(success->findChild<QLabel *>(QStringLiteral("voucherAmount"))->text(), QStringLiteral("Monto: $25.00"));
+        QTest::mouseClick(success->findChild<QPushButton *>(QStringLiteral("printVoucher")), Qt::LeftButton);
+        QTest::mouseClick(success->findChild<QPushButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
+    });
+    driver.click(QStringLiteral("generateVoucher"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QTRY_COMPARE(printer.files().size(), 1);
+    QCOMPARE(printer.files().first().name, QStringLiteral("Voucher_") + code + QStringLiteral(".pdf"));
 }
 
 QTEST_MAIN(ExchangesTest)

@@ -1,0 +1,280 @@
+#include "SalesTestFixture.h"
+
+#include "pos/AnnulmentDialogs.h"
+#include "pos/PeriodSalesList.h"
+#include "pos/SalesHistoryRules.h"
+#include "pos/SalesHistoryScreen.h"
+
+#include "app/CurrentUserState.h"
+#include "reports/ReportPeriodState.h"
+
+#include "support/FixedClock.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(Sale)
+
+namespace {
+
+Sale receipt(qint64 id, double total, std::optional<QString> letter = std::nullopt, bool fiscal = true)
+{
+    Sale sale = initSale();
+    sale.id = id;
+    sale.total = total;
+    sale.invoiceLetter = std::move(letter);
+    sale.isFiscal = fiscal;
+    sale.paymentMethod = QStringLiteral("Efectivo");
+    sale.date = DateTime::fromLocal(2025, 3, 5, 9, 7);
+    return sale;
+}
+
+QStringList keysOf(const QList<HistoryAction> &actions)
+{
+    QStringList keys;
+    for (const HistoryAction &action : actions)
+        keys.append(action.key);
+    return keys;
+}
+
+User user(qint64 id, const QString &role)
+{
+    User u = initUser();
+    u.id = id;
+    u.role = role;
+    return u;
+}
+
+} // namespace
+
+class SalesHistoryTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void headingsAndBadges_data();
+    void headingsAndBadges();
+    void creditNotesOfferNoReturnNorAnnulment();
+    void search_data();
+    void search();
+    void periodAndSellerVisibility();
+    void screenCountsStayWhileFiltering();
+    void internalAnnulmentListsOriginalBesideItsNote();
+    void fiscalAnnulmentOffersOnlyTheInternalNote();
+    void whatsAppPhoneIsTheClientsPhone();
+};
+
+void SalesHistoryTest::headingsAndBadges_data()
+{
+    QTest::addColumn<Sale>("sale");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("badge");
+    QTest::addColumn<QString>("amount");
+
+    QTest::newRow("negative total, letter B") << receipt(7, -50, QStringLiteral("B")) << "NOTA DE CRÉDITO B #7" << ""
+                                              << "-$50.00";
+    QTest::newRow("NC-B with positive total") << receipt(8, 50, QStringLiteral("NC-B")) << "NOTA DE CRÉDITO NC-B #8"
+                                              << "" << "-$50.00";
+    QTest::newRow("note without letter") << receipt(9, -5) << "NOTA DE CRÉDITO NC-X #9" << "" << "-$5.00";
+    QTest::newRow("invoice without letter") << receipt(10, 5) << "FACTURA B #10" << "" << "+$5.00";
+    Sale numbered = receipt(11, 80, QStringLiteral("A"));
+    numbered.pointOfSale = 2;
+    numbered.invoiceNumber = 15;
+    numbered.cae = QStringLiteral("7512");
+    QTest::newRow("numbered with CAE") << numbered << "FACTURA A Nº 0002-00000015" << "AFIP" << "+$80.00";
+    Sale noNumber = numbered;
+    noNumber.invoiceNumber.reset();
+    noNumber.cae.reset();
+    QTest::newRow("no number, no CAE") << noNumber << "FACTURA A #11" << "" << "+$80.00";
+    QTest::newRow("X receipt") << receipt(12, 30, QStringLiteral("X"), false) << "COMPROBANTE X #12" << "INT" << "+$30.00";
+}
+
+void SalesHistoryTest::headingsAndBadges()
+{
+    QFETCH(Sale, sale);
+    QTEST(receiptHeading(sale), "heading");
+    QTEST(receiptBadge(sale), "badge");
+    QTEST(receiptAmount(sale), "amount");
+    QCOMPARE(receiptPaymentLine(sale).contains(QStringLiteral("CAE:")), sale.isFiscal && sale.cae.has_value());
+}
+
+void SalesHistoryTest::creditNotesOfferNoReturnNorAnnulment()
+{
+    const Sale sale = receipt(1, 100);
+    const Sale note = receipt(2, -100, QStringLiteral("NC-X"), false);
+    Sale returned = sale;
+    returned.isReturned = true;
+    for (const bool wide : {true, false}) {
+        QVERIFY(keysOf(historyActions(sale, wide, true, false)).contains(QStringLiteral("anular")));
+        QVERIFY(keysOf(historyActions(sale, wide, true, false)).contains(QStringLiteral("cambio")));
+        for (const auto &[s, mayRefund] : {std::pair(note, true), std::pair(returned, true), std::pair(sale, false)}) {
+            const QStringList keys = keysOf(historyActions(s, wide, mayRefund, false));
+            QVERIFY(!keys.contains(QStringLiteral("anular")));
+            QVERIFY(!keys.contains(QStringLiteral("cambio")));
+        }
+        QVERIFY(!keysOf(historyActions(sale, wide, true, false)).contains(QStringLiteral("whatsapp")));
+        QVERIFY(keysOf(historyActions(sale, wide, true, true)).contains(QStringLiteral("whatsapp")));
+    }
+    QVERIFY(!keysOf(historyActions(note, true, true, false)).contains(QStringLiteral("print_a4")));
+}
+
+void SalesHistoryTest::search_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<qint64>>("found");
+    QTest::newRow("name in capitals with spaces") << "  CARLA " << QList<qint64>{1};
+    QTest::newRow("15: id, invoice number, document") << "15" << QList<qint64>{15, 2, 3};
+    QTest::newRow("padded point of sale") << "0002" << QList<qint64>{};
+    QTest::newRow("cae") << "abc9" << QList<qint64>{3};
+}
+
+void SalesHistoryTest::search()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<qint64>, found);
+    Sale carla = receipt(1, 10);
+    carla.clientName = QStringLiteral("Carla Pérez");
+    Sale invoice = receipt(2, 10);
+    invoice.pointOfSale = 2;
+    invoice.invoiceNumber = 150;
+    Sale document = receipt(3, 10);
+    document.clientDocument = QStringLiteral("20-31500000-1");
+    document.cae = QStringLiteral("ABC9");
+    const QList<Sale> sales{receipt(15, 10), invoice, document, carla};
+    QList<qint64> result;
+    for (const Sale &sale : sales)
+        if (historyQueryKeeps(typed.trimmed().toLower(), sale))
+            result.append(sale.id);
+    std::sort(result.begin(), result.end());
+    std::sort(found.begin(), found.end());
+    QCOMPARE(result, found);
+}
+
+void SalesHistoryTest::periodAndSellerVisibility()
+{
+    FixedClock clock(DateTime::fromLocal(2025, 3, 20, 12));
+    ProfileDatabaseFixture profile;
+    const auto dated = [&](DateTime at, std::optional<qint64> seller) {
+        Sale sale = receipt(kAutoId, 10);
+        sale.date = at;
+        sale.sellerId = seller;
+        return profile.store(sale).id;
+    };
+    const qint64 lastSecond = dated(DateTime::fromLocal(2025, 3, 10, 23, 59, 59), 5);
+    const qint64 nextDay = dated(DateTime::fromLocal(2025, 3, 11, 0, 0, 0), 5);
+    const qint64 other = dated(DateTime::fromLocal(2025, 3, 10, 10), 6);
+    const qint64 noSeller = dated(DateTime::fromLocal(2025, 3, 9, 10), std::nullopt);
+    const ReportPeriod period = customReportPeriod(QDate(2025, 3, 9), QDate(2025, 3, 10));
+    const auto ids = [](const QList<Sale> &sales) {
+        QList<qint64> result;
+        for (const Sale &sale : sales)
+            result.append(sale.id);
+        return result;
+    };
+    QCOMPARE(ids(loadPeriodSales(profile.db(), period, std::nullopt)), (QList<qint64>{lastSecond, other, noSeller}));
+    QCOMPARE(ids(loadPeriodSales(profile.db(), period, user(5, QStringLiteral("CAJERO")))),
+             (QList<qint64>{lastSecond, noSeller}));
+    QCOMPARE(ids(loadPeriodSales(profile.db(), period, user(5, QStringLiteral("ADMIN")))).size(), 3);
+    Q_UNUSED(nextDay);
+}
+
+void SalesHistoryTest::screenCountsStayWhileFiltering()
+{
+    FixedClock clock(DateTime::fromLocal(2025, 3, 20, 12));
+    ProfileDatabaseFixture profile;
+    for (const Sale &sale : {receipt(kAutoId, 10), receipt(kAutoId, -10, QStringLiteral("NC-X"), false),
+                             receipt(kAutoId, 20, QStringLiteral("X"), false)}) {
+        Sale dated = sale;
+        dated.date = DateTime::fromLocal(2025, 3, 12, 10);
+        profile.store(dated);
+    }
+    ReportPeriodState period;
+    CurrentUserState nobody;
+    PeriodSalesList sales(profile.db(), period, nobody);
+    SalesHistoryScreen screen(profile.db(), sales, period, [](const QString &) { return true; });
+    const auto chipTexts = [&] {
+        QStringList texts;
+        for (int i = 0; i < 5; ++i)
+            texts.append(screen.findChild<QPushButton *>(QStringLiteral("chip_%1").arg(i))->text());
+        return texts;
+    };
+    const QStringList expected{QStringLiteral("Todos (3)"), QStringLiteral("Facturas / Ventas (2)"),
+                               QStringLiteral("Notas de Crédito (1)"), QStringLiteral("Fiscales AFIP / CAE (1)"),
+                               QStringLiteral("Comprobantes X (2)")};
+    QCOMPARE(chipTexts(), expected);
+    QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("periodButton"))->text(), QStringLiteral("01/03 - 20/03"));
+    QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("chip_2")), Qt::LeftButton);
+    QCOMPARE(screen.shownSales().size(), 1);
+    screen.setQuery(QStringLiteral("nadie"));
+    QCOMPARE(chipTexts(), expected);
+    QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("historyMessage"))->text(),
+             QStringLiteral("No hay Notas de Crédito registradas en este período."));
+    // Another period reloads the list.
+    period.set(customReportPeriod(QDate(2025, 3, 1), QDate(2025, 3, 2)));
+    QCoreApplication::processEvents();
+    QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("chip_0"))->text(), QStringLiteral("Todos (0)"));
+    QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("periodButton"))->text(), QStringLiteral("01/03 - 02/03"));
+}
+
+void SalesHistoryTest::internalAnnulmentListsOriginalBesideItsNote()
+{
+    SalesTestFixture f;
+    SalesService::setInstance(&f.service());
+    const Product mate = f.product(QStringLiteral("Mate"), 10, 10);
+    const Sale sale = *f.complete(xReceipt({cartLine(mate, 2)})).sale;
+    ReportPeriodState period;
+    CurrentUserState nobody;
+    PeriodSalesList sales(f.db(), period, nobody);
+    SalesHistoryScreen screen(f.db(), sales, period, [&f](const QString &key) { return f.granted().contains(key); });
+    QTimer::singleShot(0, [] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog && dialog->objectName() == QStringLiteral("annulInternalDialog"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("confirmButton")), Qt::LeftButton);
+    });
+    screen.handleHistoryAction(QStringLiteral("anular"), sale);
+    QCoreApplication::processEvents();
+    SalesService::setInstance(nullptr);
+    QCOMPARE(screen.shownSales().size(), 2);
+    const Sale &original = screen.shownSales().at(0).isCreditNote() ? screen.shownSales().at(1) : screen.shownSales().at(0);
+    QCOMPARE(original.id, sale.id);
+    QCOMPARE(original.total, sale.total);
+    QVERIFY(!keysOf(historyActions(original, true, true, false)).contains(QStringLiteral("anular")));
+    QCOMPARE(f.stored(mate).stock, 10.0);
+}
+
+void SalesHistoryTest::fiscalAnnulmentOffersOnlyTheInternalNote()
+{
+    const Sale sale = receipt(4, 100, QStringLiteral("B"));
+    QTimer::singleShot(0, [] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->isEnabled());
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("internalButton")), Qt::LeftButton);
+    });
+    QCOMPARE(askAnnulFiscalSale(nullptr, sale, false), std::optional<bool>(false));
+    QTimer::singleShot(0, [] {
+        QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton *>(QStringLiteral("cancelButton")),
+                          Qt::LeftButton);
+    });
+    QCOMPARE(askAnnulFiscalSale(nullptr, sale, false), std::nullopt);
+}
+
+void SalesHistoryTest::whatsAppPhoneIsTheClientsPhone()
+{
+    SalesTestFixture f;
+    Client client = f.client(QStringLiteral("Carla"), 0, QStringLiteral("20-12345678-6"));
+    client.phone = QStringLiteral("+54 11 5555-0000");
+    f.store(client);
+    Sale sale = receipt(kAutoId, 10);
+    sale.clientId = client.id;
+    sale.clientDocument = client.documentNumber;
+    QCOMPARE(salePhone(f.db(), sale), QStringLiteral("+54 11 5555-0000"));
+    sale.clientId.reset();
+    QCOMPARE(salePhone(f.db(), sale), QString());
+}
+
+QTEST_MAIN(SalesHistoryTest)
+#include "tst_sales_history.moc"
