@@ -8,12 +8,17 @@
 
 #include <optional>
 
-// One quoted cart line. It keeps no variant.
+// One quoted cart line, with its variant and whether a promotion gave it free; an item stored
+// without them reads back as a plain line.
 struct QuoteItem
 {
+    bool isBonus = false;
     std::optional<qint64> productId;
     std::optional<QString> productName;
+    std::optional<QString> promotionName;
     std::optional<double> quantity;
+    std::optional<QString> selectedVariantName;
+    std::optional<QString> selectedVariantSku;
     std::optional<double> subtotal;
     std::optional<double> unitPrice;
 };

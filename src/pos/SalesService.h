@@ -5,6 +5,8 @@
 #include "SaleRecords.h"
 #include "SaleRequest.h"
 
+#include "data/Client.h"
+#include "data/Quote.h"
 #include "data/User.h"
 #include "fiscal/ArcaClient.h"
 
@@ -75,6 +77,14 @@ public:
     // and a change to or from "Cuenta Corriente" (the client's balance would not follow).
     Sale updateReceiptClientData(const QString &document, const QString &name, const QString &vatCondition,
                                  const QString &paymentMethod, qint64 saleId);
+
+    // Stores the cart as a pending quote (no stock, balance or receipt touched) and returns it:
+    // every line in order, the client, the note trimmed (none when blank) and the total
+    // handed in. Storage failures throw.
+    Quote saveQuote(const QList<CartLine> &lines, const std::optional<Client> &client,
+                    const std::optional<QString> &note, double total);
+    // Marks the quote converted for good; a missing one changes nothing.
+    void markQuoteConverted(qint64 quoteId);
 
     // Stores every receipt whose write failed after ARCA authorised it.
     void storePendingWrites();

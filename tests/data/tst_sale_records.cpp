@@ -264,7 +264,7 @@ private Q_SLOTS:
         QTest::newRow("sale -1") << QStringLiteral("sale") << -1;
         QTest::newRow("sale item 17") << QStringLiteral("sale item") << 17;
         QTest::newRow("quote 11") << QStringLiteral("quote") << 11;
-        QTest::newRow("quote item 5") << QStringLiteral("quote item") << 5;
+        QTest::newRow("quote item 9") << QStringLiteral("quote item") << 9;
     }
 
     void propertiesByIdRefuseUnknownIds()
@@ -302,7 +302,7 @@ private Q_SLOTS:
                  242.0);
         QuoteItem item;
         item.unitPrice = 121;
-        QCOMPARE(embeddedDescription<QuoteItem>().readProperty(item, 4).toDouble(), 121.0);
+        QCOMPARE(embeddedDescription<QuoteItem>().readProperty(item, 8).toDouble(), 121.0);
     }
 
     void dateStepsHonourTheirBounds_data()
