@@ -20,11 +20,6 @@ QString numberSuffix(const Sale &sale)
     return QStringLiteral(" #%1").arg(sale.id);
 }
 
-bool lowerContains(const std::optional<QString> &field, const QString &query)
-{
-    return field && field->toLower().contains(query);
-}
-
 } // namespace
 
 const QList<HistoryChip> &historyChips()
@@ -63,12 +58,16 @@ QList<int> historyChipCounts(const QList<Sale> &sales)
 
 bool historyQueryKeeps(const QString &query, const Sale &sale)
 {
-    if (query.isEmpty())
-        return true;
-    return lowerContains(sale.clientName, query) || lowerContains(sale.clientDocument, query)
-           || lowerContains(sale.cae, query) || lowerContains(sale.invoiceLetter, query)
-           || QString::number(sale.id).contains(query)
-           || (sale.invoiceNumber && QString::number(*sale.invoiceNumber).contains(query));
+    return query.isEmpty() || historySearchText(sale).contains(query);
+}
+
+QString historySearchText(const Sale &sale)
+{
+    const QChar next(u'\n');
+    return sale.clientName.value_or(QString()).toLower() + next + sale.clientDocument.value_or(QString()).toLower()
+           + next + sale.cae.value_or(QString()).toLower() + next + sale.invoiceLetter.value_or(QString()).toLower()
+           + next + QString::number(sale.id) + next
+           + (sale.invoiceNumber ? QString::number(*sale.invoiceNumber) : QString());
 }
 
 QString receiptHeading(const Sale &sale)

@@ -20,6 +20,8 @@ QList<int> historyChipCounts(const QList<Sale> &sales);
 // Whether the query (trimmed, lower case; empty keeps all) is in the client's name or
 // document, the CAE, the letter, or the decimal text of the id or of the invoice number.
 bool historyQueryKeeps(const QString &query, const Sale &sale);
+// Those fields lower-cased in one text, one to a line, for searching many sales again.
+QString historySearchText(const Sale &sale);
 
 // The texts of a receipt's card.
 QString receiptHeading(const Sale &sale);

@@ -38,40 +38,44 @@ SalesHistoryScreen::WhatsAppShare installedWhatsApp;
 
 } // namespace
 
-// The filtered receipts, with the ids of the expanded cards.
+// The receipts that pass the chip and the search, as positions in the loaded list, with the
+// ids of the expanded cards.
 class SalesHistoryModel final : public QAbstractListModel
 {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setSales(QList<Sale> sales)
+    // all: the loaded list, shared with its holder (a copy costs nothing until one changes).
+    void setSales(QList<Sale> all, QList<qsizetype> shown)
     {
         beginResetModel();
-        m_sales = std::move(sales);
+        m_all = std::move(all);
+        m_shown = std::move(shown);
         endResetModel();
     }
-    const QList<Sale> &sales() const { return m_sales; }
-    const Sale &sale(int row) const { return m_sales.at(row); }
+    qsizetype size() const { return m_shown.size(); }
+    const Sale &sale(int row) const { return m_all.at(m_shown.at(row)); }
     bool isExpanded(qint64 id) const { return m_expanded.contains(id); }
     void toggle(const QModelIndex &index)
     {
-        const qint64 id = m_sales.at(index.row()).id;
+        const qint64 id = sale(index.row()).id;
         if (!m_expanded.remove(id))
             m_expanded.insert(id);
         Q_EMIT dataChanged(index, index);
         Q_EMIT layoutChanged();
     }
 
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_sales.size()); }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_shown.size()); }
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return receiptHeading(m_sales.at(index.row()));
+            return receiptHeading(sale(index.row()));
         return {};
     }
 
 private:
-    QList<Sale> m_sales;
+    QList<Sale> m_all;
+    QList<qsizetype> m_shown;
     QSet<qint64> m_expanded;
 };
 
@@ -238,9 +242,12 @@ void SalesHistoryScreen::resizeEvent(QResizeEvent *event)
     m_list->doItemsLayout();
 }
 
-const QList<Sale> &SalesHistoryScreen::shownSales() const
+QList<Sale> SalesHistoryScreen::shownSales() const
 {
-    return m_model->sales();
+    QList<Sale> sales;
+    for (int row = 0; row < m_model->size(); ++row)
+        sales.append(m_model->sale(row));
+    return sales;
 }
 
 void SalesHistoryScreen::setFilter(const QString &filter)
@@ -257,6 +264,7 @@ void SalesHistoryScreen::setQuery(const QString &text)
 
 void SalesHistoryScreen::reload()
 {
+    m_searchTexts.clear();
     refilter();
 }
 
@@ -273,12 +281,17 @@ void SalesHistoryScreen::refilter()
     }
     m_chipBar->show();
     showChips();
-    QList<Sale> shown;
-    for (const Sale &sale : *all)
-        if (historyFilterKeeps(m_filter, sale) && historyQueryKeeps(m_query, sale))
-            shown.append(sale);
-    m_model->setSales(std::move(shown));
-    if (m_model->sales().isEmpty()) {
+    if (m_searchTexts.size() != all->size()) {
+        m_searchTexts.clear();
+        for (const Sale &sale : *all)
+            m_searchTexts.append(historySearchText(sale));
+    }
+    QList<qsizetype> shown;
+    for (qsizetype i = 0; i < all->size(); ++i)
+        if (historyFilterKeeps(m_filter, all->at(i)) && (m_query.isEmpty() || m_searchTexts.at(i).contains(m_query)))
+            shown.append(i);
+    m_model->setSales(*all, std::move(shown));
+    if (m_model->size() == 0) {
         m_message->setText(m_filter == QStringLiteral("Notas de Crédito")
                                ? QStringLiteral("No hay Notas de Crédito registradas en este período.")
                                : QStringLiteral("No se encontraron comprobantes con los filtros seleccionados."));

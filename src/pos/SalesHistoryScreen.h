@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -44,7 +45,7 @@ public:
     void handleHistoryAction(const QString &key, const Sale &sale);
     void pickHistoryPeriod();
     // What the screen shows now, in list order.
-    const QList<Sale> &shownSales() const;
+    QList<Sale> shownSales() const;
     bool isWide() const;
 
 protected:
@@ -65,6 +66,7 @@ private:
     PermissionTest m_hasPermission;
     QString m_filter;
     QString m_query;
+    QStringList m_searchTexts; // per loaded sale, in list order
     QList<QPushButton *> m_chips;
     QWidget *m_chipRow;
     QWidget *m_chipBar;
