@@ -56,7 +56,9 @@ QWidget *quoteCard(const Quote &quote, QuotesDialog *dialog, QWidget *parent)
     card->setProperty("card", true);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(14, 10, 10, 10);
-    auto *icon = new QLabel(quote.isConvertedToSale ? QStringLiteral("✔") : QStringLiteral("📝"), card);
+    auto *icon = new QLabel(quote.isConvertedToSale ? QStringLiteral("✔") : QString(), card);
+    if (!quote.isConvertedToSale)
+        icon->setPixmap(themedIcon(IconKind::Briefcase, IconTone::Primary).pixmap(22, 22));
     icon->setFixedSize(40, 40);
     icon->setAlignment(Qt::AlignCenter);
     icon->setStyleSheet(quote.isConvertedToSale ? QStringLiteral("background: #C8E6C9; color: #2E7D32; border-radius: 20px;")

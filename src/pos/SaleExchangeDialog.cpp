@@ -53,7 +53,7 @@ SaleExchangeDialog::SaleExchangeDialog(QWidget *parent, ExchangeService &service
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto *bar = new TopBar(title, this);
-    connect(bar->addLeadingButton(IconKind::ArrowForward, QStringLiteral("Volver")), &QToolButton::clicked, this,
+    connect(bar->addLeadingButton(IconKind::Close, QStringLiteral("Volver")), &QToolButton::clicked, this,
             &QDialog::reject);
     layout->addWidget(bar);
 
