@@ -92,6 +92,7 @@ private Q_SLOTS:
     void editorSavesTypedNumbers();
     void editorBlankNameDoesNothing();
     void editorComboAndGift();
+    void failedSaveShowsWhyAndStaysOpen();
 };
 
 void PromotionsScreenTest::ruleTextAndBadge_data()
@@ -366,6 +367,20 @@ void PromotionsScreenTest::editorComboAndGift()
     editor.save();
     QCOMPARE(f.stored(bonus.id).bonusProductId, std::optional<qint64>(7));
     QCOMPARE(f.stored(bonus.id).bonusQty, std::optional<double>(2));
+}
+
+void PromotionsScreenTest::failedSaveShowsWhyAndStaysOpen()
+{
+    PromotionsFixture f;
+    f.profile.db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"Promotion\" "
+                                       "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    PromotionEditorDialog editor(nullptr, f.repository, std::nullopt, {});
+    WidgetDriver driver(&editor);
+    driver.type(QStringLiteral("nameField"), QStringLiteral("3x2"));
+    editor.save();
+    QVERIFY(driver.find<QLabel>(QStringLiteral("editorError"))->text().startsWith(
+        QStringLiteral("No se pudo guardar la promoción: ")));
+    QVERIFY(editor.result() != QDialog::Accepted);
 }
 
 QTEST_MAIN(PromotionsScreenTest)

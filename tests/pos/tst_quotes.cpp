@@ -54,6 +54,7 @@ private Q_SLOTS:
     void loadingAddsToAMatchingLineAndKeepsVariants();
     void deletedProductComesBackAtTheQuotesPrice();
     void conversionMarksTheQuoteAndKeepsTheCart();
+    void failedSaveKeepsTheDialogOpen();
 };
 
 void QuotesTest::savedQuoteKeepsTheCartWithoutItsDiscount()
@@ -181,6 +182,28 @@ void QuotesTest::conversionMarksTheQuoteAndKeepsTheCart()
     QuotesDialog again(nullptr, f.service(), quotes, cart, {});
     QVERIFY(again.findChild<QLabel *>(QStringLiteral("quoteSubtitle"))->text().endsWith(QStringLiteral("Convertido a Venta")));
     QVERIFY(!again.findChild<QPushButton *>(QStringLiteral("convertQuote")));
+}
+
+void QuotesTest::failedSaveKeepsTheDialogOpen()
+{
+    SalesTestFixture f;
+    RecordingShareSink sink;
+    const QList<CartLine> lines{cartLine(f.product(QStringLiteral("Mate"), 10, 20), 2)};
+    f.db().exec(QStringLiteral("CREATE TRIGGER refuse_quotes BEFORE INSERT ON \"Quote\" "
+                               "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    SaveQuoteDialog dialog(nullptr, f.service(), lines, std::nullopt, 20);
+    WidgetDriver driver(&dialog);
+    driver.type(QStringLiteral("quoteNote"), QStringLiteral("Entrega"));
+    QVERIFY(!dialog.saveAndShare());
+    QVERIFY(driver.find<QLabel>(QStringLiteral("quoteError"))->text().startsWith(
+        QStringLiteral("No se pudo guardar el presupuesto: ")));
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    f.db().exec(QStringLiteral("DROP TRIGGER refuse_quotes"));
+    const std::optional<Quote> saved = dialog.saveAndShare();
+    QVERIFY(saved);
+    QCOMPARE(saved->notes, std::optional<QString>(QStringLiteral("Entrega")));
+    QTRY_COMPARE(sink.files().size(), 1);
+    QVERIFY(sink.files().first().name.startsWith(QStringLiteral("Presupuesto_%1_").arg(saved->id)));
 }
 
 QTEST_MAIN(QuotesTest)
