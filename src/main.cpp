@@ -1,6 +1,6 @@
 #include "pos/PosModule.h"
-#include "printing/PrintSettingsTab.h"
 #include "pos/PosModulePages.h"
+#include "printing/PrintSettingsTab.h"
 #include "shell/SettingsScreen.h"
 #include "shell/Startup.h"
 #include "shell/TitledPages.h"

@@ -2,7 +2,10 @@
 
 #include "PosScreen.h"
 #include "PosState.h"
+#include "QuoteDialogs.h"
+#include "QuoteItems.h"
 
+#include "app/ShellState.h"
 #include "catalog/CatalogState.h"
 #include "shell/ShellPages.h"
 
@@ -12,7 +15,13 @@ void registerPosPage()
         {PosModule, QStringLiteral("Punto de Venta"), IconKind::PointOfSale,
          QStringLiteral("pos.view"),
          [](const ShellPageContext &context, QWidget *parent) -> QWidget * {
-             return new PosScreen(context.state, PosState::instance(),
-                                  CatalogState::instance().liveProducts(), parent);
+             PosState &pos = PosState::instance();
+             LiveProducts &live = CatalogState::instance().liveProducts();
+             // The screen's quotes list; each new screen installs the hooks over its own.
+             auto *quotes = new QuotesList(context.state.database());
+             installQuoteHooks(pos.hooks(), *quotes, live);
+             auto *screen = new PosScreen(context.state, pos, live, parent);
+             quotes->setParent(screen);
+             return screen;
          }});
 }

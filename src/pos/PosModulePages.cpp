@@ -1,24 +1,22 @@
 #include "PosModulePages.h"
 
-#include "PromotionRepository.h"
 #include "PeriodSalesList.h"
+#include "PromotionRepository.h"
 #include "PromotionsScreen.h"
 #include "SalesHistoryScreen.h"
+#include "SalesService.h"
 
 #include "app/ShellState.h"
-#include "catalog/LiveProducts.h"
+#include "catalog/CatalogState.h"
 #include "reports/ReportPeriodState.h"
 #include "shell/ShellPages.h"
 
 namespace {
 
-QWidget *createPromotionsScreen(const ShellPageContext &context, QWidget *parent)
+QWidget *createPromotionsScreen(const ShellPageContext &, QWidget *parent)
 {
-    auto *products = new LiveProducts(context.state.database());
-    auto *screen = new PromotionsScreen(PromotionRepository::instance(), [products] { return products->value(); },
-                                        parent);
-    products->setParent(screen);
-    return screen;
+    return new PromotionsScreen(PromotionRepository::instance(),
+                                [] { return CatalogState::instance().liveProducts().value(); }, parent);
 }
 
 QWidget *createSalesHistoryScreen(const ShellPageContext &context, QWidget *parent)
@@ -28,6 +26,8 @@ QWidget *createSalesHistoryScreen(const ShellPageContext &context, QWidget *pare
     auto *screen = new SalesHistoryScreen(context.state.database(), *sales, ReportPeriodState::instance(),
                                           &hasPermission, parent);
     sales->setParent(screen);
+    // New sales, returns and annulments made elsewhere show at the next look.
+    QObject::connect(&SalesService::instance(), &SalesService::salesChanged, sales, &PeriodSalesList::invalidate);
     return screen;
 }
 
