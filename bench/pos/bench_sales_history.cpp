@@ -114,7 +114,10 @@ void searchKeystroke(benchmark::State &state)
         benchmark::DoNotOptimize(screen.shownSales().size());
     }
 }
-BENCHMARK(searchKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(searchKeystroke)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

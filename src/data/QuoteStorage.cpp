@@ -6,17 +6,18 @@ template<>
 const EmbeddedDescription<QuoteItem> &embeddedDescription<QuoteItem>()
 {
     using R = QuoteItem;
-    static const EmbeddedDescription<R> description(QStringLiteral("QuoteItem"), {
-        field("isBonus", &R::isBonus),
-        field("productId", &R::productId),
-        field("productName", &R::productName),
-        field("promotionName", &R::promotionName),
-        field("quantity", &R::quantity),
-        field("selectedVariantName", &R::selectedVariantName),
-        field("selectedVariantSku", &R::selectedVariantSku),
-        field("subtotal", &R::subtotal),
-        field("unitPrice", &R::unitPrice),
-    });
+    static const EmbeddedDescription<R> description(
+        QStringLiteral("QuoteItem"), {
+                                         field("isBonus", &R::isBonus),
+                                         field("productId", &R::productId),
+                                         field("productName", &R::productName),
+                                         field("promotionName", &R::promotionName),
+                                         field("quantity", &R::quantity),
+                                         field("selectedVariantName", &R::selectedVariantName),
+                                         field("selectedVariantSku", &R::selectedVariantSku),
+                                         field("subtotal", &R::subtotal),
+                                         field("unitPrice", &R::unitPrice),
+                                     });
     return description;
 }
 

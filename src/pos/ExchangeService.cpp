@@ -95,16 +95,17 @@ double paidPerUnit(const SaleItem &item)
     return (item.subtotal.value_or(0) - item.discountAmount.value_or(0)) / quantity;
 }
 
-ExchangeService::ExchangeService(Database &db, PermissionTest hasPermission, SalesChanged salesChanged)
+ExchangeService::ExchangeService(Database &db, PermissionTest hasPermission,
+                                 SalesChanged salesChanged)
     : m_db(db), m_hasPermission(std::move(hasPermission)), m_salesChanged(std::move(salesChanged))
 {
 }
 
 ExchangeService &ExchangeService::instance()
 {
-    static ExchangeService processService(appDatabase(), &hasPermission, [](const QList<qint64> &ids) {
-        Q_EMIT SalesService::instance().salesChanged(ids);
-    });
+    static ExchangeService processService(
+        appDatabase(), &hasPermission,
+        [](const QList<qint64> &ids) { Q_EMIT SalesService::instance().salesChanged(ids); });
     return processService;
 }
 
@@ -112,7 +113,8 @@ ReturnResult ExchangeService::returnUnits(qint64 saleId, const QMap<int, double>
 {
     ReturnResult result;
     if (!m_hasPermission(QStringLiteral("pos.refund"))) {
-        result.outcome = Outcome::failure(QStringLiteral("Tu usuario no tiene permiso para emitir devoluciones."));
+        result.outcome = Outcome::failure(
+            QStringLiteral("Tu usuario no tiene permiso para emitir devoluciones."));
         return result;
     }
     try {
@@ -132,9 +134,10 @@ ReturnResult ExchangeService::returnUnits(qint64 saleId, const QMap<int, double>
                     throw ReturnRefusal(QStringLiteral("La venta no tiene esa línea."));
                 SaleItem &item = sale->items[it.key()];
                 if (it.value() > returnableUnits(item) + kTolerance)
-                    throw ReturnRefusal(QStringLiteral("Ya se devolvieron unidades de \"%1\": quedan %2.")
-                                            .arg(item.productName.value_or(QString()))
-                                            .arg(returnableUnits(item)));
+                    throw ReturnRefusal(
+                        QStringLiteral("Ya se devolvieron unidades de \"%1\": quedan %2.")
+                            .arg(item.productName.value_or(QString()))
+                            .arg(returnableUnits(item)));
                 SaleItem back = item;
                 back.quantity = -it.value();
                 comingBack.append(back);
@@ -142,12 +145,14 @@ ReturnResult ExchangeService::returnUnits(qint64 saleId, const QMap<int, double>
                 item.returnedQuantity = returnedOf(item) + it.value();
             }
             if (comingBack.isEmpty())
-                throw ReturnRefusal(QStringLiteral("Debes seleccionar al menos un artículo para devolver."));
+                throw ReturnRefusal(
+                    QStringLiteral("Debes seleccionar al menos un artículo para devolver."));
             moveSoldUnits(txn, comingBack, QStringLiteral("Devolución Venta #%1").arg(sale->id),
                           sale->syncId.value_or(QString()));
-            sale->isReturned = std::all_of(sale->items.cbegin(), sale->items.cend(), [](const SaleItem &item) {
-                return returnedOf(item) + kTolerance >= item.quantity.value_or(0);
-            });
+            sale->isReturned =
+                std::all_of(sale->items.cbegin(), sale->items.cend(), [](const SaleItem &item) {
+                    return returnedOf(item) + kTolerance >= item.quantity.value_or(0);
+                });
             sale->hasPartialReturn = true;
             sale->isSynced = false;
             sale->lastUpdated = DateTime::now();

@@ -16,14 +16,16 @@ class ReportPeriodState;
 // The sales dated within the period's days (its start's day from 00:00:00 to its end's day at
 // 23:59:59, local), newest first, that the user may see: all for nobody or an "ADMIN", else
 // those of the user and those without a seller.
-QList<Sale> loadPeriodSales(Database &db, const ReportPeriod &period, const std::optional<User> &user);
+QList<Sale> loadPeriodSales(Database &db, const ReportPeriod &period,
+                            const std::optional<User> &user);
 
 // The receipts of the chosen period that the logged-in user may see; read again when the
 // period or the user changes, and when invalidated (an annulment does).
 class PeriodSalesList final : public StateHolder<QList<Sale>>
 {
 public:
-    PeriodSalesList(Database &db, ReportPeriodState &period, CurrentUserState &user, QObject *parent = nullptr);
+    PeriodSalesList(Database &db, ReportPeriodState &period, CurrentUserState &user,
+                    QObject *parent = nullptr);
 };
 
 // The phone of the sale's client, for sending the receipt; empty without one.

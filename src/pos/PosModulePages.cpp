@@ -15,19 +15,21 @@ namespace {
 
 QWidget *createPromotionsScreen(const ShellPageContext &, QWidget *parent)
 {
-    return new PromotionsScreen(PromotionRepository::instance(),
-                                [] { return CatalogState::instance().liveProducts().value(); }, parent);
+    return new PromotionsScreen(
+        PromotionRepository::instance(),
+        [] { return CatalogState::instance().liveProducts().value(); }, parent);
 }
 
 QWidget *createSalesHistoryScreen(const ShellPageContext &context, QWidget *parent)
 {
     auto *sales = new PeriodSalesList(context.state.database(), ReportPeriodState::instance(),
                                       context.state.currentUser());
-    auto *screen = new SalesHistoryScreen(context.state.database(), *sales, ReportPeriodState::instance(),
-                                          &hasPermission, parent);
+    auto *screen = new SalesHistoryScreen(context.state.database(), *sales,
+                                          ReportPeriodState::instance(), &hasPermission, parent);
     sales->setParent(screen);
     // New sales, returns and annulments made elsewhere show at the next look.
-    QObject::connect(&SalesService::instance(), &SalesService::salesChanged, sales, &PeriodSalesList::invalidate);
+    QObject::connect(&SalesService::instance(), &SalesService::salesChanged, sales,
+                     &PeriodSalesList::invalidate);
     return screen;
 }
 
@@ -35,8 +37,10 @@ QWidget *createSalesHistoryScreen(const ShellPageContext &context, QWidget *pare
 
 void registerPosModulePages()
 {
-    ShellPageRegistry::instance().add({PromotionsModule, QStringLiteral("Promociones"), IconKind::PriceTag,
-                                       QStringLiteral("promotions.view"), createPromotionsScreen});
-    ShellPageRegistry::instance().add({TrackingModule, QStringLiteral("Seguimientos"), IconKind::TaskDone,
-                                       QStringLiteral("tracking.view"), createSalesHistoryScreen});
+    ShellPageRegistry::instance().add({PromotionsModule, QStringLiteral("Promociones"),
+                                       IconKind::PriceTag, QStringLiteral("promotions.view"),
+                                       createPromotionsScreen});
+    ShellPageRegistry::instance().add({TrackingModule, QStringLiteral("Seguimientos"),
+                                       IconKind::TaskDone, QStringLiteral("tracking.view"),
+                                       createSalesHistoryScreen});
 }

@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 ProductPickerDialog::ProductPickerDialog(QWidget *parent, QList<Product> products)
-    : QDialog(parent), m_products(std::move(products)), m_search(new QLineEdit(this)),
+    : QDialog(parent),
+      m_products(std::move(products)),
+      m_search(new QLineEdit(this)),
       m_list(new QListWidget(this))
 {
     setObjectName(QStringLiteral("productPicker"));

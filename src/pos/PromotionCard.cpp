@@ -34,12 +34,14 @@ QLabel *badgeAvatar(const QString &type, QWidget *parent)
     badge->setAlignment(Qt::AlignCenter);
     badge->setFixedSize(44, 44);
     const Theme &theme = appliedTheme();
-    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 22px; font-weight: bold;")
-                             .arg(theme.primary.lighter(theme.dark ? 60 : 175).name(), theme.primary.name()));
+    badge->setStyleSheet(
+        QStringLiteral("background: %1; color: %2; border-radius: 22px; font-weight: bold;")
+            .arg(theme.primary.lighter(theme.dark ? 60 : 175).name(), theme.primary.name()));
     return badge;
 }
 
-QToolButton *iconButton(IconKind icon, IconTone tone, const QString &name, const QString &hint, QWidget *parent)
+QToolButton *iconButton(IconKind icon, IconTone tone, const QString &name, const QString &hint,
+                        QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
@@ -51,7 +53,8 @@ QToolButton *iconButton(IconKind icon, IconTone tone, const QString &name, const
 
 } // namespace
 
-PromotionCard::PromotionCard(const Promotion &promotion, Actions actions, QWidget *parent) : QFrame(parent)
+PromotionCard::PromotionCard(const Promotion &promotion, Actions actions, QWidget *parent)
+    : QFrame(parent)
 {
     setObjectName(QStringLiteral("promotionCard_%1").arg(promotion.id));
     setProperty("card", true);
@@ -72,7 +75,8 @@ PromotionCard::PromotionCard(const Promotion &promotion, Actions actions, QWidge
     const PromotionStatus status = promotionStatus(promotion, DateTime::now());
     auto *statusLabel = new QLabel(promotionStatusText(status), this);
     statusLabel->setObjectName(QStringLiteral("promotionStatus"));
-    statusLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(statusColor(status).name()));
+    statusLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold;").arg(statusColor(status).name()));
     texts->addWidget(name);
     texts->addWidget(rule);
     texts->addWidget(statusLabel);
@@ -88,13 +92,15 @@ PromotionCard::PromotionCard(const Promotion &promotion, Actions actions, QWidge
     });
     layout->addWidget(active);
     if (actions.edit) {
-        QToolButton *edit = iconButton(IconKind::Settings, IconTone::Primary, QStringLiteral("editPromotion"),
-                                       QStringLiteral("Editar"), this);
+        QToolButton *edit = iconButton(IconKind::Settings, IconTone::Primary,
+                                       QStringLiteral("editPromotion"), QStringLiteral("Editar"),
+                                       this);
         connect(edit, &QToolButton::clicked, this, actions.edit);
         layout->addWidget(edit);
     }
     if (actions.remove) {
-        QToolButton *remove = iconButton(IconKind::Close, IconTone::Error, QStringLiteral("deletePromotion"),
+        QToolButton *remove = iconButton(IconKind::Close, IconTone::Error,
+                                         QStringLiteral("deletePromotion"),
                                          QStringLiteral("Eliminar"), this);
         connect(remove, &QToolButton::clicked, this, actions.remove);
         layout->addWidget(remove);

@@ -36,17 +36,21 @@ const QList<std::pair<QString, QString>> &typeLabels()
     return labels;
 }
 
-QString storedText(const std::optional<Promotion> &p, std::optional<double> Promotion::*field, const QString &fallback)
+QString storedText(const std::optional<Promotion> &p, std::optional<double> Promotion::*field,
+                   const QString &fallback)
 {
     return p && (*p.*field) ? promotionNumberText(*(*p.*field)) : fallback;
 }
 
-std::optional<QDate> askDay(QWidget *parent, const QString &title, const std::optional<DateTime> &current)
+std::optional<QDate> askDay(QWidget *parent, const QString &title,
+                            const std::optional<DateTime> &current)
 {
-    ModalDialog<ConfirmDialog> dialog(parent, title, QStringLiteral("Cancelar"), QStringLiteral("Aceptar"));
+    ModalDialog<ConfirmDialog> dialog(parent, title, QStringLiteral("Cancelar"),
+                                      QStringLiteral("Aceptar"));
     auto *calendar = new QCalendarWidget(dialog.get());
     calendar->setDateRange(QDate(2020, 1, 1), QDate(2035, 1, 1));
-    calendar->setSelectedDate(current ? current->toLocalQDateTime().date() : DateTime::now().toLocalQDateTime().date());
+    calendar->setSelectedDate(current ? current->toLocalQDateTime().date()
+                                      : DateTime::now().toLocalQDateTime().date());
     dialog->addBodyWidget(calendar);
     if (!dialog.exec())
         return std::nullopt;
@@ -61,11 +65,16 @@ DateTime dayStart(QDate day)
 } // namespace
 
 PromotionEditorDialog::PromotionEditorDialog(QWidget *parent, PromotionRepository &repository,
-                                             std::optional<Promotion> promotion, ProductSource products)
-    : QDialog(parent), m_repository(repository), m_given(std::move(promotion)), m_products(std::move(products))
+                                             std::optional<Promotion> promotion,
+                                             ProductSource products)
+    : QDialog(parent),
+      m_repository(repository),
+      m_given(std::move(promotion)),
+      m_products(std::move(products))
 {
     setObjectName(QStringLiteral("promotionEditor"));
-    const QString title = m_given ? QStringLiteral("Editar Promoción") : QStringLiteral("Nueva Promoción");
+    const QString title = m_given ? QStringLiteral("Editar Promoción")
+                                  : QStringLiteral("Nueva Promoción");
     setWindowTitle(title);
     const QWidget *window = parent ? parent : this;
     resize(int(dialogWidth(window, 520)), int(dialogHeight(window, 0.8)));
@@ -104,12 +113,15 @@ PromotionEditorDialog::PromotionEditorDialog(QWidget *parent, PromotionRepositor
     form->addWidget(m_type);
 
     const std::optional<Promotion> &g = m_given;
-    m_triggerRow = addField(QString(), m_trigger, storedText(g, &Promotion::triggerQty, QStringLiteral("3")),
+    m_triggerRow = addField(QString(), m_trigger,
+                            storedText(g, &Promotion::triggerQty, QStringLiteral("3")),
                             &m_triggerCaption);
-    m_payRow = addField(QStringLiteral("Paga (M unidades)"), m_pay, storedText(g, &Promotion::payQty, QStringLiteral("2")));
+    m_payRow = addField(QStringLiteral("Paga (M unidades)"), m_pay,
+                        storedText(g, &Promotion::payQty, QStringLiteral("2")));
     m_minQtyRow = addField(QStringLiteral("Cantidad mínima"), m_minQty,
                            storedText(g, &Promotion::minQty, QStringLiteral("2")));
-    m_percentRow = addField(QString(), m_percent, storedText(g, &Promotion::discountPercent, QStringLiteral("10")),
+    m_percentRow = addField(QString(), m_percent,
+                            storedText(g, &Promotion::discountPercent, QStringLiteral("10")),
                             &m_percentCaption);
     m_priceRow = addField(QStringLiteral("Precio especial c/u ($)"), m_price,
                           storedText(g, &Promotion::fixedUnitPrice, QString()));
@@ -123,8 +135,8 @@ PromotionEditorDialog::PromotionEditorDialog(QWidget *parent, PromotionRepositor
     m_percent->setObjectName(QStringLiteral("percentField"));
     m_price->setObjectName(QStringLiteral("priceField"));
     m_giftQty->setObjectName(QStringLiteral("giftQtyField"));
-    for (QWidget *row : {m_triggerRow, m_payRow, m_minQtyRow, m_priceRow, m_giftRow, m_giftQtyRow, m_comboRow,
-                         m_percentRow})
+    for (QWidget *row : {m_triggerRow, m_payRow, m_minQtyRow, m_priceRow, m_giftRow, m_giftQtyRow,
+                         m_comboRow, m_percentRow})
         form->addWidget(row);
 
     auto *scope = new QLabel(QStringLiteral("Vigencia y Alcance"), content);
@@ -157,8 +169,9 @@ PromotionEditorDialog::PromotionEditorDialog(QWidget *parent, PromotionRepositor
     auto *cancel = new QPushButton(QStringLiteral("Cancelar"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setProperty("variant", QStringLiteral("text"));
-    auto *saveButton = new QPushButton(themedIcon(IconKind::TaskDone, IconTone::OnPrimary),
-                                       m_given ? QStringLiteral("Actualizar") : QStringLiteral("Guardar"), this);
+    auto *saveButton =
+        new QPushButton(themedIcon(IconKind::TaskDone, IconTone::OnPrimary),
+                        m_given ? QStringLiteral("Actualizar") : QStringLiteral("Guardar"), this);
     saveButton->setObjectName(QStringLiteral("saveButton"));
     saveButton->setProperty("variant", QStringLiteral("filled"));
     saveButton->setAutoDefault(false);
@@ -171,7 +184,8 @@ PromotionEditorDialog::PromotionEditorDialog(QWidget *parent, PromotionRepositor
     showTypeFields();
 }
 
-QWidget *PromotionEditorDialog::addField(const QString &name, QLineEdit *&field, const QString &text, QLabel **caption)
+QWidget *PromotionEditorDialog::addField(const QString &name, QLineEdit *&field,
+                                         const QString &text, QLabel **caption)
 {
     auto *row = new QWidget(this);
     auto *layout = new QVBoxLayout(row);
@@ -210,7 +224,8 @@ QWidget *PromotionEditorDialog::buildComboRow()
     auto *row = new QWidget(this);
     auto *layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *add = new QPushButton(themedIcon(IconKind::Add, IconTone::Primary), QStringLiteral("Agregar producto al combo"), row);
+    auto *add = new QPushButton(themedIcon(IconKind::Add, IconTone::Primary),
+                                QStringLiteral("Agregar producto al combo"), row);
     add->setObjectName(QStringLiteral("addComboProduct"));
     add->setProperty("variant", QStringLiteral("tonal"));
     layout->addWidget(add);
@@ -255,14 +270,16 @@ void PromotionEditorDialog::showTypeFields()
     const QString type = m_type->currentData().toString();
     const bool nForM = type == kPromotionNForM, bonus = type == kPromotionBonusProduct;
     const bool combo = type == kPromotionCombo, second = type == kPromotionSecondUnitDiscount;
-    const bool percentVol = type == kPromotionPercentageVolume, fixed = type == kPromotionFixedPriceVolume;
+    const bool percentVol = type == kPromotionPercentageVolume,
+               fixed = type == kPromotionFixedPriceVolume;
     m_triggerCaption->setText(bonus ? QStringLiteral("Comprando cantidad requerida")
                                     : QStringLiteral("Lleva (N unidades)"));
     m_percentCaption->setText(second  ? QStringLiteral("% Descuento en la 2da unidad")
                               : combo ? QStringLiteral("% Descuento en combo")
                                       : QStringLiteral("% Descuento"));
-    m_percent->setPlaceholderText(second ? QStringLiteral("Ej: 50 para segunda unidad a mitad de precio, 100 para gratis")
-                                         : QString());
+    m_percent->setPlaceholderText(
+        second ? QStringLiteral("Ej: 50 para segunda unidad a mitad de precio, 100 para gratis")
+               : QString());
     m_triggerRow->setVisible(nForM || bonus);
     m_payRow->setVisible(nForM);
     m_minQtyRow->setVisible(percentVol || fixed);
@@ -275,9 +292,11 @@ void PromotionEditorDialog::showTypeFields()
 
 void PromotionEditorDialog::showGift()
 {
-    const std::optional<QString> name =
-        m_gift ? std::optional<QString>(m_gift->name) : (m_given ? m_given->bonusProductName : std::nullopt);
-    m_giftBox->setText(name ? QStringLiteral("✔ ") + *name : QStringLiteral("🎁 Seleccionar producto de regalo..."));
+    const std::optional<QString> name = m_gift
+                                            ? std::optional<QString>(m_gift->name)
+                                            : (m_given ? m_given->bonusProductName : std::nullopt);
+    m_giftBox->setText(name ? QStringLiteral("✔ ") + *name
+                            : QStringLiteral("🎁 Seleccionar producto de regalo..."));
 }
 
 void PromotionEditorDialog::showComboChips()
@@ -287,7 +306,8 @@ void PromotionEditorDialog::showComboChips()
         delete item;
     }
     for (qsizetype i = 0; i < m_comboIds.size(); ++i) {
-        auto *chip = new QPushButton(m_comboNames.value(i) + QStringLiteral("  ✕"), m_chips->parentWidget());
+        auto *chip = new QPushButton(m_comboNames.value(i) + QStringLiteral("  ✕"),
+                                     m_chips->parentWidget());
         chip->setObjectName(QStringLiteral("comboChip_%1").arg(m_comboIds.at(i)));
         chip->setProperty("variant", QStringLiteral("tonal"));
         connect(chip, &QPushButton::clicked, this, [this, id = m_comboIds.at(i)] {
@@ -375,8 +395,8 @@ void PromotionEditorDialog::save()
     if (m_name->text().trimmed().isEmpty())
         return;
     Promotion promotion = collect();
-    const PromotionParameterTexts texts{m_trigger->text(), m_pay->text(), m_percent->text(),
-                                        m_minQty->text(), m_price->text(), m_giftQty->text()};
+    const PromotionParameterTexts texts{m_trigger->text(), m_pay->text(),   m_percent->text(),
+                                        m_minQty->text(),  m_price->text(), m_giftQty->text()};
     std::optional<QString> problem = applyPromotionParameters(promotion, texts);
     if (!problem) {
         try {

@@ -35,7 +35,8 @@ public:
     void save();
 
 private:
-    QWidget *addField(const QString &name, QLineEdit *&field, const QString &text, QLabel **caption = nullptr);
+    QWidget *addField(const QString &name, QLineEdit *&field, const QString &text,
+                      QLabel **caption = nullptr);
     QWidget *buildGiftRow();
     QWidget *buildComboRow();
     QWidget *buildDateRow();

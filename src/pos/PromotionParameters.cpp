@@ -46,26 +46,29 @@ std::optional<QString> checkType(const Promotion &p, const PromotionParameterTex
 {
     const QString percent = QStringLiteral("El % de descuento");
     if (p.type == kPromotionNForM) {
-        if (auto problem = checkNumbers({{QStringLiteral("Lleva (N)"), t.triggerQty,
-                                          [](double v) { return v >= 1; },
-                                          QStringLiteral("debe ser 1 o más.")}}))
+        if (auto problem = checkNumbers(
+                {{QStringLiteral("Lleva (N)"), t.triggerQty, [](double v) { return v >= 1; },
+                  QStringLiteral("debe ser 1 o más.")}}))
             return problem;
         const double n = *parseTypedNumber(t.triggerQty);
-        return checkNumbers({{QStringLiteral("Paga (M)"), t.payQty,
-                              [n](double m) { return m >= 0 && m < n; },
-                              QStringLiteral("debe ser 0 o más y menor que lo que se lleva.")}});
+        return checkNumbers(
+            {{QStringLiteral("Paga (M)"), t.payQty, [n](double m) { return m >= 0 && m < n; },
+              QStringLiteral("debe ser 0 o más y menor que lo que se lleva.")}});
     }
     if (p.type == kPromotionPercentageVolume)
-        return checkNumbers({{QStringLiteral("La cantidad mínima"), t.minQty, isPositive, kPositiveRange},
-                             {percent, t.discountPercent, isPercent, kPercentRange}});
+        return checkNumbers(
+            {{QStringLiteral("La cantidad mínima"), t.minQty, isPositive, kPositiveRange},
+             {percent, t.discountPercent, isPercent, kPercentRange}});
     if (p.type == kPromotionFixedPriceVolume)
-        return checkNumbers({{QStringLiteral("La cantidad mínima"), t.minQty, isPositive, kPositiveRange},
-                             {QStringLiteral("El precio especial"), t.fixedUnitPrice,
-                              [](double v) { return v >= 0; }, QStringLiteral("no puede ser negativo.")}});
+        return checkNumbers(
+            {{QStringLiteral("La cantidad mínima"), t.minQty, isPositive, kPositiveRange},
+             {QStringLiteral("El precio especial"), t.fixedUnitPrice,
+              [](double v) { return v >= 0; }, QStringLiteral("no puede ser negativo.")}});
     if (p.type == kPromotionBonusProduct) {
-        if (auto problem = checkNumbers(
-                {{QStringLiteral("La cantidad requerida"), t.triggerQty, isPositive, kPositiveRange},
-                 {QStringLiteral("La cantidad de regalo"), t.bonusQty, isPositive, kPositiveRange}}))
+        if (auto problem = checkNumbers({{QStringLiteral("La cantidad requerida"), t.triggerQty,
+                                          isPositive, kPositiveRange},
+                                         {QStringLiteral("La cantidad de regalo"), t.bonusQty,
+                                          isPositive, kPositiveRange}}))
             return problem;
         if (!p.bonusProductId)
             return QStringLiteral("Elegí el producto de regalo.");
@@ -83,7 +86,8 @@ std::optional<QString> checkType(const Promotion &p, const PromotionParameterTex
 
 } // namespace
 
-std::optional<QString> applyPromotionParameters(Promotion &promotion, const PromotionParameterTexts &texts)
+std::optional<QString> applyPromotionParameters(Promotion &promotion,
+                                                const PromotionParameterTexts &texts)
 {
     if (std::optional<QString> problem = checkType(promotion, texts))
         return problem;

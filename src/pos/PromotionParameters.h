@@ -22,4 +22,5 @@ struct PromotionParameterTexts
 // and be in range (N ≥ 1 and 0 ≤ M < N; percentages 0–100; a price ≥ 0; quantities above 0),
 // a "BONUS_PRODUCT" needs its gift and a "COMBO" a product: otherwise the text saying what to
 // fix, and the promotion is left as it was.
-std::optional<QString> applyPromotionParameters(Promotion &promotion, const PromotionParameterTexts &texts);
+std::optional<QString> applyPromotionParameters(Promotion &promotion,
+                                                const PromotionParameterTexts &texts);

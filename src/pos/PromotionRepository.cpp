@@ -39,7 +39,8 @@ PromotionList::PromotionList(Database &db, QObject *parent)
 {
 }
 
-PromotionRepository::PromotionRepository(Database &db, PermissionTest hasPermission, PromotionList *list)
+PromotionRepository::PromotionRepository(Database &db, PermissionTest hasPermission,
+                                         PromotionList *list)
     : m_db(db), m_hasPermission(std::move(hasPermission)), m_list(list)
 {
 }
@@ -73,17 +74,20 @@ Outcome PromotionRepository::savePromotion(Promotion &promotion)
 
 Outcome PromotionRepository::setPromotionActive(qint64 id, bool active)
 {
-    return changeStored(id, [active](Promotion &p) { p.isActive = active; }, QStringLiteral("promoción"));
+    return changeStored(
+        id, [active](Promotion &p) { p.isActive = active; }, QStringLiteral("promoción"));
 }
 
 Outcome PromotionRepository::deletePromotion(qint64 id)
 {
-    return changeStored(id, [](Promotion &p) { p.isDeleted = true; }, QStringLiteral("promoción eliminada"));
+    return changeStored(
+        id, [](Promotion &p) { p.isDeleted = true; }, QStringLiteral("promoción eliminada"));
 }
 
 Outcome PromotionRepository::refusal() const
 {
-    return Outcome::failure(QStringLiteral("Tu usuario no tiene permiso para gestionar promociones."));
+    return Outcome::failure(
+        QStringLiteral("Tu usuario no tiene permiso para gestionar promociones."));
 }
 
 Outcome PromotionRepository::changeStored(qint64 id, const std::function<void(Promotion &)> &change,

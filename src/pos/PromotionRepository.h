@@ -45,7 +45,8 @@ public:
 
 private:
     Outcome refusal() const;
-    Outcome changeStored(qint64 id, const std::function<void(Promotion &)> &change, const QString &reason);
+    Outcome changeStored(qint64 id, const std::function<void(Promotion &)> &change,
+                         const QString &reason);
     void afterWrite(const QString &reason);
 
     Database &m_db;

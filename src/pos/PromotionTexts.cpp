@@ -18,15 +18,17 @@ QString promotionRuleText(const Promotion &p)
 {
     const QString &type = p.type;
     if (type == kPromotionNForM)
-        return QStringLiteral("Llevando ") + wholeText(p.triggerQty, QStringLiteral("N")) + QStringLiteral(" paga ")
-               + wholeText(p.payQty, QStringLiteral("M"));
+        return QStringLiteral("Llevando ") + wholeText(p.triggerQty, QStringLiteral("N"))
+               + QStringLiteral(" paga ") + wholeText(p.payQty, QStringLiteral("M"));
     if (type == kPromotionPercentageVolume)
-        return wholeText(p.discountPercent, QStringLiteral("X")) + QStringLiteral("% dto. comprando ")
-               + wholeText(p.minQty, QStringLiteral("N")) + QStringLiteral("+ u.");
+        return wholeText(p.discountPercent, QStringLiteral("X"))
+               + QStringLiteral("% dto. comprando ") + wholeText(p.minQty, QStringLiteral("N"))
+               + QStringLiteral("+ u.");
     if (type == kPromotionFixedPriceVolume)
         return QStringLiteral("Precio especial $")
                + (p.fixedUnitPrice ? formatFixed(*p.fixedUnitPrice) : QStringLiteral("X"))
-               + QStringLiteral(" c/u desde ") + wholeText(p.minQty, QStringLiteral("N")) + QStringLiteral("+ u.");
+               + QStringLiteral(" c/u desde ") + wholeText(p.minQty, QStringLiteral("N"))
+               + QStringLiteral("+ u.");
     if (type == kPromotionBonusProduct)
         return p.bonusProductName.value_or(QStringLiteral("Producto")) + QStringLiteral(" x")
                + wholeText(p.bonusQty, QStringLiteral("1")) + QStringLiteral(" GRATIS");

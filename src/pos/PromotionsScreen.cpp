@@ -34,7 +34,8 @@ QLabel *centredLabel(const QString &text, const QString &role, QWidget *parent)
 
 } // namespace
 
-PromotionsScreen::PromotionsScreen(PromotionRepository &repository, ProductSource products, QWidget *parent)
+PromotionsScreen::PromotionsScreen(PromotionRepository &repository, ProductSource products,
+                                   QWidget *parent)
     : QWidget(parent), m_repository(repository), m_products(std::move(products))
 {
     setObjectName(QStringLiteral("promotionsScreen"));
@@ -45,13 +46,16 @@ PromotionsScreen::PromotionsScreen(PromotionRepository &repository, ProductSourc
     layout->setSpacing(0);
 
     auto *bar = new TopBar(QStringLiteral("Promociones y Bonificaciones"), this);
-    bar->addActionWidget(new ScreenGuideButton({QStringLiteral("nuevaPromocion"), QStringLiteral("listaPromociones")}, bar));
-    m_newButton = new QPushButton(themedIcon(IconKind::Add, IconTone::OnPrimary), kNewPromotion, bar);
+    bar->addActionWidget(new ScreenGuideButton(
+        {QStringLiteral("nuevaPromocion"), QStringLiteral("listaPromociones")}, bar));
+    m_newButton = new QPushButton(themedIcon(IconKind::Add, IconTone::OnPrimary), kNewPromotion,
+                                  bar);
     m_newButton->setObjectName(QStringLiteral("newPromotion"));
     m_newButton->setProperty("variant", QStringLiteral("filled"));
     m_newButton->setProperty("guideKey", QStringLiteral("nuevaPromocion"));
-    m_newButton->setToolTip(QStringLiteral("Creá promociones 3x2, descuentos por volumen, bonificaciones y "
-                                           "combos. Se aplican solas en el POS."));
+    m_newButton->setToolTip(
+        QStringLiteral("Creá promociones 3x2, descuentos por volumen, bonificaciones y "
+                       "combos. Se aplican solas en el POS."));
     m_newIconButton = new QToolButton(bar);
     m_newIconButton->setObjectName(QStringLiteral("newPromotionIcon"));
     m_newIconButton->setIcon(themedIcon(IconKind::Add, IconTone::BarIcons));
@@ -66,8 +70,9 @@ PromotionsScreen::PromotionsScreen(PromotionRepository &repository, ProductSourc
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("promotionList"));
     scroll->setProperty("guideKey", QStringLiteral("listaPromociones"));
-    scroll->setToolTip(QStringLiteral("Esta es tu lista de promociones. Tocá una para editarla, o usá el "
-                                      "interruptor para activarla/desactivarla al instante."));
+    scroll->setToolTip(
+        QStringLiteral("Esta es tu lista de promociones. Tocá una para editarla, o usá el "
+                       "interruptor para activarla/desactivarla al instante."));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget(scroll);
@@ -80,7 +85,8 @@ PromotionsScreen::PromotionsScreen(PromotionRepository &repository, ProductSourc
 
     if (PromotionList *list = m_repository.list())
         // Queued: a card's own switch may have started the write that changed the list.
-        connect(list, &StateHolderBase::changed, this, &PromotionsScreen::rebuild, Qt::QueuedConnection);
+        connect(list, &StateHolderBase::changed, this, &PromotionsScreen::rebuild,
+                Qt::QueuedConnection);
     rebuild();
 }
 
@@ -114,8 +120,8 @@ void PromotionsScreen::rebuild()
     try {
         promotions = list ? list->value() : QList<Promotion>();
     } catch (const DatabaseError &error) {
-        m_body->addWidget(centredLabel(QStringLiteral("Error: ") + error.message(), QStringLiteral("error"),
-                                       m_body->parentWidget()));
+        m_body->addWidget(centredLabel(QStringLiteral("Error: ") + error.message(),
+                                       QStringLiteral("error"), m_body->parentWidget()));
         m_body->addStretch();
         return;
     }
@@ -142,12 +148,14 @@ void PromotionsScreen::showEmptyState(bool mayManage)
     m_body->addStretch();
     auto *icon = new IconView(IconKind::PriceTag, 72, IconTone::Muted, content);
     m_body->addWidget(icon, 0, Qt::AlignHCenter);
-    QLabel *title = centredLabel(QStringLiteral("No hay promociones creadas"), QStringLiteral("title"), content);
+    QLabel *title = centredLabel(QStringLiteral("No hay promociones creadas"),
+                                 QStringLiteral("title"), content);
     title->setObjectName(QStringLiteral("emptyTitle"));
     m_body->addWidget(title);
-    m_body->addWidget(centredLabel(QStringLiteral("Crea tu primera promo: 3x2, descuentos por volumen, "
-                                                  "bonificaciones de regalo y combos."),
-                                   QStringLiteral("muted"), content));
+    m_body->addWidget(
+        centredLabel(QStringLiteral("Crea tu primera promo: 3x2, descuentos por volumen, "
+                                    "bonificaciones de regalo y combos."),
+                     QStringLiteral("muted"), content));
     if (mayManage) {
         auto *first = new QPushButton(QStringLiteral("Crear primera promoción"), content);
         first->setObjectName(QStringLiteral("createFirstPromotion"));
@@ -175,16 +183,19 @@ void PromotionsScreen::setActive(qint64 id, bool active)
     try {
         outcome = m_repository.setPromotionActive(id, active);
     } catch (const MessageError &error) {
-        outcome = Outcome::failure(QStringLiteral("No se pudo cambiar la promoción: ") + error.message());
+        outcome =
+            Outcome::failure(QStringLiteral("No se pudo cambiar la promoción: ") + error.message());
     }
     afterWrite(outcome);
 }
 
 void PromotionsScreen::askToDelete(const Promotion &promotion)
 {
-    ModalDialog<ConfirmDialog> question(this, QStringLiteral("Eliminar Promoción"), QStringLiteral("Cancelar"),
-                                        QStringLiteral("Eliminar"), IconKind::Close, IconTone::Error);
-    question->addText(QStringLiteral("¿Deseas eliminar \"") + promotion.name + QStringLiteral("\"?"));
+    ModalDialog<ConfirmDialog> question(this, QStringLiteral("Eliminar Promoción"),
+                                        QStringLiteral("Cancelar"), QStringLiteral("Eliminar"),
+                                        IconKind::Close, IconTone::Error);
+    question->addText(QStringLiteral("¿Deseas eliminar \"") + promotion.name
+                      + QStringLiteral("\"?"));
     question->confirmButton()->setStyleSheet(QStringLiteral("background: #D32F2F; color: white;"));
     if (!question.exec())
         return;
@@ -192,7 +203,8 @@ void PromotionsScreen::askToDelete(const Promotion &promotion)
     try {
         outcome = m_repository.deletePromotion(promotion.id);
     } catch (const MessageError &error) {
-        outcome = Outcome::failure(QStringLiteral("No se pudo eliminar la promoción: ") + error.message());
+        outcome = Outcome::failure(QStringLiteral("No se pudo eliminar la promoción: ")
+                                   + error.message());
     }
     afterWrite(outcome);
 }

@@ -20,7 +20,8 @@ class PromotionsScreen final : public QWidget
 
 public:
     // products: what the editor's product picker lists.
-    PromotionsScreen(PromotionRepository &repository, ProductSource products, QWidget *parent = nullptr);
+    PromotionsScreen(PromotionRepository &repository, ProductSource products,
+                     QWidget *parent = nullptr);
 
     // Actions of the screen, as its buttons run them.
     void openEditor(const std::optional<Promotion> &promotion);

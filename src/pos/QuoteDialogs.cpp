@@ -35,7 +35,8 @@ QLabel *titleLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-QPushButton *button(const QString &text, const QString &name, const QString &variant, QWidget *parent)
+QPushButton *button(const QString &text, const QString &name, const QString &variant,
+                    QWidget *parent)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
@@ -61,18 +62,25 @@ QWidget *quoteCard(const Quote &quote, QuotesDialog *dialog, QWidget *parent)
         icon->setPixmap(themedIcon(IconKind::Briefcase, IconTone::Primary).pixmap(22, 22));
     icon->setFixedSize(40, 40);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setStyleSheet(quote.isConvertedToSale ? QStringLiteral("background: #C8E6C9; color: #2E7D32; border-radius: 20px;")
-                                                : QStringLiteral("background: #E3F2FD; border-radius: 20px;"));
+    icon->setStyleSheet(
+        quote.isConvertedToSale
+            ? QStringLiteral("background: #C8E6C9; color: #2E7D32; border-radius: 20px;")
+            : QStringLiteral("background: #E3F2FD; border-radius: 20px;"));
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
-    auto *title = new QLabel(QStringLiteral("Nº %1 - ").arg(quote.id) + quote.clientName.value_or(QStringLiteral("Consumidor Final")), card);
+    auto *title = new QLabel(QStringLiteral("Nº %1 - ").arg(quote.id)
+                                 + quote.clientName.value_or(QStringLiteral("Consumidor Final")),
+                             card);
     title->setObjectName(QStringLiteral("quoteTitle"));
     title->setTextFormat(Qt::PlainText);
     title->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    auto *subtitle = new QLabel(QStringLiteral("Fecha: ") + dateText(quote.date) + QStringLiteral(" • %1 ítems • $").arg(quote.items.size())
-                                    + formatFixed(quote.total) + QLatin1Char('\n')
-                                    + (quote.isConvertedToSale ? QStringLiteral("Convertido a Venta") : QStringLiteral("Pendiente")),
-                                card);
+    auto *subtitle =
+        new QLabel(QStringLiteral("Fecha: ") + dateText(quote.date)
+                       + QStringLiteral(" • %1 ítems • $").arg(quote.items.size())
+                       + formatFixed(quote.total) + QLatin1Char('\n')
+                       + (quote.isConvertedToSale ? QStringLiteral("Convertido a Venta")
+                                                  : QStringLiteral("Pendiente")),
+                   card);
     subtitle->setObjectName(QStringLiteral("quoteSubtitle"));
     subtitle->setProperty("textRole", QStringLiteral("muted"));
     texts->addWidget(title);
@@ -85,10 +93,12 @@ QWidget *quoteCard(const Quote &quote, QuotesDialog *dialog, QWidget *parent)
     QObject::connect(reprint, &QToolButton::clicked, card, [quote] { startSharing(quote); });
     row->addWidget(reprint);
     if (!quote.isConvertedToSale) {
-        QPushButton *convert = button(QStringLiteral("Convertir a Venta"), QStringLiteral("convertQuote"),
-                                      QStringLiteral("filled"), card);
+        QPushButton *convert = button(QStringLiteral("Convertir a Venta"),
+                                      QStringLiteral("convertQuote"), QStringLiteral("filled"),
+                                      card);
         convert->setIcon(themedIcon(IconKind::ShoppingBag, IconTone::OnPrimary));
-        QObject::connect(convert, &QPushButton::clicked, dialog, [dialog, quote] { dialog->convert(quote); });
+        QObject::connect(convert, &QPushButton::clicked, dialog,
+                         [dialog, quote] { dialog->convert(quote); });
         row->addWidget(convert);
     }
     return card;
@@ -98,8 +108,13 @@ QWidget *quoteCard(const Quote &quote, QuotesDialog *dialog, QWidget *parent)
 
 SaveQuoteDialog::SaveQuoteDialog(QWidget *parent, SalesService &sales, QList<CartLine> lines,
                                  std::optional<Client> client, double subtotal)
-    : QDialog(parent), m_sales(sales), m_lines(std::move(lines)), m_client(std::move(client)), m_subtotal(subtotal),
-      m_note(new QLineEdit(this)), m_error(new QLabel(this))
+    : QDialog(parent),
+      m_sales(sales),
+      m_lines(std::move(lines)),
+      m_client(std::move(client)),
+      m_subtotal(subtotal),
+      m_note(new QLineEdit(this)),
+      m_error(new QLabel(this))
 {
     setObjectName(QStringLiteral("saveQuoteDialog"));
     setWindowTitle(QStringLiteral("Guardar Presupuesto"));
@@ -108,9 +123,10 @@ SaveQuoteDialog::SaveQuoteDialog(QWidget *parent, SalesService &sales, QList<Car
     heading->addWidget(new IconView(IconKind::TaskDone, 24, IconTone::Primary, this));
     heading->addWidget(titleLabel(QStringLiteral("Guardar Presupuesto"), this), 1);
     layout->addLayout(heading);
-    auto *text = new QLabel(QStringLiteral("Esta acción guardará los ítems cotizados y generará un PDF sin descontar "
-                                           "stock ni alterar saldos."),
-                            this);
+    auto *text = new QLabel(
+        QStringLiteral("Esta acción guardará los ítems cotizados y generará un PDF sin descontar "
+                       "stock ni alterar saldos."),
+        this);
     text->setWordWrap(true);
     layout->addWidget(text);
     layout->addWidget(new QLabel(QStringLiteral("Observación / Nota (opcional)"), this));
@@ -123,8 +139,10 @@ SaveQuoteDialog::SaveQuoteDialog(QWidget *parent, SalesService &sales, QList<Car
     layout->addWidget(m_error);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    QPushButton *cancel = button(QStringLiteral("Cancelar"), QStringLiteral("cancelButton"), QStringLiteral("text"), this);
-    QPushButton *save = button(QStringLiteral("Guardar y PDF"), QStringLiteral("saveQuote"), QStringLiteral("filled"), this);
+    QPushButton *cancel = button(QStringLiteral("Cancelar"), QStringLiteral("cancelButton"),
+                                 QStringLiteral("text"), this);
+    QPushButton *save = button(QStringLiteral("Guardar y PDF"), QStringLiteral("saveQuote"),
+                               QStringLiteral("filled"), this);
     save->setIcon(themedIcon(IconKind::Backup, IconTone::OnPrimary));
     buttons->addWidget(cancel);
     buttons->addWidget(save);
@@ -149,9 +167,13 @@ std::optional<Quote> SaveQuoteDialog::saveAndShare()
     return quote;
 }
 
-QuotesDialog::QuotesDialog(QWidget *parent, SalesService &sales, QuotesList &quotes, CartState &cart,
-                           std::function<QList<Product>()> liveProducts)
-    : QDialog(parent), m_sales(sales), m_quotes(quotes), m_cart(cart), m_liveProducts(std::move(liveProducts))
+QuotesDialog::QuotesDialog(QWidget *parent, SalesService &sales, QuotesList &quotes,
+                           CartState &cart, std::function<QList<Product>()> liveProducts)
+    : QDialog(parent),
+      m_sales(sales),
+      m_quotes(quotes),
+      m_cart(cart),
+      m_liveProducts(std::move(liveProducts))
 {
     setObjectName(QStringLiteral("quotesDialog"));
     setWindowTitle(QStringLiteral("Presupuestos"));
@@ -172,11 +194,13 @@ QuotesDialog::QuotesDialog(QWidget *parent, SalesService &sales, QuotesList &quo
     layout->addWidget(scroll, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    QPushButton *close = button(QStringLiteral("Cerrar"), QStringLiteral("closeButton"), QStringLiteral("text"), this);
+    QPushButton *close = button(QStringLiteral("Cerrar"), QStringLiteral("closeButton"),
+                                QStringLiteral("text"), this);
     buttons->addWidget(close);
     layout->addLayout(buttons);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(&m_quotes, &StateHolderBase::changed, this, &QuotesDialog::rebuild, Qt::QueuedConnection);
+    connect(&m_quotes, &StateHolderBase::changed, this, &QuotesDialog::rebuild,
+            Qt::QueuedConnection);
     rebuild();
 }
 
@@ -213,7 +237,8 @@ void QuotesDialog::convert(const Quote &quote)
     try {
         products = m_liveProducts ? m_liveProducts() : QList<Product>();
     } catch (const MessageError &error) {
-        showSnackBar(this, QStringLiteral("No se pudo cargar el presupuesto: ") + error.message(), SnackKind::Error);
+        showSnackBar(this, QStringLiteral("No se pudo cargar el presupuesto: ") + error.message(),
+                     SnackKind::Error);
         return;
     }
     loadQuoteIntoCart(m_cart, quote, products);
@@ -227,7 +252,8 @@ void QuotesDialog::convert(const Quote &quote)
     QWidget *context = parentWidget();
     accept();
     if (context)
-        showSnackBar(context, QStringLiteral("¡Presupuesto cargado al carrito listo para cobrar!"), SnackKind::Success);
+        showSnackBar(context, QStringLiteral("¡Presupuesto cargado al carrito listo para cobrar!"),
+                     SnackKind::Success);
 }
 
 void installQuoteHooks(PosHooks &hooks, QuotesList &quotes, LiveProducts &liveProducts)
@@ -236,8 +262,8 @@ void installQuoteHooks(PosHooks &hooks, QuotesList &quotes, LiveProducts &livePr
         const QList<CartLine> lines = screen.pos().cart().lines();
         if (lines.isEmpty())
             return;
-        ModalDialog<SaveQuoteDialog> dialog(&screen, SalesService::instance(), lines, screen.selectedClient(),
-                                            cartSubtotal(lines));
+        ModalDialog<SaveQuoteDialog> dialog(&screen, SalesService::instance(), lines,
+                                            screen.selectedClient(), cartSubtotal(lines));
         if (!dialog.exec()) {
             screen.focusSearch();
             return;
@@ -247,7 +273,8 @@ void installQuoteHooks(PosHooks &hooks, QuotesList &quotes, LiveProducts &livePr
     };
     hooks.openQuotes = [&quotes, &liveProducts](PosScreen &screen) {
         {
-            ModalDialog<QuotesDialog> dialog(&screen, SalesService::instance(), quotes, screen.pos().cart(),
+            ModalDialog<QuotesDialog> dialog(&screen, SalesService::instance(), quotes,
+                                             screen.pos().cart(),
                                              [&liveProducts] { return liveProducts.value(); });
             dialog.exec();
         }

@@ -26,8 +26,8 @@ class SaveQuoteDialog final : public QDialog
     Q_OBJECT
 
 public:
-    SaveQuoteDialog(QWidget *parent, SalesService &sales, QList<CartLine> lines, std::optional<Client> client,
-                    double subtotal);
+    SaveQuoteDialog(QWidget *parent, SalesService &sales, QList<CartLine> lines,
+                    std::optional<Client> client, double subtotal);
 
     // "Guardar y PDF": the stored quote, or nothing when the write failed.
     std::optional<Quote> saveAndShare();

@@ -11,14 +11,16 @@ namespace {
 QList<Quote> loadQuotes(Database &db)
 {
     QList<Quote> quotes = quoteCollection(db).query().all();
-    std::stable_sort(quotes.begin(), quotes.end(), [](const Quote &a, const Quote &b) { return a.date > b.date; });
+    std::stable_sort(quotes.begin(), quotes.end(),
+                     [](const Quote &a, const Quote &b) { return a.date > b.date; });
     return quotes;
 }
 
 Product productOf(const QuoteItem &item, const QList<Product> &live)
 {
     const qint64 id = item.productId.value_or(0);
-    const auto found = std::find_if(live.cbegin(), live.cend(), [id](const Product &p) { return p.id == id; });
+    const auto found = std::find_if(live.cbegin(), live.cend(),
+                                    [id](const Product &p) { return p.id == id; });
     if (found != live.cend())
         return *found;
     Product transient = initProduct();
@@ -46,7 +48,8 @@ std::optional<ProductVariant> variantOf(const QuoteItem &item, const Product &pr
 
 } // namespace
 
-QuotesList::QuotesList(Database &db, QObject *parent) : StateHolder([&db] { return loadQuotes(db); }, parent)
+QuotesList::QuotesList(Database &db, QObject *parent)
+    : StateHolder([&db] { return loadQuotes(db); }, parent)
 {
 }
 
@@ -78,6 +81,7 @@ void loadQuoteIntoCart(CartState &cart, const Quote &quote, const QList<Product>
         cart.addToCart(product, variant, item.isBonus, quantity, item.promotionName);
         if (item.unitPrice && !item.isBonus)
             cart.setCartLinePrice(product.id, *item.unitPrice,
-                                  variant ? std::optional<QString>(variant->sku) : std::nullopt, false);
+                                  variant ? std::optional<QString>(variant->sku) : std::nullopt,
+                                  false);
     }
 }

@@ -46,14 +46,18 @@ LayoutNodePtr header(const Quote &quote)
 {
     using namespace layout;
     QList<ColumnNode::Child> lines{
-        spread(text(QStringLiteral("PRESUPUESTO / COTIZACIÓN"), style(22, true)),
-               text(QStringLiteral("Nº: %1").arg(quote.id, 6, 10, QLatin1Char('0')), style(14, true))),
+        spread(
+            text(QStringLiteral("PRESUPUESTO / COTIZACIÓN"), style(22, true)),
+            text(QStringLiteral("Nº: %1").arg(quote.id, 6, 10, QLatin1Char('0')), style(14, true))),
         vspace(6),
         text(QStringLiteral("Fecha: ") + quoteDateText(quote.date), style(10, false, kGrey)),
-        text(QStringLiteral("Cliente: ") + quote.clientName.value_or(QStringLiteral("Consumidor Final")), style(12, true)),
+        text(QStringLiteral("Cliente: ")
+                 + quote.clientName.value_or(QStringLiteral("Consumidor Final")),
+             style(12, true)),
     };
     if (quote.notes && !quote.notes->isEmpty())
-        lines.append(text(QStringLiteral("Observaciones: ") + *quote.notes, style(10, false, kGrey)));
+        lines.append(
+            text(QStringLiteral("Observaciones: ") + *quote.notes, style(10, false, kGrey)));
     lines.append(rule(0.5, 16, QColor(0xBD, 0xBD, 0xBD)));
     lines.append(vspace(10));
     return column(lines, CrossAlign::Stretch);
@@ -66,17 +70,21 @@ LayoutNodePtr itemsTable(const Quote &quote)
     const TextStyle head = style(10, true);
     QList<TableNode::Row> rows;
     for (const QuoteItem &item : quote.items)
-        rows.append({text(quantityCell(item.quantity), cell), text(item.productName.value_or(QString()), cell),
-                     text(amountCell(item.unitPrice), cell), text(amountCell(item.subtotal), style(10, true))});
+        rows.append({text(quantityCell(item.quantity), cell),
+                     text(item.productName.value_or(QString()), cell),
+                     text(amountCell(item.unitPrice), cell),
+                     text(amountCell(item.subtotal), style(10, true))});
     TableNode::Style tableStyle;
     tableStyle.lineWidth = 0.5;
     tableStyle.lineColor = QColor(0xE0, 0xE0, 0xE0);
     tableStyle.titleBackground = QColor(0xEE, 0xEE, 0xEE);
     tableStyle.cellPadding = QMarginsF(6, 6, 6, 6);
     return std::make_shared<TableNode>(
-        QList<TableNode::Column>{{0, Qt::AlignLeft}, {1, Qt::AlignLeft}, {0, Qt::AlignRight}, {0, Qt::AlignRight}},
-        QList<TableNode::Row>{{text(QStringLiteral("Cant."), head), text(QStringLiteral("Descripción"), head),
-                               text(QStringLiteral("P. Unitario"), head), text(QStringLiteral("Subtotal"), head)}},
+        QList<TableNode::Column>{
+            {0, Qt::AlignLeft}, {1, Qt::AlignLeft}, {0, Qt::AlignRight}, {0, Qt::AlignRight}},
+        QList<TableNode::Row>{
+            {text(QStringLiteral("Cant."), head), text(QStringLiteral("Descripción"), head),
+             text(QStringLiteral("P. Unitario"), head), text(QStringLiteral("Subtotal"), head)}},
         rows, tableStyle);
 }
 
@@ -107,7 +115,8 @@ LayoutDocument quoteDocument(const Quote &quote)
     document.margins = QMarginsF(32, 32, 32, 32);
     document.header = header(quote);
     document.body = {itemsTable(quote), vspace(20), totalBox(quote), vspace(30),
-                     text(QStringLiteral("* Validez de este presupuesto: 7 días corridos."), style(9, false, kGrey))};
+                     text(QStringLiteral("* Validez de este presupuesto: 7 días corridos."),
+                          style(9, false, kGrey))};
     return document;
 }
 
@@ -118,7 +127,9 @@ QByteArray buildQuotePdf(const Quote &quote)
 
 QString quotePdfName(const Quote &quote)
 {
-    return QStringLiteral("Presupuesto_%1_%2.pdf").arg(quote.id).arg(DateTime::now().microsecondsSinceEpoch() / 1000);
+    return QStringLiteral("Presupuesto_%1_%2.pdf")
+        .arg(quote.id)
+        .arg(DateTime::now().microsecondsSinceEpoch() / 1000);
 }
 
 QCoro::Task<> shareQuotePdf(Quote quote)

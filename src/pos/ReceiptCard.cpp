@@ -24,7 +24,8 @@ QFont sized(QFont font, int pixels, bool bold)
 
 } // namespace
 
-ReceiptCard::ReceiptCard(const Sale &sale, bool wide, bool dark, bool expanded, QList<HistoryAction> actions)
+ReceiptCard::ReceiptCard(const Sale &sale, bool wide, bool dark, bool expanded,
+                         QList<HistoryAction> actions)
     : m_sale(sale), m_wide(wide), m_dark(dark), m_expanded(expanded), m_actions(std::move(actions))
 {
 }
@@ -56,8 +57,8 @@ QList<ReceiptCard::Button> ReceiptCard::buttons(const QRect &rect) const
     }
     const int top = m_wide ? card.top() + kPadding + 3 * kLine + 8 : card.top() + kPadding;
     if (hasMenu) {
-        result.append({QRect(right - kButtonHeight, top, kButtonHeight, kButtonHeight), QStringLiteral("menu"),
-                       QStringLiteral("⋮")});
+        result.append({QRect(right - kButtonHeight, top, kButtonHeight, kButtonHeight),
+                       QStringLiteral("menu"), QStringLiteral("⋮")});
         right -= kButtonHeight + 6;
     }
     if (!m_wide)
@@ -90,13 +91,15 @@ void ReceiptCard::paint(QPainter &painter, const QRect &rect) const
     const QString amount = receiptAmount(m_sale);
     const QFont amountFont = sized(base, 18, true);
     const int amountWidth = QFontMetrics(amountFont).horizontalAdvance(amount);
-    const int textRight = card.right() - kPadding - amountWidth - 16 - (m_wide ? 0 : kButtonHeight + 6);
+    const int textRight = card.right() - kPadding - amountWidth - 16
+                          - (m_wide ? 0 : kButtonHeight + 6);
 
     painter.setFont(sized(base, 15, true));
     painter.setPen(note ? kCreditRed : theme.onSurface);
     const QRect headingBox(left, y, textRight - left, kLine);
     painter.drawText(headingBox, Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetrics(painter.font()).elidedText(receiptHeading(m_sale), Qt::ElideRight, headingBox.width()));
+                     QFontMetrics(painter.font())
+                         .elidedText(receiptHeading(m_sale), Qt::ElideRight, headingBox.width()));
     y += kLine + 2;
 
     int subtitleLeft = left;
@@ -114,8 +117,8 @@ void ReceiptCard::paint(QPainter &painter, const QRect &rect) const
     }
     painter.setFont(sized(base, 12, false));
     painter.setPen(theme.mutedText);
-    painter.drawText(QRect(subtitleLeft, y, textRight - subtitleLeft, kLine), Qt::AlignLeft | Qt::AlignVCenter,
-                     receiptSubtitle(m_sale));
+    painter.drawText(QRect(subtitleLeft, y, textRight - subtitleLeft, kLine),
+                     Qt::AlignLeft | Qt::AlignVCenter, receiptSubtitle(m_sale));
     y += kLine;
     painter.drawText(QRect(left, y, textRight - left, kLine), Qt::AlignLeft | Qt::AlignVCenter,
                      receiptPaymentLine(m_sale));
@@ -123,8 +126,9 @@ void ReceiptCard::paint(QPainter &painter, const QRect &rect) const
     painter.setFont(amountFont);
     painter.setPen(note ? kCreditRed : kSaleGreen);
     const int amountRight = card.right() - kPadding - (m_wide ? 0 : kButtonHeight + 6);
-    painter.drawText(QRect(amountRight - amountWidth, card.top() + kPadding, amountWidth, 2 * kLine),
-                     Qt::AlignRight | Qt::AlignVCenter, amount);
+    painter.drawText(
+        QRect(amountRight - amountWidth, card.top() + kPadding, amountWidth, 2 * kLine),
+        Qt::AlignRight | Qt::AlignVCenter, amount);
 
     for (const Button &button : buttons(rect)) {
         painter.setPen(Qt::NoPen);
@@ -139,8 +143,8 @@ void ReceiptCard::paint(QPainter &painter, const QRect &rect) const
         y = card.top() + kPadding + 3 * kLine + 4 + (m_wide ? kButtonHeight + 8 : 0);
         painter.setFont(sized(base, 12, true));
         painter.setPen(theme.onSurface);
-        painter.drawText(QRect(left, y, card.width() - 2 * kPadding, kLine), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Ítems comprobante:"));
+        painter.drawText(QRect(left, y, card.width() - 2 * kPadding, kLine),
+                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ítems comprobante:"));
         y += kLine + 6;
         painter.setFont(sized(base, 12, false));
         for (const SaleItem &item : m_sale.items) {

@@ -13,7 +13,8 @@ class QPainter;
 class ReceiptCard
 {
 public:
-    ReceiptCard(const Sale &sale, bool wide, bool dark, bool expanded, QList<HistoryAction> actions);
+    ReceiptCard(const Sale &sale, bool wide, bool dark, bool expanded,
+                QList<HistoryAction> actions);
 
     int height(int width) const;
     void paint(QPainter &painter, const QRect &rect) const;

@@ -53,8 +53,8 @@ SaleExchangeDialog::SaleExchangeDialog(QWidget *parent, ExchangeService &service
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto *bar = new TopBar(title, this);
-    connect(bar->addLeadingButton(IconKind::Close, QStringLiteral("Volver")), &QToolButton::clicked, this,
-            &QDialog::reject);
+    connect(bar->addLeadingButton(IconKind::Close, QStringLiteral("Volver")), &QToolButton::clicked,
+            this, &QDialog::reject);
     layout->addWidget(bar);
 
     auto *scroll = new QScrollArea(this);
@@ -78,7 +78,8 @@ SaleExchangeDialog::SaleExchangeDialog(QWidget *parent, ExchangeService &service
     m_amount->setObjectName(QStringLiteral("returnAmount"));
     amountColumn->addWidget(m_amount);
     bottomLayout->addLayout(amountColumn, 1);
-    m_generate = new QPushButton(themedIcon(IconKind::TaskDone, IconTone::OnPrimary), QStringLiteral("Generar Voucher"), bottom);
+    m_generate = new QPushButton(themedIcon(IconKind::TaskDone, IconTone::OnPrimary),
+                                 QStringLiteral("Generar Voucher"), bottom);
     m_generate->setObjectName(QStringLiteral("generateVoucher"));
     m_generate->setMinimumHeight(44);
     bottomLayout->addWidget(m_generate);
@@ -101,12 +102,15 @@ void SaleExchangeDialog::buildLines()
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(16, 10, 16, 10);
         auto *texts = new QVBoxLayout;
-        texts->addWidget(boldLabel(item.productName.value_or(QStringLiteral("Producto Desconocido")), 15, card));
-        texts->addWidget(mutedLabel(QStringLiteral("Precio abonado: $") + formatFixed(paidPerUnit(item)), card));
+        texts->addWidget(
+            boldLabel(item.productName.value_or(QStringLiteral("Producto Desconocido")), 15, card));
+        texts->addWidget(
+            mutedLabel(QStringLiteral("Precio abonado: $") + formatFixed(paidPerUnit(item)), card));
         const double returned = std::isnan(item.returnedQuantity) ? 0 : item.returnedQuantity;
-        texts->addWidget(mutedLabel(QStringLiteral("Cant. original: ") + shortestDecimalText(item.quantity.value_or(0))
-                                        + QStringLiteral(" | Ya devuelto: ") + shortestDecimalText(returned),
-                                    card));
+        texts->addWidget(mutedLabel(
+            QStringLiteral("Cant. original: ") + shortestDecimalText(item.quantity.value_or(0))
+                + QStringLiteral(" | Ya devuelto: ") + shortestDecimalText(returned),
+            card));
         row->addLayout(texts, 1);
         QLabel *units = nullptr;
         if (returnableUnits(item) > 0) {
@@ -163,13 +167,15 @@ void SaleExchangeDialog::showAmount()
     m_amount->setText(moneyText(amount));
     const bool enabled = !m_processing && amount > 0;
     m_generate->setEnabled(enabled);
-    m_generate->setStyleSheet(enabled ? QStringLiteral("background: #2E7D32; color: white; border: none;") : QString());
+    m_generate->setStyleSheet(
+        enabled ? QStringLiteral("background: #2E7D32; color: white; border: none;") : QString());
 }
 
 void SaleExchangeDialog::processSaleReturn()
 {
     if (!(returnAmount() > 0)) {
-        showSnackBar(this, QStringLiteral("Debes seleccionar al menos un artículo para devolver."), SnackKind::Warning);
+        showSnackBar(this, QStringLiteral("Debes seleccionar al menos un artículo para devolver."),
+                     SnackKind::Warning);
         return;
     }
     m_processing = true;
@@ -183,7 +189,9 @@ void SaleExchangeDialog::processSaleReturn()
     m_processing = false;
     showAmount();
     if (!result.outcome.succeeded) {
-        showSnackBar(this, QStringLiteral("Error al procesar devolución: ") + result.outcome.message, SnackKind::Error);
+        showSnackBar(this,
+                     QStringLiteral("Error al procesar devolución: ") + result.outcome.message,
+                     SnackKind::Error);
         return;
     }
     m_sale = result.sale;
@@ -194,7 +202,8 @@ void SaleExchangeDialog::processSaleReturn()
     accept();
 }
 
-ReturnSuccessDialog::ReturnSuccessDialog(QWidget *parent, const std::optional<Voucher> &voucher, double accountCredit)
+ReturnSuccessDialog::ReturnSuccessDialog(QWidget *parent, const std::optional<Voucher> &voucher,
+                                         double accountCredit)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("returnSuccess"));
@@ -205,22 +214,28 @@ ReturnSuccessDialog::ReturnSuccessDialog(QWidget *parent, const std::optional<Vo
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     if (voucher) {
-        layout->addWidget(new QLabel(QStringLiteral("Se ha generado un Voucher a favor del cliente."), this));
+        layout->addWidget(
+            new QLabel(QStringLiteral("Se ha generado un Voucher a favor del cliente."), this));
         QLabel *code = boldLabel(voucher->code, 28, this);
         code->setObjectName(QStringLiteral("voucherCode"));
         code->setAlignment(Qt::AlignCenter);
         code->setStyleSheet(code->styleSheet() + QStringLiteral(" letter-spacing: 4px;"));
         layout->addWidget(code);
-        QLabel *amount = boldLabel(QStringLiteral("Monto: $") + formatFixed(voucher->amount), 16, this);
+        QLabel *amount = boldLabel(QStringLiteral("Monto: $") + formatFixed(voucher->amount), 16,
+                                   this);
         amount->setObjectName(QStringLiteral("voucherAmount"));
         layout->addWidget(amount);
-        layout->addWidget(mutedLabel(QStringLiteral("Puedes anotar este código o entregarlo al cliente para su próxima compra."), this));
+        layout->addWidget(mutedLabel(
+            QStringLiteral(
+                "Puedes anotar este código o entregarlo al cliente para su próxima compra."),
+            this));
         auto *print = new QPushButton(QStringLiteral("IMPRIMIR TICKET"), this);
         print->setObjectName(QStringLiteral("printVoucher"));
         print->setProperty("variant", QStringLiteral("tonal"));
         buttons->addWidget(print);
         connect(print, &QPushButton::clicked, this, [this, voucher = *voucher] {
-            const BusinessProfile settings = ShellState::instance().settings().loadOrCreateSettings();
+            const BusinessProfile settings =
+                ShellState::instance().settings().loadOrCreateSettings();
             QCoro::connect(printVoucherTicket(settings, voucher), this, [] {});
         });
     } else {

@@ -49,5 +49,6 @@ class ReturnSuccessDialog final : public QDialog
     Q_OBJECT
 
 public:
-    ReturnSuccessDialog(QWidget *parent, const std::optional<Voucher> &voucher, double accountCredit);
+    ReturnSuccessDialog(QWidget *parent, const std::optional<Voucher> &voucher,
+                        double accountCredit);
 };

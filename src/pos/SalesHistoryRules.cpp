@@ -64,19 +64,22 @@ bool historyQueryKeeps(const QString &query, const Sale &sale)
 QString historySearchText(const Sale &sale)
 {
     const QChar next(u'\n');
-    return sale.clientName.value_or(QString()).toLower() + next + sale.clientDocument.value_or(QString()).toLower()
-           + next + sale.cae.value_or(QString()).toLower() + next + sale.invoiceLetter.value_or(QString()).toLower()
-           + next + QString::number(sale.id) + next
-           + (sale.invoiceNumber ? QString::number(*sale.invoiceNumber) : QString());
+    return sale.clientName.value_or(QString()).toLower() + next
+           + sale.clientDocument.value_or(QString()).toLower() + next
+           + sale.cae.value_or(QString()).toLower() + next
+           + sale.invoiceLetter.value_or(QString()).toLower() + next + QString::number(sale.id)
+           + next + (sale.invoiceNumber ? QString::number(*sale.invoiceNumber) : QString());
 }
 
 QString receiptHeading(const Sale &sale)
 {
     if (sale.isCreditNote())
-        return QStringLiteral("NOTA DE CRÉDITO ") + sale.invoiceLetter.value_or(QStringLiteral("NC-X")) + numberSuffix(sale);
+        return QStringLiteral("NOTA DE CRÉDITO ")
+               + sale.invoiceLetter.value_or(QStringLiteral("NC-X")) + numberSuffix(sale);
     if (!sale.isFiscal)
         return QStringLiteral("COMPROBANTE X #%1").arg(sale.id);
-    return QStringLiteral("FACTURA ") + sale.invoiceLetter.value_or(QStringLiteral("B")) + numberSuffix(sale);
+    return QStringLiteral("FACTURA ") + sale.invoiceLetter.value_or(QStringLiteral("B"))
+           + numberSuffix(sale);
 }
 
 QString receiptBadge(const Sale &sale)
@@ -88,7 +91,8 @@ QString receiptBadge(const Sale &sale)
 
 QString receiptSubtitle(const Sale &sale)
 {
-    return dateTimeText(sale.date) + QStringLiteral(" • ") + sale.clientName.value_or(QStringLiteral("Consumidor Final"));
+    return dateTimeText(sale.date) + QStringLiteral(" • ")
+           + sale.clientName.value_or(QStringLiteral("Consumidor Final"));
 }
 
 QString receiptPaymentLine(const Sale &sale)
@@ -124,7 +128,8 @@ QList<HistoryAction> historyActions(const Sale &sale, bool wide, bool mayRefund,
     if (wide) {
         actions.append({QStringLiteral("Imprimir / PDF"), QStringLiteral("print"), true});
         if (whatsApp)
-            actions.append({QStringLiteral("Enviar por WhatsApp"), QStringLiteral("whatsapp"), true});
+            actions.append(
+                {QStringLiteral("Enviar por WhatsApp"), QStringLiteral("whatsapp"), true});
         actions.append({QStringLiteral("Ver Detalle Completo"), QStringLiteral("detail"), true});
         if (canReturn)
             actions.append({QStringLiteral("Cambio / Devolución"), QStringLiteral("cambio"), true});

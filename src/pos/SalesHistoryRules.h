@@ -8,8 +8,9 @@
 // The history's filter chips, in their order: what each puts into the filter and its label.
 struct HistoryChip
 {
-    QString filter; // "Todos", "Facturas/Ventas", "Notas de Crédito", "Fiscales (AFIP)", "Comprobantes X"
-    QString label;  // without the count
+    QString
+        filter; // "Todos", "Facturas/Ventas", "Notas de Crédito", "Fiscales (AFIP)", "Comprobantes X"
+    QString label; // without the count
 };
 const QList<HistoryChip> &historyChips();
 

@@ -65,7 +65,10 @@ public:
         Q_EMIT layoutChanged();
     }
 
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_shown.size()); }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_shown.size());
+    }
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
@@ -83,8 +86,12 @@ private:
 class ReceiptCardDelegate final : public QStyledItemDelegate
 {
 public:
-    ReceiptCardDelegate(SalesHistoryScreen *screen, SalesHistoryModel *model, std::function<bool()> mayRefund)
-        : QStyledItemDelegate(screen), m_screen(screen), m_model(model), m_mayRefund(std::move(mayRefund))
+    ReceiptCardDelegate(SalesHistoryScreen *screen, SalesHistoryModel *model,
+                        std::function<bool()> mayRefund)
+        : QStyledItemDelegate(screen),
+          m_screen(screen),
+          m_model(model),
+          m_mayRefund(std::move(mayRefund))
     {
     }
 
@@ -96,7 +103,8 @@ public:
                            historyActions(sale, wide, m_mayRefund(), bool(installedWhatsApp)));
     }
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
     {
         card(index).paint(*painter, option.rect);
     }
@@ -119,7 +127,8 @@ public:
         } else if (key == QLatin1String("menu")) {
             QMenu menu;
             const bool wide = m_screen->isWide();
-            for (const HistoryAction &action : historyActions(sale, wide, m_mayRefund(), bool(installedWhatsApp))) {
+            for (const HistoryAction &action :
+                 historyActions(sale, wide, m_mayRefund(), bool(installedWhatsApp))) {
                 if (wide && action.asButton)
                     continue;
                 if (action.key == QLatin1String("anular") && wide)
@@ -140,9 +149,14 @@ private:
     std::function<bool()> m_mayRefund;
 };
 
-SalesHistoryScreen::SalesHistoryScreen(Database &db, PeriodSalesList &sales, ReportPeriodState &period,
-                                       PermissionTest hasPermission, QWidget *parent)
-    : QWidget(parent), m_db(db), m_sales(sales), m_period(period), m_hasPermission(std::move(hasPermission)),
+SalesHistoryScreen::SalesHistoryScreen(Database &db, PeriodSalesList &sales,
+                                       ReportPeriodState &period, PermissionTest hasPermission,
+                                       QWidget *parent)
+    : QWidget(parent),
+      m_db(db),
+      m_sales(sales),
+      m_period(period),
+      m_hasPermission(std::move(hasPermission)),
       m_filter(QStringLiteral("Todos"))
 {
     setObjectName(QStringLiteral("salesHistory"));
@@ -163,7 +177,8 @@ SalesHistoryScreen::SalesHistoryScreen(Database &db, PeriodSalesList &sales, Rep
     m_search->setObjectName(QStringLiteral("historySearch"));
     m_search->setPlaceholderText(QStringLiteral("Buscar por cliente, documento, CAE o número..."));
     m_search->setClearButtonEnabled(true);
-    m_periodButton = new QPushButton(themedIcon(IconKind::Insights, IconTone::Primary), QString(), searchRow);
+    m_periodButton = new QPushButton(themedIcon(IconKind::Insights, IconTone::Primary), QString(),
+                                     searchRow);
     m_periodButton->setObjectName(QStringLiteral("periodButton"));
     m_periodButton->setProperty("variant", QStringLiteral("tonal"));
     searchLayout->addWidget(m_search, 1);
@@ -184,7 +199,8 @@ SalesHistoryScreen::SalesHistoryScreen(Database &db, PeriodSalesList &sales, Rep
         auto *chip = new QPushButton(m_chipRow);
         chip->setObjectName(QStringLiteral("chip_%1").arg(i));
         chip->setCheckable(true);
-        connect(chip, &QPushButton::clicked, this, [this, i] { setFilter(historyChips().at(i).filter); });
+        connect(chip, &QPushButton::clicked, this,
+                [this, i] { setFilter(historyChips().at(i).filter); });
         chipLayout->addWidget(chip);
         m_chips.append(chip);
     }
@@ -209,13 +225,13 @@ SalesHistoryScreen::SalesHistoryScreen(Database &db, PeriodSalesList &sales, Rep
     m_list->setMouseTracking(true);
     m_model = new SalesHistoryModel(m_list);
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new ReceiptCardDelegate(this, m_model, [this] {
-        return m_hasPermission(QStringLiteral("pos.refund"));
-    }));
+    m_list->setItemDelegate(new ReceiptCardDelegate(
+        this, m_model, [this] { return m_hasPermission(QStringLiteral("pos.refund")); }));
     m_stack->addWidget(m_list);
     layout->addWidget(m_stack, 1);
 
-    connect(&m_sales, &StateHolderBase::changed, this, &SalesHistoryScreen::reload, Qt::QueuedConnection);
+    connect(&m_sales, &StateHolderBase::changed, this, &SalesHistoryScreen::reload,
+            Qt::QueuedConnection);
     connect(&m_period, &StateHolderBase::changed, this, &SalesHistoryScreen::showPeriod);
     showPeriod();
     reload();
@@ -238,7 +254,7 @@ void SalesHistoryScreen::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     auto *searchLayout = static_cast<QBoxLayout *>(m_search->parentWidget()->layout());
     searchLayout->setDirection(m_search->parentWidget()->width() >= 600 ? QBoxLayout::LeftToRight
-                                                                         : QBoxLayout::TopToBottom);
+                                                                        : QBoxLayout::TopToBottom);
     m_list->doItemsLayout();
 }
 
@@ -288,13 +304,15 @@ void SalesHistoryScreen::refilter()
     }
     QList<qsizetype> shown;
     for (qsizetype i = 0; i < all->size(); ++i)
-        if (historyFilterKeeps(m_filter, all->at(i)) && (m_query.isEmpty() || m_searchTexts.at(i).contains(m_query)))
+        if (historyFilterKeeps(m_filter, all->at(i))
+            && (m_query.isEmpty() || m_searchTexts.at(i).contains(m_query)))
             shown.append(i);
     m_model->setSales(*all, std::move(shown));
     if (m_model->size() == 0) {
-        m_message->setText(m_filter == QStringLiteral("Notas de Crédito")
-                               ? QStringLiteral("No hay Notas de Crédito registradas en este período.")
-                               : QStringLiteral("No se encontraron comprobantes con los filtros seleccionados."));
+        m_message->setText(
+            m_filter == QStringLiteral("Notas de Crédito")
+                ? QStringLiteral("No hay Notas de Crédito registradas en este período.")
+                : QStringLiteral("No se encontraron comprobantes con los filtros seleccionados."));
         m_stack->setCurrentWidget(m_message);
     } else {
         m_stack->setCurrentWidget(m_list);
@@ -309,8 +327,10 @@ void SalesHistoryScreen::showChips()
         m_chips[i]->setText(QStringLiteral("%1 (%2)").arg(chip.label).arg(counts.at(i)));
         const bool selected = chip.filter == m_filter;
         m_chips[i]->setChecked(selected);
-        m_chips[i]->setProperty("variant", selected ? QStringLiteral("filled") : QStringLiteral("tonal"));
-        m_chips[i]->setStyleSheet(selected && i == 2 ? QStringLiteral("background: #D32F2F; color: white;") : QString());
+        m_chips[i]->setProperty("variant",
+                                selected ? QStringLiteral("filled") : QStringLiteral("tonal"));
+        m_chips[i]->setStyleSheet(
+            selected && i == 2 ? QStringLiteral("background: #D32F2F; color: white;") : QString());
         m_chips[i]->style()->unpolish(m_chips[i]);
         m_chips[i]->style()->polish(m_chips[i]);
     }
@@ -319,18 +339,21 @@ void SalesHistoryScreen::showChips()
 void SalesHistoryScreen::showPeriod()
 {
     const ReportPeriod &period = m_period.value();
-    m_periodButton->setText(reportPeriodStart(period).toLocalQDateTime().toString(QStringLiteral("dd/MM")) + QStringLiteral(" - ")
-                            + reportPeriodEnd(period).toLocalQDateTime().toString(QStringLiteral("dd/MM")));
+    m_periodButton->setText(
+        reportPeriodStart(period).toLocalQDateTime().toString(QStringLiteral("dd/MM"))
+        + QStringLiteral(" - ")
+        + reportPeriodEnd(period).toLocalQDateTime().toString(QStringLiteral("dd/MM")));
 }
 
 void SalesHistoryScreen::pickHistoryPeriod()
 {
     const ReportPeriod &period = m_period.value();
     const QDate today = DateTime::now().toLocalQDateTime().date();
-    const std::optional<ReportDateRange> range = pickReportDateRange(
-        this, QDate(2020, 1, 1),
-        {reportPeriodStart(period).toLocalQDateTime().date(), reportPeriodEnd(period).toLocalQDateTime().date()},
-        today.addDays(365));
+    const std::optional<ReportDateRange> range =
+        pickReportDateRange(this, QDate(2020, 1, 1),
+                            {reportPeriodStart(period).toLocalQDateTime().date(),
+                             reportPeriodEnd(period).toLocalQDateTime().date()},
+                            today.addDays(365));
     if (range)
         m_period.set(customReportPeriod(range->start, range->end));
 }
@@ -387,11 +410,14 @@ void SalesHistoryScreen::annulFromHistory(const Sale &sale)
         if (!electronic || *electronic)
             return;
     }
-    const SaleOutcome outcome = SalesService::instance().createCreditNote(sale.id, std::nullopt, annulmentReasons());
+    const SaleOutcome outcome = SalesService::instance().createCreditNote(sale.id, std::nullopt,
+                                                                          annulmentReasons());
     if (!outcome.outcome.succeeded) {
-        showSnackBar(this, QStringLiteral("No se pudo anular la venta: ") + outcome.outcome.message, SnackKind::Error);
+        showSnackBar(this, QStringLiteral("No se pudo anular la venta: ") + outcome.outcome.message,
+                     SnackKind::Error);
         return;
     }
-    showSnackBar(this, QStringLiteral("Venta anulada: se emitió la nota de crédito interna."), SnackKind::Success);
+    showSnackBar(this, QStringLiteral("Venta anulada: se emitió la nota de crédito interna."),
+                 SnackKind::Success);
     m_sales.invalidate();
 }

@@ -30,10 +30,11 @@ class SalesHistoryScreen final : public QWidget
 public:
     using PermissionTest = std::function<bool(const QString &)>;
     // The WhatsApp dialog: the context, the phone field's first text, the settings and the sale.
-    using WhatsAppShare = std::function<void(QWidget *, const QString &, const BusinessProfile &, const Sale &)>;
+    using WhatsAppShare =
+        std::function<void(QWidget *, const QString &, const BusinessProfile &, const Sale &)>;
 
-    SalesHistoryScreen(Database &db, PeriodSalesList &sales, ReportPeriodState &period, PermissionTest hasPermission,
-                       QWidget *parent = nullptr);
+    SalesHistoryScreen(Database &db, PeriodSalesList &sales, ReportPeriodState &period,
+                       PermissionTest hasPermission, QWidget *parent = nullptr);
     ~SalesHistoryScreen() override;
 
     // Installed by the receipt dialogs; the WhatsApp action is not offered without it.

@@ -22,7 +22,8 @@ ReportDateRangeDialog::ReportDateRangeDialog(QWidget *parent, QDate first, Repor
                                              QDate last)
     : ConfirmDialog(parent, QStringLiteral("Elegí el período"), QStringLiteral("Cancelar"),
                     QStringLiteral("Aceptar"), IconKind::Insights),
-      m_calendar(new QCalendarWidget(this)), m_rangeLabel(new QLabel(this))
+      m_calendar(new QCalendarWidget(this)),
+      m_rangeLabel(new QLabel(this))
 {
     m_range.start = clampedDay(initial.start, first, last);
     m_range.end = clampedDay(std::max(initial.end, initial.start), first, last);
@@ -59,7 +60,8 @@ void ReportDateRangeDialog::showRange()
     inRange.setBackground(appliedTheme().primary.lighter(170));
     for (QDate day = m_range.start; day <= m_range.end; day = day.addDays(1))
         m_calendar->setDateTextFormat(day, inRange);
-    m_rangeLabel->setText(m_range.start.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ")
+    m_rangeLabel->setText(m_range.start.toString(QStringLiteral("dd/MM/yyyy"))
+                          + QStringLiteral(" - ")
                           + m_range.end.toString(QStringLiteral("dd/MM/yyyy")));
 }
 

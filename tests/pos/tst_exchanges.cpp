@@ -62,7 +62,8 @@ void ExchangesTest::returnsWhatWasPaidForAVoucher()
     QCOMPARE(voucher.amount, 20.0);
     QCOMPARE(voucher.remainingAmount, 20.0);
     QVERIFY(QRegularExpression(QStringLiteral("^VCH-[0-9A-F]{8}$")).match(voucher.code).hasMatch());
-    QCOMPARE(voucher.expiryDate.microsecondsSinceEpoch() - voucher.issueDate.microsecondsSinceEpoch(),
+    QCOMPARE(voucher.expiryDate.microsecondsSinceEpoch()
+                 - voucher.issueDate.microsecondsSinceEpoch(),
              30LL * 24 * 3600 * 1000000);
     QCOMPARE(voucher.saleIdOrigin, std::optional<qint64>(sale.id));
     QCOMPARE(f.stored(yerba).stock, 7.0);
@@ -77,7 +78,8 @@ void ExchangesTest::returnsWhatWasPaidForAVoucher()
 void ExchangesTest::refusesMoreThanIsLeftAcrossScreens()
 {
     ExchangeFixture f;
-    Sale sale = *f.complete(xReceipt({cartLine(f.product(QStringLiteral("Mate"), 10, 10), 3)})).sale;
+    Sale sale =
+        *f.complete(xReceipt({cartLine(f.product(QStringLiteral("Mate"), 10, 10), 3)})).sale;
     sale.items[0].returnedQuantity = 1;
     f.store(sale);
     QVERIFY(!f.exchanges.returnUnits(sale.id, {{0, 3}}).outcome.succeeded);
@@ -92,9 +94,10 @@ void ExchangesTest::refusesMoreThanIsLeftAcrossScreens()
 void ExchangesTest::fullReturnMarksTheSaleReturned()
 {
     ExchangeFixture f;
-    const Sale sale = *f.complete(xReceipt({cartLine(f.product(QStringLiteral("Mate"), 10, 10), 2),
-                                            cartLine(f.product(QStringLiteral("Termo"), 50, 3), 1)}))
-                           .sale;
+    const Sale sale =
+        *f.complete(xReceipt({cartLine(f.product(QStringLiteral("Mate"), 10, 10), 2),
+                              cartLine(f.product(QStringLiteral("Termo"), 50, 3), 1)}))
+             .sale;
     QVERIFY(f.exchanges.returnUnits(sale.id, {{0, 2}, {1, 1}}).outcome.succeeded);
     QVERIFY(f.storedSale(sale.id).isReturned);
     QCOMPARE(f.all<Voucher>().first().amount, 70.0);
@@ -105,7 +108,8 @@ void ExchangesTest::variantLineGoesBackToItsVariant()
 {
     ExchangeFixture f;
     const Product shirt =
-        f.variantProduct(QStringLiteral("Remera"), {variant(QStringLiteral("ROJA"), 3), variant(QStringLiteral("AZUL"), 2)});
+        f.variantProduct(QStringLiteral("Remera"),
+                         {variant(QStringLiteral("ROJA"), 3), variant(QStringLiteral("AZUL"), 2)});
     const Sale sale = *f.complete(xReceipt({cartLine(shirt, 2, shirt.variants->at(1))})).sale;
     QCOMPARE(f.stored(shirt).variants->at(1).stock, 0.0);
     QVERIFY(f.exchanges.returnUnits(sale.id, {{0, 1}}).outcome.succeeded);
@@ -177,7 +181,8 @@ void ExchangesTest::failedWriteStoresNothingAndRetryReturnsOnce()
 void ExchangesTest::refusedWithoutRefundKeyOrForACreditNote()
 {
     ExchangeFixture f;
-    const Sale sale = *f.complete(xReceipt({cartLine(f.product(QStringLiteral("Mate"), 10, 10), 3)})).sale;
+    const Sale sale =
+        *f.complete(xReceipt({cartLine(f.product(QStringLiteral("Mate"), 10, 10), 3)})).sale;
     f.granted().remove(QStringLiteral("pos.refund"));
     QCOMPARE(f.exchanges.returnUnits(sale.id, {{0, 1}}).outcome.message,
              QStringLiteral("Tu usuario no tiene permiso para emitir devoluciones."));
@@ -228,14 +233,18 @@ void ExchangesTest::screenStepsWithinWhatIsLeftAndPrintsTheVoucher()
         QWidget *success = QApplication::activeModalWidget();
         QVERIFY(success && success->objectName() == QStringLiteral("returnSuccess"));
         code = success->findChild<QLabel *>(QStringLiteral("voucherCode"))->text();
-        QCOMPARE(success->findChild<QLabel *>(QStringLiteral("voucherAmount"))->text(), QStringLiteral("Monto: $25.00"));
-        QTest::mouseClick(success->findChild<QPushButton *>(QStringLiteral("printVoucher")), Qt::LeftButton);
-        QTest::mouseClick(success->findChild<QPushButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
+        QCOMPARE(success->findChild<QLabel *>(QStringLiteral("voucherAmount"))->text(),
+                 QStringLiteral("Monto: $25.00"));
+        QTest::mouseClick(success->findChild<QPushButton *>(QStringLiteral("printVoucher")),
+                          Qt::LeftButton);
+        QTest::mouseClick(success->findChild<QPushButton *>(QStringLiteral("closeButton")),
+                          Qt::LeftButton);
     });
     driver.click(QStringLiteral("generateVoucher"));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QTRY_COMPARE(printer.files().size(), 1);
-    QCOMPARE(printer.files().first().name, QStringLiteral("Voucher_") + code + QStringLiteral(".pdf"));
+    QCOMPARE(printer.files().first().name,
+             QStringLiteral("Voucher_") + code + QStringLiteral(".pdf"));
 }
 
 QTEST_MAIN(ExchangesTest)

@@ -51,7 +51,8 @@ struct PromotionsFixture
     QSet<QString> granted{QStringLiteral("promotions.manage")};
     PromotionList list;
     ActivePromotions active;
-    PromotionRepository repository{profile.db(), [this](const QString &key) { return granted.contains(key); }, &list};
+    PromotionRepository repository{
+        profile.db(), [this](const QString &key) { return granted.contains(key); }, &list};
 };
 
 Promotion promotionOf(const QString &type)
@@ -104,25 +105,34 @@ void PromotionsScreenTest::ruleTextAndBadge_data()
     Promotion nForM = promotionOf(kPromotionNForM);
     nForM.triggerQty = 3;
     nForM.payQty = 2;
-    QTest::newRow("3x2") << nForM << "Llevando 3 paga 2" << "3x2";
-    QTest::newRow("3x2 without numbers") << promotionOf(kPromotionNForM) << "Llevando N paga M" << "3x2";
+    QTest::newRow("3x2") << nForM << "Llevando 3 paga 2"
+                         << "3x2";
+    QTest::newRow("3x2 without numbers") << promotionOf(kPromotionNForM) << "Llevando N paga M"
+                                         << "3x2";
     Promotion volume = promotionOf(kPromotionPercentageVolume);
     volume.discountPercent = 15;
     volume.minQty = 6;
-    QTest::newRow("volume") << volume << "15% dto. comprando 6+ u." << "%";
+    QTest::newRow("volume") << volume << "15% dto. comprando 6+ u."
+                            << "%";
     Promotion fixed = promotionOf(kPromotionFixedPriceVolume);
     fixed.fixedUnitPrice = 12.5;
     fixed.minQty = 10;
-    QTest::newRow("fixed price") << fixed << "Precio especial $12.50 c/u desde 10+ u." << "$";
+    QTest::newRow("fixed price") << fixed << "Precio especial $12.50 c/u desde 10+ u."
+                                 << "$";
     Promotion bonus = promotionOf(kPromotionBonusProduct);
     bonus.bonusProductName = QStringLiteral("Llavero");
-    QTest::newRow("bonus") << bonus << "Llavero x1 GRATIS" << "🎁";
-    QTest::newRow("second unit") << promotionOf(kPromotionSecondUnitDiscount) << "2da unidad al 50% de dto." << "½";
+    QTest::newRow("bonus") << bonus << "Llavero x1 GRATIS"
+                           << "🎁";
+    QTest::newRow("second unit") << promotionOf(kPromotionSecondUnitDiscount)
+                                 << "2da unidad al 50% de dto."
+                                 << "½";
     Promotion combo = promotionOf(kPromotionCombo);
     combo.comboProductNames = QStringList{QStringLiteral("Café"), QStringLiteral("Medialuna")};
     combo.discountPercent = 20;
-    QTest::newRow("combo") << combo << "Combo: Café + Medialuna → 20% dto." << "📦";
-    QTest::newRow("unknown") << promotionOf(QStringLiteral("HAPPY_HOUR")) << "HAPPY_HOUR" << "★";
+    QTest::newRow("combo") << combo << "Combo: Café + Medialuna → 20% dto."
+                           << "📦";
+    QTest::newRow("unknown") << promotionOf(QStringLiteral("HAPPY_HOUR")) << "HAPPY_HOUR"
+                             << "★";
 }
 
 void PromotionsScreenTest::ruleTextAndBadge()
@@ -229,7 +239,8 @@ void PromotionsScreenTest::switchStoresAtOnce()
     QCoreApplication::processEvents();
     QVERIFY(!f.stored(p.id).isActive);
     QVERIFY(f.active.value().isEmpty());
-    QCOMPARE(driver.find<QLabel>(QStringLiteral("promotionStatus"))->text(), QStringLiteral("Desactivada"));
+    QCOMPARE(driver.find<QLabel>(QStringLiteral("promotionStatus"))->text(),
+             QStringLiteral("Desactivada"));
 }
 
 void PromotionsScreenTest::cancelledDeleteWritesNothing()
@@ -252,7 +263,8 @@ void PromotionsScreenTest::emptyState()
 {
     PromotionsFixture f;
     PromotionsScreen screen(f.repository, {});
-    QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("emptyTitle"))->text(), QStringLiteral("No hay promociones creadas"));
+    QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("emptyTitle"))->text(),
+             QStringLiteral("No hay promociones creadas"));
     QVERIFY(screen.findChild<QPushButton *>(QStringLiteral("createFirstPromotion")));
     f.granted.clear();
     f.list.invalidate();
@@ -266,15 +278,24 @@ void PromotionsScreenTest::editorSavesTypedNumbers_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("error"); // empty: saved
-    QTest::newRow("decimal comma price") << QString(kPromotionFixedPriceVolume) << "priceField" << "12,50" << "";
-    QTest::newRow("empty price") << QString(kPromotionFixedPriceVolume) << "priceField" << ""
-                                 << "El precio especial: \"\" no es un número: usá una sola coma o punto decimal, sin separador de miles.";
-    QTest::newRow("M equal to N") << QString(kPromotionNForM) << "payField" << "3"
+    QTest::newRow("decimal comma price") << QString(kPromotionFixedPriceVolume) << "priceField"
+                                         << "12,50"
+                                         << "";
+    QTest::newRow("empty price")
+        << QString(kPromotionFixedPriceVolume) << "priceField"
+        << ""
+        << "El precio especial: \"\" no es un número: usá una sola coma o punto decimal, sin separador de miles.";
+    QTest::newRow("M equal to N") << QString(kPromotionNForM) << "payField"
+                                  << "3"
                                   << "Paga (M) debe ser 0 o más y menor que lo que se lleva.";
-    QTest::newRow("N below 1") << QString(kPromotionNForM) << "triggerField" << "0,5" << "Lleva (N) debe ser 1 o más.";
-    QTest::newRow("percent above 100") << QString(kPromotionSecondUnitDiscount) << "percentField" << "120"
+    QTest::newRow("N below 1") << QString(kPromotionNForM) << "triggerField"
+                               << "0,5"
+                               << "Lleva (N) debe ser 1 o más.";
+    QTest::newRow("percent above 100") << QString(kPromotionSecondUnitDiscount) << "percentField"
+                                       << "120"
                                        << "El % de descuento debe estar entre 0 y 100.";
-    QTest::newRow("gift-less bonus") << QString(kPromotionBonusProduct) << "giftQtyField" << "2"
+    QTest::newRow("gift-less bonus") << QString(kPromotionBonusProduct) << "giftQtyField"
+                                     << "2"
                                      << "Elegí el producto de regalo.";
 }
 
@@ -322,7 +343,8 @@ void PromotionsScreenTest::editorBlankNameDoesNothing()
     PromotionEditorDialog editor(nullptr, f.repository, p, {});
     WidgetDriver driver(&editor);
     QCOMPARE(driver.input(QStringLiteral("triggerField"))->text(), QStringLiteral("2.5"));
-    QCOMPARE(driver.find<QPushButton>(QStringLiteral("saveButton"))->text(), QStringLiteral("Actualizar"));
+    QCOMPARE(driver.find<QPushButton>(QStringLiteral("saveButton"))->text(),
+             QStringLiteral("Actualizar"));
     editor.save();
     QCOMPARE(f.stored(p.id).triggerQty, std::optional<double>(2.5));
 }
@@ -354,7 +376,8 @@ void PromotionsScreenTest::editorComboAndGift()
     }
     Promotion combo = promotionCollection(f.profile.db()).query().all().first();
     QCOMPARE(combo.comboProductIds, std::optional(QList<qint64>{7, 8}));
-    QCOMPARE(combo.comboProductNames, std::optional(QStringList{QStringLiteral("Café"), QStringLiteral("Medialuna")}));
+    QCOMPARE(combo.comboProductNames,
+             std::optional(QStringList{QStringLiteral("Café"), QStringLiteral("Medialuna")}));
 
     Promotion bonus = f.store(QStringLiteral("Regalo"), kPromotionBonusProduct);
     bonus.bonusProductId = 7;
@@ -378,8 +401,9 @@ void PromotionsScreenTest::failedSaveShowsWhyAndStaysOpen()
     WidgetDriver driver(&editor);
     driver.type(QStringLiteral("nameField"), QStringLiteral("3x2"));
     editor.save();
-    QVERIFY(driver.find<QLabel>(QStringLiteral("editorError"))->text().startsWith(
-        QStringLiteral("No se pudo guardar la promoción: ")));
+    QVERIFY(driver.find<QLabel>(QStringLiteral("editorError"))
+                ->text()
+                .startsWith(QStringLiteral("No se pudo guardar la promoción: ")));
     QVERIFY(editor.result() != QDialog::Accepted);
 }
 

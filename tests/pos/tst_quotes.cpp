@@ -63,7 +63,8 @@ void QuotesTest::savedQuoteKeepsTheCartWithoutItsDiscount()
     const QList<CartLine> lines{cartLine(f.product(QStringLiteral("Yerba"), 10, 5), 2),
                                 cartLine(f.product(QStringLiteral("Mate"), 5.5, 5), 1)};
     // A promotion took 3.00 off at the counter; the quote keeps the subtotal.
-    const Quote quote = f.service().saveQuote(lines, std::nullopt, QStringLiteral("   "), cartSubtotal(lines));
+    const Quote quote = f.service().saveQuote(lines, std::nullopt, QStringLiteral("   "),
+                                              cartSubtotal(lines));
     const Quote stored = *quoteCollection(f.db()).get(quote.id);
     QCOMPARE(stored.total, 25.5);
     QVERIFY(!stored.notes);
@@ -78,7 +79,8 @@ void QuotesTest::savedQuoteKeepsTheCartWithoutItsDiscount()
 
 void QuotesTest::pdfShowsNumberDateClientAndQuantities()
 {
-    Quote quote = quoteOf(42, {item(QStringLiteral("Tela"), 1.5, 100), item(QStringLiteral("Hilo"), 2, 10)}, 170);
+    Quote quote = quoteOf(
+        42, {item(QStringLiteral("Tela"), 1.5, 100), item(QStringLiteral("Hilo"), 2, 10)}, 170);
     const QString text = PdfReader(buildQuotePdf(quote)).allText();
     QVERIFY2(text.contains(QStringLiteral("Nº: 000042")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Fecha: 5/3/2025 9:07")));
@@ -113,7 +115,8 @@ void QuotesTest::paidAndFreeUnitsComeBackAsTwoLines()
     free.isBonus = true;
     free.unitPrice = 0;
     free.promotionName = QStringLiteral("Lleva 3, regalo 1");
-    const Quote quote = f.service().saveQuote({cartLine(yerba, 3), free}, std::nullopt, std::nullopt, 30);
+    const Quote quote = f.service().saveQuote({cartLine(yerba, 3), free}, std::nullopt,
+                                              std::nullopt, 30);
     CartState cart;
     loadQuoteIntoCart(cart, *quoteCollection(f.db()).get(quote.id), {f.stored(yerba)});
     QCOMPARE(cart.lines().size(), 2);
@@ -122,22 +125,25 @@ void QuotesTest::paidAndFreeUnitsComeBackAsTwoLines()
     QCOMPARE(cart.lines()[0].unitPrice, 10.0);
     QCOMPARE(cart.lines()[1].quantity, 1.0);
     QVERIFY(cart.lines()[1].isBonus);
-    QCOMPARE(cart.lines()[1].promotionName, std::optional<QString>(QStringLiteral("Lleva 3, regalo 1")));
+    QCOMPARE(cart.lines()[1].promotionName,
+             std::optional<QString>(QStringLiteral("Lleva 3, regalo 1")));
 }
 
 void QuotesTest::loadingAddsToAMatchingLineAndKeepsVariants()
 {
     SalesTestFixture f;
-    const Product shirt = f.variantProduct(QStringLiteral("Remera"),
-                                           {variant(QStringLiteral("ROJA"), 3), variant(QStringLiteral("AZUL"), 2)});
+    const Product shirt =
+        f.variantProduct(QStringLiteral("Remera"),
+                         {variant(QStringLiteral("ROJA"), 3), variant(QStringLiteral("AZUL"), 2)});
     const Product mate = f.product(QStringLiteral("Mate"), 10, 20);
     CartLine typed = cartLine(mate, 2);
     typed.unitPrice = 8; // a price typed at the counter
-    const Quote quote = f.service().saveQuote({cartLine(shirt, 1, shirt.variants->at(1)), typed}, std::nullopt,
-                                              std::nullopt, 116);
+    const Quote quote = f.service().saveQuote({cartLine(shirt, 1, shirt.variants->at(1)), typed},
+                                              std::nullopt, std::nullopt, 116);
     CartState cart;
     cart.addToCart(mate, std::nullopt, false, 1);
-    loadQuoteIntoCart(cart, *quoteCollection(f.db()).get(quote.id), {f.stored(shirt), f.stored(mate)});
+    loadQuoteIntoCart(cart, *quoteCollection(f.db()).get(quote.id),
+                      {f.stored(shirt), f.stored(mate)});
     QCOMPARE(cart.lines().size(), 2);
     QCOMPARE(cart.lines()[0].product.id, mate.id);
     QCOMPARE(cart.lines()[0].quantity, 3.0);
@@ -168,10 +174,15 @@ void QuotesTest::conversionMarksTheQuoteAndKeepsTheCart()
     QuotesList quotes(f.db());
     CartState cart;
     cart.addToCart(yerba);
-    QuotesDialog dialog(nullptr, f.service(), quotes, cart, [&] { return QList<Product>{f.stored(mate)}; });
+    QuotesDialog dialog(nullptr, f.service(), quotes, cart,
+                        [&] { return QList<Product>{f.stored(mate)}; });
     WidgetDriver driver(&dialog);
-    QVERIFY(driver.find<QLabel>(QStringLiteral("quoteSubtitle"))->text().startsWith(QStringLiteral("Fecha: ")));
-    QVERIFY(driver.find<QLabel>(QStringLiteral("quoteSubtitle"))->text().endsWith(QStringLiteral("Pendiente")));
+    QVERIFY(driver.find<QLabel>(QStringLiteral("quoteSubtitle"))
+                ->text()
+                .startsWith(QStringLiteral("Fecha: ")));
+    QVERIFY(driver.find<QLabel>(QStringLiteral("quoteSubtitle"))
+                ->text()
+                .endsWith(QStringLiteral("Pendiente")));
     QCOMPARE(driver.find<QLabel>(QStringLiteral("quoteTitle"))->text(),
              QStringLiteral("Nº %1 - Consumidor Final").arg(quote.id));
     driver.click(QStringLiteral("reprintQuote"));
@@ -180,7 +191,9 @@ void QuotesTest::conversionMarksTheQuoteAndKeepsTheCart()
     QCOMPARE(cart.lines().size(), 2);
     QVERIFY(quoteCollection(f.db()).get(quote.id)->isConvertedToSale);
     QuotesDialog again(nullptr, f.service(), quotes, cart, {});
-    QVERIFY(again.findChild<QLabel *>(QStringLiteral("quoteSubtitle"))->text().endsWith(QStringLiteral("Convertido a Venta")));
+    QVERIFY(again.findChild<QLabel *>(QStringLiteral("quoteSubtitle"))
+                ->text()
+                .endsWith(QStringLiteral("Convertido a Venta")));
     QVERIFY(!again.findChild<QPushButton *>(QStringLiteral("convertQuote")));
 }
 
@@ -195,8 +208,9 @@ void QuotesTest::failedSaveKeepsTheDialogOpen()
     WidgetDriver driver(&dialog);
     driver.type(QStringLiteral("quoteNote"), QStringLiteral("Entrega"));
     QVERIFY(!dialog.saveAndShare());
-    QVERIFY(driver.find<QLabel>(QStringLiteral("quoteError"))->text().startsWith(
-        QStringLiteral("No se pudo guardar el presupuesto: ")));
+    QVERIFY(driver.find<QLabel>(QStringLiteral("quoteError"))
+                ->text()
+                .startsWith(QStringLiteral("No se pudo guardar el presupuesto: ")));
     QVERIFY(dialog.result() != QDialog::Accepted);
     f.db().exec(QStringLiteral("DROP TRIGGER refuse_quotes"));
     const std::optional<Quote> saved = dialog.saveAndShare();

@@ -20,7 +20,8 @@ Q_DECLARE_METATYPE(Sale)
 
 namespace {
 
-Sale receipt(qint64 id, double total, std::optional<QString> letter = std::nullopt, bool fiscal = true)
+Sale receipt(qint64 id, double total, std::optional<QString> letter = std::nullopt,
+             bool fiscal = true)
 {
     Sale sale = initSale();
     sale.id = id;
@@ -74,22 +75,36 @@ void SalesHistoryTest::headingsAndBadges_data()
     QTest::addColumn<QString>("badge");
     QTest::addColumn<QString>("amount");
 
-    QTest::newRow("negative total, letter B") << receipt(7, -50, QStringLiteral("B")) << "NOTA DE CRÉDITO B #7" << ""
-                                              << "-$50.00";
-    QTest::newRow("NC-B with positive total") << receipt(8, 50, QStringLiteral("NC-B")) << "NOTA DE CRÉDITO NC-B #8"
-                                              << "" << "-$50.00";
-    QTest::newRow("note without letter") << receipt(9, -5) << "NOTA DE CRÉDITO NC-X #9" << "" << "-$5.00";
-    QTest::newRow("invoice without letter") << receipt(10, 5) << "FACTURA B #10" << "" << "+$5.00";
+    QTest::newRow("negative total, letter B")
+        << receipt(7, -50, QStringLiteral("B")) << "NOTA DE CRÉDITO B #7"
+        << ""
+        << "-$50.00";
+    QTest::newRow("NC-B with positive total")
+        << receipt(8, 50, QStringLiteral("NC-B")) << "NOTA DE CRÉDITO NC-B #8"
+        << ""
+        << "-$50.00";
+    QTest::newRow("note without letter") << receipt(9, -5) << "NOTA DE CRÉDITO NC-X #9"
+                                         << ""
+                                         << "-$5.00";
+    QTest::newRow("invoice without letter") << receipt(10, 5) << "FACTURA B #10"
+                                            << ""
+                                            << "+$5.00";
     Sale numbered = receipt(11, 80, QStringLiteral("A"));
     numbered.pointOfSale = 2;
     numbered.invoiceNumber = 15;
     numbered.cae = QStringLiteral("7512");
-    QTest::newRow("numbered with CAE") << numbered << "FACTURA A Nº 0002-00000015" << "AFIP" << "+$80.00";
+    QTest::newRow("numbered with CAE") << numbered << "FACTURA A Nº 0002-00000015"
+                                       << "AFIP"
+                                       << "+$80.00";
     Sale noNumber = numbered;
     noNumber.invoiceNumber.reset();
     noNumber.cae.reset();
-    QTest::newRow("no number, no CAE") << noNumber << "FACTURA A #11" << "" << "+$80.00";
-    QTest::newRow("X receipt") << receipt(12, 30, QStringLiteral("X"), false) << "COMPROBANTE X #12" << "INT" << "+$30.00";
+    QTest::newRow("no number, no CAE") << noNumber << "FACTURA A #11"
+                                       << ""
+                                       << "+$80.00";
+    QTest::newRow("X receipt") << receipt(12, 30, QStringLiteral("X"), false) << "COMPROBANTE X #12"
+                               << "INT"
+                               << "+$30.00";
 }
 
 void SalesHistoryTest::headingsAndBadges()
@@ -98,7 +113,8 @@ void SalesHistoryTest::headingsAndBadges()
     QTEST(receiptHeading(sale), "heading");
     QTEST(receiptBadge(sale), "badge");
     QTEST(receiptAmount(sale), "amount");
-    QCOMPARE(receiptPaymentLine(sale).contains(QStringLiteral("CAE:")), sale.isFiscal && sale.cae.has_value());
+    QCOMPARE(receiptPaymentLine(sale).contains(QStringLiteral("CAE:")),
+             sale.isFiscal && sale.cae.has_value());
 }
 
 void SalesHistoryTest::creditNotesOfferNoReturnNorAnnulment()
@@ -110,13 +126,16 @@ void SalesHistoryTest::creditNotesOfferNoReturnNorAnnulment()
     for (const bool wide : {true, false}) {
         QVERIFY(keysOf(historyActions(sale, wide, true, false)).contains(QStringLiteral("anular")));
         QVERIFY(keysOf(historyActions(sale, wide, true, false)).contains(QStringLiteral("cambio")));
-        for (const auto &[s, mayRefund] : {std::pair(note, true), std::pair(returned, true), std::pair(sale, false)}) {
+        for (const auto &[s, mayRefund] :
+             {std::pair(note, true), std::pair(returned, true), std::pair(sale, false)}) {
             const QStringList keys = keysOf(historyActions(s, wide, mayRefund, false));
             QVERIFY(!keys.contains(QStringLiteral("anular")));
             QVERIFY(!keys.contains(QStringLiteral("cambio")));
         }
-        QVERIFY(!keysOf(historyActions(sale, wide, true, false)).contains(QStringLiteral("whatsapp")));
-        QVERIFY(keysOf(historyActions(sale, wide, true, true)).contains(QStringLiteral("whatsapp")));
+        QVERIFY(
+            !keysOf(historyActions(sale, wide, true, false)).contains(QStringLiteral("whatsapp")));
+        QVERIFY(
+            keysOf(historyActions(sale, wide, true, true)).contains(QStringLiteral("whatsapp")));
     }
     QVERIFY(!keysOf(historyActions(note, true, true, false)).contains(QStringLiteral("print_a4")));
 }
@@ -174,10 +193,12 @@ void SalesHistoryTest::periodAndSellerVisibility()
             result.append(sale.id);
         return result;
     };
-    QCOMPARE(ids(loadPeriodSales(profile.db(), period, std::nullopt)), (QList<qint64>{lastSecond, other, noSeller}));
+    QCOMPARE(ids(loadPeriodSales(profile.db(), period, std::nullopt)),
+             (QList<qint64>{lastSecond, other, noSeller}));
     QCOMPARE(ids(loadPeriodSales(profile.db(), period, user(5, QStringLiteral("CAJERO")))),
              (QList<qint64>{lastSecond, noSeller}));
-    QCOMPARE(ids(loadPeriodSales(profile.db(), period, user(5, QStringLiteral("ADMIN")))).size(), 3);
+    QCOMPARE(ids(loadPeriodSales(profile.db(), period, user(5, QStringLiteral("ADMIN")))).size(),
+             3);
     Q_UNUSED(nextDay);
 }
 
@@ -185,8 +206,9 @@ void SalesHistoryTest::screenCountsStayWhileFiltering()
 {
     FixedClock clock(DateTime::fromLocal(2025, 3, 20, 12));
     ProfileDatabaseFixture profile;
-    for (const Sale &sale : {receipt(kAutoId, 10), receipt(kAutoId, -10, QStringLiteral("NC-X"), false),
-                             receipt(kAutoId, 20, QStringLiteral("X"), false)}) {
+    for (const Sale &sale :
+         {receipt(kAutoId, 10), receipt(kAutoId, -10, QStringLiteral("NC-X"), false),
+          receipt(kAutoId, 20, QStringLiteral("X"), false)}) {
         Sale dated = sale;
         dated.date = DateTime::fromLocal(2025, 3, 12, 10);
         profile.store(dated);
@@ -202,10 +224,12 @@ void SalesHistoryTest::screenCountsStayWhileFiltering()
         return texts;
     };
     const QStringList expected{QStringLiteral("Todos (3)"), QStringLiteral("Facturas / Ventas (2)"),
-                               QStringLiteral("Notas de Crédito (1)"), QStringLiteral("Fiscales AFIP / CAE (1)"),
+                               QStringLiteral("Notas de Crédito (1)"),
+                               QStringLiteral("Fiscales AFIP / CAE (1)"),
                                QStringLiteral("Comprobantes X (2)")};
     QCOMPARE(chipTexts(), expected);
-    QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("periodButton"))->text(), QStringLiteral("01/03 - 20/03"));
+    QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("periodButton"))->text(),
+             QStringLiteral("01/03 - 20/03"));
     QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("chip_2")), Qt::LeftButton);
     QCOMPARE(screen.shownSales().size(), 1);
     screen.setQuery(QStringLiteral("nadie"));
@@ -215,8 +239,10 @@ void SalesHistoryTest::screenCountsStayWhileFiltering()
     // Another period reloads the list.
     period.set(customReportPeriod(QDate(2025, 3, 1), QDate(2025, 3, 2)));
     QCoreApplication::processEvents();
-    QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("chip_0"))->text(), QStringLiteral("Todos (0)"));
-    QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("periodButton"))->text(), QStringLiteral("01/03 - 02/03"));
+    QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("chip_0"))->text(),
+             QStringLiteral("Todos (0)"));
+    QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("periodButton"))->text(),
+             QStringLiteral("01/03 - 02/03"));
 }
 
 void SalesHistoryTest::internalAnnulmentListsOriginalBesideItsNote()
@@ -228,20 +254,24 @@ void SalesHistoryTest::internalAnnulmentListsOriginalBesideItsNote()
     ReportPeriodState period;
     CurrentUserState nobody;
     PeriodSalesList sales(f.db(), period, nobody);
-    SalesHistoryScreen screen(f.db(), sales, period, [&f](const QString &key) { return f.granted().contains(key); });
+    SalesHistoryScreen screen(f.db(), sales, period,
+                              [&f](const QString &key) { return f.granted().contains(key); });
     QTimer::singleShot(0, [] {
         QWidget *dialog = QApplication::activeModalWidget();
         QVERIFY(dialog && dialog->objectName() == QStringLiteral("annulInternalDialog"));
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("confirmButton")), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("confirmButton")),
+                          Qt::LeftButton);
     });
     screen.handleHistoryAction(QStringLiteral("anular"), sale);
     QCoreApplication::processEvents();
     SalesService::setInstance(nullptr);
     QCOMPARE(screen.shownSales().size(), 2);
-    const Sale &original = screen.shownSales().at(0).isCreditNote() ? screen.shownSales().at(1) : screen.shownSales().at(0);
+    const Sale &original = screen.shownSales().at(0).isCreditNote() ? screen.shownSales().at(1)
+                                                                    : screen.shownSales().at(0);
     QCOMPARE(original.id, sale.id);
     QCOMPARE(original.total, sale.total);
-    QVERIFY(!keysOf(historyActions(original, true, true, false)).contains(QStringLiteral("anular")));
+    QVERIFY(
+        !keysOf(historyActions(original, true, true, false)).contains(QStringLiteral("anular")));
     QCOMPARE(f.stored(mate).stock, 10.0);
 }
 
@@ -252,11 +282,13 @@ void SalesHistoryTest::fiscalAnnulmentOffersOnlyTheInternalNote()
         QWidget *dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
         QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->isEnabled());
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("internalButton")), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("internalButton")),
+                          Qt::LeftButton);
     });
     QCOMPARE(askAnnulFiscalSale(nullptr, sale, false), std::optional<bool>(false));
     QTimer::singleShot(0, [] {
-        QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton *>(QStringLiteral("cancelButton")),
+        QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton *>(
+                              QStringLiteral("cancelButton")),
                           Qt::LeftButton);
     });
     QCOMPARE(askAnnulFiscalSale(nullptr, sale, false), std::nullopt);

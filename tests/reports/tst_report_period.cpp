@@ -51,15 +51,16 @@ void ReportPeriodTest::startAndEnd_data()
     // 2025-03-10 is a Monday, 2025-03-16 a Sunday.
     QTest::newRow("today") << local(2025, 3, 12, 15) << today << local(2025, 3, 12)
                            << local(2025, 3, 12, 23, 59, 59);
-    QTest::newRow("week on Monday") << local(2025, 3, 10, 8) << week << local(2025, 3, 10)
-                                    << local(2025, 3, 10, 23, 59, 59);
-    QTest::newRow("week on Sunday") << local(2025, 3, 16, 8) << week << local(2025, 3, 10)
-                                    << local(2025, 3, 16, 23, 59, 59);
-    QTest::newRow("month on day 1") << local(2025, 3, 1, 8) << month << local(2025, 3, 1)
-                                    << local(2025, 3, 1, 23, 59, 59);
+    QTest::newRow("week on Monday")
+        << local(2025, 3, 10, 8) << week << local(2025, 3, 10) << local(2025, 3, 10, 23, 59, 59);
+    QTest::newRow("week on Sunday")
+        << local(2025, 3, 16, 8) << week << local(2025, 3, 10) << local(2025, 3, 16, 23, 59, 59);
+    QTest::newRow("month on day 1")
+        << local(2025, 3, 1, 8) << month << local(2025, 3, 1) << local(2025, 3, 1, 23, 59, 59);
     QTest::newRow("year") << local(2025, 3, 12, 8) << year << local(2025, 1, 1)
                           << local(2025, 3, 12, 23, 59, 59);
-    QTest::newRow("custom") << local(2025, 3, 12) << customReportPeriod(QDate(2025, 2, 3), QDate(2025, 2, 5))
+    QTest::newRow("custom") << local(2025, 3, 12)
+                            << customReportPeriod(QDate(2025, 2, 3), QDate(2025, 2, 5))
                             << local(2025, 2, 3) << local(2025, 2, 5);
     QTest::newRow("custom without dates")
         << local(2025, 3, 12, 8) << preset(ReportPeriodKind::custom) << local(2025, 3, 1)
@@ -91,8 +92,8 @@ void ReportPeriodTest::stateTellsOnlyChanges()
 
 void ReportPeriodTest::rangeDialogPicksStartThenEnd()
 {
-    ReportDateRangeDialog dialog(nullptr, QDate(2020, 1, 1), {QDate(2025, 3, 1), QDate(2025, 3, 12)},
-                                 QDate(2026, 3, 12));
+    ReportDateRangeDialog dialog(nullptr, QDate(2020, 1, 1),
+                                 {QDate(2025, 3, 1), QDate(2025, 3, 12)}, QDate(2026, 3, 12));
     QCOMPARE(dialog.range(), (ReportDateRange{QDate(2025, 3, 1), QDate(2025, 3, 12)}));
     dialog.pickDay(QDate(2025, 2, 10));
     QCOMPARE(dialog.range(), (ReportDateRange{QDate(2025, 2, 10), QDate(2025, 2, 10)}));
