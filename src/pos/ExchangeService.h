@@ -13,7 +13,7 @@
 class Database;
 
 // What a return of goods did: the sale as stored after it, the credit (what was paid for the
-// units), the part of it that lowered the client's current account, and the voucher of the
+// units), the share of it that lowered the client's current account, and the voucher of the
 // rest (none when the account took it all).
 struct ReturnResult
 {
