@@ -4,6 +4,7 @@
 #include "shell/Startup.h"
 #include "shell/TitledPages.h"
 #include "sync/SyncModule.h"
+#include "sync/SyncSettingsTabs.h"
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     registerPosPage();
     registerSettingsPage();
     registerPrintSettingsTab();
+    registerSyncSettingsTabs();
     registerTitledPages();
     registerSyncModule();
     return runVendrix(argc, argv);

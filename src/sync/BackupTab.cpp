@@ -68,7 +68,7 @@ BackupTab::BackupTab(ShellState &state, bool wide, QWidget *parent)
       m_backup(actionButton(QStringLiteral("saveBackupButton"), IconKind::Backup,
                             QStringLiteral("Generar Backup (%1)").arg(kDatabaseExtension),
                             QStringLiteral("background: #546E7A; color: white; border: none;"))),
-      m_restore(actionButton(QStringLiteral("restoreBackupButton"), IconKind::Swap,
+      m_restore(actionButton(QStringLiteral("restoreBackupButton"), IconKind::Sync,
                              QStringLiteral("Restaurar Backup (%1)").arg(kDatabaseExtension),
                              QStringLiteral("background: #FFEBEE; color: #B71C1C; "
                                             "border: 1px solid #E53935;")))
@@ -105,7 +105,7 @@ BackupTab::BackupTab(ShellState &state, bool wide, QWidget *parent)
              QStringLiteral("color: %1; font-weight: bold; font-size: 18px;").arg(kDanger.name()));
     addLabel(layout, QStringLiteral("Borrado total de la base de datos local para reiniciar el "
                                     "sistema desde cero."));
-    auto *reset = new QPushButton(themedIcon(IconKind::Close, IconTone::OnPrimary),
+    auto *reset = new QPushButton(themedIcon(IconKind::DeleteForever, IconTone::OnPrimary),
                                   QStringLiteral("Restablecer de Fábrica"), content);
     reset->setObjectName(QStringLiteral("factoryResetButton"));
     reset->setMinimumHeight(44);
