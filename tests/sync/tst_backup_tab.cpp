@@ -69,7 +69,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { registerSyncSettingsTabs(); }
+    void initTestCase() { registerBackupSettingsTab(); }
     void init()
     {
         m_f = std::make_unique<BackupTestFixture>();
