@@ -82,7 +82,7 @@ QCoro::Task<Outcome> replaceWith(const DatabaseRestore &restore, QString copy)
 
 DatabaseRestore DatabaseRestore::forProcess(ShellState &state)
 {
-    return {state, currentProfileId(), PreferenceStore::instance(), SyncStopping::installed(),
+    return {state, currentProfileId(), PreferenceStore::instance(), &SyncStopping::instance(),
             &replaceFile};
 }
 

@@ -6,7 +6,6 @@
 #include "support/RecordingRestarter.h"
 
 #include "sync/DatabaseRestore.h"
-#include "sync/SyncStopping.h"
 
 #include "data/PreferenceStore.h"
 #include "data/ProfileKey.h"
@@ -22,20 +21,6 @@ const QString kNotACopy = QStringLiteral("El archivo elegido no es una copia de 
 const QString kNotRestored =
     QStringLiteral("No se pudo restaurar la copia (la base actual sigue en uso): ");
 
-// Records what the restore asks of the sync.
-class RecordingSyncStopping final : public SyncStopping
-{
-public:
-    QCoro::Task<void> stopAndAwait() override
-    {
-        calls << QStringLiteral("stop");
-        co_return;
-    }
-    void resume() override { calls << QStringLiteral("resume"); }
-
-    QStringList calls;
-};
-
 } // namespace
 
 class TestRestoreDatabase : public QObject
@@ -45,14 +30,12 @@ class TestRestoreDatabase : public QObject
 private:
     std::unique_ptr<BackupTestFixture> m_f;
     std::unique_ptr<RecordingRestarter> m_restarter;
-    RecordingSyncStopping m_sync;
     std::function<void(const QString &, const QString &)> m_moveFile;
 
     QString picked(const QString &name) const { return m_f->profile().home().documentsFile(name); }
     Outcome restore(const QString &path)
     {
         DatabaseRestore restore = DatabaseRestore::forProcess(m_f->state());
-        restore.sync = &m_sync;
         if (m_moveFile)
             restore.moveFile = m_moveFile;
         return QCoro::waitFor(restoreDatabase(restore, path));
@@ -78,7 +61,6 @@ private Q_SLOTS:
     {
         m_f = std::make_unique<BackupTestFixture>();
         m_restarter = std::make_unique<RecordingRestarter>();
-        m_sync.calls.clear();
         m_moveFile = nullptr;
         preferences().setInt(profileKey(kSyncServerTimestampKey), 1735000000000);
         preferences().setString(profileKey(QStringLiteral("sync_log_entries")),
@@ -119,7 +101,7 @@ private Q_SLOTS:
         const Outcome outcome = restore(path);
         QVERIFY(!outcome.succeeded);
         QVERIFY2(outcome.message.startsWith(kNotACopy + reason), qPrintable(outcome.message));
-        QVERIFY(m_sync.calls.isEmpty());
+        QVERIFY(m_f->sync.calls.isEmpty());
         verifyUntouched();
     }
 
@@ -151,7 +133,7 @@ private Q_SLOTS:
         const Outcome outcome = restore(path);
         QVERIFY2(outcome.succeeded, qPrintable(outcome.message));
         QCOMPARE(m_restarter->exitCodes(), QList<int>{0});
-        QCOMPARE(m_sync.calls, QStringList{QStringLiteral("stop")});
+        QCOMPARE(m_f->sync.calls, QStringList{QStringLiteral("stop")});
         // The same database object now reads the copy, and so does the next open.
         QCOMPARE(clientCollection(m_f->db()).query().all().first().name,
                  QStringLiteral("De la copia"));
@@ -181,7 +163,7 @@ private Q_SLOTS:
         const Outcome outcome = restore(path);
         QVERIFY(!outcome.succeeded);
         QCOMPARE(outcome.message, kNotRestored + QStringLiteral("disco lleno"));
-        QCOMPARE(m_sync.calls, QStringList({QStringLiteral("stop"), QStringLiteral("resume")}));
+        QCOMPARE(m_f->sync.calls, QStringList({QStringLiteral("stop"), QStringLiteral("resume")}));
         verifyUntouched();
     }
 
@@ -197,7 +179,7 @@ private Q_SLOTS:
         sqlite3_close(other);
         QCOMPARE(outcome.message, QStringLiteral("La base de datos está abierta en otro programa. "
                                                  "Cerralo e intentá de nuevo."));
-        QCOMPARE(m_sync.calls, QStringList({QStringLiteral("stop"), QStringLiteral("resume")}));
+        QCOMPARE(m_f->sync.calls, QStringList({QStringLiteral("stop"), QStringLiteral("resume")}));
         verifyUntouched();
     }
 
