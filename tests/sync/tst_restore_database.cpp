@@ -1,10 +1,12 @@
 // Restoring the profile database from a picked copy: what is refused, what is replaced, and
 // how a failure keeps the current database working.
 #include "BackupTestFixture.h"
+#include "SyncComputer.h"
 
 #include "support/DamagedDatabaseFile.h"
 #include "support/RecordingRestarter.h"
 
+#include "sync/DatabaseBackup.h"
 #include "sync/DatabaseRestore.h"
 
 #include "data/PreferenceStore.h"
@@ -151,6 +153,54 @@ private Q_SLOTS:
         const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
                                           | QFile::WriteOther;
         QCOMPARE(QFile::permissions(m_f->profile().path()) & others, QFile::Permissions());
+    }
+
+    void aRestoredDatabasePullsAgainFromTheStart()
+    {
+        // This computer's sync over the profile database, against the fake server.
+        FakeCloudSync cloud;
+        SyncContext context;
+        context.database = &m_f->db();
+        context.profileId = currentProfileId();
+        context.preferences = &preferences();
+        context.machineIdentifier = []() -> QCoro::Task<QString> { co_return QStringLiteral("pc-1"); };
+        context.cloudSettings = [&cloud] {
+            return CloudAccountSettings{cloud.serverUrl(), cloud.accountKey(),
+                                        QStringLiteral("https://nube.invalid/api"),
+                                        QStringLiteral("tu-servidor.ejemplo.com")};
+        };
+        SyncRequests requests;
+        SyncService service(context, requests);
+        const auto sync = [&] { QCoro::waitFor(service.runSync(QStringLiteral("manual"))); };
+        sync();
+        const QString copy = picked(QStringLiteral("copia.sqlite"));
+        QVERIFY(QCoro::waitFor(writeDatabaseBackup(m_f->state(), copy)).succeeded);
+
+        // Another computer sends a client after the copy, and this one pulls it.
+        SyncComputer other(m_f->profile().home(), cloud, QStringLiteral("otra"),
+                           QStringLiteral("pc-2"));
+        Client late = initClient();
+        late.name = QStringLiteral("Enviado después");
+        late.documentNumber = QStringLiteral("20333333334");
+        other.store(late);
+        other.sync();
+        sync();
+        // A later change moves the stored timestamp well past that client.
+        Client later = initClient();
+        later.name = QStringLiteral("Más tarde");
+        later.documentNumber = QStringLiteral("20444444445");
+        other.store(later);
+        other.sync();
+        sync();
+        QCOMPARE(BackupTestFixture::clientNames(m_f->profile().path()).size(), 3);
+
+        QVERIFY(restore(copy).succeeded);
+        QCOMPARE(BackupTestFixture::clientNames(m_f->profile().path()),
+                 QStringList{QStringLiteral("Original")});
+        sync();
+        QCOMPARE(BackupTestFixture::clientNames(m_f->profile().path()),
+                 QStringList({QStringLiteral("Original"), QStringLiteral("Enviado después"),
+                              QStringLiteral("Más tarde")}));
     }
 
     void aFailedRenameKeepsTheCurrentDatabase()
