@@ -106,11 +106,13 @@ int main(int argc, char *argv[])
                   std::printf("unexpected refusal: %s\n", qPrintable(problem));
           }));
     print("restore copy (read-only source)", measure([&]() -> QCoro::Task<void> {
-              co_await copyDatabaseFileInSteps(target, dir.filePath(QStringLiteral("restored.sqlite")));
+              co_await copyDatabaseFileInSteps(target,
+                                               dir.filePath(QStringLiteral("restored.sqlite")));
           }));
     QElapsedTimer schemaStep;
     schemaStep.start();
-    std::unique_ptr<Database> restored = Database::open(dir.filePath(QStringLiteral("restored.sqlite")));
+    std::unique_ptr<Database> restored =
+        Database::open(dir.filePath(QStringLiteral("restored.sqlite")));
     ensureRegisteredCollections(*restored);
     restored->close();
     std::printf("%-34s %7.1f ms on the interface thread\n", "restore schema step on the copy",

@@ -282,8 +282,9 @@ QWidget *SyncTab::activityLog()
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(10);
-        auto *icon = new IconView(isError ? IconKind::Close : isWarning ? IconKind::Info
-                                                                        : IconKind::TaskDone,
+        auto *icon = new IconView(isError     ? IconKind::Close
+                                  : isWarning ? IconKind::Info
+                                              : IconKind::TaskDone,
                                   18, IconTone::Text, row);
         icon->setColor(isError ? kRed : isWarning ? kOrange : kGreen);
         line->addWidget(icon, 0, Qt::AlignTop);

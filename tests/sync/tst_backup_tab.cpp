@@ -191,9 +191,12 @@ private Q_SLOTS:
         QVERIFY(clickWithDialog<ConfirmDialog>(QStringLiteral("restoreBackupButton"),
                                                [&](ConfirmDialog *dialog) {
                                                    text = dialog->windowTitle();
-                                                   for (QLabel *label : dialog->findChildren<QLabel *>()) {
-                                                       if (label->heightForWidth(label->width()) > label->height())
-                                                           text += QStringLiteral(" cortado: ") + label->text();
+                                                   for (QLabel *label :
+                                                        dialog->findChildren<QLabel *>()) {
+                                                       if (label->heightForWidth(label->width())
+                                                           > label->height())
+                                                           text += QStringLiteral(" cortado: ")
+                                                                   + label->text();
                                                    }
                                                    dialog->cancelButton()->click();
                                                }));

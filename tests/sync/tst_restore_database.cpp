@@ -163,7 +163,9 @@ private Q_SLOTS:
         context.database = &m_f->db();
         context.profileId = currentProfileId();
         context.preferences = &preferences();
-        context.machineIdentifier = []() -> QCoro::Task<QString> { co_return QStringLiteral("pc-1"); };
+        context.machineIdentifier = []() -> QCoro::Task<QString> {
+            co_return QStringLiteral("pc-1");
+        };
         context.cloudSettings = [&cloud] {
             return CloudAccountSettings{cloud.serverUrl(), cloud.accountKey(),
                                         QStringLiteral("https://nube.invalid/api"),

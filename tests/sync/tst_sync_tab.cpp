@@ -88,7 +88,8 @@ private Q_SLOTS:
     {
         m_home = std::make_unique<TempHome>();
         m_cloud = std::make_unique<FakeCloudSync>();
-        m_computer = std::make_unique<SyncComputer>(*m_home, *m_cloud, kProfile, QStringLiteral("pc-1"));
+        m_computer = std::make_unique<SyncComputer>(*m_home, *m_cloud, kProfile,
+                                                    QStringLiteral("pc-1"));
         m_clock = std::make_unique<FixedClock>(localTime(3, 7, 9, 5));
     }
     void cleanup()
@@ -113,14 +114,16 @@ private Q_SLOTS:
         SyncStatus idle;
         QTest::newRow("idle, nothing pending")
             << idle << "Al día" << QColor(0x43, 0xa0, 0x47) << QStringList()
-            << Rows{{"syncPending", "0"}, {"syncLastSync", "nunca"}, {"syncNextRetry", "(ninguno)"}};
+            << Rows{
+                   {"syncPending", "0"}, {"syncLastSync", "nunca"}, {"syncNextRetry", "(ninguno)"}};
         SyncStatus pending;
         pending.pendingCount = 3;
         pending.pendingByCollection = {{QStringLiteral("sales"), 3}};
         pending.lastSync = last;
         QTest::newRow("idle, three sales pending")
             << pending << "Con cambios pendientes" << QColor(0xff, 0xb3, 0x00)
-            << QStringList{"sales: 3"} << Rows{{"syncPending", "3"}, {"syncLastSync", "06/03 23:59"}};
+            << QStringList{"sales: 3"}
+            << Rows{{"syncPending", "3"}, {"syncLastSync", "06/03 23:59"}};
         SyncStatus syncing;
         syncing.phase = SyncPhase::syncing;
         QTest::newRow("syncing") << syncing << "Sincronizando…" << QColor(0x60, 0x7d, 0x8b)
@@ -140,7 +143,8 @@ private Q_SLOTS:
         failed.nextRetry = retry;
         failed.lastError = QStringLiteral("HTTP 503");
         failed.pendingCount = 5;
-        failed.pendingByCollection = {{QStringLiteral("products"), 2}, {QStringLiteral("sales"), 3}};
+        failed.pendingByCollection = {{QStringLiteral("products"), 2},
+                                      {QStringLiteral("sales"), 3}};
         QTest::newRow("offline with retry and error")
             << failed << "Sin conexión" << QColor(0xfb, 0x8c, 0x00)
             << QStringList{"products: 2", "sales: 3"}
@@ -157,7 +161,8 @@ private Q_SLOTS:
         setStatus(status);
 
         QCOMPARE(shown(QStringLiteral("syncStatusText")), text);
-        QVERIFY(m_driver.find(QStringLiteral("syncStatusDot"))->styleSheet().contains(colour.name()));
+        QVERIFY(
+            m_driver.find(QStringLiteral("syncStatusDot"))->styleSheet().contains(colour.name()));
         QStringList chipTexts;
         for (QLabel *chip : m_tab->findChildren<QLabel *>(QStringLiteral("syncPendingChip")))
             chipTexts << chip->text();
@@ -167,7 +172,8 @@ private Q_SLOTS:
         const bool syncing = status.phase == SyncPhase::syncing;
         auto *spinner = m_tab->findChild<ProgressSpinner *>(QStringLiteral("syncSpinner"));
         QCOMPARE(spinner != nullptr && spinner->isVisible(), syncing);
-        QCOMPARE(m_driver.find<QPushButton>(QStringLiteral("syncNowButton"))->isEnabled(), !syncing);
+        QCOMPARE(m_driver.find<QPushButton>(QStringLiteral("syncNowButton"))->isEnabled(),
+                 !syncing);
         QVERIFY(m_driver.find<QPushButton>(QStringLiteral("refreshPendingButton"))->isEnabled());
     }
 
@@ -186,10 +192,10 @@ private Q_SLOTS:
                R"({"t":"2025-03-06T22:00:00","m":"El vale V-1 quedó en -50.00","e":false,"w":true},)"
                R"({"t":"2025-03-06T21:00:00","m":"Texto","e":"true"}])"
             << QStringList{"ok|Enviados 3|07/03 08:01", "error|HTTP 503|06/03 22:10",
-                           "warning|El vale V-1 quedó en -50.00|06/03 22:00", "ok|Texto|06/03 21:00"};
-        QTest::newRow("no message, no time")
-            << R"([{"t":"ayer","e":false},{"m":42}])"
-            << QStringList{"ok||07/03 09:05", "ok|42|07/03 09:05"};
+                           "warning|El vale V-1 quedó en -50.00|06/03 22:00",
+                           "ok|Texto|06/03 21:00"};
+        QTest::newRow("no message, no time") << R"([{"t":"ayer","e":false},{"m":42}])"
+                                             << QStringList{"ok||07/03 09:05", "ok|42|07/03 09:05"};
     }
     void theStoredLogReads()
     {
@@ -238,8 +244,8 @@ private Q_SLOTS:
         m_computer->store(client(QStringLiteral("20111111112")));
         showTab();
         m_driver.click(QStringLiteral("syncNowButton"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_driver.snackText(), QStringLiteral("Sincronización finalizada."),
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_driver.snackText(),
+                                  QStringLiteral("Sincronización finalizada."), 10000);
         QCOMPARE(m_driver.snackBar()->duration(), std::chrono::milliseconds(4000));
         QCOMPARE(shown(QStringLiteral("syncStatusText")),
                  serverDown ? QStringLiteral("Sin conexión") : QStringLiteral("Al día"));
