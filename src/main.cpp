@@ -5,6 +5,7 @@
 #include "shell/Startup.h"
 #include "shell/TitledPages.h"
 #include "sync/SyncModule.h"
+#include "sync/SyncSettingsTabs.h"
 
 int main(int argc, char *argv[])
 {
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     registerPosPage();
     registerSettingsPage();
     registerPrintSettingsTab();
+    registerSyncSettingsTabs();
     registerTitledPages();
     registerSyncModule();
     registerPosModulePages();

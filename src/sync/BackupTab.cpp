@@ -44,9 +44,9 @@ QLabel *addLabel(QVBoxLayout *layout, const QString &text, const QString &style 
 }
 
 QPushButton *actionButton(const QString &name, IconKind icon, const QString &text,
-                          const QString &style)
+                          const QColor &color, const QString &style)
 {
-    auto *button = new QPushButton(themedIcon(icon, IconTone::Text), text);
+    auto *button = new QPushButton(coloredIcon(icon, color), text);
     button->setObjectName(name);
     button->setMinimumHeight(44);
     button->setStyleSheet(QStringLiteral("QPushButton { %1 border-radius: 8px; padding: 10px 16px; }"
@@ -67,9 +67,11 @@ BackupTab::BackupTab(ShellState &state, bool wide, QWidget *parent)
       m_state(state),
       m_backup(actionButton(QStringLiteral("saveBackupButton"), IconKind::Backup,
                             QStringLiteral("Generar Backup (%1)").arg(kDatabaseExtension),
+                            Qt::white,
                             QStringLiteral("background: #546E7A; color: white; border: none;"))),
-      m_restore(actionButton(QStringLiteral("restoreBackupButton"), IconKind::Swap,
+      m_restore(actionButton(QStringLiteral("restoreBackupButton"), IconKind::Sync,
                              QStringLiteral("Restaurar Backup (%1)").arg(kDatabaseExtension),
+                             QColor::fromRgb(0xb7, 0x1c, 0x1c),
                              QStringLiteral("background: #FFEBEE; color: #B71C1C; "
                                             "border: 1px solid #E53935;")))
 {
@@ -105,7 +107,7 @@ BackupTab::BackupTab(ShellState &state, bool wide, QWidget *parent)
              QStringLiteral("color: %1; font-weight: bold; font-size: 18px;").arg(kDanger.name()));
     addLabel(layout, QStringLiteral("Borrado total de la base de datos local para reiniciar el "
                                     "sistema desde cero."));
-    auto *reset = new QPushButton(themedIcon(IconKind::Close, IconTone::OnPrimary),
+    auto *reset = new QPushButton(coloredIcon(IconKind::DeleteForever, Qt::white),
                                   QStringLiteral("Restablecer de Fábrica"), content);
     reset->setObjectName(QStringLiteral("factoryResetButton"));
     reset->setMinimumHeight(44);
@@ -198,5 +200,7 @@ bool confirmRestoreDialog(QWidget *parent)
     // Replacing the database is never what Enter gives.
     confirm->setDefault(false);
     dialog->cancelButton()->setDefault(true);
+    // The wrapped text needs more height than the dialog's own size hint gives at its width.
+    dialog->setMinimumHeight(dialog->heightForWidth(dialog->width()));
     return dialog.exec();
 }

@@ -18,31 +18,12 @@
 
 #include <QFile>
 
-#include <sqlite3.h>
-
 #include <memory>
 
 namespace {
 
 const QString kNotRestored = QStringLiteral("No se pudo restaurar la copia (la base actual sigue "
                                             "en uso): ");
-
-struct ConnectionCloser
-{
-    void operator()(sqlite3 *db) const { sqlite3_close_v2(db); }
-};
-
-// Copies the picked file, read on a read-only connection of its own, to copy.
-QCoro::Task<void> copyPickedFile(QString picked, QString copy)
-{
-    sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(picked.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY,
-                                   nullptr);
-    std::unique_ptr<sqlite3, ConnectionCloser> source(raw);
-    if (rc != SQLITE_OK)
-        throw DatabaseError(sqliteErrorText(raw, rc));
-    co_await copyDatabaseInSteps(raw, copy);
-}
 
 void removeWithCompanions(const QString &path)
 {
@@ -51,48 +32,8 @@ void removeWithCompanions(const QString &path)
         QFile::remove(path + suffix);
 }
 
-} // namespace
-
-DatabaseRestore DatabaseRestore::forProcess(ShellState &state)
-{
-    return {state, currentProfileId(), PreferenceStore::instance(), SyncStopping::installed(),
-            &replaceFile};
-}
-
 // Closes the database, checks that nothing else holds it and swaps the files.
-static QCoro::Task<Outcome> replaceWith(const DatabaseRestore &restore, QString copy);
-
-QCoro::Task<Outcome> restoreDatabase(DatabaseRestore restore, QString picked)
-{
-    ShellState &state = restore.state;
-    if (!state.permissions().hasPermission(QStringLiteral("backup.manage")))
-        co_return Outcome::failure(kNotRestored + kNoBackupPermission);
-    const QString problem = co_await restoreFileProblem(picked);
-    if (!problem.isEmpty()) {
-        co_return Outcome::failure(
-            QStringLiteral("El archivo elegido no es una copia de seguridad válida: ") + problem);
-    }
-    const QString copy = temporarySibling(databaseFilePath(state.database()));
-    try {
-        co_await copyPickedFile(picked, copy);
-        // The schema step runs on the copy now, so the swap below only renames files.
-        std::unique_ptr<Database> opened = Database::open(copy, OpenCheck::Integrity);
-        ensureRegisteredCollections(*opened);
-        opened->close();
-    } catch (const DatabaseError &error) {
-        removeWithCompanions(copy);
-        co_return Outcome::failure(kNotRestored + error.message());
-    }
-    if (restore.sync)
-        co_await restore.sync->stopAndAwait();
-    const Outcome outcome = co_await replaceWith(restore, copy);
-    removeWithCompanions(copy);
-    if (!outcome.succeeded && restore.sync)
-        restore.sync->resume();
-    co_return outcome;
-}
-
-static QCoro::Task<Outcome> replaceWith(const DatabaseRestore &restore, QString copy)
+QCoro::Task<Outcome> replaceWith(const DatabaseRestore &restore, QString copy)
 {
     Database &db = restore.state.database();
     const QString current = databaseFilePath(db);
@@ -116,7 +57,7 @@ static QCoro::Task<Outcome> replaceWith(const DatabaseRestore &restore, QString 
         restore.moveFile(copy, current);
         db.reopen();
         ensureRegisteredCollections(db);
-        restore.preferences.remove(profileKey(kSyncServerTimestampKey));
+        restore.preferences.remove(profileKey(restore.profileId, kSyncServerTimestampKey));
     } catch (const std::exception &error) {
         QString reason = QString::fromUtf8(error.what());
         try {
@@ -135,4 +76,44 @@ static QCoro::Task<Outcome> replaceWith(const DatabaseRestore &restore, QString 
     }
     Restarter::instance().exitProcess(0);
     co_return Outcome::success();
+}
+
+} // namespace
+
+DatabaseRestore DatabaseRestore::forProcess(ShellState &state)
+{
+    return {state, currentProfileId(), PreferenceStore::instance(), &SyncStopping::instance(),
+            &replaceFile};
+}
+
+QCoro::Task<Outcome> restoreDatabase(DatabaseRestore restore, QString picked)
+{
+    ShellState &state = restore.state;
+    if (!state.permissions().hasPermission(QStringLiteral("backup.manage")))
+        co_return Outcome::failure(kNotRestored + kNoBackupPermission);
+    const QString problem = co_await restoreFileProblem(picked);
+    if (!problem.isEmpty()) {
+        co_return Outcome::failure(
+            QStringLiteral("El archivo elegido no es una copia de seguridad válida: ") + problem);
+    }
+    const QString copy = temporarySibling(databaseFilePath(state.database()));
+    try {
+        co_await copyDatabaseFileInSteps(picked, copy);
+        // The schema step runs on the copy now, so the swap below only renames files. The
+        // picked file passed the check and the copy is page for page, so it is not checked
+        // again here, where a check would stop the window.
+        std::unique_ptr<Database> opened = Database::open(copy);
+        ensureRegisteredCollections(*opened);
+        opened->close();
+    } catch (const DatabaseError &error) {
+        removeWithCompanions(copy);
+        co_return Outcome::failure(kNotRestored + error.message());
+    }
+    if (restore.sync)
+        co_await restore.sync->stopAndAwait();
+    const Outcome outcome = co_await replaceWith(restore, copy);
+    removeWithCompanions(copy);
+    if (!outcome.succeeded && restore.sync)
+        restore.sync->resume();
+    co_return outcome;
 }

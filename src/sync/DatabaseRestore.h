@@ -12,7 +12,7 @@ class PreferenceStore;
 class ShellState;
 class SyncStopping;
 
-// The preference (under the current profile's prefix) that holds where the next pull starts.
+// The preference (under the profile's prefix) that holds where the next pull starts.
 inline const QString kSyncServerTimestampKey = QStringLiteral("sync_last_server_timestamp");
 
 // What a restore works on: the open profile database of the shell state, the profile's

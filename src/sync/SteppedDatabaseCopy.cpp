@@ -3,12 +3,22 @@
 #include "data/storage/DatabaseError.h"
 #include "data/storage/Statement.h"
 
+#include <QCoroFuture>
 #include <QCoroTimer>
 #include <QFile>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <sqlite3.h>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -22,6 +32,20 @@ struct ConnectionCloser
 {
     void operator()(sqlite3 *db) const { sqlite3_close_v2(db); }
 };
+
+// Waits until the file's content is on the disk; answers the system's reason when it is not.
+QString flushToDisk(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return file.errorString();
+#ifdef Q_OS_WIN
+    const bool synced = _commit(file.handle()) == 0;
+#else
+    const bool synced = ::fsync(file.handle()) == 0;
+#endif
+    return synced ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+}
 
 } // namespace
 
@@ -43,6 +67,11 @@ QCoro::Task<void> copyDatabaseInSteps(sqlite3 *source, QString targetPath)
         int rc = sqlite3_open_v2(targetPath.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE,
                                  nullptr);
         std::unique_ptr<sqlite3, ConnectionCloser> target(raw);
+        // A failed copy is removed whole, so the new file needs no journal; it reaches the disk
+        // once at the end, off the interface thread, rather than in the last step.
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(raw, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr,
+                              nullptr, nullptr);
         sqlite3_backup *backup =
             rc == SQLITE_OK ? sqlite3_backup_init(raw, "main", source, "main") : nullptr;
         if (!backup) {
@@ -58,9 +87,21 @@ QCoro::Task<void> copyDatabaseInSteps(sqlite3 *source, QString targetPath)
                 failure = sqliteErrorText(raw, rc);
         }
     }
+    if (failure.isEmpty())
+        failure = co_await QtConcurrent::run(&flushToDisk, targetPath);
     if (!failure.isEmpty()) {
         QFile::remove(targetPath);
-        QFile::remove(targetPath + QStringLiteral("-journal"));
         throw DatabaseError(failure);
     }
+}
+
+QCoro::Task<void> copyDatabaseFileInSteps(QString sourcePath, QString targetPath)
+{
+    sqlite3 *raw = nullptr;
+    const int rc = sqlite3_open_v2(sourcePath.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY,
+                                   nullptr);
+    std::unique_ptr<sqlite3, ConnectionCloser> source(raw);
+    if (rc != SQLITE_OK)
+        throw DatabaseError(sqliteErrorText(raw, rc));
+    co_await copyDatabaseInSteps(raw, targetPath);
 }

@@ -13,3 +13,5 @@ struct sqlite3;
 // changes of others. An existing target is refused; a failed copy removes what it wrote and
 // throws DatabaseError with SQLite's reason.
 QCoro::Task<void> copyDatabaseInSteps(sqlite3 *source, QString targetPath);
+// The same from the database file at sourcePath, read on a read-only connection of its own.
+QCoro::Task<void> copyDatabaseFileInSteps(QString sourcePath, QString targetPath);

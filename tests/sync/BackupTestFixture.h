@@ -8,15 +8,32 @@
 #include "data/ClientQueries.h"
 #include "data/CollectionRegistry.h"
 
+#include "sync/SyncStopping.h"
+
 #include <QDir>
 
+// Records what a restore asks of the sync.
+class RecordingSyncStopping final : public SyncStopping
+{
+public:
+    QCoro::Task<void> stopAndAwait() override
+    {
+        calls << QStringLiteral("stop");
+        co_return;
+    }
+    void resume() override { calls << QStringLiteral("resume"); }
+
+    QStringList calls;
+};
+
 // A profile database with the default roles, an administrator logged in and one client
-// ("Original"), in a throw-away HOME.
+// ("Original"), in a throw-away HOME, with a recording sync stop installed.
 class BackupTestFixture : public ShellStateFixture
 {
 public:
     BackupTestFixture()
     {
+        SyncStopping::setInstance(&sync);
         state().roles().seedDefaultRoles();
         state().settings().loadOrCreateSettings();
         admin = addUser(QStringLiteral("Jefa"), kAdminRoleCode, quickHash(QStringLiteral("9999")),
@@ -60,8 +77,11 @@ public:
             .entryList(QDir::Files);
     }
 
+    ~BackupTestFixture() { SyncStopping::setInstance(nullptr); }
+
     User admin;
     User cashier;
+    RecordingSyncStopping sync;
 
 private:
     TempHome &m_home() const { return const_cast<BackupTestFixture *>(this)->profile().home(); }

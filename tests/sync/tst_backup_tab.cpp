@@ -8,6 +8,9 @@
 #include "support/WidgetDriver.h"
 
 #include "sync/BackupTab.h"
+#include "sync/SyncSettingsTabs.h"
+
+#include "shell/SettingsScreen.h"
 
 #include "shell/FactoryResetDialog.h"
 #include "ui/ConfirmDialog.h"
@@ -19,7 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <QTabBar>
 
 #include <functional>
 
@@ -35,15 +38,18 @@ private:
     std::unique_ptr<QWidget> m_window;
     WidgetDriver m_driver;
 
-    void showTab(QSize size, bool wide)
+    // The settings screen at that size, on its last tab.
+    void showTab(QSize size = QSize(900, 550))
     {
-        m_window = std::make_unique<QWidget>();
-        auto *layout = new QVBoxLayout(m_window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(buildBackupTab(m_f->state(), wide));
-        m_window->resize(size);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        auto screen = std::make_unique<SettingsScreen>(m_f->state());
+        screen->resize(size);
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        QCOMPARE(screen->visibleTabKeys().last(), SettingsTabKey::backup);
+        screen->tabBar()->setCurrentIndex(screen->tabBar()->count() - 1);
+        QCoreApplication::processEvents();
+        QVERIFY(screen->findChild<BackupTab *>());
+        m_window = std::move(screen);
         m_driver.setRoot(m_window.get());
     }
     QString documentsFile(const QString &name) { return m_f->profile().home().documentsFile(name); }
@@ -63,6 +69,7 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() { registerBackupSettingsTab(); }
     void init()
     {
         m_f = std::make_unique<BackupTestFixture>();
@@ -92,7 +99,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, size);
         QFETCH(bool, wide);
-        showTab(size, wide);
+        showTab(size);
         auto *backup = m_driver.find<QPushButton>(QStringLiteral("saveBackupButton"));
         auto *restore = m_driver.find<QPushButton>(QStringLiteral("restoreBackupButton"));
         auto *reset = m_driver.find<QPushButton>(QStringLiteral("factoryResetButton"));
@@ -108,9 +115,9 @@ private Q_SLOTS:
             QCOMPARE(restore->y() - backup->geometry().bottom() - 1, 16);
             QCOMPARE(backup->width(), restore->width());
             QCOMPARE(reset->width(), backup->width());
-            QVERIFY(backup->width() > 800);
+            QVERIFY(backup->width() > size.width() - 100);
         }
-        for (QLabel *label : m_window->findChildren<QLabel *>()) {
+        for (QLabel *label : m_window->findChild<BackupTab *>()->findChildren<QLabel *>()) {
             if (label->wordWrap())
                 continue;
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
@@ -119,7 +126,7 @@ private Q_SLOTS:
 
     void aCancelledSaveMakesNoFile()
     {
-        showTab(QSize(900, 550), true);
+        showTab();
         m_driver.click(QStringLiteral("saveBackupButton"));
         QCOMPARE(m_dialogs->requests().size(), 1);
         const RecordingFileDialogs::Request request = m_dialogs->requests().first();
@@ -138,7 +145,7 @@ private Q_SLOTS:
         // Large enough for a copy of several steps.
         m_f->db().exec(QStringLiteral("CREATE TABLE relleno (datos BLOB)"));
         m_f->db().exec(QStringLiteral("INSERT INTO relleno VALUES (randomblob(12000000))"));
-        showTab(QSize(900, 550), true);
+        showTab();
         const QString target = documentsFile(QStringLiteral("respaldo.sqlite"));
         m_dialogs->answer(target);
         m_driver.click(QStringLiteral("saveBackupButton"));
@@ -156,7 +163,7 @@ private Q_SLOTS:
 
     void aFailedBackupIsToldInRed()
     {
-        showTab(QSize(900, 550), true);
+        showTab();
         m_dialogs->answer(QStringLiteral("/no/existe/respaldo.sqlite"));
         m_driver.click(QStringLiteral("saveBackupButton"));
         QTRY_VERIFY(m_driver.snackBar());
@@ -167,7 +174,7 @@ private Q_SLOTS:
 
     void restoreAsksForAFileAndAConfirmation()
     {
-        showTab(QSize(900, 550), true);
+        showTab();
         const QString copy = documentsFile(QStringLiteral("copia.sqlite"));
         BackupTestFixture::writeProgramDatabase(copy, QStringLiteral("De la copia"));
 
@@ -184,6 +191,13 @@ private Q_SLOTS:
         QVERIFY(clickWithDialog<ConfirmDialog>(QStringLiteral("restoreBackupButton"),
                                                [&](ConfirmDialog *dialog) {
                                                    text = dialog->windowTitle();
+                                                   for (QLabel *label :
+                                                        dialog->findChildren<QLabel *>()) {
+                                                       if (label->heightForWidth(label->width())
+                                                           > label->height())
+                                                           text += QStringLiteral(" cortado: ")
+                                                                   + label->text();
+                                                   }
                                                    dialog->cancelButton()->click();
                                                }));
         QCOMPARE(text, QStringLiteral("¡ADVERTENCIA CRÍTICA!"));
@@ -207,7 +221,7 @@ private Q_SLOTS:
 
     void aRefusedFileIsToldInRed()
     {
-        showTab(QSize(900, 550), true);
+        showTab();
         const QString text = documentsFile(QStringLiteral("notas.sqlite"));
         QFile file(text);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -236,7 +250,7 @@ private Q_SLOTS:
     void factoryResetNeedsTheRightPassword()
     {
         QFETCH(QString, password);
-        showTab(QSize(900, 550), true);
+        showTab();
         const qint64 changes = m_f->totalChanges();
         QVERIFY(clickWithDialog<FactoryResetDialog>(
             QStringLiteral("factoryResetButton"), [&](FactoryResetDialog *dialog) {

@@ -1,12 +1,13 @@
 // Restoring the profile database from a picked copy: what is refused, what is replaced, and
 // how a failure keeps the current database working.
 #include "BackupTestFixture.h"
+#include "SyncComputer.h"
 
 #include "support/DamagedDatabaseFile.h"
 #include "support/RecordingRestarter.h"
 
+#include "sync/DatabaseBackup.h"
 #include "sync/DatabaseRestore.h"
-#include "sync/SyncStopping.h"
 
 #include "data/PreferenceStore.h"
 #include "data/ProfileKey.h"
@@ -22,20 +23,6 @@ const QString kNotACopy = QStringLiteral("El archivo elegido no es una copia de 
 const QString kNotRestored =
     QStringLiteral("No se pudo restaurar la copia (la base actual sigue en uso): ");
 
-// Records what the restore asks of the sync.
-class RecordingSyncStopping final : public SyncStopping
-{
-public:
-    QCoro::Task<void> stopAndAwait() override
-    {
-        calls << QStringLiteral("stop");
-        co_return;
-    }
-    void resume() override { calls << QStringLiteral("resume"); }
-
-    QStringList calls;
-};
-
 } // namespace
 
 class TestRestoreDatabase : public QObject
@@ -45,14 +32,12 @@ class TestRestoreDatabase : public QObject
 private:
     std::unique_ptr<BackupTestFixture> m_f;
     std::unique_ptr<RecordingRestarter> m_restarter;
-    RecordingSyncStopping m_sync;
     std::function<void(const QString &, const QString &)> m_moveFile;
 
     QString picked(const QString &name) const { return m_f->profile().home().documentsFile(name); }
     Outcome restore(const QString &path)
     {
         DatabaseRestore restore = DatabaseRestore::forProcess(m_f->state());
-        restore.sync = &m_sync;
         if (m_moveFile)
             restore.moveFile = m_moveFile;
         return QCoro::waitFor(restoreDatabase(restore, path));
@@ -78,7 +63,6 @@ private Q_SLOTS:
     {
         m_f = std::make_unique<BackupTestFixture>();
         m_restarter = std::make_unique<RecordingRestarter>();
-        m_sync.calls.clear();
         m_moveFile = nullptr;
         preferences().setInt(profileKey(kSyncServerTimestampKey), 1735000000000);
         preferences().setString(profileKey(QStringLiteral("sync_log_entries")),
@@ -119,7 +103,7 @@ private Q_SLOTS:
         const Outcome outcome = restore(path);
         QVERIFY(!outcome.succeeded);
         QVERIFY2(outcome.message.startsWith(kNotACopy + reason), qPrintable(outcome.message));
-        QVERIFY(m_sync.calls.isEmpty());
+        QVERIFY(m_f->sync.calls.isEmpty());
         verifyUntouched();
     }
 
@@ -151,7 +135,7 @@ private Q_SLOTS:
         const Outcome outcome = restore(path);
         QVERIFY2(outcome.succeeded, qPrintable(outcome.message));
         QCOMPARE(m_restarter->exitCodes(), QList<int>{0});
-        QCOMPARE(m_sync.calls, QStringList{QStringLiteral("stop")});
+        QCOMPARE(m_f->sync.calls, QStringList{QStringLiteral("stop")});
         // The same database object now reads the copy, and so does the next open.
         QCOMPARE(clientCollection(m_f->db()).query().all().first().name,
                  QStringLiteral("De la copia"));
@@ -171,6 +155,56 @@ private Q_SLOTS:
         QCOMPARE(QFile::permissions(m_f->profile().path()) & others, QFile::Permissions());
     }
 
+    void aRestoredDatabasePullsAgainFromTheStart()
+    {
+        // This computer's sync over the profile database, against the fake server.
+        FakeCloudSync cloud;
+        SyncContext context;
+        context.database = &m_f->db();
+        context.profileId = currentProfileId();
+        context.preferences = &preferences();
+        context.machineIdentifier = []() -> QCoro::Task<QString> {
+            co_return QStringLiteral("pc-1");
+        };
+        context.cloudSettings = [&cloud] {
+            return CloudAccountSettings{cloud.serverUrl(), cloud.accountKey(),
+                                        QStringLiteral("https://nube.invalid/api"),
+                                        QStringLiteral("tu-servidor.ejemplo.com")};
+        };
+        SyncRequests requests;
+        SyncService service(context, requests);
+        const auto sync = [&] { QCoro::waitFor(service.runSync(QStringLiteral("manual"))); };
+        sync();
+        const QString copy = picked(QStringLiteral("copia.sqlite"));
+        QVERIFY(QCoro::waitFor(writeDatabaseBackup(m_f->state(), copy)).succeeded);
+
+        // Another computer sends a client after the copy, and this one pulls it.
+        SyncComputer other(m_f->profile().home(), cloud, QStringLiteral("otra"),
+                           QStringLiteral("pc-2"));
+        Client late = initClient();
+        late.name = QStringLiteral("Enviado después");
+        late.documentNumber = QStringLiteral("20333333334");
+        other.store(late);
+        other.sync();
+        sync();
+        // A later change moves the stored timestamp well past that client.
+        Client later = initClient();
+        later.name = QStringLiteral("Más tarde");
+        later.documentNumber = QStringLiteral("20444444445");
+        other.store(later);
+        other.sync();
+        sync();
+        QCOMPARE(BackupTestFixture::clientNames(m_f->profile().path()).size(), 3);
+
+        QVERIFY(restore(copy).succeeded);
+        QCOMPARE(BackupTestFixture::clientNames(m_f->profile().path()),
+                 QStringList{QStringLiteral("Original")});
+        sync();
+        QCOMPARE(BackupTestFixture::clientNames(m_f->profile().path()),
+                 QStringList({QStringLiteral("Original"), QStringLiteral("Enviado después"),
+                              QStringLiteral("Más tarde")}));
+    }
+
     void aFailedRenameKeepsTheCurrentDatabase()
     {
         const QString path = picked(QStringLiteral("copia.sqlite"));
@@ -181,7 +215,7 @@ private Q_SLOTS:
         const Outcome outcome = restore(path);
         QVERIFY(!outcome.succeeded);
         QCOMPARE(outcome.message, kNotRestored + QStringLiteral("disco lleno"));
-        QCOMPARE(m_sync.calls, QStringList({QStringLiteral("stop"), QStringLiteral("resume")}));
+        QCOMPARE(m_f->sync.calls, QStringList({QStringLiteral("stop"), QStringLiteral("resume")}));
         verifyUntouched();
     }
 
@@ -197,7 +231,7 @@ private Q_SLOTS:
         sqlite3_close(other);
         QCOMPARE(outcome.message, QStringLiteral("La base de datos está abierta en otro programa. "
                                                  "Cerralo e intentá de nuevo."));
-        QCOMPARE(m_sync.calls, QStringList({QStringLiteral("stop"), QStringLiteral("resume")}));
+        QCOMPARE(m_f->sync.calls, QStringList({QStringLiteral("stop"), QStringLiteral("resume")}));
         verifyUntouched();
     }
 

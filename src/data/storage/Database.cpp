@@ -222,12 +222,13 @@ void Database::close()
     finalizeAndClose();
 }
 
-void Database::reopen()
+void Database::reopen(OpenCheck check)
 {
     if (m_db)
         return;
     std::unique_ptr<Database> fresh =
-        connect(m_path, QStringLiteral("No se pudo abrir la base de datos %1").arg(m_path), true);
+        connect(m_path, QStringLiteral("No se pudo abrir la base de datos %1").arg(m_path),
+                check == OpenCheck::Integrity);
     m_db = std::exchange(fresh->m_db, nullptr);
     m_tables.clear();
     m_openWarnings.clear();

@@ -75,10 +75,10 @@ public:
     // DatabaseError. Refused while a write transaction or a statement is running.
     void close();
     bool isOpen() const { return m_db != nullptr; }
-    // Opens the closed file at the same path again, checked as OpenCheck::Integrity does, in
-    // this same object, so that everything holding it goes on working; the tables must be
-    // ensured again. Does nothing while open.
-    void reopen();
+    // Opens the closed file at the same path again, in this same object, so that everything
+    // holding it goes on working; the tables must be ensured again. Does nothing while open.
+    // The file is one this process had open or has checked, so the basic check is the default.
+    void reopen(OpenCheck check = OpenCheck::Basic);
 
     // Creates the table when missing, adds missing columns, creates missing indexes. A unique
     // index that stored duplicates prevent is left for a later open, with a warning.
