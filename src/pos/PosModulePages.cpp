@@ -8,6 +8,7 @@
 
 #include "app/ShellState.h"
 #include "catalog/CatalogState.h"
+#include "printing/WhatsAppShareDialog.h"
 #include "reports/ReportPeriodState.h"
 #include "shell/ShellPages.h"
 
@@ -37,6 +38,10 @@ QWidget *createSalesHistoryScreen(const ShellPageContext &context, QWidget *pare
 
 void registerPosModulePages()
 {
+    SalesHistoryScreen::setWhatsAppShare([](QWidget *over, const QString &phone,
+                                            const BusinessProfile &settings, const Sale &sale) {
+        QCoro::connect(showWhatsAppShareDialog(over, phone, settings, sale), over, [] {});
+    });
     ShellPageRegistry::instance().add({PromotionsModule, QStringLiteral("Promociones"),
                                        IconKind::PriceTag, QStringLiteral("promotions.view"),
                                        createPromotionsScreen});

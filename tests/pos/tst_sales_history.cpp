@@ -2,15 +2,18 @@
 
 #include "pos/AnnulmentDialogs.h"
 #include "pos/PeriodSalesList.h"
+#include "pos/PosModulePages.h"
 #include "pos/SalesHistoryRules.h"
 #include "pos/SalesHistoryScreen.h"
 
 #include "app/CurrentUserState.h"
+#include "app/ShellState.h"
 #include "reports/ReportPeriodState.h"
 
 #include "support/FixedClock.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -66,6 +69,7 @@ private Q_SLOTS:
     void internalAnnulmentListsOriginalBesideItsNote();
     void fiscalAnnulmentOffersOnlyTheInternalNote();
     void whatsAppPhoneIsTheClientsPhone();
+    void startUpInstallsTheWhatsAppShare();
 };
 
 void SalesHistoryTest::headingsAndBadges_data()
@@ -306,6 +310,26 @@ void SalesHistoryTest::whatsAppPhoneIsTheClientsPhone()
     QCOMPARE(salePhone(f.db(), sale), QStringLiteral("+54 11 5555-0000"));
     sale.clientId.reset();
     QCOMPARE(salePhone(f.db(), sale), QString());
+}
+
+// The program's start-up gives the history the receipt dialogs' WhatsApp share.
+void SalesHistoryTest::startUpInstallsTheWhatsAppShare()
+{
+    SalesTestFixture f;
+    ShellState state(f.db());
+    ShellState::setInstance(&state);
+    registerPosModulePages();
+    ReportPeriodState period;
+    CurrentUserState nobody;
+    PeriodSalesList sales(f.db(), period, nobody);
+    SalesHistoryScreen screen(f.db(), sales, period, [](const QString &) { return true; });
+    screen.handleHistoryAction(QStringLiteral("whatsapp"), receipt(kAutoId, 10));
+    QDialog *dialog = screen.findChild<QDialog *>();
+    const bool shown = dialog && dialog->isVisible();
+    if (dialog)
+        dialog->reject();
+    ShellState::setInstance(nullptr);
+    QVERIFY(shown);
 }
 
 QTEST_MAIN(SalesHistoryTest)
