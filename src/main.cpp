@@ -6,6 +6,7 @@
 #include "shell/TitledPages.h"
 #include "sync/SyncModule.h"
 #include "sync/SyncSettingsTabs.h"
+#include "treasury/CashModule.h"
 
 int main(int argc, char *argv[])
 {
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     registerSettingsPage();
     registerPrintSettingsTab();
     registerSyncSettingsTabs();
+    registerCashModule();
     registerTitledPages();
     registerSyncModule();
     registerPosModulePages();

@@ -1,6 +1,7 @@
 #include "PosCashHooks.h"
 
 #include "CashDrawerBadge.h"
+#include "CashRegisterScreen.h"
 #include "OpenCashDialog.h"
 #include "TreasuryState.h"
 
@@ -12,7 +13,8 @@ PosCashHooks posCashHooks(std::function<void()> openCashScreen)
     hooks.drawerBadge = [openCashScreen](QWidget *parent) -> QWidget * {
         auto *badge = new CashDrawerBadge(TreasuryState::instance(), ShellState::instance(),
                                           parent);
-        badge->setCashScreenOpener(openCashScreen);
+        badge->setCashScreenOpener(openCashScreen ? openCashScreen
+                                                  : [badge] { openCashRegisterPage(badge); });
         return badge;
     };
     hooks.openCash = [](QWidget *screen) {

@@ -15,6 +15,6 @@ struct PosCashHooks
 };
 
 // The hooks over the process's treasury and shell states, read when a hook runs (the
-// profile's database is open by then). openCashScreen, once the cash register screen
-// exists, is what the drawer sheet's "Gestión de Caja" runs.
+// profile's database is open by then). The drawer sheet's "Gestión de Caja" runs
+// openCashScreen, or by default opens the cash register screen as a page over the window.
 PosCashHooks posCashHooks(std::function<void()> openCashScreen = {});

@@ -2,12 +2,17 @@
 
 #include "data/MessageError.h"
 
-QString failureText(const QString &action, const std::exception &error)
+QString userErrorText(const std::exception &error)
 {
     const auto *ours = dynamic_cast<const MessageError *>(&error);
     QString text = ours ? ours->message() : QString::fromUtf8(error.what());
     const QString prefix = QStringLiteral("Exception: ");
     if (text.startsWith(prefix))
         text.remove(0, prefix.size());
-    return QStringLiteral("No se pudo ") + action + QStringLiteral(": ") + text;
+    return text;
+}
+
+QString failureText(const QString &action, const std::exception &error)
+{
+    return QStringLiteral("No se pudo ") + action + QStringLiteral(": ") + userErrorText(error);
 }

@@ -1,0 +1,104 @@
+#include "CashScreenKit.h"
+
+#include "TreasuryFailure.h"
+
+#include "ui/Icons.h"
+#include "ui/ModalDialog.h"
+#include "ui/ThemeStyle.h"
+#include "ui/WindowMetrics.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+QLabel *cashLabel(const QString &text, const QString &name, QWidget *parent, const QString &style)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    if (!style.isEmpty())
+        label->setStyleSheet(style);
+    return label;
+}
+
+QFrame *tintedBox(const QString &name, const QColor &fill, const QColor &border, QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(name);
+    box->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
+                           .arg(name, cssColor(fill), cssColor(border)));
+    return box;
+}
+
+QPushButton *cashButton(const QString &text, const QString &name, const QString &variant, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setProperty("variant", variant);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton *coloredButton(const QString &text, const QString &name, const QColor &color, QWidget *parent)
+{
+    QPushButton *button = cashButton(text, name, QStringLiteral("filled"), parent);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; "
+                                         "padding: 8px 16px; font-weight: bold; }"
+                                         "QPushButton:disabled { background: %2; }")
+                              .arg(cssColor(color), cssColor(withOpacity(color, 0.45))));
+    return button;
+}
+
+QCoro::Task<SaleResult> settle(QCoro::Task<Sale> task)
+{
+    try {
+        co_return SaleResult{co_await std::move(task), QString()};
+    } catch (const std::exception &error) {
+        co_return SaleResult{std::nullopt, userErrorText(error)};
+    }
+}
+
+QCoro::Task<QString> settle(QCoro::Task<void> task)
+{
+    try {
+        co_await std::move(task);
+        co_return QString();
+    } catch (const std::exception &error) {
+        co_return userErrorText(error);
+    }
+}
+
+void showNotice(QWidget *parent, const QString &name, IconKind icon, const QColor &color, const QString &title,
+                const QString &text)
+{
+    if (!parent)
+        return;
+    ModalDialog<QDialog> dialog(parent);
+    QDialog *notice = dialog.get();
+    notice->setObjectName(name);
+    notice->setWindowTitle(title);
+    notice->setStyleSheet(QStringLiteral("QDialog#%1 { border-radius: 16px; }").arg(name));
+    auto *iconView = new IconView(icon, 24, IconTone::Primary, notice);
+    iconView->setColor(color);
+    auto *header = new QHBoxLayout;
+    header->addWidget(iconView);
+    QLabel *heading = cashLabel(title, name + QStringLiteral("Title"), notice);
+    heading->setProperty("textRole", QStringLiteral("title"));
+    header->addWidget(heading, 1);
+    QPushButton *ok = cashButton(QStringLiteral("Entendido"), name + QStringLiteral("Ok"), QStringLiteral("text"),
+                                 notice);
+    QObject::connect(ok, &QPushButton::clicked, notice, &QDialog::accept);
+    auto *layout = new QVBoxLayout(notice);
+    layout->setContentsMargins(24, 24, 24, 16);
+    layout->setSpacing(16);
+    layout->addLayout(header);
+    layout->addWidget(cashLabel(text, name + QStringLiteral("Text"), notice));
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    notice->setFixedWidth(int(dialogWidth(parent, 420)));
+    dialog.exec();
+}
