@@ -23,7 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResizeEvent>
+#include <QEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -136,6 +136,7 @@ QWidget *CurrentShiftPanel::headerCard()
     m_headerGrid->setContentsMargins(16, 14, 16, 14);
     m_headerGrid->addLayout(who, 0, 0);
     m_headerGrid->addWidget(m_headerButtons, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+    m_header->installEventFilter(this);
     return m_header;
 }
 
@@ -282,10 +283,11 @@ void CurrentShiftPanel::showFigures()
                                             "Prov.)"));
 }
 
-void CurrentShiftPanel::resizeEvent(QResizeEvent *event)
+bool CurrentShiftPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    QScrollArea::resizeEvent(event);
-    placeHeaderButtons();
+    if (watched == m_header && event->type() == QEvent::Resize)
+        placeHeaderButtons();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void CurrentShiftPanel::placeHeaderButtons()

@@ -31,7 +31,7 @@ public:
     ShiftReceiptsList *receipts() const { return m_receipts; }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *headerCard();

@@ -1,5 +1,6 @@
 // The point of sale's drawer: the badge, the sheet, the withdrawal and expense dialog, the
 // opening dialog and the cash permission notice, driven offscreen.
+#include "DialogDriver.h"
 #include "TreasuryFixture.h"
 
 #include "treasury/CashDrawerBadge.h"
@@ -25,18 +26,6 @@
 using TextPairs = QList<QPair<QString, QString>>;
 
 namespace {
-
-// Runs act on the next modal dialog of the type once it is shown (tries for about a second).
-template<typename Dialog>
-void onNextDialog(std::function<void(Dialog *)> act, int tries = 100)
-{
-    QTimer::singleShot(10, [act, tries] {
-        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget()))
-            act(dialog);
-        else if (tries > 0)
-            onNextDialog<Dialog>(act, tries - 1);
-    });
-}
 
 template<typename W = QWidget>
 W *child(QWidget *parent, const char *name)

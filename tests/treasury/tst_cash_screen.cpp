@@ -1,0 +1,336 @@
+// The cash register screen driven offscreen: the closed-cash panel and the opening, the open
+// shift's figures and header, the close, the quick queries and the closed sessions.
+#include "CashScreenFixture.h"
+
+#include "treasury/CashRegisterScreen.h"
+#include "treasury/ClosedShiftsTab.h"
+#include "treasury/CloseCashFlow.h"
+#include "treasury/CurrentShiftPanel.h"
+#include "treasury/ShiftQueryDialogs.h"
+#include "treasury/SummaryTile.h"
+
+#include "data/CardTransactionQueries.h"
+#include "data/CheckRecordQueries.h"
+#include "data/OperatingExpenseQueries.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/SnackBar.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+template<typename W = QWidget>
+W *child(const QWidget *parent, const QString &name)
+{
+    W *found = parent->findChild<W *>(name);
+    if (!found)
+        qFatal("no widget %s", qPrintable(name));
+    return found;
+}
+
+void click(const QWidget *parent, const QString &name)
+{
+    QTest::mouseClick(child<QPushButton>(parent, name), Qt::LeftButton);
+}
+
+QString tileAmount(const QWidget *screen, const QString &tile)
+{
+    return child<SummaryTile>(screen, tile)->amountText();
+}
+
+} // namespace
+
+class CashScreenTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void closedPanelTellsOfEarlierSales();
+    void openingTakesTheFloatAndClearsIt();
+    void openingRefusesWhatIsNotAnAmount();
+    void openShiftShowsItsFigures();
+    void headerButtonsWrapWhenNarrow();
+    void closeConfirmation_data();
+    void closeConfirmation();
+    void closeRefusesWhatIsNotAnAmount();
+    void closeAsksAgainWhenTheFiguresChanged();
+    void closedSessionShowsInCajasAnteriores();
+    void quickQueriesListTheShift();
+};
+
+void CashScreenTest::closedPanelTellsOfEarlierSales()
+{
+    CashScreenFixture f;
+    {
+        CashRegisterScreen screen(f.treasury(), f.shell());
+        QTest::qWait(1);
+        QVERIFY(child<QLabel>(&screen, QStringLiteral("earlierSalesNotice"))->isHidden());
+    }
+    f.sale(f.at(11, 0), 300);
+    f.sale(f.at(12, 0), 200, QStringLiteral("Transferencia"));
+    f.treasury().shiftTotals().invalidate();
+    CashRegisterScreen screen(f.treasury(), f.shell());
+    QTest::qWait(1);
+    QLabel *notice = child<QLabel>(&screen, QStringLiteral("earlierSalesNotice"));
+    QVERIFY(!notice->isHidden());
+    QCOMPARE(notice->text(), QStringLiteral("Hay $300.00 en ventas previas de hoy (en efectivo: $300.00). Al abrir la "
+                                            "caja se vincularán automáticamente a este turno."));
+}
+
+void CashScreenTest::openingTakesTheFloatAndClearsIt()
+{
+    CashScreenFixture f;
+    CashRegisterScreen screen(f.treasury(), f.shell());
+    QTest::qWait(1);
+    QLineEdit *amount = child<QLineEdit>(&screen, QStringLiteral("openCashAmount"));
+    QTest::keyClicks(amount, QStringLiteral("1500,50"));
+    click(&screen, QStringLiteral("openCashButton"));
+    QVERIFY(f.cash().session());
+    QCOMPARE(f.cash().session()->initialAmount, 1500.5);
+    QCOMPARE(f.cash().session()->openedBy, QStringLiteral("Dueña"));
+    QVERIFY(amount->text().isEmpty());
+    QVERIFY(child<QLineEdit>(&screen, QStringLiteral("closeCounted"))->text().isEmpty());
+    QVERIFY(screen.shiftPanel()->isVisibleTo(&screen));
+}
+
+void CashScreenTest::openingRefusesWhatIsNotAnAmount()
+{
+    CashScreenFixture f;
+    CashRegisterScreen screen(f.treasury(), f.shell());
+    QTest::qWait(1);
+    QTest::keyClicks(child<QLineEdit>(&screen, QStringLiteral("openCashAmount")), QStringLiteral("1.500,50"));
+    click(&screen, QStringLiteral("openCashButton"));
+    QVERIFY(!f.cash().session());
+    QCOMPARE(child<QLabel>(&screen, QStringLiteral("openCashError"))->text(), QStringLiteral("Ingrese un importe válido"));
+}
+
+void CashScreenTest::openShiftShowsItsFigures()
+{
+    CashScreenFixture f;
+    f.openCash(1000);
+    f.shiftSale(500);
+    f.shiftSale(200, QStringLiteral("Tarjeta Débito"));
+    f.expense(f.at(11, 0), 50, QStringLiteral("Retiro de Recaudación / Dueño"));
+    CashRegisterScreen screen(f.treasury(), f.shell());
+    QTest::qWait(1);
+    QCOMPARE(child<QLabel>(&screen, QStringLiteral("shiftOpenedBy"))->text(), QStringLiteral("Caja abierta por Caja"));
+    QCOMPARE(child<QLabel>(&screen, QStringLiteral("shiftOpenedAt"))->text(),
+             QStringLiteral("Hora de apertura: 10/6/2026 09:00"));
+    QCOMPARE(tileAmount(&screen, QStringLiteral("tileFloat")), QStringLiteral("$1000.00"));
+    QCOMPARE(tileAmount(&screen, QStringLiteral("tileTotalSales")), QStringLiteral("$700.00"));
+    QCOMPARE(tileAmount(&screen, QStringLiteral("tileCash")), QStringLiteral("$500.00"));
+    QCOMPARE(tileAmount(&screen, QStringLiteral("tileDebit")), QStringLiteral("$200.00"));
+    QCOMPARE(tileAmount(&screen, QStringLiteral("tileWithdrawals")), QStringLiteral("$50.00"));
+    QCOMPARE(tileAmount(&screen, QStringLiteral("tileExpectedCash")), QStringLiteral("$1450.00"));
+    QVERIFY(child<QLabel>(&screen, QStringLiteral("closeExpectedNotice"))
+                ->text()
+                .startsWith(QStringLiteral("Efectivo esperado en gaveta: $1450.00\n")));
+}
+
+void CashScreenTest::headerButtonsWrapWhenNarrow()
+{
+    CashScreenFixture f;
+    f.openCash();
+    CashRegisterScreen screen(f.treasury(), f.shell());
+    screen.resize(900, 700);
+    screen.show();
+    QTest::qWait(20);
+    QWidget *buttons = child<QWidget>(&screen, QStringLiteral("shiftHeaderButtons"));
+    QLabel *openedBy = child<QLabel>(&screen, QStringLiteral("shiftOpenedBy"));
+    QVERIFY(buttons->geometry().top() < openedBy->geometry().bottom() + 20);
+    QVERIFY(buttons->geometry().left() > openedBy->geometry().left());
+    screen.resize(420, 700);
+    QTest::qWait(20);
+    QTRY_VERIFY(buttons->geometry().top() > child<QLabel>(&screen, QStringLiteral("shiftOpenedAt"))->geometry().bottom());
+}
+
+void CashScreenTest::closeConfirmation_data()
+{
+    QTest::addColumn<QString>("counted");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("difference");
+    QTest::newRow("exact") << "1500" << 1500.0 << "Diferencia: $0.00 (Sobrante / Exacto)";
+    QTest::newRow("100 short") << "1400" << 1400.0 << "Diferencia: $-100.00 (Faltante)";
+    QTest::newRow("decimal comma") << "1500,50" << 1500.5 << "Diferencia: $0.50 (Sobrante / Exacto)";
+}
+
+void CashScreenTest::closeConfirmation()
+{
+    QFETCH(QString, counted);
+    QFETCH(double, stored);
+    QFETCH(QString, difference);
+    CashScreenFixture f;
+    const CashRegister session = f.openCash(1000);
+    f.shiftSale(500);
+    QStringList texts;
+    onNextDialog<ConfirmDialog>([&](ConfirmDialog *dialog) {
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            texts << label->text();
+        dialog->confirmButton()->click();
+    });
+    QWidget screen;
+    QCOMPARE(closeCash(&screen, f.context(), counted, QString()), CloseCashOutcome::Closed);
+    QVERIFY(texts.join(QString()).contains(difference));
+    QVERIFY(texts.join(QString()).contains(QStringLiteral("Dinero esperado en gaveta: $1500.00")));
+    const CashRegister closed = *cashRegisterCollection(f.db()).get(session.id);
+    QCOMPARE(closed.status, QStringLiteral("CLOSED"));
+    QCOMPARE(closed.finalRealAmount, std::optional(stored));
+    QCOMPARE(closed.closedBy, std::optional(QStringLiteral("Dueña")));
+    QCOMPARE(closed.notes.value_or(QString()), QString());
+    logout(f.shell());
+    QCOMPARE(f.context().userName(QStringLiteral("Cajero")), QStringLiteral("Cajero"));
+}
+
+void CashScreenTest::closeRefusesWhatIsNotAnAmount()
+{
+    CashScreenFixture f;
+    f.openCash(1000);
+    CashRegisterScreen screen(f.treasury(), f.shell());
+    QTest::qWait(1);
+    click(&screen, QStringLiteral("closeCashButton")); // empty: nothing happens
+    QVERIFY(!currentSnackBar(&screen));
+    QTest::keyClicks(child<QLineEdit>(&screen, QStringLiteral("closeCounted")), QStringLiteral("abc"));
+    click(&screen, QStringLiteral("closeCashButton"));
+    QCOMPARE(currentSnackBar(&screen)->text(), QStringLiteral("Ingrese un importe válido"));
+    QVERIFY(f.cash().session());
+}
+
+void CashScreenTest::closeAsksAgainWhenTheFiguresChanged()
+{
+    CashScreenFixture f;
+    f.openCash(1000);
+    CashRegisterScreen screen(f.treasury(), f.shell());
+    QTest::qWait(1);
+    QTest::keyClicks(child<QLineEdit>(&screen, QStringLiteral("closeCounted")), QStringLiteral("1000"));
+    QStringList shown;
+    onNextDialog<ConfirmDialog>([&](ConfirmDialog *first) {
+        for (const QLabel *label : first->findChildren<QLabel *>())
+            shown << label->text();
+        f.shiftSale(250); // a sale arrives while the cashier reads the figures
+        onNextDialog<ConfirmDialog>([&](ConfirmDialog *second) {
+            for (const QLabel *label : second->findChildren<QLabel *>())
+                shown << label->text();
+            second->confirmButton()->click();
+        });
+        first->confirmButton()->click();
+    });
+    click(&screen, QStringLiteral("closeCashButton"));
+    const QString all = shown.join(QLatin1Char('|'));
+    QVERIFY2(all.contains(QStringLiteral("Dinero esperado en gaveta: $1000.00")), qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("Dinero esperado en gaveta: $1250.00")), qPrintable(all));
+    QVERIFY(!f.cash().session());
+    const CashRegister closed = f.sessions().first();
+    QCOMPARE(closed.finalExpectedAmount, std::optional(1250.0));
+    QCOMPARE(closed.difference, std::optional(-250.0));
+    QVERIFY(child<QLineEdit>(&screen, QStringLiteral("closeCounted"))->text().isEmpty());
+    QVERIFY(child<QWidget>(&screen, QStringLiteral("openCashPanel"))->isVisibleTo(&screen));
+}
+
+void CashScreenTest::closedSessionShowsInCajasAnteriores()
+{
+    CashScreenFixture f;
+    CashRegister uncounted = f.session(f.yesterday(8, 5), 300, QStringLiteral("CLOSED"), f.yesterday(20, 0));
+    const ClosedShiftTexts plain = closedShiftTexts(uncounted);
+    QCOMPARE(plain.title, QStringLiteral("Caja del 09/06/2026"));
+    QCOMPARE(plain.subtitle, QStringLiteral("Cajero: Caja"));
+    QCOMPARE(plain.counted, QStringLiteral("$0.00"));
+    QCOMPARE(plain.expected, QStringLiteral("$0.00"));
+    QVERIFY(plain.notes.isEmpty());
+
+    uncounted.finalRealAmount = 1400;
+    uncounted.finalExpectedAmount = 1500;
+    uncounted.difference = -100;
+    uncounted.notes = QStringLiteral("Faltan $100");
+    const ClosedShiftTexts counted = closedShiftTexts(f.store(uncounted));
+    QCOMPARE(counted.counted, QStringLiteral("$1400.00"));
+    QCOMPARE(counted.difference, QStringLiteral("$-100.00"));
+    QCOMPARE(counted.differenceSign, -1);
+
+    // A close from the screen reaches the second tab.
+    f.openCash(1000);
+    CashRegisterScreen screen(f.treasury(), f.shell());
+    screen.show();
+    screen.tabs()->setCurrentIndex(1);
+    QCOMPARE(screen.closedShifts()->model()->rowCount(), 1);
+    onNextDialog<ConfirmDialog>([](ConfirmDialog *dialog) { dialog->confirmButton()->click(); });
+    screen.tabs()->setCurrentIndex(0);
+    QTest::keyClicks(child<QLineEdit>(&screen, QStringLiteral("closeCounted")), QStringLiteral("1000"));
+    click(&screen, QStringLiteral("closeCashButton"));
+    screen.tabs()->setCurrentIndex(1);
+    QCOMPARE(screen.closedShifts()->model()->rowCount(), 2);
+    QCOMPARE(closedShiftTexts(screen.closedShifts()->model()->shiftAt(0)).counted, QStringLiteral("$1000.00"));
+    QVERIFY(!screen.closedShifts()->model()->isExpanded(0));
+    screen.closedShifts()->model()->toggle(0);
+    QVERIFY(screen.closedShifts()->model()->isExpanded(0));
+}
+
+void CashScreenTest::quickQueriesListTheShift()
+{
+    CashScreenFixture f;
+    const CashRegister session = f.openCash(1000);
+    // The window starts at the opening: an expense at that very moment is the shift's.
+    f.expense(session.openedAt, 80, QStringLiteral("Fletes / Logística"));
+    f.expense(f.at(12, 0), 40, QStringLiteral("Alquiler"), QStringLiteral("Transferencia"), false);
+    const QList<OperatingExpense> movements = shiftDrawerMovements(f.treasury(), session);
+    QCOMPARE(movements.size(), 1);
+    QCOMPARE(movements.first().amount, 80.0);
+
+    CardTransaction atOpening = initCardTransaction();
+    atOpening.cardBrand = QStringLiteral("Visa");
+    atOpening.cardType = QStringLiteral("Débito");
+    atOpening.grossAmount = 100;
+    atOpening.netAmount = 97;
+    atOpening.transactionDate = session.openedAt;
+    atOpening.estimatedSettlementDate = f.at(18, 0);
+    f.store(atOpening);
+    CardTransaction later = atOpening;
+    later.id = kAutoId;
+    later.transactionDate = f.at(10, 0);
+    f.store(later);
+    CheckRecord own;
+    own.amount = 5000;
+    own.bank = QStringLiteral("Banco Sur");
+    own.checkNumber = QStringLiteral("123");
+    own.checkType = CheckType::Own;
+    own.issueDate = f.at(11, 0);
+    own.issuerName = QStringLiteral("Nosotros");
+    own.paymentDate = f.at(11, 0);
+    f.store(own);
+
+    QWidget screen;
+    QString couponsTitle;
+    onNextDialog<QDialog>([&](QDialog *dialog) {
+        couponsTitle = dialog->windowTitle();
+        dialog->reject();
+    });
+    openShiftCardCoupons(&screen, f.treasury(), session.openedAt);
+    QCOMPARE(couponsTitle, QStringLiteral("Cupones de Tarjeta del Turno (1)"));
+    QString chequesTitle;
+    onNextDialog<QDialog>([&](QDialog *dialog) {
+        chequesTitle = dialog->windowTitle();
+        dialog->reject();
+    });
+    openShiftCheques(&screen, f.treasury(), session.openedAt);
+    QCOMPARE(chequesTitle, QStringLiteral("Cheques Ingresados Hoy (1)"));
+
+    // The list's total equals the drawer figure, and deleting gives the money back.
+    QString total;
+    onNextDialog<QDialog>([&](QDialog *dialog) {
+        total = child<QLabel>(dialog, QStringLiteral("movementsTotal"))->text();
+        onNextDialog<ConfirmDialog>([](ConfirmDialog *confirm) { confirm->confirmButton()->click(); });
+        QTest::mouseClick(child<QAbstractButton>(dialog, QStringLiteral("movementDelete_%1").arg(movements.first().id)),
+                          Qt::LeftButton);
+    });
+    openShiftDrawerMovements(&screen, f.context(), session, {});
+    QCOMPARE(total, QStringLiteral("-$80.00"));
+    QCOMPARE(f.treasury().shiftTotals().value().amount(kShiftDrawerExpenses), 0.0);
+    QCOMPARE(operatingExpenseCollection(f.db()).count(), 1);
+    QCOMPARE(currentSnackBar(&screen)->text(), QStringLiteral("Egreso eliminado. Dinero reintegrado a gaveta."));
+}
+
+QTEST_MAIN(CashScreenTest)
+#include "tst_cash_screen.moc"
