@@ -13,6 +13,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 QLabel *cashLabel(const QString &text, const QString &name, QWidget *parent, const QString &style)
@@ -54,23 +55,43 @@ QPushButton *coloredButton(const QString &text, const QString &name, const QColo
     return button;
 }
 
-QCoro::Task<SaleResult> settle(QCoro::Task<Sale> task)
+namespace {
+
+QCoro::Task<> awaitSale(QPointer<QObject> context, QCoro::Task<Sale> task,
+                        std::function<void(const SaleResult &)> done)
 {
+    SaleResult result;
     try {
-        co_return SaleResult{co_await std::move(task), QString()};
+        result.sale = co_await std::move(task);
     } catch (const std::exception &error) {
-        co_return SaleResult{std::nullopt, userErrorText(error)};
+        result.error = userErrorText(error);
     }
+    if (context)
+        done(result);
 }
 
-QCoro::Task<QString> settle(QCoro::Task<void> task)
+QCoro::Task<> awaitVoid(QPointer<QObject> context, QCoro::Task<void> task, std::function<void(const QString &)> done)
 {
+    QString error;
     try {
         co_await std::move(task);
-        co_return QString();
-    } catch (const std::exception &error) {
-        co_return userErrorText(error);
+    } catch (const std::exception &failure) {
+        error = userErrorText(failure);
     }
+    if (context)
+        done(error);
+}
+
+} // namespace
+
+void whenDone(QObject *context, QCoro::Task<Sale> task, std::function<void(const SaleResult &)> done)
+{
+    awaitSale(context, std::move(task), std::move(done));
+}
+
+void whenDone(QObject *context, QCoro::Task<void> task, std::function<void(const QString &)> done)
+{
+    awaitVoid(context, std::move(task), std::move(done));
 }
 
 void showNotice(QWidget *parent, const QString &name, IconKind icon, const QColor &color, const QString &title,

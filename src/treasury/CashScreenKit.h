@@ -6,10 +6,12 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QColor;
 class QFrame;
+class QObject;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -31,9 +33,10 @@ struct SaleResult
     std::optional<Sale> sale;
     QString error;
 };
-QCoro::Task<SaleResult> settle(QCoro::Task<Sale> task);
-// The error's text, empty when the action ended well.
-QCoro::Task<QString> settle(QCoro::Task<void> task);
+// Awaits the action and, while the context lives, hands its result to done.
+void whenDone(QObject *context, QCoro::Task<Sale> task, std::function<void(const SaleResult &)> done);
+// The same for an action without a result: done gets the error's text, empty when it ended well.
+void whenDone(QObject *context, QCoro::Task<void> task, std::function<void(const QString &)> done);
 
 
 // An information dialog with a title icon of the colour, a text and one button "Entendido".

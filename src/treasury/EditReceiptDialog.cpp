@@ -10,7 +10,6 @@
 #include "ui/SnackBar.h"
 #include "ui/WindowMetrics.h"
 
-#include <QCoroCore>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,9 +106,8 @@ void EditReceiptDialog::save()
     const QString document = fiscal ? m_sale.clientDocument.value_or(QString()) : m_document->text().trimmed();
     const QString name = fiscal ? m_sale.clientName.value_or(QString()) : m_name->text().trimmed();
     const QString vatCondition = fiscal ? m_sale.clientVatCondition.value_or(QString()) : m_vatCondition->value();
-    QCoro::connect(settle(m_context.actions().updateReceiptClientData(document, name, vatCondition,
-                                                                      m_paymentMethod->value(), m_sale.id)),
-                   this, [this](const SaleResult &result) {
+    whenDone(this, m_context.actions().updateReceiptClientData(document, name, vatCondition,
+                                                                      m_paymentMethod->value(), m_sale.id), [this](const SaleResult &result) {
                        if (!result.sale) {
                            m_error->setText(QStringLiteral("No se pudo guardar el comprobante: ") + result.error);
                            m_error->show();

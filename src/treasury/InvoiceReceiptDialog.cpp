@@ -16,7 +16,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QCoroCore>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -191,9 +190,8 @@ void InvoiceReceiptDialog::authorize()
     }
     setBusy(true);
     m_error->hide();
-    QCoro::connect(settle(m_context.actions().invoiceExistingSale(document, name, m_vatCondition->value(), m_letter,
-                                                                  m_sale.id)),
-                   this, [this](const SaleResult &result) {
+    whenDone(this, m_context.actions().invoiceExistingSale(document, name, m_vatCondition->value(), m_letter,
+                                                                  m_sale.id), [this](const SaleResult &result) {
                        setBusy(false);
                        if (!result.sale) {
                            showError(result.error);
@@ -248,7 +246,7 @@ void openInvoiceReceiptDialog(QWidget *screen, const CashScreenContext &context,
                      + QString::number(invoiced.invoiceNumber.value_or(0))
                      + QStringLiteral(" autorizada con éxito! CAE: ") + invoiced.cae.value_or(QString()),
                  SnackKind::Success);
-    QCoro::connect(settle(context.actions().showReceiptDialog(screen, *profile, invoiced, {})), screen,
+    whenDone(screen, context.actions().showReceiptDialog(screen, *profile, invoiced, {}),
                    [screen](const QString &error) {
                        if (!error.isEmpty())
                            showSnackBar(screen, QStringLiteral("Error: ") + error, SnackKind::Error);

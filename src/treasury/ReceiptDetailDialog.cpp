@@ -11,7 +11,6 @@
 #include "ui/SnackBar.h"
 #include "ui/WindowMetrics.h"
 
-#include <QCoroCore>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -264,7 +263,7 @@ void ReceiptDetailDialog::print()
             if (dialog)
                 dialog->finish(Choice::Annul);
         };
-    QCoro::connect(settle(m_context.actions().showReceiptDialog(this, m_profile, m_sale, onAnnul)), this,
+    whenDone(this, m_context.actions().showReceiptDialog(this, m_profile, m_sale, onAnnul),
                    [this](const QString &error) {
                        if (!error.isEmpty())
                            showSnackBar(this, QStringLiteral("Error: ") + error, SnackKind::Error);

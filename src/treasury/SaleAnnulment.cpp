@@ -10,7 +10,6 @@
 #include "ui/SnackBar.h"
 #include "ui/WindowMetrics.h"
 
-#include <QCoroCore>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,10 +65,10 @@ void CancelSaleDialog::confirm()
     if (!m_confirm->isEnabled())
         return;
     m_confirm->setEnabled(false);
-    QCoro::connect(settle(m_context.actions().createInternalCreditNote(m_sale.id)), this,
+    whenDone(this, m_context.actions().createInternalCreditNote(m_sale.id),
                    [this](const SaleResult &result) {
-                       m_confirm->setEnabled(true);
                        if (!result.sale) {
+                           m_confirm->setEnabled(true);
                            showSnackBar(this, QStringLiteral("Error: ") + result.error, SnackKind::Error);
                            return;
                        }
