@@ -1,5 +1,6 @@
 #include "CashScreenKit.h"
 
+#include "DrawerPalette.h"
 #include "TreasuryFailure.h"
 
 #include "ui/Icons.h"
@@ -11,10 +12,20 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+
+QFont scaledFont(QFont font, double factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qRound(font.pixelSize() * factor));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
 
 QLabel *cashLabel(const QString &text, const QString &name, QWidget *parent, const QString &style)
 {
@@ -27,12 +38,25 @@ QLabel *cashLabel(const QString &text, const QString &name, QWidget *parent, con
     return label;
 }
 
-QFrame *tintedBox(const QString &name, const QColor &fill, const QColor &border, QWidget *parent)
+QLabel *noticeLabel(const QString &text, const QString &name, QWidget *parent, const QString &style)
+{
+    QLabel *label = cashLabel(text, name, parent, style);
+    label->setMargin(10);
+    return label;
+}
+
+QString amberNoticeStyle()
+{
+    return QStringLiteral("background: %1; color: %2; border: 1px solid %3; border-radius: 10px;")
+        .arg(drawerpalette::kAmber50.name(), drawerpalette::kOrange900.name(), drawerpalette::kOrange300.name());
+}
+
+QFrame *tintedBox(const QString &name, const QColor &color, QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(name);
     box->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
-                           .arg(name, cssColor(fill), cssColor(border)));
+                           .arg(name, cssColor(withOpacity(color, 0.08)), cssColor(withOpacity(color, 0.35))));
     return box;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QColor;
+class QFont;
 class QFrame;
 class QObject;
 class QLabel;
@@ -18,10 +19,16 @@ class QWidget;
 
 // Small pieces the cash screen's sections and dialogs share.
 
+// The font made larger or smaller by the factor, whether it is sized in points or pixels.
+QFont scaledFont(QFont font, double factor);
 // A plain-text label; style is an optional style-sheet body ("font-weight: bold;").
 QLabel *cashLabel(const QString &text, const QString &name, QWidget *parent, const QString &style = {});
-// A rounded box tinted with the colour (a light fill, a border of the colour).
-QFrame *tintedBox(const QString &name, const QColor &fill, const QColor &border, QWidget *parent);
+// A label of a tinted notice: the same, with room around the text.
+QLabel *noticeLabel(const QString &text, const QString &name, QWidget *parent, const QString &style);
+// The style of an amber notice (information the cashier should read before acting).
+QString amberNoticeStyle();
+// A rounded box tinted with the colour (a faint fill and a border of it), readable in every theme.
+QFrame *tintedBox(const QString &name, const QColor &color, QWidget *parent);
 // A button of the theme's variant ("filled", "tonal", "text") that is never the default.
 QPushButton *cashButton(const QString &text, const QString &name, const QString &variant, QWidget *parent);
 // A filled button of the colour with white text.

@@ -114,8 +114,7 @@ void ClosedShiftDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->setPen(palette.color(QPalette::PlaceholderText));
     painter->drawText(QRectF(left, card.top() + 38, right - left, 20), Qt::AlignLeft | Qt::AlignVCenter,
                       texts.subtitle);
-    QFont amount = bold;
-    amount.setPointSizeF(option.font.pointSizeF() * 1.2);
+    QFont amount = scaledFont(bold, 1.2);
     painter->setFont(amount);
     painter->setPen(palette.color(QPalette::Text));
     painter->drawText(QRectF(left, card.top() + 14, right - left, 44), Qt::AlignRight | Qt::AlignVCenter,

@@ -33,7 +33,7 @@ using namespace drawerpalette;
 
 QFrame *card(const QString &name, const QColor &tint, QWidget *parent)
 {
-    return tintedBox(name, withOpacity(tint, 0.06), withOpacity(tint, 0.35), parent);
+    return tintedBox(name, tint, parent);
 }
 
 QLabel *heading(const QString &text, const QString &name, QWidget *parent)
@@ -229,10 +229,8 @@ QWidget *CurrentShiftPanel::closeCard()
                                QStringLiteral("font-weight: bold; font-size: 15px; border: none;")),
                      1);
     layout->addLayout(title);
-    m_closeNotice = cashLabel(QString(), QStringLiteral("closeExpectedNotice"), close,
-                              QStringLiteral("background: %1; color: %2; border: 1px solid %3; border-radius: 8px; "
-                                             "padding: 10px;")
-                                  .arg(kAmber50.name(), kOrange900.name(), kOrange300.name()));
+    m_closeNotice = noticeLabel(QString(), QStringLiteral("closeExpectedNotice"), close,
+                              amberNoticeStyle());
     layout->addWidget(m_closeNotice);
     layout->addWidget(cashLabel(QStringLiteral("Dinero Real Contado en Gaveta (Efectivo Físico)"),
                                 QStringLiteral("closeCountedLabel"), close, QStringLiteral("border: none;")));

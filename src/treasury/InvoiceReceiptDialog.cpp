@@ -12,6 +12,7 @@
 #include "ui/ModalDialog.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/SnackBar.h"
+#include "ui/ThemeStyle.h"
 #include "ui/WindowMetrics.h"
 
 #include <QButtonGroup>
@@ -43,13 +44,13 @@ InvoiceReceiptDialog::InvoiceReceiptDialog(const CashScreenContext &context, con
       m_vatCondition(new KeptChoiceBox(receiverVatConditions(), sale.clientVatCondition.value_or(kFinalConsumer),
                                        kFinalConsumer, this)),
       m_name(new QLineEdit(this)),
-      m_letterANote(cashLabel(QStringLiteral("AFIP/ARCA exige CUIT válido de 11 dígitos para emitir Factura A."),
+      m_letterANote(noticeLabel(QStringLiteral("AFIP/ARCA exige CUIT válido de 11 dígitos para emitir Factura A."),
                               QStringLiteral("invoiceLetterANote"), this,
-                              QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 8px;")
+                              QStringLiteral("background: %1; color: %2; border-radius: 8px;")
                                   .arg(kAmber50.name(), kOrange900.name()))),
-      m_error(cashLabel(QString(), QStringLiteral("invoiceError"), this,
+      m_error(noticeLabel(QString(), QStringLiteral("invoiceError"), this,
                         QStringLiteral("background: %1; color: %2; font-weight: bold; font-size: 12px; "
-                                       "border-radius: 8px; padding: 8px;")
+                                       "border-radius: 8px;")
                             .arg(kRed50.name(), kRed700.name()))),
       m_busy(new QWidget(this)),
       m_cancel(cashButton(QStringLiteral("Cancelar"), QStringLiteral("invoiceCancel"), QStringLiteral("text"), this)),
@@ -70,10 +71,11 @@ InvoiceReceiptDialog::InvoiceReceiptDialog(const CashScreenContext &context, con
     header->addWidget(cashLabel(QStringLiteral("Facturar Comprobante X en ARCA"), QStringLiteral("invoiceTitle"), this,
                                 QStringLiteral("font-weight: bold; font-size: 18px;")),
                       1);
-    body->addWidget(cashLabel(QStringLiteral("Comprobante original: #") + QString::number(sale.id)
+    body->addWidget(noticeLabel(QStringLiteral("Comprobante original: #") + QString::number(sale.id)
                                   + QStringLiteral(" | Total a facturar: $") + formatFixed(sale.total),
                               QStringLiteral("invoiceOriginal"), content,
-                              QStringLiteral("background: %1; border-radius: 8px; padding: 10px;").arg(kBlue50.name())));
+                              QStringLiteral("background: %1; border-radius: 8px;")
+                                  .arg(cssColor(withOpacity(kBlue700, 0.1)))));
 
     body->addWidget(cashLabel(QStringLiteral("Selecciona el Tipo de Factura:"), QStringLiteral("invoiceLetterHeading"),
                               content, QStringLiteral("font-weight: bold; font-size: 13px;")));

@@ -12,6 +12,7 @@
 #include "ui/Icons.h"
 #include "ui/ThemeStyle.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,17 +22,14 @@ using namespace drawerpalette;
 
 OpenCashPanel::OpenCashPanel(const CashScreenContext &context, QWidget *parent)
     : QWidget(parent), m_context(context),
-      m_notice(cashLabel(QString(), QStringLiteral("earlierSalesNotice"), this,
-                         QStringLiteral("background: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
-                                        "padding: 10px;")
-                             .arg(kAmber50.name(), kOrange900.name(), kOrange300.name()))),
+      m_notice(noticeLabel(QString(), QStringLiteral("earlierSalesNotice"), this,
+                         amberNoticeStyle())),
       m_amount(new QLineEdit(this)),
       m_error(cashLabel(QString(), QStringLiteral("openCashError"), this,
                         QStringLiteral("color: %1;").arg(kRed700.name())))
 {
     setObjectName(QStringLiteral("openCashPanel"));
-    QFrame *card = tintedBox(QStringLiteral("openCashCard"), withOpacity(kGrey700, 0.04), withOpacity(kGrey700, 0.25),
-                             this);
+    QFrame *card = tintedBox(QStringLiteral("openCashCard"), kGrey700, this);
     card->setMaximumWidth(440);
     auto *lock = new IconView(IconKind::Lock, 64, IconTone::Muted, card);
     QLabel *title = cashLabel(QStringLiteral("La caja está cerrada"), QStringLiteral("closedTitle"), card,
@@ -64,9 +62,13 @@ OpenCashPanel::OpenCashPanel(const CashScreenContext &context, QWidget *parent)
     cardLayout->addWidget(m_amount);
     cardLayout->addWidget(m_error);
     cardLayout->addWidget(open);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(card, 100);
+    row->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
-    layout->addWidget(card, 0, Qt::AlignHCenter);
+    layout->addLayout(row);
     layout->addStretch(2);
     connect(&context.treasury.shiftTotals(), &StateHolderBase::changed, this, &OpenCashPanel::showEarlierSales);
     showEarlierSales();

@@ -89,7 +89,7 @@ ReceiptDetailDialog::ReceiptDetailDialog(const CashScreenContext &context, const
                       1);
 
     if (kind == ShiftReceiptKind::Invoice) {
-        QFrame *box = tintedBox(QStringLiteral("detailFiscalBox"), kGreen50, kGreen300, content);
+        QFrame *box = tintedBox(QStringLiteral("detailFiscalBox"), kGreen800, content);
         auto *boxLayout = new QVBoxLayout(box);
         boxLayout->addWidget(cashLabel(QStringLiteral("Comprobante Fiscal Autorizado en ARCA / AFIP ✅"),
                                        QStringLiteral("detailFiscalHeading"), box, kBold));
@@ -104,7 +104,7 @@ ReceiptDetailDialog::ReceiptDetailDialog(const CashScreenContext &context, const
         boxLayout->addLayout(row);
         body->addWidget(box);
     } else if (kind == ShiftReceiptKind::Internal) {
-        QFrame *box = tintedBox(QStringLiteral("detailInternalBox"), kAmber50, kAmber800, content);
+        QFrame *box = tintedBox(QStringLiteral("detailInternalBox"), kAmber800, content);
         auto *boxLayout = new QVBoxLayout(box);
         boxLayout->addWidget(cashLabel(QStringLiteral("Comprobante X (Uso Interno / No Fiscal)"),
                                        QStringLiteral("detailInternalHeading"), box, kBold));
@@ -119,7 +119,7 @@ ReceiptDetailDialog::ReceiptDetailDialog(const CashScreenContext &context, const
         body->addWidget(box);
     }
 
-    QFrame *client = tintedBox(QStringLiteral("detailClientBox"), kBlue50, kBlue50, content);
+    QFrame *client = tintedBox(QStringLiteral("detailClientBox"), kBlue700, content);
     auto *clientLayout = new QVBoxLayout(client);
     clientLayout->addLayout(pairRow(QStringLiteral("Cliente: ") + receiptClientName(sale),
                                     QStringLiteral("Doc/CUIT: ") + sale.clientDocument.value_or(
@@ -233,7 +233,7 @@ void ReceiptDetailDialog::addLines(QVBoxLayout *layout)
 void ReceiptDetailDialog::addTotals(QVBoxLayout *layout)
 {
     QWidget *parent = layout->parentWidget();
-    QFrame *box = tintedBox(QStringLiteral("detailTotalsBox"), kBlue50, kBlue50, parent);
+    QFrame *box = tintedBox(QStringLiteral("detailTotalsBox"), kBlue700, parent);
     auto *boxLayout = new QVBoxLayout(box);
     const auto line = [&](const QString &label, const QString &amount, const QString &style) {
         auto *row = new QHBoxLayout;

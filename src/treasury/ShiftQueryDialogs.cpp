@@ -253,7 +253,7 @@ void openShiftDrawerMovements(QWidget *screen, const CashScreenContext &context,
     ModalDialog<QueryDialog> dialog(QStringLiteral("shiftMovementsDialog"), IconKind::ArrowForward, kDeepOrange700,
                                     QStringLiteral("Gastos y Retiros del Turno (%1)").arg(movements.size()), 580,
                                     screen);
-    QFrame *summary = tintedBox(QStringLiteral("movementsSummary"), kRed50, withOpacity(kRed700, 0.3), dialog.get());
+    QFrame *summary = tintedBox(QStringLiteral("movementsSummary"), kRed700, dialog.get());
     auto *columns = new QHBoxLayout(summary);
     const auto column = [&](const QString &label, const QString &name, double amount, const QColor &color, bool bold) {
         if (columns->count() > 0) {

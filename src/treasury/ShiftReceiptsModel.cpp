@@ -1,5 +1,6 @@
 #include "ShiftReceiptsModel.h"
 
+#include "CashScreenKit.h"
 #include "DrawerPalette.h"
 #include "ShiftReceipts.h"
 
@@ -140,8 +141,7 @@ void ShiftReceiptDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const qreal textLeft = avatar.right() + 14;
     const qreal right = card.right() - 14;
     QFont base = option.font;
-    QFont small = base;
-    small.setPointSizeF(base.pointSizeF() * 0.85);
+    QFont small = scaledFont(base, 0.85);
     small.setBold(true);
     painter->setFont(small);
     painter->setPen(look.color);
@@ -179,9 +179,8 @@ void ShiftReceiptDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->drawText(lineRect, Qt::AlignLeft | Qt::AlignVCenter,
                       QFontMetricsF(base).elidedText(line, Qt::ElideRight, lineRect.width()));
 
-    QFont amount = base;
+    QFont amount = scaledFont(base, 1.25);
     amount.setBold(true);
-    amount.setPointSizeF(base.pointSizeF() * 1.25);
     painter->setFont(amount);
     painter->setPen(kind == ShiftReceiptKind::Annulment ? kRed700 : kGreen800);
     const QRect button = buttonRect(option.rect);
