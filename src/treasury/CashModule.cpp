@@ -8,13 +8,15 @@
 #include "data/MessageError.h"
 #include "pos/CreditNote.h"
 #include "pos/SalesService.h"
+#include "printing/ReceiptDialog.h"
 #include "shell/ShellPages.h"
 #include "ui/ChangeCounter.h"
 
 namespace {
 
-// The actions over the process's sales service. Invoicing an X receipt and the receipt dialog
-// belong to modules that install their own actions once they exist.
+// The annulment and the editing over the process's sales service, and the printing's receipt
+// dialog. Invoicing an X receipt belongs to the invoicing flows, not built yet: it stays
+// unavailable.
 class SalesReceiptActions final : public UnavailableReceiptActions
 {
 public:
@@ -32,6 +34,12 @@ public:
     {
         co_return SalesService::instance().updateReceiptClientData(document, name, vatCondition, paymentMethod,
                                                                    saleId);
+    }
+
+    QCoro::Task<void> showReceiptDialog(QWidget *over, BusinessProfile profile, Sale sale,
+                                        std::function<void()> onAnnul) override
+    {
+        co_await ::showReceiptDialog(over, std::move(profile), std::move(sale), {}, std::move(onAnnul));
     }
 };
 
