@@ -1,14 +1,17 @@
 #include "CashModule.h"
 
 #include "CashRegisterScreen.h"
+#include "PosCashHooks.h"
 #include "ShiftReceiptActions.h"
 #include "TreasuryState.h"
 
 #include "app/ShellState.h"
 #include "data/MessageError.h"
 #include "pos/CreditNote.h"
+#include "pos/PosState.h"
 #include "pos/SalesService.h"
 #include "printing/ReceiptDialog.h"
+#include "shell/ShellJobs.h"
 #include "shell/ShellPages.h"
 #include "ui/ChangeCounter.h"
 
@@ -49,6 +52,10 @@ void registerCashModule()
 {
     static SalesReceiptActions actions;
     ShiftReceiptActions::setInstance(&actions);
+    // Once a session starts (the profile's database is open) and before its pages are built,
+    // the point of sale gets the drawer badge, whose "Gestión de Caja" opens this screen.
+    ShellJobRegistry::instance().addHook(
+        [] { PosState::instance().hooks().createDrawerBadge = posCashHooks().drawerBadge; }, {});
     ShellPageRegistry::instance().add(
         {CashModule, QStringLiteral("Caja Diaria"), IconKind::Wallet, QStringLiteral("cash.view"),
          [](const ShellPageContext &context, QWidget *parent) -> QWidget * {

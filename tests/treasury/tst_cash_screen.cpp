@@ -2,7 +2,9 @@
 // shift's figures and header, the close, the quick queries and the closed sessions.
 #include "CashScreenFixture.h"
 
+#include "treasury/CashModule.h"
 #include "treasury/CashRegisterScreen.h"
+#include "treasury/DrawerSheet.h"
 #include "treasury/ClosedShiftsTab.h"
 #include "treasury/CloseCashFlow.h"
 #include "treasury/CurrentShiftPanel.h"
@@ -12,6 +14,11 @@
 #include "data/CardTransactionQueries.h"
 #include "data/CheckRecordQueries.h"
 #include "data/OperatingExpenseQueries.h"
+#include "pos/ActivePromotions.h"
+#include "pos/PosState.h"
+#include "shell/ShellJobs.h"
+#include "shell/ShellPages.h"
+#include "ui/ChangeCounter.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/SnackBar.h"
 
@@ -60,6 +67,7 @@ private Q_SLOTS:
     void closeAsksAgainWhenTheFiguresChanged();
     void closedSessionShowsInCajasAnteriores();
     void quickQueriesListTheShift();
+    void moduleRegistersThePageAndTheDrawerBadge();
 };
 
 void CashScreenTest::closedPanelTellsOfEarlierSales()
@@ -330,6 +338,40 @@ void CashScreenTest::quickQueriesListTheShift()
     QCOMPARE(f.treasury().shiftTotals().value().amount(kShiftDrawerExpenses), 0.0);
     QCOMPARE(operatingExpenseCollection(f.db()).count(), 1);
     QCOMPARE(currentSnackBar(&screen)->text(), QStringLiteral("Egreso eliminado. Dinero reintegrado a gaveta."));
+}
+
+void CashScreenTest::moduleRegistersThePageAndTheDrawerBadge()
+{
+    CashScreenFixture f;
+    ShellPageRegistry::instance().clear();
+    ShellJobRegistry::instance().clear();
+    registerCashModule();
+    const ShellPage *page = ShellPageRegistry::instance().find(CashModule);
+    QVERIFY(page);
+    QCOMPARE(page->title, QStringLiteral("Caja Diaria"));
+    QCOMPARE(page->viewKey, QStringLiteral("cash.view"));
+    ChangeCounter changes;
+    std::unique_ptr<QWidget> screen(page->create({f.shell(), changes, {}}, nullptr));
+    QVERIFY(qobject_cast<CashRegisterScreen *>(screen.get()));
+
+    ActivePromotions promotions(f.db());
+    PosState pos(f.db(), f.shell().currentUser(), promotions);
+    PosState::setInstance(&pos);
+    for (const ShellJobRegistry::Hook &hook : ShellJobRegistry::instance().hooks())
+        hook.onStart();
+    QVERIFY(pos.hooks().createDrawerBadge);
+    // The drawer sheet's "Gestión de Caja" opens the cash register screen as a page.
+    f.openCash();
+    QWidget window;
+    QWidget *badge = pos.hooks().createDrawerBadge(&window);
+    onNextDialog<DrawerSheet>([](DrawerSheet *sheet) { click(sheet, QStringLiteral("drawerSheetManage")); });
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(badge), Qt::LeftButton);
+    auto *cashPage = window.findChild<QDialog *>(QStringLiteral("cashRegisterPage"));
+    QVERIFY(cashPage);
+    QVERIFY(cashPage->findChild<CashRegisterScreen *>());
+    PosState::setInstance(nullptr);
+    ShellPageRegistry::instance().clear();
+    ShellJobRegistry::instance().clear();
 }
 
 QTEST_MAIN(CashScreenTest)
