@@ -6,6 +6,7 @@
 #include "TreasuryState.h"
 
 #include "app/ShellState.h"
+#include "shell/SettingsAssist.h"
 #include "ui/Icons.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/ScreenGuideButton.h"
@@ -28,10 +29,9 @@ CashRegisterScreen::CashRegisterScreen(TreasuryState &treasury, ShellState &shel
     setProperty("page", true);
     setAttribute(Qt::WA_StyledBackground);
     auto *topBar = new TopBar(QStringLiteral("Gestión de Caja"), this);
-    topBar->addActionWidget(new ScreenGuideButton(
-        {QStringLiteral("openCashHighlight"), QStringLiteral("drawerMovementHighlight"),
-         QStringLiteral("closeCashHighlight")},
-        topBar));
+    const QStringList guideKeys{QStringLiteral("openCashHighlight"), QStringLiteral("drawerMovementHighlight"),
+                                QStringLiteral("closeCashHighlight")};
+    topBar->addActionWidget(new ScreenGuideButton(guideKeys, topBar));
     m_tabs->setObjectName(QStringLiteral("cashTabs"));
     m_tabs->addTab(themedIcon(IconKind::PointOfSale, IconTone::BarIcons), QStringLiteral("Caja Actual"));
     m_tabs->addTab(themedIcon(IconKind::Backup, IconTone::BarIcons), QStringLiteral("Cajas Anteriores"));
@@ -60,6 +60,8 @@ CashRegisterScreen::CashRegisterScreen(TreasuryState &treasury, ShellState &shel
     layout->addWidget(m_pages, 1);
     connect(&treasury.cashSession(), &StateHolderBase::changed, this, &CashRegisterScreen::followSession);
     followSession();
+    if (SettingsAssist *assist = SettingsAssist::instance())
+        assist->scheduleScreenGuide(this, QStringLiteral("caja"), guideKeys);
 }
 
 void CashRegisterScreen::reset()

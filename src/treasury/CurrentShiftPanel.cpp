@@ -121,6 +121,8 @@ QWidget *CurrentShiftPanel::headerCard()
     QPushButton *movement = coloredButton(QStringLiteral("Retiro / Gasto"), QStringLiteral("shiftMovementButton"),
                                           kRed700, m_headerButtons);
     movement->setProperty("guideKey", QStringLiteral("drawerMovementHighlight"));
+    movement->setProperty("guideText", QStringLiteral("Acá registrás retiros de dinero (al dueño, al banco) y gastos "
+                                                      "pagados con el efectivo de la gaveta."));
     connect(movement, &QPushButton::clicked, this, &CurrentShiftPanel::registerMovement);
     auto *refresh = new QToolButton(m_headerButtons);
     refresh->setObjectName(QStringLiteral("shiftRefreshButton"));
@@ -250,6 +252,8 @@ QWidget *CurrentShiftPanel::closeCard()
     button->setIcon(coloredIcon(IconKind::PointOfSale, Qt::white));
     button->setMinimumHeight(50);
     button->setProperty("guideKey", QStringLiteral("closeCashHighlight"));
+    button->setProperty("guideText", QStringLiteral("Al final del turno, contá el efectivo real de la gaveta y cerrá "
+                                                    "la caja: el sistema calcula la diferencia (sobrante o faltante)."));
     connect(button, &QPushButton::clicked, this, &CurrentShiftPanel::closeTheCash);
     layout->addWidget(button);
     return close;

@@ -47,6 +47,8 @@ OpenCashPanel::OpenCashPanel(const CashScreenContext &context, QWidget *parent)
     open->setIcon(coloredIcon(IconKind::LockReset, Qt::white));
     open->setMinimumHeight(50);
     open->setProperty("guideKey", QStringLiteral("openCashHighlight"));
+    open->setProperty("guideText", QStringLiteral("Para empezar a vender, abrí la caja informando con cuánto dinero "
+                                                  "inicial abrís la gaveta."));
     connect(open, &QPushButton::clicked, this, &OpenCashPanel::open);
     connect(m_amount, &QLineEdit::returnPressed, this, &OpenCashPanel::open);
 
