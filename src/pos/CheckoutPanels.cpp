@@ -242,7 +242,7 @@ CardPanel::CardPanel(CheckoutState &state, QWidget *parent)
 
 void CardPanel::refresh(const CheckoutAmounts &amounts)
 {
-    const bool debit = m_state.paymentMethod == QLatin1String("Tarjeta Débito");
+    const bool debit = m_state.paymentMethod == QStringLiteral("Tarjeta Débito");
     m_heading->setText(debit ? QStringLiteral("Liquidación Tarjeta de Débito")
                              : QStringLiteral("Liquidación Tarjeta de Crédito"));
     m_terminalColumn->setVisible(debit);

@@ -44,7 +44,7 @@ CheckRecord checkoutCheque(const CheckoutState &state, const CheckoutAmounts &am
 
 CardTransaction checkoutCardCoupon(const CheckoutState &state, const CheckoutAmounts &amounts)
 {
-    const bool debit = state.paymentMethod == QLatin1String("Tarjeta Débito");
+    const bool debit = state.paymentMethod == QStringLiteral("Tarjeta Débito");
     CardTransaction coupon = initCardTransaction();
     coupon.status = QStringLiteral("pending");
     coupon.cardBrand = state.cardBrand;

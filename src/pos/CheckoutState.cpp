@@ -102,12 +102,12 @@ CheckoutState newCheckoutState(const QList<CartLine> &lines, double promotionDis
 
 bool isCardMethod(const QString &method)
 {
-    return method == QLatin1String("Tarjeta Débito") || method == QLatin1String("Tarjeta Crédito");
+    return method == QStringLiteral("Tarjeta Débito") || method == QStringLiteral("Tarjeta Crédito");
 }
 
 QString cardCommissionRateText(const QString &method, int instalments)
 {
-    if (method == QLatin1String("Tarjeta Débito"))
+    if (method == QStringLiteral("Tarjeta Débito"))
         return QStringLiteral("0.8");
     if (instalments <= 1)
         return QStringLiteral("1.8");
@@ -123,7 +123,7 @@ CheckoutAmounts checkoutAmounts(const CheckoutState &state)
     a.chequeTaxRate = parseTypedNumber(state.chequeTaxRate).value_or(1.2);
     a.chequeTax = a.chequeTaxRate / 100 * a.remaining;
     a.chequeNet = a.remaining - a.chequeTax;
-    const double cardDefault = state.paymentMethod == QLatin1String("Tarjeta Débito") ? 0.8 : 1.8;
+    const double cardDefault = state.paymentMethod == QStringLiteral("Tarjeta Débito") ? 0.8 : 1.8;
     a.cardCommissionRate = parseTypedNumber(state.cardCommissionRate).value_or(cardDefault);
     a.cardCommission = a.cardCommissionRate / 100 * a.remaining;
     a.cardNet = a.remaining - a.cardCommission;
