@@ -70,6 +70,16 @@ public:
         cash.initialAmount = 0;
         shell.profile().store(cash);
     }
+    // Makes every new row of the table fail until allowInserts.
+    void refuseInserts(const QString &table)
+    {
+        shell.db().exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE INSERT ON \"%1\" "
+                                       "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END").arg(table));
+    }
+    void allowInserts(const QString &table) { shell.db().exec(QStringLiteral("DROP TRIGGER refuse_%1").arg(table)); }
+    template<typename R>
+    QList<R> all() { return Collection<R>(shell.db()).query().all(); }
+
     void closeCash() { shell.db().exec(QStringLiteral("UPDATE \"CashRegister\" SET status = 'CLOSED'")); }
 
     Voucher voucher(const QString &code, double remaining, std::function<void(Voucher &)> change = {})
