@@ -187,8 +187,8 @@ void ShippingBlock::refresh()
 {
     m_box->setVisible(m_state.shippingRequired);
     m_reminderDate->setText(m_state.deliveryReminderDate
-                                ? QStringLiteral("📅 ") + unpaddedDateText(*m_state.deliveryReminderDate)
-                                : QStringLiteral("📅 Programar"));
+                                ? unpaddedDateText(*m_state.deliveryReminderDate)
+                                : QStringLiteral("Programar"));
 }
 
 void ShippingBlock::setProcessing(bool processing)

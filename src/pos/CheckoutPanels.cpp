@@ -4,6 +4,7 @@
 #include "DatePickerDialog.h"
 
 #include "app/TextFormat.h"
+#include "ui/FlowLayout.h"
 #include "data/Money.h"
 #include "ui/ThemeStyle.h"
 
@@ -52,7 +53,7 @@ void ChangeIndicator::setChange(double change)
     setStyleSheet(QStringLiteral("#changeIndicator { border: 1px solid %1; border-radius: 8px; }"
                                  "#changeIndicator QLabel { color: %1; font-weight: bold; }")
                       .arg(cssColor(colour)));
-    m_caption->setText(covered ? QStringLiteral("✔ Vuelto a entregar:") : QStringLiteral("⛔ Falta recibir:"));
+    m_caption->setText(covered ? QStringLiteral("✔ Vuelto a entregar:") : QStringLiteral("✖ Falta recibir:"));
     m_amount->setText(moneyText(std::abs(change)));
 }
 
@@ -103,7 +104,9 @@ CashPanel::CashPanel(CheckoutState &state, QWidget *parent)
     bindText(m_received, &CheckoutState::amountReceived);
     layout()->addWidget(column);
 
-    QHBoxLayout *quick = addRow(this);
+    auto *quickRow = new QWidget(this);
+    auto *quick = new FlowLayout(quickRow, 6);
+    quick->setContentsMargins(0, 0, 0, 0);
     auto *exact = new QPushButton(QStringLiteral("Exacto"), this);
     exact->setObjectName(QStringLiteral("exactButton"));
     // The rest after vouchers, so the change shown is 0.
@@ -116,6 +119,7 @@ CashPanel::CashPanel(CheckoutState &state, QWidget *parent)
         connect(button, &QPushButton::clicked, this, [this, amount] { m_received->setText(QString::number(amount)); });
         quick->addWidget(button);
     }
+    layout()->addWidget(quickRow);
     layout()->addWidget(m_change);
     m_note->setObjectName(QStringLiteral("cashNote"));
     m_note->setProperty("textRole", QStringLiteral("muted"));
@@ -180,7 +184,7 @@ void ChequePanel::pickPaymentDate()
 void ChequePanel::refresh(const CheckoutAmounts &amounts)
 {
     syncText(m_taxRate, m_state.chequeTaxRate);
-    m_date->setText(QStringLiteral("📅 Vencimiento: ") + unpaddedDateText(m_state.chequePaymentDate));
+    m_date->setText(QStringLiteral("Vencimiento: ") + unpaddedDateText(m_state.chequePaymentDate));
     m_tax->setText(QStringLiteral("Impuesto (-%1%): %2")
                        .arg(shortestDecimalText(amounts.chequeTaxRate), moneyText(amounts.chequeTax)));
     m_net->setText(QStringLiteral("Neto a Cobrar: ") + moneyText(amounts.chequeNet));

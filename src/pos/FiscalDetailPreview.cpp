@@ -1,6 +1,7 @@
 #include "FiscalDetailPreview.h"
 
 #include "data/Money.h"
+#include "ui/Icons.h"
 #include "ui/ThemeStyle.h"
 
 #include <QHBoxLayout>
@@ -41,21 +42,28 @@ FiscalDetailPreview::FiscalDetailPreview(double total, const QString &receiptKin
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(4);
     if (!receiptKind.contains(QLatin1String("Factura"))) {
-        QLabel *note = plainLabel(QStringLiteral("ℹ Comprobante X: uso interno. IVA no discriminado."), this);
+        auto *heading = new QHBoxLayout;
+        heading->setSpacing(6);
+        heading->addWidget(new IconView(IconKind::Info, 18, IconTone::Muted, this));
+        QLabel *note = plainLabel(QStringLiteral("Comprobante X: uso interno. IVA no discriminado."), this);
         note->setObjectName(QStringLiteral("fiscalPreviewTitle"));
-        layout->addWidget(note);
+        heading->addWidget(note, 1);
+        layout->addLayout(heading);
         return;
     }
     const double net = total / 1.21;
     const double vat = total - net;
     const bool separated = receiptKind == QLatin1String("Factura A");
-    QLabel *title = plainLabel(QStringLiteral("🧾 ")
-                                   + (separated ? QStringLiteral("Detalle Fiscal — Factura A (IVA Discriminado)")
-                                                : QStringLiteral("Detalle — %1 (IVA incluido)").arg(receiptKind)),
+    auto *heading = new QHBoxLayout;
+    heading->setSpacing(6);
+    heading->addWidget(new IconView(IconKind::Receipt, 18, IconTone::Primary, this));
+    QLabel *title = plainLabel(separated ? QStringLiteral("Detalle Fiscal — Factura A (IVA Discriminado)")
+                                         : QStringLiteral("Detalle — %1 (IVA incluido)").arg(receiptKind),
                                this);
     title->setObjectName(QStringLiteral("fiscalPreviewTitle"));
     title->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    layout->addWidget(title);
+    heading->addWidget(title, 1);
+    layout->addLayout(heading);
     if (separated) {
         addRow(QStringLiteral("Neto Gravado (est.)"), net, false);
         addRow(QStringLiteral("IVA 21% (est.)"), vat, false);

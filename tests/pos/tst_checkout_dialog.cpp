@@ -160,7 +160,7 @@ void CheckoutDialogTest::cashPanelShowsTheChange()
     f.type(QStringLiteral("amountReceivedField"), QStringLiteral("1500,50"));
     QCOMPARE(f.text(QStringLiteral("changeAmount")), QStringLiteral("$0.50"));
     f.type(QStringLiteral("amountReceivedField"), QStringLiteral("1000"));
-    QCOMPARE(f.text(QStringLiteral("changeCaption")), QStringLiteral("⛔ Falta recibir:"));
+    QCOMPARE(f.text(QStringLiteral("changeCaption")), QStringLiteral("✖ Falta recibir:"));
     QCOMPARE(f.text(QStringLiteral("changeAmount")), QStringLiteral("$500.00"));
     f.click(QStringLiteral("quickCash2000"));
     QCOMPARE(f.inCheckout<QLineEdit>(QStringLiteral("amountReceivedField"))->text(), QStringLiteral("2000"));
@@ -349,12 +349,12 @@ void CheckoutDialogTest::reminderDateButtonShowsThePickedDay()
     box->click();
     QVERIFY(f.inCheckout(QStringLiteral("shippingBox"))->isVisible());
     auto *button = f.inCheckout<QPushButton>(QStringLiteral("reminderDateButton"));
-    QCOMPARE(button->text(), QStringLiteral("📅 Programar"));
+    QCOMPARE(button->text(), QStringLiteral("Programar"));
     QDate first;
     QDate last;
     pickDay(QDate(2027, 1, 5), &first, &last);
     button->click();
-    QCOMPARE(button->text(), QStringLiteral("📅 5/1/2027"));
+    QCOMPARE(button->text(), QStringLiteral("5/1/2027"));
     QCOMPARE(first, QDate(2026, 12, 31));
     QCOMPARE(last, QDate(2027, 12, 31));
     QCOMPARE(dialog->state().deliveryReminderDate, std::optional(DateTime::fromLocal(2027, 1, 5)));
@@ -370,18 +370,18 @@ void CheckoutDialogTest::chequeDateIsPickedInItsRange()
     CheckoutDialog *dialog = f.charge();
     f.chooseMethod(QStringLiteral("Cheque"));
     auto *button = f.inCheckout<QPushButton>(QStringLiteral("chequeDateButton"));
-    QCOMPARE(button->text(), QStringLiteral("📅 Vencimiento: 30/1/2027"));
+    QCOMPARE(button->text(), QStringLiteral("Vencimiento: 30/1/2027"));
     QDate first;
     QDate last;
     pickDay(QDate(2027, 2, 14), &first, &last);
     button->click();
     QCOMPARE(first, QDate(2026, 12, 1));
     QCOMPARE(last, QDate(2027, 12, 31));
-    QCOMPARE(button->text(), QStringLiteral("📅 Vencimiento: 14/2/2027"));
+    QCOMPARE(button->text(), QStringLiteral("Vencimiento: 14/2/2027"));
     QCOMPARE(dialog->state().chequePaymentDate, DateTime::fromLocal(2027, 2, 14));
     PosScreenFixture::onDialog([](QWidget *picker) { static_cast<QDialog *>(picker)->reject(); });
     button->click();
-    QCOMPARE(button->text(), QStringLiteral("📅 Vencimiento: 14/2/2027"));
+    QCOMPARE(button->text(), QStringLiteral("Vencimiento: 14/2/2027"));
 }
 
 void CheckoutDialogTest::fiscalPreviewFollowsTheKind_data()
@@ -392,16 +392,16 @@ void CheckoutDialogTest::fiscalPreviewFollowsTheKind_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("amounts");
     const QString ri = QStringLiteral("Responsable Inscripto");
-    QTest::newRow("A") << ri << 10 << "Factura A" << "🧾 Detalle Fiscal — Factura A (IVA Discriminado)"
+    QTest::newRow("A") << ri << 10 << "Factura A" << "Detalle Fiscal — Factura A (IVA Discriminado)"
                        << QStringList{"$ 826.45", "$ 173.55", "$ 1000.00"};
-    QTest::newRow("B") << ri << 10 << "Factura B" << "🧾 Detalle — Factura B (IVA incluido)"
+    QTest::newRow("B") << ri << 10 << "Factura B" << "Detalle — Factura B (IVA incluido)"
                        << QStringList{"$ 1000.00", "$ 173.55"};
-    QTest::newRow("C, Monotributo") << "Monotributo" << 10 << "Factura C" << "🧾 Detalle — Factura C (IVA incluido)"
+    QTest::newRow("C, Monotributo") << "Monotributo" << 10 << "Factura C" << "Detalle — Factura C (IVA incluido)"
                                     << QStringList{"$ 1000.00", "$ 173.55"};
-    QTest::newRow("vouchers leave it") << ri << -10 << "Factura B" << "🧾 Detalle — Factura B (IVA incluido)"
+    QTest::newRow("vouchers leave it") << ri << -10 << "Factura B" << "Detalle — Factura B (IVA incluido)"
                                        << QStringList{"$ 1000.00", "$ 173.55"};
     QTest::newRow("X") << ri << 10 << "Comprobante X (Uso Interno)"
-                       << "ℹ Comprobante X: uso interno. IVA no discriminado." << QStringList{};
+                       << "Comprobante X: uso interno. IVA no discriminado." << QStringList{};
 }
 
 void CheckoutDialogTest::fiscalPreviewFollowsTheKind()
