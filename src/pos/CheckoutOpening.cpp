@@ -5,7 +5,10 @@
 #include "PosScreen.h"
 #include "PosState.h"
 
+#include "SalesService.h"
+
 #include "app/ShellState.h"
+#include "catalog/CatalogState.h"
 #include "data/CashRegisterQueries.h"
 #include "printing/ReceiptDialog.h"
 #include "ui/ConfirmDialog.h"
@@ -32,6 +35,15 @@ bool cashCheckPasses(QPointer<PosScreen> screen, Database &db)
     if (hooks.openCash && hooks.openCash(screen))
         return true;
     return screen && askCashClosed(screen).value_or(false);
+}
+
+void installReceiptDialog(PosHooks &hooks)
+{
+    if (!hooks.showReceipt) {
+        hooks.showReceipt = [](QWidget *parent, const BusinessProfile &settings, const Sale &sale) {
+            showReceiptDialog(parent, settings, sale);
+        };
+    }
 }
 
 } // namespace
@@ -97,9 +109,15 @@ QCoro::Task<> openCheckout(PosScreen &target, CheckoutServices services)
 void installCheckout(PosHooks &hooks, CheckoutServices services)
 {
     hooks.openCheckout = [services](PosScreen &screen) { openCheckout(screen, services); };
-    if (!hooks.showReceipt) {
-        hooks.showReceipt = [](QWidget *parent, const BusinessProfile &settings, const Sale &sale) {
-            showReceiptDialog(parent, settings, sale);
-        };
-    }
+    installReceiptDialog(hooks);
+}
+
+void installProcessCheckout(PosHooks &hooks)
+{
+    hooks.openCheckout = [](PosScreen &screen) {
+        ShellState &shell = ShellState::instance();
+        openCheckout(screen, {&shell, &SalesService::instance(), &CatalogState::instance().liveProducts(),
+                              storedVoucherLookup(shell.database())});
+    };
+    installReceiptDialog(hooks);
 }

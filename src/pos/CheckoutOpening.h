@@ -23,3 +23,6 @@ void showNoBillingPermission(QWidget *parent);
 // Installs the checkout as the screen's "COBRAR", and the receipt dialog of the printing
 // module after a sale unless another is installed.
 void installCheckout(PosHooks &hooks, CheckoutServices services);
+// The same over the process's shell state, sales service and live products, read at each
+// press (the profile's database is open by then).
+void installProcessCheckout(PosHooks &hooks);

@@ -1,5 +1,6 @@
 #include "PosModule.h"
 
+#include "CheckoutOpening.h"
 #include "PosScreen.h"
 #include "PosState.h"
 #include "QuoteDialogs.h"
@@ -23,5 +24,9 @@ void registerPosPage()
              auto *screen = new PosScreen(context.state, pos, live, parent);
              quotes->setParent(screen);
              return screen;
+             if (!pos.hooks().openCheckout)
+                 installProcessCheckout(pos.hooks());
+             return new PosScreen(context.state, pos,
+                                  CatalogState::instance().liveProducts(), parent);
          }});
 }
