@@ -5,6 +5,7 @@
 
 #include "app/TextFormat.h"
 #include "ui/FlowLayout.h"
+#include "ui/Icons.h"
 #include "data/Money.h"
 #include "ui/ThemeStyle.h"
 
@@ -140,7 +141,9 @@ ChequePanel::ChequePanel(CheckoutState &state, QWidget *parent)
       m_tax(checkoutLabel(this, QString(), true, appliedTheme().error)),
       m_net(checkoutLabel(this, QString(), true, appliedTheme().success))
 {
-    layout()->addWidget(checkoutLabel(this, QStringLiteral("🏦 Datos del Cheque"), true));
+    QHBoxLayout *heading = addRow(this);
+    heading->addWidget(new IconView(IconKind::Wallet, 18, IconTone::Primary, this));
+    heading->addWidget(checkoutLabel(this, QStringLiteral("Datos del Cheque"), true), 1);
     QWidget *column = nullptr;
     QHBoxLayout *first = addRow(this);
     bindText(captionedField(this, QStringLiteral("chequeBankField"), QStringLiteral("Banco Emisor *"), &column),
