@@ -17,6 +17,8 @@ void registerPosPage()
          QStringLiteral("pos.view"),
          [](const ShellPageContext &context, QWidget *parent) -> QWidget * {
              PosState &pos = PosState::instance();
+             if (!pos.hooks().openCheckout)
+                 installProcessCheckout(pos.hooks());
              LiveProducts &live = CatalogState::instance().liveProducts();
              // The screen's quotes list; each new screen installs the hooks over its own.
              auto *quotes = new QuotesList(context.state.database());
@@ -24,9 +26,5 @@ void registerPosPage()
              auto *screen = new PosScreen(context.state, pos, live, parent);
              quotes->setParent(screen);
              return screen;
-             if (!pos.hooks().openCheckout)
-                 installProcessCheckout(pos.hooks());
-             return new PosScreen(context.state, pos,
-                                  CatalogState::instance().liveProducts(), parent);
          }});
 }
