@@ -1,5 +1,6 @@
 #include "PosModule.h"
 
+#include "CheckoutOpening.h"
 #include "PosScreen.h"
 #include "PosState.h"
 #include "QuoteDialogs.h"
@@ -16,6 +17,8 @@ void registerPosPage()
          QStringLiteral("pos.view"),
          [](const ShellPageContext &context, QWidget *parent) -> QWidget * {
              PosState &pos = PosState::instance();
+             if (!pos.hooks().openCheckout)
+                 installProcessCheckout(pos.hooks());
              LiveProducts &live = CatalogState::instance().liveProducts();
              // The screen's quotes list; each new screen installs the hooks over its own.
              auto *quotes = new QuotesList(context.state.database());

@@ -88,6 +88,8 @@ public:
 
     // Stores every receipt whose write failed after ARCA authorised it.
     void storePendingWrites();
+    // Whether ARCA authorised the receipt of that syncId and its write is still pending.
+    bool hasPendingInvoice(const QString &syncId) const { return m_pending.load(syncId).has_value(); }
     QString lastArcaReport() const;
 
 Q_SIGNALS:

@@ -2,86 +2,21 @@
 // fake ARCA, signing with the real openssl.
 #include "SalesTestFixture.h"
 
-#include "support/FakeArca.h"
-#include "support/FakeArcaPki.h"
+#include "support/FakeArcaSetup.h"
 
 #include "pos/ArcaInvoiceAuthorizer.h"
 
 #include "data/Money.h"
 #include "app/SettingsStore.h"
-#include "fiscal/ArcaSettings.h"
-#include "fiscal/TicketStore.h"
-#include "fiscal/XmlDocument.h"
 
-#include <QTemporaryDir>
 #include <QTest>
-
-using namespace std::chrono_literals;
-
-namespace {
-
-const FakeArcaPki &pki()
-{
-    static const FakeArcaPki keys;
-    return keys;
-}
-
-// The fake ARCA, the client's settings pointed at it and a ticket store of its own.
-class FakeArcaSetup
-{
-public:
-    FakeArcaSetup() : m_arca(pki().caCertificate()), m_tickets(m_ticketFolder.path())
-    {
-        m_settings.wsaaTestingUrl = m_arca.wsaaUrl();
-        m_settings.wsfeTestingUrl = m_arca.wsfeUrl();
-        m_settings.qrBaseUrl = QStringLiteral("https://qr.example/fe/qr/?p=");
-        m_settings.transferTimeout = 3000ms;
-        m_settings.wsaaRetryPause = 20ms;
-        m_settings.signingTimeLimit = 20000ms;
-        ArcaSettings::setInstance(&m_settings);
-        TicketStore::setInstance(&m_tickets);
-    }
-    ~FakeArcaSetup()
-    {
-        TicketStore::setInstance(nullptr);
-        ArcaSettings::setInstance(nullptr);
-    }
-
-    FakeArca &arca() { return m_arca; }
-    int caeRequests() const { return int(m_arca.wsfeRequests(QStringLiteral("FECAESolicitar")).size()); }
-    QString lastSent(const QString &name) const
-    {
-        const auto document = XmlDocument::parse(m_arca.wsfeRequests(QStringLiteral("FECAESolicitar")).last().body);
-        return document ? document->textOf(name).value_or(QString()) : QString();
-    }
-
-    static BusinessProfile profile()
-    {
-        BusinessProfile profile = initBusinessProfile();
-        profile.businessName = QStringLiteral("Mi Negocio");
-        profile.taxId = QStringLiteral("20-12345678-6");
-        profile.pointOfSale = 1;
-        profile.enableArcaBilling = true;
-        profile.certificatePath = pki().certificate();
-        profile.privateKeyPath = pki().privateKey();
-        return profile;
-    }
-
-private:
-    FakeArca m_arca;
-    QTemporaryDir m_ticketFolder;
-    TicketStore m_tickets;
-    ArcaSettings m_settings;
-};
-
-} // namespace
 
 class SalesArcaTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(pki().isValid(), qPrintable(pki().error())); }
+    void initTestCase() { QVERIFY2(fakeArcaPki().isValid(), qPrintable(fakeArcaPki().error())); }
     void invoiceIsAuthorisedWithTheSaleAmounts();
     void pointOfSaleOfArcasRetryIsKept();
     void writeFailureAfterTheCaeIsStoredOnceByTheNextService();

@@ -1,0 +1,139 @@
+// The counter after "CONFIRMAR Y COBRAR": a 20-line X receipt in cash, with 100,000 products
+// loaded, from the click to the empty cart with the search focused (the sale's write, the
+// re-read of the sold products and the reset screen).
+#include "pos/ActivePromotions.h"
+#include "pos/AfterSalePushes.h"
+#include "pos/CheckoutDialog.h"
+#include "pos/CheckoutOpening.h"
+#include "pos/InvoiceAuthorizer.h"
+#include "pos/PosScreen.h"
+#include "pos/PosState.h"
+#include "pos/ProductSearchPane.h"
+#include "pos/SalesService.h"
+
+#include "app/ShellState.h"
+#include "catalog/LiveProducts.h"
+#include "data/CashRegisterQueries.h"
+#include "data/CollectionRegistry.h"
+#include "data/ProductQueries.h"
+#include "data/UserQueries.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kProducts = 100000;
+constexpr int kReceiptLines = 20;
+
+// ARCA is never asked for an X receipt.
+class NoArca final : public InvoiceAuthorizer
+{
+public:
+    QCoro::Task<InvoiceAuthorization> requestCae(BusinessProfile, CaeRequest) override { co_return {}; }
+    QString lastArcaReport() const override { return {}; }
+};
+
+// The pushes to the web store and the marketplace, which no product here is linked to.
+class NoPushes final : public AfterSalePushes
+{
+};
+
+Product product(int i)
+{
+    Product p = initProduct();
+    p.name = QStringLiteral("Producto %1").arg(i);
+    p.barcode = QStringLiteral("779%1").arg(i, 7, 10, QLatin1Char('0'));
+    p.companyId = companyIdValue();
+    p.price = 100 + i % 900;
+    p.stock = 1'000'000;
+    p.vatRate = 21;
+    return p;
+}
+
+void confirmAnXReceipt(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db = Database::open(dir.filePath(QStringLiteral("pos_bench.sqlite")));
+    db->write([&](WriteTxn &txn) {
+        for (const CollectionEntry &entry : collectionRegistry())
+            db->ensureTable(*entry.schema());
+        for (int i = 0; i < kProducts; ++i) {
+            Product p = product(i);
+            productCollection(*db).put(txn, p);
+        }
+        CashRegister cash = initCashRegister();
+        cash.status = QStringLiteral("OPEN");
+        cash.openedAt = DateTime::now();
+        cash.initialAmount = 0;
+        cashRegisterCollection(*db).put(txn, cash);
+    });
+    User admin = initUser();
+    admin.name = QStringLiteral("Admin");
+    admin.role = QStringLiteral("ADMIN");
+    admin.companyId = companyIdValue();
+    db->write([&](WriteTxn &txn) { userCollection(*db).put(txn, admin); });
+
+    ShellState shell(*db);
+    ShellState::setInstance(&shell);
+    shell.currentUser().set(admin);
+    ActivePromotions promotions(*db);
+    LiveProducts live(*db);
+    PosState pos(*db, shell.currentUser(), promotions);
+    NoArca arca;
+    NoPushes pushes;
+    SalesService sales(*db, [&](const QString &key) { return shell.permissions().hasPermission(key); },
+                       [&] { return shell.currentUser().value(); }, arca, &pushes, dir.filePath(QStringLiteral("p")));
+    installCheckout(pos.hooks(), {&shell, &sales, &live, storedVoucherLookup(*db)});
+    PosScreen screen(shell, pos, live);
+    screen.resize(1100, 700);
+    screen.show();
+    live.value();
+    QLineEdit *search = screen.findChild<QLineEdit *>(QStringLiteral("productSearchField"));
+    const QList<Product> &products = *live.held();
+
+    int sale = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < kReceiptLines; ++i)
+            pos.cart().addToCart(products[(sale * kReceiptLines + i * 4999) % kProducts]);
+        ++sale;
+        pos.hooks().openCheckout(screen);
+        auto *dialog = screen.findChild<CheckoutDialog *>();
+        dialog->findChild<QComboBox *>(QStringLiteral("receiptKindList"))
+            ->setCurrentText(QStringLiteral("Comprobante X (Uso Interno)"));
+        auto *confirm = dialog->findChild<QPushButton *>(QStringLiteral("confirmPaymentButton"));
+        state.ResumeTiming();
+        confirm->click();
+        while (!pos.cart().lines().isEmpty() || screen.focusWidget() != search)
+            QCoreApplication::processEvents();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    if (live.held()->size() != kProducts)
+        state.SkipWithError("the live products lost some");
+    ShellState::setInstance(nullptr);
+}
+BENCHMARK(confirmAnXReceipt)->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
