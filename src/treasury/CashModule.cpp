@@ -53,9 +53,16 @@ void registerCashModule()
     static SalesReceiptActions actions;
     ShiftReceiptActions::setInstance(&actions);
     // Once a session starts (the profile's database is open) and before its pages are built,
-    // the point of sale gets the drawer badge, whose "Gestión de Caja" opens this screen.
+    // the point of sale gets the drawer badge, whose "Gestión de Caja" opens this screen, and
+    // the checkout its question for opening a closed cash.
     ShellJobRegistry::instance().addHook(
-        [] { PosState::instance().hooks().createDrawerBadge = posCashHooks().drawerBadge; }, {});
+        [] {
+            const PosCashHooks cash = posCashHooks();
+            PosHooks &hooks = PosState::instance().hooks();
+            hooks.createDrawerBadge = cash.drawerBadge;
+            hooks.openCash = cash.openCash;
+        },
+        {});
     ShellPageRegistry::instance().add(
         {CashModule, QStringLiteral("Caja Diaria"), IconKind::Wallet, QStringLiteral("cash.view"),
          [](const ShellPageContext &context, QWidget *parent) -> QWidget * {

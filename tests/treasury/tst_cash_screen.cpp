@@ -67,7 +67,7 @@ private Q_SLOTS:
     void closeAsksAgainWhenTheFiguresChanged();
     void closedSessionShowsInCajasAnteriores();
     void quickQueriesListTheShift();
-    void moduleRegistersThePageAndTheDrawerBadge();
+    void moduleRegistersThePageAndThePosHooks();
 };
 
 void CashScreenTest::closedPanelTellsOfEarlierSales()
@@ -340,7 +340,7 @@ void CashScreenTest::quickQueriesListTheShift()
     QCOMPARE(currentSnackBar(&screen)->text(), QStringLiteral("Egreso eliminado. Dinero reintegrado a gaveta."));
 }
 
-void CashScreenTest::moduleRegistersThePageAndTheDrawerBadge()
+void CashScreenTest::moduleRegistersThePageAndThePosHooks()
 {
     CashScreenFixture f;
     ShellPageRegistry::instance().clear();
@@ -360,6 +360,7 @@ void CashScreenTest::moduleRegistersThePageAndTheDrawerBadge()
     for (const ShellJobRegistry::Hook &hook : ShellJobRegistry::instance().hooks())
         hook.onStart();
     QVERIFY(pos.hooks().createDrawerBadge);
+    QVERIFY(pos.hooks().openCash);
     // The drawer sheet's "Gestión de Caja" opens the cash register screen as a page.
     f.openCash();
     QWidget window;
