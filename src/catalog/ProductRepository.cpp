@@ -42,7 +42,7 @@ void ProductRepository::writeProducts(const QString &reason,
     announce(reason, ids);
 }
 
-void ProductRepository::saveProduct(Product &product)
+void ProductRepository::saveProduct(Product &product, const StoredAdjust &keepStored)
 {
     requireCatalogRight(m_permissions, kInventoryManage);
     Product saved = product;
@@ -54,6 +54,8 @@ void ProductRepository::saveProduct(Product &product)
             if (const std::optional<Product> stored = products.get(saved.id)) {
                 isNew = false;
                 oldStock = stored->stock;
+                if (keepStored)
+                    keepStored(saved, *stored);
                 if (saved.wooCommerceId.value_or(QString()).isEmpty()
                     && !stored->wooCommerceId.value_or(QString()).isEmpty())
                     saved.wooCommerceId = stored->wooCommerceId;

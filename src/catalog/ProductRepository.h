@@ -29,7 +29,10 @@ public:
     // Stores a new or edited product: a new one (automatic id, or an id no longer stored)
     // gets "Carga Inicial de Inventario", a stock change "Ajuste Manual de Stock". An empty
     // wooCommerceId keeps the stored one. The product receives its id, syncId and marks.
-    void saveProduct(Product &product);
+    // Before the write, keepStored may take values from the stored record (read in the
+    // same transaction) into the product to store.
+    using StoredAdjust = std::function<void(Product &toStore, const Product &stored)>;
+    void saveProduct(Product &product, const StoredAdjust &keepStored = {});
     // Adds the quantity to the stored product's stock through recordStockMovement; a missing
     // product or a quantity of 0 writes nothing. The reason is the movement's description.
     void adjustProductStock(qint64 id, const QString &reason, double quantity);

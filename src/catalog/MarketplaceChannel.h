@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCoroTask>
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
+class QWidget;
+struct Product;
+
+// What the product editor asks of the marketplace. The marketplace module installs its
+// channel at start-up; until then its buttons are disabled and no push is made.
+class MarketplaceChannel
+{
+public:
+    virtual ~MarketplaceChannel() = default;
+
+    // The publications: "success" and "items" (each "ml_item_id", "product_sync_id", "ml_status").
+    virtual QCoro::Task<QVariantMap> fetchMeliItemsMap() = 0;
+    // Sends price and stock of a published product; the reply has "success" and maybe "error".
+    virtual QCoro::Task<QVariantMap> updateMeliItem(double price, QString syncId, int stock) = 0;
+    // The publishing dialog; nothing when cancelled, else "success" and "item" with "ml_item_id".
+    virtual QCoro::Task<std::optional<QVariantMap>> publish(QWidget *parent, Product product,
+                                                            QStringList publishedSyncIds) = 0;
+
+    // The installed channel, or nullptr. The installer keeps ownership.
+    static MarketplaceChannel *installed();
+    static void install(MarketplaceChannel *channel);
+};
