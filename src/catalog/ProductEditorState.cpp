@@ -28,7 +28,7 @@ QString optionalDecimal(const std::optional<double> &value)
 
 QString optionalQuantity(const std::optional<double> &value)
 {
-    return value ? quantityText(*value) : QString();
+    return value ? stockFieldText(*value) : QString();
 }
 
 QString variantPriceText(const std::optional<double> &price)
@@ -171,7 +171,7 @@ QString decimalText(double value)
     return isWhole(value) ? QString::number(value, 'f', 1) : QString::number(value, 'g', 15);
 }
 
-QString quantityText(double value)
+QString stockFieldText(double value)
 {
     return isWhole(value) ? QString::number(qint64(value)) : QString::number(value, 'g', 15);
 }
@@ -191,7 +191,7 @@ ProductEditorState loadProductIntoEditor(const Product &product)
     state.description = product.description.value_or(QString());
     state.salePrice = decimalText(product.price);
     state.costPrice = optionalDecimal(product.costPrice);
-    state.stock = quantityText(product.stock);
+    state.stock = stockFieldText(product.stock);
     state.loadedStock = state.stock;
     state.minStock = optionalQuantity(product.minStock);
     state.barcode = product.barcode;
@@ -226,7 +226,7 @@ ProductEditorState loadProductIntoEditor(const Product &product)
             row.name = row.storedName = variant.name;
             row.sku = row.storedSku = variant.sku;
             row.loadedSku = variant.sku;
-            row.stock = row.loadedStock = quantityText(variant.stock);
+            row.stock = row.loadedStock = stockFieldText(variant.stock);
             row.minStock = optionalQuantity(variant.minStock);
             row.price = variantPriceText(variant.price);
             row.attributePairs = variant.attributePairs.value_or(QStringList());
@@ -314,7 +314,7 @@ std::variant<Product, FormRefusal> saveProductForm(ProductEditorState &state, Ca
     if (state.givenProduct && !target.wooCommerceId.value_or(QString()).isEmpty())
         state.givenProduct->wooCommerceId = target.wooCommerceId;
     // What is stored now is what the form shows: a later save compares against it.
-    state.stock = state.loadedStock = quantityText(target.stock);
+    state.stock = state.loadedStock = stockFieldText(target.stock);
     for (VariantRow &row : state.variantRows) {
         row.loadedSku = row.sku.trimmed();
         row.loadedStock = row.stock;

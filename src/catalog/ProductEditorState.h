@@ -94,7 +94,7 @@ struct ProductEditorState
 // The texts of a stored number: "1500.0" for a whole price, cost or weight.
 QString decimalText(double value);
 // "7" for a whole stock, else the decimal text.
-QString quantityText(double value);
+QString stockFieldText(double value);
 
 // The form of a new product, or filled from the given one.
 ProductEditorState productEditorDefaults();

@@ -20,3 +20,12 @@ Query<Supplier> sortSuppliersByBalanceDesc(Query<Supplier> query)
     query.orderBy(QStringLiteral("balance"), SortDirection::Descending);
     return query;
 }
+
+QStringList liveSupplierNames(Database &db)
+{
+    QStringList names;
+    for (const Supplier &supplier :
+         filterSuppliersNotDeleted(supplierCollection(db).query()).onlyProperties({QStringLiteral("name")}).all())
+        names.append(supplier.name);
+    return names;
+}

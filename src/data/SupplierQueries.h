@@ -7,6 +7,8 @@
 Collection<Supplier> supplierCollection(Database &db);
 
 Query<Supplier> filterSuppliersNotDeleted(Query<Supplier> query);
+// The names of the suppliers not deleted, as stored.
+QStringList liveSupplierNames(Database &db);
 Query<Supplier> filterSuppliersNotSynced(Query<Supplier> query);
 // Largest balance first.
 Query<Supplier> sortSuppliersByBalanceDesc(Query<Supplier> query);

@@ -1,0 +1,998 @@
+#include "ProductEditorScreen.h"
+
+#include "CatalogRights.h"
+#include "CatalogState.h"
+#include "MarketplaceChannel.h"
+#include "ProductAiTexts.h"
+#include "ProductCategories.h"
+#include "ProductEditorDialogs.h"
+#include "ProductImages.h"
+#include "ProductVat.h"
+#include "VariantTable.h"
+#include "WebStoreChannel.h"
+
+#include "app/PermissionSet.h"
+#include "app/ShellState.h"
+#include "data/ProductQueries.h"
+#include "data/ProductStock.h"
+#include "data/SupplierQueries.h"
+#include "ui/FileDialogs.h"
+#include "ui/LinkOpener.h"
+#include "ui/ScreenGuideButton.h"
+#include "ui/SnackBar.h"
+#include "ui/TopBar.h"
+#include "ui/WhatsAppLink.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDebug>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNarrowBelow = 600;
+
+QStringList sortedNames(const QStringList &names)
+{
+    QSet<QString> seen;
+    for (const QString &name : names)
+        if (!name.trimmed().isEmpty())
+            seen.insert(name.trimmed());
+    QStringList sorted(seen.begin(), seen.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+QStringList itemNames(TaxonomyListState &items)
+{
+    QStringList names;
+    for (const TaxonomyItem &item : items.value())
+        names.append(item.name);
+    return names;
+}
+
+QFrame *card(const QString &title, QVBoxLayout *&body)
+{
+    auto *frame = new QFrame;
+    frame->setFrameShape(QFrame::StyledPanel);
+    body = new QVBoxLayout(frame);
+    auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()));
+    body->addWidget(heading);
+    return frame;
+}
+
+QLineEdit *field(const QString &label, const QString &value, const QString &name,
+                 const std::function<void(const QString &)> &write)
+{
+    auto *edit = new QLineEdit(value);
+    edit->setPlaceholderText(label);
+    edit->setToolTip(label);
+    edit->setObjectName(name);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, write);
+    return edit;
+}
+
+void suggest(QLineEdit *edit, const QStringList &names)
+{
+    auto *completer = new QCompleter(names, edit);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    edit->setCompleter(completer);
+}
+
+void clearLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+QString withoutExceptionPrefix(QString text)
+{
+    return text.startsWith(QLatin1String("Exception: ")) ? text.mid(11) : text;
+}
+
+// Shows a shop description as data: basic HTML, nothing loaded from outside, no link followed.
+class DescriptionPreview final : public QTextBrowser
+{
+public:
+    DescriptionPreview()
+    {
+        setOpenLinks(false);
+        setOpenExternalLinks(false);
+    }
+    QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+
+QWidget *descriptionEditor(const QString &label, QString &text, bool &codeMode, const QString &name)
+{
+    auto *box = new QFrame;
+    box->setFrameShape(QFrame::StyledPanel);
+    box->setObjectName(name);
+    auto *layout = new QVBoxLayout(box);
+    auto *head = new QHBoxLayout;
+    head->addWidget(new QLabel(label), 1);
+    auto *toggle = new QPushButton;
+    toggle->setFlat(true);
+    toggle->setObjectName(name + QStringLiteral("Mode"));
+    head->addWidget(toggle);
+    layout->addLayout(head);
+    auto *preview = new DescriptionPreview;
+    preview->setObjectName(name + QStringLiteral("Preview"));
+    preview->setMaximumHeight(120);
+    auto *code = new QPlainTextEdit(text);
+    code->setObjectName(name + QStringLiteral("Code"));
+    code->setMaximumHeight(120);
+    layout->addWidget(preview);
+    layout->addWidget(code);
+    auto show = [=, &text, &codeMode] {
+        toggle->setText(codeMode ? QStringLiteral("👁 Vista Previa") : QStringLiteral("✎ Editar Código"));
+        code->setVisible(codeMode);
+        preview->setVisible(!codeMode);
+        if (text.trimmed().isEmpty())
+            preview->setHtml(QStringLiteral("<i>Sin descripción</i>"));
+        else
+            preview->setHtml(text);
+    };
+    QObject::connect(code, &QPlainTextEdit::textChanged, box, [code, &text] { text = code->toPlainText(); });
+    QObject::connect(toggle, &QPushButton::clicked, box, [show, &codeMode] {
+        codeMode = !codeMode;
+        show();
+    });
+    show();
+    return box;
+}
+
+QLabel *chip(const QString &text, QWidget *parent = nullptr)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("border: 1px solid palette(mid); border-radius: 10px; padding: 2px 8px;"));
+    return label;
+}
+
+// The background pushes after a save: they hold copies only, so they may outlive the editor.
+QCoro::Task<> pushProductAfterSave(Product product, LiveProducts *live)
+{
+    if (product.syncWithWooCommerce) {
+        if (WebStoreChannel *store = WebStoreChannel::installed()) {
+            try {
+                co_await store->pushProductToWoo(product, false);
+                live->invalidate();
+            } catch (const std::exception &error) {
+                qDebug().noquote() << "Background sync to Woo failed: " + QString::fromUtf8(error.what());
+            }
+        }
+    }
+    MarketplaceChannel *market = MarketplaceChannel::installed();
+    if (!market || product.syncId.value_or(QString()).isEmpty())
+        co_return;
+    try {
+        co_await market->updateMeliItem(product.price, *product.syncId, int(effectiveStock(product)));
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Background push to MELI failed: " + QString::fromUtf8(error.what());
+    }
+}
+
+} // namespace
+
+ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Product> product, QWidget *parent)
+    : QWidget(parent),
+      m_catalog(catalog),
+      m_state(product ? loadProductIntoEditor(*product) : productEditorDefaults()),
+      m_variants(new VariantTableModel(m_state, this))
+{
+    setProperty("page", true);
+    setObjectName(QStringLiteral("productEditor"));
+    // The stored record: its channel flags and shop id may have changed since the list was read.
+    if (product && product->id != kAutoId)
+        if (const std::optional<Product> stored = productCollection(catalog.database()).get(product->id)) {
+            m_state.editedProduct = *stored;
+            m_state.syncWithNativeStore = stored->syncWithNativeStore;
+            m_state.syncWithWooCommerce = stored->syncWithWooCommerce;
+            if (!stored->wooCommerceId.value_or(QString()).isEmpty())
+                m_state.givenProduct->wooCommerceId = stored->wooCommerceId;
+        }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new TopBar(product ? QStringLiteral("Editar Producto: ") + product->name
+                                   : QStringLiteral("Agregar Nuevo Producto"));
+    if (product) {
+        auto *share = new QToolButton;
+        share->setObjectName(QStringLiteral("productShare"));
+        share->setText(QStringLiteral("⇪"));
+        share->setToolTip(QStringLiteral("Compartir por WhatsApp"));
+        share->setStyleSheet(QStringLiteral("color: #25D366; font-weight: bold;"));
+        connect(share, &QToolButton::clicked, this, &ProductEditorScreen::shareProductByWhatsApp);
+        bar->addActionWidget(share);
+    } else {
+        bar->addActionWidget(new ScreenGuideButton(
+            {QStringLiteral("productName"), QStringLiteral("productPrices"), QStringLiteral("productMainImage"),
+             QStringLiteral("productSave")}));
+    }
+    layout->addWidget(bar);
+
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    auto *form = new QWidget;
+    auto *column = new QVBoxLayout(form);
+    const Suggestions lists = suggestions();
+    column->addWidget(new QLabel(QStringLiteral("<h3>Datos Básicos</h3>")));
+    column->addWidget(buildBasicBlock(lists));
+    column->addWidget(buildCategoriesCard(lists));
+    auto *brandRow = new QHBoxLayout;
+    QLineEdit *brand = field(QStringLiteral("Marca"), m_state.brand, QStringLiteral("productBrand"),
+                             [this](const QString &t) { m_state.brand = t; });
+    suggest(brand, lists.brands);
+    QLineEdit *supplier = field(QStringLiteral("Proveedor Principal"), m_state.supplier,
+                                QStringLiteral("productSupplier"), [this](const QString &t) { m_state.supplier = t; });
+    suggest(supplier, lists.suppliers);
+    brandRow->addWidget(brand);
+    brandRow->addWidget(supplier);
+    column->addLayout(brandRow);
+    column->addWidget(buildVariantsCard());
+    column->addWidget(new QLabel(QStringLiteral("<h3>Datos de Envío y Atributos</h3>")));
+    auto *shipping = new QHBoxLayout;
+    shipping->addWidget(field(QStringLiteral("Peso de Envío en Kg (Logística)"), m_state.weight,
+                              QStringLiteral("productWeight"), [this](const QString &t) { m_state.weight = t; }));
+    shipping->addWidget(field(QStringLiteral("Dimensiones (ej. 10x15x20 cm)"), m_state.dimensions,
+                              QStringLiteral("productDimensions"), [this](const QString &t) { m_state.dimensions = t; }));
+    column->addLayout(shipping);
+    QLineEdit *attributes = field(QStringLiteral("Atributos (Separar por comas)"), m_state.attributes,
+                                  QStringLiteral("productAttributes"), [this](const QString &t) { m_state.attributes = t; });
+    suggest(attributes, lists.attributes);
+    column->addWidget(attributes);
+    column->addWidget(buildTagsCard(lists));
+    column->addWidget(new QLabel(QStringLiteral("<h3>Descripciones del Producto (Web y Catálogo)</h3>")));
+    column->addWidget(buildDescriptions());
+    column->addWidget(buildChannelsCard());
+    auto *save = new QPushButton(product ? QStringLiteral("Actualizar Producto") : QStringLiteral("Guardar Producto"));
+    save->setObjectName(QStringLiteral("productSave"));
+    save->setMinimumHeight(44);
+    save->setStyleSheet(product ? QStringLiteral("background: #EF6C00; color: white; font-weight: bold;")
+                                : QStringLiteral("font-weight: bold;"));
+    connect(save, &QPushButton::clicked, this, &ProductEditorScreen::saveProductAndClose);
+    column->addWidget(save);
+    scroll->setWidget(form);
+    layout->addWidget(scroll, 1);
+
+    refreshVat();
+    refreshChips();
+    refreshImages();
+    refreshVariants();
+    refreshChannels();
+    if (product && !product->syncId.value_or(QString()).isEmpty())
+        QCoro::connect(loadMeliPublication(), this, [] {});
+}
+
+ProductEditorScreen::Suggestions ProductEditorScreen::suggestions() const
+{
+    Suggestions lists;
+    QStringList priceLists, categories, brands, attributes, suppliers, tags;
+    for (const Product &product : m_catalog.liveProducts().value()) {
+        for (const PriceTier &tier : product.customPrices.value_or(QList<PriceTier>()))
+            priceLists.append(tier.name.value_or(QString()));
+        categories += productCategories(product);
+        brands.append(product.brand.value_or(QString()));
+        attributes += product.attributes.value_or(QStringList());
+        suppliers.append(product.supplierName.value_or(QString()));
+        tags += product.tags.value_or(QStringList());
+    }
+    lists.priceLists = sortedNames(priceLists);
+    lists.categories = sortedNames(categories + itemNames(m_catalog.categoryItems()));
+    lists.brands = sortedNames(brands + itemNames(m_catalog.brandItems()));
+    lists.attributes = sortedNames(attributes + itemNames(m_catalog.attributeItems()));
+    lists.suppliers = sortedNames(suppliers + liveSupplierNames(m_catalog.database()));
+    lists.tags = sortedNames(tags + itemNames(m_catalog.tagItems()));
+    return lists;
+}
+
+QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)
+{
+    auto *block = new QWidget;
+    auto *row = new QBoxLayout(width() > 0 && width() < kNarrowBelow ? QBoxLayout::TopToBottom
+                                                                      : QBoxLayout::LeftToRight, block);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *fields = new QVBoxLayout;
+    auto *names = new QHBoxLayout;
+    names->addWidget(field(QStringLiteral("Nombre del Producto *"), m_state.name, QStringLiteral("productName"),
+                           [this](const QString &t) { m_state.name = t; }), 3);
+    names->addWidget(field(QStringLiteral("Código de Barras / SKU (Opcional)"), m_state.barcode,
+                           QStringLiteral("productBarcode"), [this](const QString &t) { m_state.barcode = t; }), 2);
+    fields->addLayout(names);
+    auto *prices = new QWidget;
+    prices->setObjectName(QStringLiteral("productPrices"));
+    auto *priceRow = new QHBoxLayout(prices);
+    priceRow->setContentsMargins(0, 0, 0, 0);
+    m_salePriceField = field(QStringLiteral("Precio Venta *  $"), m_state.salePrice, QStringLiteral("productPrice"),
+                             [this](const QString &t) { setSalePrice(t); });
+    priceRow->addWidget(m_salePriceField);
+    if (m_catalog.products().permissions().hasPermission(QStringLiteral("inventory.cost")))
+        priceRow->addWidget(field(QStringLiteral("Precio Costo  $"), m_state.costPrice, QStringLiteral("productCost"),
+                                  [this](const QString &t) { m_state.costPrice = t; }));
+    fields->addWidget(prices);
+    fields->addWidget(buildPriceLists(lists));
+    fields->addWidget(buildVatCard());
+    auto *stockRow = new QHBoxLayout;
+    m_stockField = field(QStringLiteral("Stock Actual *"), m_state.stock, QStringLiteral("productStock"),
+                         [this](const QString &t) { m_state.stock = t; });
+    stockRow->addWidget(m_stockField);
+    auto *unit = new QComboBox;
+    unit->setObjectName(QStringLiteral("productUnit"));
+    unit->setToolTip(QStringLiteral("Medida"));
+    unit->addItems(m_state.unitChoices);
+    unit->setCurrentText(m_state.unitOfMeasure);
+    connect(unit, &QComboBox::currentTextChanged, this, [this](const QString &t) { m_state.unitOfMeasure = t; });
+    stockRow->addWidget(unit);
+    stockRow->addWidget(field(QStringLiteral("Stock Mínimo (Alerta)"), m_state.minStock, QStringLiteral("productMinStock"),
+                              [this](const QString &t) { m_state.minStock = t; }));
+    fields->addLayout(stockRow);
+    row->addLayout(fields, 2);
+    row->addWidget(buildImagesCard(), 1);
+    return block;
+}
+
+QWidget *ProductEditorScreen::buildPriceLists(const Suggestions &lists)
+{
+    QVBoxLayout *body = nullptr;
+    QFrame *frame = card(QStringLiteral("Listas de Precios Adicionales"), body);
+    frame->setObjectName(QStringLiteral("productPriceLists"));
+    body->addWidget(new QLabel(QStringLiteral("Escribe para buscar o crear una nueva lista de precios (Ej: Mayorista).")));
+    auto *rows = new QVBoxLayout;
+    body->addLayout(rows);
+    const QStringList names = lists.priceLists;
+    auto rebuild = std::make_shared<std::function<void()>>();
+    *rebuild = [this, rows, names, weak = std::weak_ptr(rebuild)] {
+        clearLayout(rows);
+        for (int i = 0; i < m_state.priceListRows.size(); ++i) {
+            auto *line = new QWidget;
+            auto *h = new QHBoxLayout(line);
+            h->setContentsMargins(0, 0, 0, 0);
+            QLineEdit *name = field(QStringLiteral("Nombre de la lista (Ej: Mayorista)"), m_state.priceListRows[i].name,
+                                    QStringLiteral("priceListName"),
+                                    [this, i](const QString &t) { m_state.priceListRows[i].name = t; });
+            suggest(name, names);
+            h->addWidget(name, 2);
+            h->addWidget(field(QStringLiteral("Precio $"), m_state.priceListRows[i].price, QStringLiteral("priceListPrice"),
+                               [this, i](const QString &t) { m_state.priceListRows[i].price = t; }), 1);
+            auto *remove = new QPushButton(QStringLiteral("✕"));
+            remove->setStyleSheet(QStringLiteral("color: #D32F2F;"));
+            connect(remove, &QPushButton::clicked, this, [this, i, weak] {
+                m_state.priceListRows.removeAt(i);
+                if (auto again = weak.lock())
+                    QMetaObject::invokeMethod(this, [again] { (*again)(); }, Qt::QueuedConnection);
+            });
+            h->addWidget(remove);
+            rows->addWidget(line);
+        }
+    };
+    (*rebuild)();
+    auto *add = new QPushButton(QStringLiteral("+ Agregar Otra Lista de Precio"));
+    add->setObjectName(QStringLiteral("priceListAdd"));
+    connect(add, &QPushButton::clicked, this, [this, rebuild] {
+        m_state.priceListRows.append(PriceListRow());
+        (*rebuild)();
+    });
+    body->addWidget(add);
+    return frame;
+}
+
+QWidget *ProductEditorScreen::buildVatCard()
+{
+    QVBoxLayout *body = nullptr;
+    QFrame *frame = card(QStringLiteral("Impuestos y Alícuota de IVA"), body);
+    frame->setObjectName(QStringLiteral("productVatCard"));
+    m_vatChoice = new QComboBox;
+    m_vatChoice->setObjectName(QStringLiteral("productVat"));
+    m_vatChoice->setToolTip(QStringLiteral("Alícuota de IVA"));
+    for (double rate : m_state.vatChoices)
+        m_vatChoice->addItem(vatChoiceLabel(rate), rate);
+    m_vatChoice->setCurrentIndex(std::max(0, int(m_state.vatChoices.indexOf(m_state.vatRate))));
+    connect(m_vatChoice, &QComboBox::activated, this,
+            [this](int index) { setVatRate(m_vatChoice->itemData(index).toDouble()); });
+    body->addWidget(m_vatChoice);
+    m_vatBox = new QLabel;
+    m_vatBox->setObjectName(QStringLiteral("productVatBox"));
+    body->addWidget(m_vatBox);
+    return frame;
+}
+
+void ProductEditorScreen::setSalePrice(const QString &text)
+{
+    m_state.salePrice = text;
+    refreshVat();
+}
+
+void ProductEditorScreen::setVatRate(double rate)
+{
+    m_state.vatRate = rate;
+    refreshVat();
+}
+
+void ProductEditorScreen::refreshVat()
+{
+    const VatBreakdown split = vatBreakdown(m_state.salePrice, m_state.vatRate);
+    if (split.finalPrice <= 0) {
+        m_vatBox->clear();
+        return;
+    }
+    const QString vatColour = m_state.vatRate != 0 ? QStringLiteral("#1565C0") : QStringLiteral("grey");
+    m_vatBox->setText(QStringLiteral("<table width='100%'><tr><td><b>Precio Final (con IVA)</b></td><td align='right'><b>$ %1</b></td></tr>"
+                                     "<tr><td>Neto Gravado (sin IVA)</td><td align='right'>$ %2</td></tr>"
+                                     "<tr><td>%3</td><td align='right' style='color:%5'>$ %4</td></tr></table>")
+                          .arg(QString::number(split.finalPrice, 'f', 2), QString::number(split.net, 'f', 2),
+                               vatLineLabel(m_state.vatRate), QString::number(split.vat, 'f', 2), vatColour));
+}
+
+QWidget *ProductEditorScreen::buildImagesCard()
+{
+    QVBoxLayout *body = nullptr;
+    QFrame *frame = card(QStringLiteral("Imágenes"), body);
+    auto *main = new QPushButton(QStringLiteral("Foto principal"));
+    main->setObjectName(QStringLiteral("productMainImage"));
+    connect(main, &QPushButton::clicked, this, &ProductEditorScreen::pickMainImage);
+    auto *gallery = new QPushButton(QStringLiteral("+ Galería"));
+    gallery->setObjectName(QStringLiteral("productGalleryAdd"));
+    connect(gallery, &QPushButton::clicked, this, &ProductEditorScreen::addGalleryImages);
+    body->addWidget(main);
+    m_imageRow = new QHBoxLayout;
+    body->addLayout(m_imageRow);
+    body->addWidget(gallery);
+    body->addStretch();
+    return frame;
+}
+
+void ProductEditorScreen::refreshImages()
+{
+    clearLayout(m_imageRow);
+    QStringList paths = m_state.galleryImagePaths;
+    if (m_state.mainImagePath)
+        paths.prepend(*m_state.mainImagePath);
+    for (const QString &path : paths) {
+        auto *picture = new QLabel;
+        picture->setFixedSize(64, 64);
+        picture->setPixmap(QPixmap(path).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_imageRow->addWidget(picture);
+    }
+    m_imageRow->addStretch();
+}
+
+void ProductEditorScreen::pickMainImage()
+{
+    const std::optional<QString> file =
+        FileDialogs::instance().openFile(this, QStringLiteral("Foto principal"), QString(), imageFileFilter());
+    if (!file)
+        return;
+    const QString prefix = m_state.barcode.isEmpty() ? QStringLiteral("prod") : m_state.barcode;
+    if (const std::optional<QString> copy = saveImageLocally(*file, prefix)) {
+        m_state.mainImagePath = copy;
+        refreshImages();
+    }
+}
+
+void ProductEditorScreen::addGalleryImages()
+{
+    const std::optional<QString> file =
+        FileDialogs::instance().openFile(this, QStringLiteral("Galería"), QString(), imageFileFilter());
+    if (!file)
+        return;
+    if (const std::optional<QString> copy = saveImageLocally(*file, QStringLiteral("gal_") + m_state.barcode)) {
+        m_state.galleryImagePaths.append(*copy);
+        refreshImages();
+    }
+}
+
+QWidget *ProductEditorScreen::buildCategoriesCard(const Suggestions &lists)
+{
+    QVBoxLayout *body = nullptr;
+    QFrame *frame = card(QStringLiteral("Categorías"), body);
+    frame->setObjectName(QStringLiteral("productCategories"));
+    auto *add = new QLineEdit;
+    add->setObjectName(QStringLiteral("categoryInput"));
+    add->setPlaceholderText(QStringLiteral("Buscar o crear categoría..."));
+    suggest(add, lists.categories);
+    connect(add, &QLineEdit::returnPressed, this, [this, add] {
+        addCategory(add->text());
+        add->clear();
+    });
+    body->addWidget(add);
+    m_categoryChips = new QHBoxLayout;
+    body->addLayout(m_categoryChips);
+    return frame;
+}
+
+void ProductEditorScreen::addCategory(const QString &name)
+{
+    const std::optional<QString> chosen = confirmSimilarTaxonomy(
+        m_catalog.taxonomy(), QStringLiteral("category"), name, QStringLiteral("Categoría"), similarNameAsker(this));
+    if (!chosen || chosen->isEmpty())
+        return;
+    m_state.selectedCategories = normalizeNameList(m_state.selectedCategories + QStringList{*chosen});
+    refreshChips();
+}
+
+QWidget *ProductEditorScreen::buildTagsCard(const Suggestions &lists)
+{
+    QVBoxLayout *body = nullptr;
+    QFrame *frame = card(QStringLiteral("Etiquetas / Tags"), body);
+    frame->setObjectName(QStringLiteral("productTags"));
+    auto *row = new QHBoxLayout;
+    auto *input = new QLineEdit;
+    input->setObjectName(QStringLiteral("tagInput"));
+    input->setPlaceholderText(QStringLiteral("Buscar o crear etiqueta..."));
+    suggest(input, lists.tags);
+    auto *add = new QPushButton(QStringLiteral("+ Añadir Etiqueta"));
+    auto addTyped = [this, input] {
+        addTag(input->text());
+        input->clear();
+    };
+    connect(input, &QLineEdit::returnPressed, this, addTyped);
+    connect(add, &QPushButton::clicked, this, addTyped);
+    row->addWidget(input, 1);
+    row->addWidget(add);
+    body->addLayout(row);
+    m_tagChips = new QHBoxLayout;
+    body->addLayout(m_tagChips);
+    return frame;
+}
+
+void ProductEditorScreen::addTag(const QString &name)
+{
+    const QString tag = name.trimmed();
+    if (tag.isEmpty() || m_state.selectedTags.contains(tag))
+        return;
+    m_state.selectedTags.append(tag);
+    refreshChips();
+}
+
+void ProductEditorScreen::refreshChips()
+{
+    clearLayout(m_categoryChips);
+    for (int i = 0; i < m_state.selectedCategories.size(); ++i) {
+        auto *button = new QPushButton((i == 0 ? QStringLiteral("★ ") : QString()) + m_state.selectedCategories.at(i)
+                                       + QStringLiteral("  ✕"));
+        button->setFlat(true);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            m_state.selectedCategories.removeAt(i);
+            QMetaObject::invokeMethod(this, [this] { refreshChips(); }, Qt::QueuedConnection);
+        });
+        m_categoryChips->addWidget(button);
+    }
+    m_categoryChips->addStretch();
+    clearLayout(m_tagChips);
+    if (m_state.selectedTags.isEmpty()) {
+        auto *none = new QLabel(QStringLiteral("Sin etiquetas asignadas. Haz clic en \"Añadir Etiqueta\" para seleccionar "
+                                               "o crear etiquetas (ej: Oferta, Destacado, Vegano)."));
+        none->setObjectName(QStringLiteral("tagsEmpty"));
+        none->setWordWrap(true);
+        m_tagChips->addWidget(none);
+    }
+    for (int i = 0; i < m_state.selectedTags.size(); ++i) {
+        auto *button = new QPushButton(m_state.selectedTags.at(i) + QStringLiteral("  ✕"));
+        button->setFlat(true);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            m_state.selectedTags.removeAt(i);
+            QMetaObject::invokeMethod(this, [this] { refreshChips(); }, Qt::QueuedConnection);
+        });
+        m_tagChips->addWidget(button);
+    }
+    m_tagChips->addStretch();
+}
+
+QWidget *ProductEditorScreen::buildVariantsCard()
+{
+    QVBoxLayout *body = nullptr;
+    QFrame *frame = card(QStringLiteral("Variaciones del Producto"), body);
+    auto *toggle = new QCheckBox(QStringLiteral("Activar variaciones"));
+    toggle->setObjectName(QStringLiteral("variantsSwitch"));
+    toggle->setChecked(m_state.hasVariants);
+    connect(toggle, &QCheckBox::toggled, this, &ProductEditorScreen::setHasVariants);
+    body->addWidget(toggle);
+    m_variantEditor = new QWidget;
+    auto *editor = new QVBoxLayout(m_variantEditor);
+    editor->setContentsMargins(0, 0, 0, 0);
+    editor->addWidget(new QLabel(QStringLiteral("Ejes de atributos (Opcional para autogenerar):")));
+    auto *axes = new QVBoxLayout;
+    editor->addLayout(axes);
+    auto rebuildAxes = std::make_shared<std::function<void()>>();
+    *rebuildAxes = [this, axes] {
+        clearLayout(axes);
+        for (int i = 0; i < m_state.attributeAxes.size(); ++i) {
+            auto *line = new QWidget;
+            auto *h = new QHBoxLayout(line);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(field(QStringLiteral("Atributo (ej: Color)"), m_state.attributeAxes[i].name, QStringLiteral("axisName"),
+                               [this, i](const QString &t) { m_state.attributeAxes[i].name = t; }), 2);
+            h->addWidget(field(QStringLiteral("Valores separados por coma"), m_state.attributeAxes[i].values.join(QStringLiteral(", ")),
+                               QStringLiteral("axisValues"),
+                               [this, i](const QString &t) { m_state.attributeAxes[i].values = splitValues(t); }), 3);
+            axes->addWidget(line);
+        }
+    };
+    (*rebuildAxes)();
+    auto *buttons = new QHBoxLayout;
+    auto *addAxis = new QPushButton(QStringLiteral("Agregar atributo"));
+    connect(addAxis, &QPushButton::clicked, this, [this, rebuildAxes] {
+        m_state.attributeAxes.append(VariantAxis());
+        (*rebuildAxes)();
+    });
+    auto *generate = new QPushButton(QStringLiteral("Generar combinaciones"));
+    generate->setObjectName(QStringLiteral("variantsGenerate"));
+    connect(generate, &QPushButton::clicked, this, [this] {
+        m_variants->generateCombinations();
+        refreshVariants();
+    });
+    auto *manual = new QPushButton(QStringLiteral("+ Variante Manual"));
+    connect(manual, &QPushButton::clicked, this, [this] {
+        m_variants->addManualVariant();
+        refreshVariants();
+    });
+    buttons->addWidget(addAxis);
+    buttons->addWidget(generate);
+    buttons->addWidget(manual);
+    buttons->addStretch();
+    editor->addLayout(buttons);
+    m_variantTable = new QTableView;
+    m_variantTable->setObjectName(QStringLiteral("variantTable"));
+    m_variantTable->setModel(m_variants);
+    m_variantTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_variantTable->setMinimumHeight(160);
+    editor->addWidget(m_variantTable);
+    m_variantFooter = new QLabel;
+    editor->addWidget(m_variantFooter);
+    connect(m_variants, &QAbstractItemModel::dataChanged, this, [this] { refreshVariants(); });
+    body->addWidget(m_variantEditor);
+    auto *off = new QLabel(QStringLiteral("Activá para gestionar tallas, colores u otras variaciones con SKU, precio y stock individual."));
+    off->setWordWrap(true);
+    connect(toggle, &QCheckBox::toggled, off, &QLabel::setHidden);
+    off->setHidden(m_state.hasVariants);
+    body->addWidget(off);
+    return frame;
+}
+
+void ProductEditorScreen::setHasVariants(bool on)
+{
+    m_state.hasVariants = on;
+    if (!on) {
+        m_variants->clear();
+        m_state.attributeAxes.clear();
+    }
+    refreshVariants();
+}
+
+void ProductEditorScreen::refreshVariants()
+{
+    m_variantEditor->setVisible(m_state.hasVariants);
+    m_variantTable->setVisible(!m_state.variantRows.isEmpty());
+    m_variantFooter->setText(m_variants->footer());
+    m_variantFooter->setVisible(!m_state.variantRows.isEmpty());
+}
+
+QWidget *ProductEditorScreen::buildDescriptions()
+{
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(descriptionEditor(QStringLiteral("Descripción Corta (SEO / Listados)"), m_state.shortDescription,
+                                        m_state.shortCodeMode, QStringLiteral("shortDescription")));
+    layout->addWidget(descriptionEditor(QStringLiteral("Descripción Larga (HTML básico para web)"), m_state.description,
+                                        m_state.longCodeMode, QStringLiteral("longDescription")));
+    auto *ai = new QPushButton(QStringLiteral("✨ Generar con IA"));
+    ai->setObjectName(QStringLiteral("productAi"));
+    ai->setEnabled(ProductAiTexts::installed() != nullptr);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ai);
+    layout->addLayout(row);
+    return box;
+}
+
+QWidget *ProductEditorScreen::buildChannelsCard()
+{
+    QVBoxLayout *body = nullptr;
+    QFrame *frame = card(QStringLiteral("Canales de venta y Sincronización"), body);
+    frame->setObjectName(QStringLiteral("productChannels"));
+    auto *intro = new QLabel(QStringLiteral("Elegí en qué tiendas querés publicar o sincronizar este producto al guardarlo. "
+                                            "Si todavía está incompleto (por ejemplo, sin descripción), desmarcá la casilla "
+                                            "para no subirlo incompleto."));
+    intro->setWordWrap(true);
+    body->addWidget(intro);
+    auto addSwitch = [&](const QString &title, bool &flag, const char *name) {
+        auto *box = new QCheckBox(title);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setChecked(flag);
+        connect(box, &QCheckBox::toggled, this, [this, &flag](bool on) {
+            flag = on;
+            refreshChannels();
+        });
+        body->addWidget(box);
+    };
+    addSwitch(QStringLiteral("Sincronizar con Tienda Nativa (Vendrix)"), m_state.syncWithNativeStore, "channelNative");
+    addSwitch(QStringLiteral("Sincronizar con WooCommerce"), m_state.syncWithWooCommerce, "channelWoo");
+    m_descriptionWarning = new QLabel(QStringLiteral("Este producto aún no tiene descripción. Si no querés publicarlo "
+                                                     "incompleto en la web, generá la descripción con IA o desmarcá las "
+                                                     "casillas de arriba hasta completarlo."));
+    m_descriptionWarning->setObjectName(QStringLiteral("channelWarning"));
+    m_descriptionWarning->setWordWrap(true);
+    m_descriptionWarning->setStyleSheet(QStringLiteral("background: rgba(255,193,7,0.2); color: #8D6E00; padding: 8px; border-radius: 6px;"));
+    body->addWidget(m_descriptionWarning);
+    auto line = [&](const QString &title, QLabel *&status, const QString &action, auto run) {
+        auto *h = new QHBoxLayout;
+        auto *name = new QLabel(title);
+        name->setFixedWidth(120);
+        status = new QLabel;
+        auto *button = new QPushButton(action);
+        connect(button, &QPushButton::clicked, this, [this, run] { QCoro::connect((this->*run)(), this, [] {}); });
+        h->addWidget(name);
+        h->addWidget(status, 1);
+        h->addWidget(button);
+        body->addLayout(h);
+        return button;
+    };
+    QLabel *native = nullptr;
+    m_channelButtons.append(line(QStringLiteral("Tienda Nativa"), native, QStringLiteral("Sincronizar ahora"),
+                                 &ProductEditorScreen::syncNativeStoreFromEditor));
+    native->setObjectName(QStringLiteral("nativeStatus"));
+    m_channelButtons.append(line(QStringLiteral("WooCommerce"), m_wooStatus, QStringLiteral("Publicar"),
+                                 &ProductEditorScreen::syncWooFromEditor));
+    if (hasPermission(QStringLiteral("marketplace.view")) || m_catalog.products().permissions().hasPermission(QStringLiteral("marketplace.view"))) {
+        m_meliButtons.append(line(QStringLiteral("Mercado Libre"), m_meliStatus, QStringLiteral("Publicar"),
+                                  &ProductEditorScreen::publishToMeliFromEditor));
+        m_meliStatus->setObjectName(QStringLiteral("meliStatus"));
+    }
+    return frame;
+}
+
+void ProductEditorScreen::refreshChannels()
+{
+    const bool noDescription = m_state.shortDescription.trimmed().isEmpty() && m_state.description.trimmed().isEmpty();
+    m_descriptionWarning->setVisible(noDescription && (m_state.syncWithNativeStore || m_state.syncWithWooCommerce));
+    const Product shown = m_state.editedProduct.value_or(m_state.givenProduct.value_or(Product()));
+    const QString wooId = shown.wooCommerceId.value_or(QString());
+    m_wooStatus->setText(!wooId.isEmpty() ? QStringLiteral("Vinculado (#") + wooId + QLatin1Char(')')
+                         : m_state.syncWithWooCommerce ? QStringLiteral("No vinculado")
+                                                       : QStringLiteral("Omitido"));
+    for (QPushButton *button : std::as_const(m_channelButtons))
+        button->setEnabled(!m_state.channelBusy && WebStoreChannel::installed());
+    if (m_meliStatus) {
+        const bool published = m_state.meliPublication
+                               && m_state.meliPublication->value(QStringLiteral("ml_status")).toString() != QLatin1String("CLOSED");
+        m_meliStatus->setText(published ? QStringLiteral("Publicado") : QStringLiteral("No publicado"));
+        for (QPushButton *button : std::as_const(m_meliButtons)) {
+            button->setText(published ? QStringLiteral("Actualizar") : QStringLiteral("Publicar"));
+            button->setEnabled(!m_state.channelBusy && MarketplaceChannel::installed()
+                               && m_catalog.products().permissions().hasPermission(QStringLiteral("marketplace.manage")));
+        }
+    }
+}
+
+bool ProductEditorScreen::saveForChannel()
+{
+    try {
+        const auto saved = saveProductForm(m_state, m_catalog, false, {});
+        if (const auto *refusal = std::get_if<FormRefusal>(&saved)) {
+            if (!refusal->message.isEmpty())
+                showSnackBar(this, refusal->message, SnackKind::Error);
+            return false;
+        }
+        refreshFieldsFromState();
+        return true;
+    } catch (const std::exception &error) {
+        showSnackBar(this, saveErrorMessage(error), SnackKind::Error);
+        return false;
+    }
+}
+
+void ProductEditorScreen::refreshFieldsFromState()
+{
+    m_stockField->setText(m_state.stock);
+    refreshChannels();
+}
+
+void ProductEditorScreen::saveProductAndClose()
+{
+    try {
+        const auto saved = saveProductForm(m_state, m_catalog, true, similarNameAsker(this));
+        if (const auto *refusal = std::get_if<FormRefusal>(&saved)) {
+            if (!refusal->message.isEmpty())
+                showSnackBar(this, refusal->message, SnackKind::Error);
+            return;
+        }
+        QCoro::connect(pushProductAfterSave(std::get<Product>(saved), &m_catalog.liveProducts()),
+                       &m_catalog.liveProducts(), [] {});
+        showSnackBar(window(), m_state.givenProduct ? QStringLiteral("¡Producto actualizado con éxito!")
+                                                    : QStringLiteral("¡Producto guardado con éxito!"),
+                     SnackKind::Success);
+        Q_EMIT finished();
+    } catch (const std::exception &error) {
+        showSnackBar(this, saveErrorMessage(error), SnackKind::Error);
+    }
+}
+
+void ProductEditorScreen::shareProductByWhatsApp()
+{
+    const std::optional<ShareOptions> options = askShareOptions(this);
+    if (!options)
+        return;
+    const Product stored = m_state.givenProduct.value_or(Product());
+    const ShareSource source{m_state.name, m_state.shortDescription, m_state.salePrice, m_state.barcode,
+                             stored.wooCommerceId.value_or(QString()),
+                             m_catalog.shell().businessProfile().value().wooStoreUrl.value_or(QString())};
+    if (!LinkOpener::instance().open(whatsAppLink(QString(), productShareText(source, *options))))
+        showSnackBar(this, QStringLiteral("No se pudo abrir WhatsApp"), SnackKind::Error);
+}
+
+QCoro::Task<> ProductEditorScreen::syncNativeStoreFromEditor()
+{
+    WebStoreChannel *store = WebStoreChannel::installed();
+    if (m_state.channelBusy || !store)
+        co_return;
+    QPointer<ProductEditorScreen> self(this);
+    m_state.channelBusy = true;
+    refreshChannels();
+    if (saveForChannel()) {
+        const ChannelResult result = co_await store->runCatalogSync();
+        if (!self)
+            co_return;
+        showSnackBar(this, result.message, result.success ? SnackKind::Success : SnackKind::Error);
+    }
+    m_state.channelBusy = false;
+    refreshChannels();
+}
+
+QCoro::Task<> ProductEditorScreen::syncWooFromEditor()
+{
+    WebStoreChannel *store = WebStoreChannel::installed();
+    if (m_state.channelBusy || !store)
+        co_return;
+    QPointer<ProductEditorScreen> self(this);
+    m_state.channelBusy = true;
+    m_state.syncWithWooCommerce = true;
+    refreshChannels();
+    if (saveForChannel()) {
+        QString failure;
+        try {
+            co_await store->pushProductToWoo(*m_state.editedProduct, true);
+        } catch (const std::exception &error) {
+            failure = withoutExceptionPrefix(QString::fromUtf8(error.what()));
+        }
+        if (!self)
+            co_return;
+        if (!failure.isEmpty()) {
+            showSnackBar(this, QStringLiteral("No se pudo sincronizar con WooCommerce: ") + failure, SnackKind::Error,
+                         std::chrono::seconds(5));
+        } else {
+            const std::optional<Product> stored = productCollection(m_catalog.database()).get(m_state.editedProduct->id);
+            const QString id = stored ? stored->wooCommerceId.value_or(QString()) : QString();
+            if (stored)
+                m_state.editedProduct->wooCommerceId = stored->wooCommerceId;
+            if (!id.isEmpty() && m_state.givenProduct)
+                m_state.givenProduct->wooCommerceId = id;
+            m_catalog.liveProducts().invalidate();
+            showSnackBar(this, QStringLiteral("✅ Producto sincronizado con WooCommerce")
+                                   + (id.isEmpty() ? QString() : QStringLiteral(" (ID #") + id + QLatin1Char(')'))
+                                   + QLatin1Char('.'),
+                         SnackKind::Success);
+        }
+    }
+    m_state.channelBusy = false;
+    refreshChannels();
+}
+
+QCoro::Task<> ProductEditorScreen::pushMeliFromEditor()
+{
+    MarketplaceChannel *market = MarketplaceChannel::installed();
+    if (m_state.channelBusy || !market || !m_state.editedProduct
+        || m_state.editedProduct->syncId.value_or(QString()).isEmpty())
+        co_return;
+    QPointer<ProductEditorScreen> self(this);
+    m_state.channelBusy = true;
+    refreshChannels();
+    const Product product = *m_state.editedProduct;
+    QString failure;
+    try {
+        const QVariantMap reply = co_await market->updateMeliItem(product.price, *product.syncId,
+                                                                  int(effectiveStock(product)));
+        if (!reply.value(QStringLiteral("success")).toBool())
+            failure = reply.value(QStringLiteral("error"), QStringLiteral("No se pudo actualizar en MELI")).toString();
+    } catch (const std::exception &error) {
+        failure = withoutExceptionPrefix(QString::fromUtf8(error.what()));
+    }
+    if (!self)
+        co_return;
+    if (failure.isEmpty()) {
+        showSnackBar(this, QStringLiteral("Precio y stock enviados a Mercado Libre."), SnackKind::Success);
+        co_await loadMeliPublication();
+        if (!self)
+            co_return;
+    } else {
+        showSnackBar(this, failure, SnackKind::Error);
+    }
+    m_state.channelBusy = false;
+    refreshChannels();
+}
+
+QCoro::Task<> ProductEditorScreen::publishToMeliFromEditor()
+{
+    MarketplaceChannel *market = MarketplaceChannel::installed();
+    if (m_state.channelBusy || !market)
+        co_return;
+    const bool published = m_state.meliPublication
+                           && m_state.meliPublication->value(QStringLiteral("ml_status")).toString() != QLatin1String("CLOSED");
+    if (published) {
+        co_await pushMeliFromEditor();
+        co_return;
+    }
+    QPointer<ProductEditorScreen> self(this);
+    m_state.channelBusy = true;
+    refreshChannels();
+    if ((m_state.editedProduct && !m_state.editedProduct->syncId.value_or(QString()).isEmpty()) || saveForChannel()) {
+        QStringList publishedIds{m_state.editedProduct->syncId.value_or(QString())};
+        if (m_state.meliPublication)
+            publishedIds.append(m_state.meliPublication->value(QStringLiteral("product_sync_id")).toString());
+        try {
+            const std::optional<QVariantMap> result = co_await market->publish(this, *m_state.editedProduct, publishedIds);
+            if (!self)
+                co_return;
+            if (result && result->value(QStringLiteral("success")).toBool()) {
+                showSnackBar(this, QStringLiteral("¡Publicado en MELI! ")
+                                       + result->value(QStringLiteral("item")).toMap().value(QStringLiteral("ml_item_id")).toString(),
+                             SnackKind::Success);
+                co_await loadMeliPublication();
+                if (!self)
+                    co_return;
+            }
+        } catch (const std::exception &error) {
+            if (!self)
+                co_return;
+            showSnackBar(this, withoutExceptionPrefix(QString::fromUtf8(error.what())), SnackKind::Error);
+        }
+    }
+    m_state.channelBusy = false;
+    refreshChannels();
+}
+
+QCoro::Task<> ProductEditorScreen::loadMeliPublication()
+{
+    MarketplaceChannel *market = MarketplaceChannel::installed();
+    const Product product = m_state.editedProduct.value_or(Product());
+    const QString syncId = product.syncId.value_or(QString());
+    if (!market || syncId.isEmpty())
+        co_return;
+    QPointer<ProductEditorScreen> self(this);
+    m_state.loadingMeliPublication = true;
+    std::optional<QVariantMap> found;
+    try {
+        const QVariantMap reply = co_await market->fetchMeliItemsMap();
+        if (reply.value(QStringLiteral("success")).toBool())
+            for (const QVariant &item : reply.value(QStringLiteral("items")).toList())
+                if (item.toMap().value(QStringLiteral("product_sync_id")).toString() == syncId) {
+                    found = item.toMap();
+                    break;
+                }
+    } catch (const std::exception &) {
+        found.reset();
+    }
+    if (!self)
+        co_return;
+    m_state.meliPublication = found;
+    m_state.loadingMeliPublication = false;
+    refreshChannels();
+}

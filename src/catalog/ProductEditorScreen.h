@@ -1,0 +1,91 @@
+#pragma once
+
+#include "ProductEditorState.h"
+
+#include <QCoroTask>
+#include <QWidget>
+
+class CatalogState;
+class QBoxLayout;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class VariantTableModel;
+
+// "Agregar Nuevo Producto" / "Editar Producto: …": the whole product form over one
+// ProductEditorState. The main save stores the product, starts the channel pushes in the
+// background (they touch nothing of the screen) and finishes the screen.
+class ProductEditorScreen final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ProductEditorScreen(CatalogState &catalog, std::optional<Product> product, QWidget *parent = nullptr);
+
+    ProductEditorState &state() { return m_state; }
+    VariantTableModel &variants() { return *m_variants; }
+
+    void saveProductAndClose();
+    void shareProductByWhatsApp();
+    void pickMainImage();
+    void addGalleryImages();
+    void addCategory(const QString &name);
+    void addTag(const QString &name);
+    void setHasVariants(bool on);
+    void setSalePrice(const QString &text);
+    void setVatRate(double rate);
+    QCoro::Task<> syncNativeStoreFromEditor();
+    QCoro::Task<> syncWooFromEditor();
+    QCoro::Task<> pushMeliFromEditor();
+    QCoro::Task<> publishToMeliFromEditor();
+
+Q_SIGNALS:
+    // The product was saved by the main button: the page is done.
+    void finished();
+
+private:
+    struct Suggestions
+    {
+        QStringList priceLists, categories, brands, attributes, suppliers, tags;
+    };
+    Suggestions suggestions() const;
+    QWidget *buildBasicBlock(const Suggestions &lists);
+    QWidget *buildPriceLists(const Suggestions &lists);
+    QWidget *buildVatCard();
+    QWidget *buildCategoriesCard(const Suggestions &lists);
+    QWidget *buildVariantsCard();
+    QWidget *buildTagsCard(const Suggestions &lists);
+    QWidget *buildDescriptions();
+    QWidget *buildChannelsCard();
+    QWidget *buildImagesCard();
+    void refreshVat();
+    void refreshChips();
+    void refreshImages();
+    void refreshVariants();
+    void refreshChannels();
+    void refreshFieldsFromState();
+    // Saves without the brand question for the channel actions; false when it stopped.
+    bool saveForChannel();
+    QCoro::Task<> loadMeliPublication();
+
+    CatalogState &m_catalog;
+    ProductEditorState m_state;
+    VariantTableModel *m_variants;
+    QLineEdit *m_salePriceField = nullptr;
+    QLineEdit *m_stockField = nullptr;
+    QComboBox *m_vatChoice = nullptr;
+    QLabel *m_vatBox = nullptr;
+    QBoxLayout *m_categoryChips = nullptr;
+    QBoxLayout *m_tagChips = nullptr;
+    QBoxLayout *m_imageRow = nullptr;
+    QWidget *m_variantEditor = nullptr;
+    QTableView *m_variantTable = nullptr;
+    QLabel *m_variantFooter = nullptr;
+    QLabel *m_descriptionWarning = nullptr;
+    QLabel *m_wooStatus = nullptr;
+    QLabel *m_meliStatus = nullptr;
+    QList<QPushButton *> m_channelButtons;
+    QList<QPushButton *> m_meliButtons;
+};
