@@ -733,27 +733,28 @@ QWidget *ProductEditorScreen::buildChannelsCard()
     m_descriptionWarning->setWordWrap(true);
     m_descriptionWarning->setStyleSheet(QStringLiteral("background: rgba(255,193,7,0.2); color: #8D6E00; padding: 8px; border-radius: 6px;"));
     body->addWidget(m_descriptionWarning);
-    auto line = [&](const QString &title, QLabel *&status, const QString &action, auto run) {
+    auto line = [&](const QString &title, QLabel *&status, const QString &action, const QString &name, auto run) {
         auto *h = new QHBoxLayout;
-        auto *name = new QLabel(title);
-        name->setFixedWidth(120);
+        auto *channel = new QLabel(title);
+        channel->setFixedWidth(120);
         status = new QLabel;
         auto *button = new QPushButton(action);
+        button->setObjectName(name);
         connect(button, &QPushButton::clicked, this, [this, run] { QCoro::connect((this->*run)(), this, [] {}); });
-        h->addWidget(name);
+        h->addWidget(channel);
         h->addWidget(status, 1);
         h->addWidget(button);
         body->addLayout(h);
         return button;
     };
     QLabel *native = nullptr;
-    m_channelButtons.append(line(QStringLiteral("Tienda Nativa"), native, QStringLiteral("Sincronizar ahora"),
+    m_channelButtons.append(line(QStringLiteral("Tienda Nativa"), native, QStringLiteral("Sincronizar ahora"), QStringLiteral("nativeAction"),
                                  &ProductEditorScreen::syncNativeStoreFromEditor));
     native->setObjectName(QStringLiteral("nativeStatus"));
-    m_channelButtons.append(line(QStringLiteral("WooCommerce"), m_wooStatus, QStringLiteral("Publicar"),
+    m_channelButtons.append(line(QStringLiteral("WooCommerce"), m_wooStatus, QStringLiteral("Publicar"), QStringLiteral("wooAction"),
                                  &ProductEditorScreen::syncWooFromEditor));
-    if (hasPermission(QStringLiteral("marketplace.view")) || m_catalog.products().permissions().hasPermission(QStringLiteral("marketplace.view"))) {
-        m_meliButtons.append(line(QStringLiteral("Mercado Libre"), m_meliStatus, QStringLiteral("Publicar"),
+    if (m_catalog.products().permissions().hasPermission(QStringLiteral("marketplace.view"))) {
+        m_meliButtons.append(line(QStringLiteral("Mercado Libre"), m_meliStatus, QStringLiteral("Publicar"), QStringLiteral("meliAction"),
                                   &ProductEditorScreen::publishToMeliFromEditor));
         m_meliStatus->setObjectName(QStringLiteral("meliStatus"));
     }

@@ -1,0 +1,272 @@
+#include "CatalogFixture.h"
+
+#include "support/RecordingLinkOpener.h"
+#include "support/WidgetDriver.h"
+
+#include "catalog/MarketplaceChannel.h"
+#include "catalog/ProductEditorScreen.h"
+#include "data/RoleQueries.h"
+#include "data/ProductStock.h"
+#include "ui/ScreenGuideButton.h"
+#include "ui/TopBar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <qcorotimer.h>
+
+namespace {
+
+// A marketplace that records its calls and answers as told, after a delay when slow.
+class FakeMarketplace final : public MarketplaceChannel
+{
+public:
+    FakeMarketplace() { MarketplaceChannel::install(this); }
+    ~FakeMarketplace() override { MarketplaceChannel::install(nullptr); }
+
+    QCoro::Task<QVariantMap> fetchMeliItemsMap() override
+    {
+        ++fetches;
+        co_return QVariantMap{{"success", true}, {"items", items}};
+    }
+    QCoro::Task<QVariantMap> updateMeliItem(double price, QString syncId, int stock) override
+    {
+        updates.append({price, syncId, stock});
+        if (slow) {
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.start(100);
+            co_await timer;
+        }
+        if (fails)
+            throw MessageError(QStringLiteral("Exception: sin conexión"));
+        co_return QVariantMap{{"success", true}};
+    }
+    QCoro::Task<std::optional<QVariantMap>> publish(QWidget *, Product, QStringList) override
+    {
+        ++publishes;
+        co_return std::nullopt;
+    }
+
+    struct Update
+    {
+        double price;
+        QString syncId;
+        int stock;
+    };
+    QList<Update> updates;
+    QVariantList items;
+    int fetches = 0;
+    int publishes = 0;
+    bool slow = false;
+    bool fails = false;
+};
+
+// Answers the next modal dialog by clicking the named button.
+void answerDialog(const QString &button)
+{
+    QTimer::singleShot(0, [button] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        QTest::mouseClick(modal->findChild<QPushButton *>(button), Qt::LeftButton);
+    });
+}
+
+// Logs in a user whose role holds exactly the keys.
+void loginWithKeys(CatalogFixture &fixture, const QStringList &keys)
+{
+    Role role;
+    role.code = QStringLiteral("PROPIO");
+    role.name = QStringLiteral("Propio");
+    role.isActive = true;
+    role.permissions = keys;
+    fixture.db().write([&](WriteTxn &txn) { roleCollection(fixture.db()).put(txn, role); });
+    fixture.shell().state().currentUser().set(
+        fixture.shell().addUser(QStringLiteral("Beto"), QStringLiteral("PROPIO"), QStringLiteral("5678")));
+}
+
+} // namespace
+
+class ProductEditorScreenTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newProductShowsTheTourAndNoDescription();
+    void saleDuringEditingSurvivesTheUpdate();
+    void backgroundPushSendsTheWholeStockAndStillCloses_data();
+    void backgroundPushSendsTheWholeStockAndStillCloses();
+    void marketplaceLineFollowsRightsAndStatus_data();
+    void marketplaceLineFollowsRightsAndStatus();
+    void secondChannelActionWhileOneRunsDoesNothing();
+    void notInstalledChannelsAreDisabled();
+    void sharesByWhatsApp();
+    void descriptionLoadsAndFollowsNothing();
+};
+
+void ProductEditorScreenTest::newProductShowsTheTourAndNoDescription()
+{
+    CatalogFixture fixture;
+    ProductEditorScreen screen(fixture.catalog(), std::nullopt);
+    QCOMPARE(screen.findChild<TopBar *>()->title(), QStringLiteral("Agregar Nuevo Producto"));
+    QCOMPARE(screen.findChild<ScreenGuideButton *>()->highlightKeys().size(), 4);
+    QVERIFY(!screen.findChild<QWidget *>(QStringLiteral("productShare")));
+    QVERIFY(screen.findChild<QTextBrowser *>(QStringLiteral("shortDescriptionPreview"))->toPlainText()
+                .contains(QStringLiteral("Sin descripción")));
+    QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("productSave"))->text(), QStringLiteral("Guardar Producto"));
+}
+
+void ProductEditorScreenTest::saleDuringEditingSurvivesTheUpdate()
+{
+    CatalogFixture fixture;
+    const Product stored = fixture.storeProduct(QStringLiteral("Yerba"), QStringLiteral("779"), 10);
+    ProductEditorScreen screen(fixture.catalog(), stored);
+    screen.show();
+    WidgetDriver driver(&screen);
+    fixture.catalog().products().adjustProductStock(stored.id, QStringLiteral("Venta"), -3);
+    driver.retype(QStringLiteral("productPrice"), QStringLiteral("121"));
+    QVERIFY(driver.find<QLabel>(QStringLiteral("productVatBox"))->text().contains(QStringLiteral("$ 100.00")));
+    QSignalSpy finished(&screen, &ProductEditorScreen::finished);
+    driver.click(QStringLiteral("productSave"));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(fixture.product(stored.id)->stock, 7.0);
+    QCOMPARE(fixture.product(stored.id)->price, 121.0);
+}
+
+void ProductEditorScreenTest::backgroundPushSendsTheWholeStockAndStillCloses_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("answered") << false;
+    QTest::newRow("failed") << true;
+}
+
+void ProductEditorScreenTest::backgroundPushSendsTheWholeStockAndStillCloses()
+{
+    QFETCH(bool, fails);
+    CatalogFixture fixture;
+    FakeMarketplace market;
+    market.fails = fails;
+    const Product stored = fixture.storeProduct(QStringLiteral("Queso"), QStringLiteral("80"), 7.9);
+    auto *screen = new ProductEditorScreen(fixture.catalog(), stored);
+    screen->show();
+    WidgetDriver driver(screen);
+    QSignalSpy finished(screen, &ProductEditorScreen::finished);
+    driver.click(QStringLiteral("productSave"));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(driver.snackText(), QStringLiteral("¡Producto actualizado con éxito!"));
+    delete screen;
+    QTRY_COMPARE(market.updates.size(), 1);
+    QCOMPARE(market.updates.first().stock, 7);
+    QCOMPARE(market.updates.first().syncId, QStringLiteral("80-sync"));
+}
+
+void ProductEditorScreenTest::marketplaceLineFollowsRightsAndStatus_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("enabled");
+    const QStringList base{QStringLiteral("inventory.manage")};
+    QTest::newRow("view only") << base + QStringList{"marketplace.view"} << "CLOSED" << true << false;
+    QTest::newRow("manage") << base + QStringList{"marketplace.view", "marketplace.manage"} << "ACTIVE" << true << true;
+    QTest::newRow("no view") << base << "ACTIVE" << false << false;
+}
+
+void ProductEditorScreenTest::marketplaceLineFollowsRightsAndStatus()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, status);
+    QFETCH(bool, present);
+    QFETCH(bool, enabled);
+    CatalogFixture fixture;
+    loginWithKeys(fixture, keys);
+    FakeMarketplace market;
+    market.items = {QVariantMap{{"ml_item_id", "MLA1"}, {"product_sync_id", "80-sync"}, {"ml_status", status}}};
+    const Product stored = fixture.storeProduct(QStringLiteral("Queso"), QStringLiteral("80"), 2);
+    ProductEditorScreen screen(fixture.catalog(), stored);
+    auto *line = screen.findChild<QLabel *>(QStringLiteral("meliStatus"));
+    QCOMPARE(line != nullptr, present);
+    if (!present)
+        return;
+    QTRY_COMPARE(market.fetches, 1);
+    QCOMPARE(line->text(), status == QLatin1String("CLOSED") ? QStringLiteral("No publicado") : QStringLiteral("Publicado"));
+    auto *action = screen.findChild<QPushButton *>(QStringLiteral("meliAction"));
+    QCOMPARE(action->isEnabled(), enabled);
+    QCOMPARE(action->text(), status == QLatin1String("CLOSED") ? QStringLiteral("Publicar") : QStringLiteral("Actualizar"));
+}
+
+void ProductEditorScreenTest::secondChannelActionWhileOneRunsDoesNothing()
+{
+    CatalogFixture fixture;
+    FakeMarketplace market;
+    market.slow = true;
+    market.items = {QVariantMap{{"product_sync_id", "80-sync"}, {"ml_status", "ACTIVE"}}};
+    const Product stored = fixture.storeProduct(QStringLiteral("Queso"), QStringLiteral("80"), 2);
+    ProductEditorScreen screen(fixture.catalog(), stored);
+    QTRY_COMPARE(market.fetches, 1);
+    QCoro::connect(screen.pushMeliFromEditor(), &screen, [] {});
+    QCoro::connect(screen.pushMeliFromEditor(), &screen, [] {});
+    QVERIFY(screen.state().channelBusy);
+    QTRY_VERIFY(!screen.state().channelBusy);
+    QCOMPARE(market.updates.size(), 1);
+    QCOMPARE(currentSnackBar(&screen)->text(), QStringLiteral("Precio y stock enviados a Mercado Libre."));
+}
+
+void ProductEditorScreenTest::notInstalledChannelsAreDisabled()
+{
+    CatalogFixture fixture;
+    const Product stored = fixture.storeProduct(QStringLiteral("Queso"), QStringLiteral("80"), 2);
+    ProductEditorScreen screen(fixture.catalog(), stored);
+    QVERIFY(!screen.findChild<QPushButton *>(QStringLiteral("meliAction"))->isEnabled());
+    QVERIFY(!screen.findChild<QPushButton *>(QStringLiteral("wooAction"))->isEnabled());
+    QVERIFY(!screen.findChild<QPushButton *>(QStringLiteral("productAi"))->isEnabled());
+    screen.saveProductAndClose();
+    QVERIFY(!screen.state().channelBusy);
+}
+
+void ProductEditorScreenTest::sharesByWhatsApp()
+{
+    CatalogFixture fixture;
+    RecordingLinkOpener opener;
+    const Product stored = fixture.storeProduct(QStringLiteral("Queso"), QStringLiteral("80"), 2);
+    ProductEditorScreen screen(fixture.catalog(), stored);
+    screen.show();
+    WidgetDriver driver(&screen);
+    driver.retype(QStringLiteral("productPrice"), QStringLiteral("1500,5"));
+    answerDialog(QStringLiteral("shareSend"));
+    screen.shareProductByWhatsApp();
+    QCOMPARE(opener.opened().size(), 1);
+    QCOMPARE(opener.opened().first().query(QUrl::FullyDecoded),
+             QStringLiteral("text=*Queso*\nSKU: 80\nPrecio: $1500,5\n"));
+    opener.setOpens(false);
+    answerDialog(QStringLiteral("shareSend"));
+    screen.shareProductByWhatsApp();
+    QCOMPARE(driver.snackText(), QStringLiteral("No se pudo abrir WhatsApp"));
+    QCOMPARE(driver.snackBar()->kind(), SnackKind::Error);
+}
+
+void ProductEditorScreenTest::descriptionLoadsAndFollowsNothing()
+{
+    CatalogFixture fixture;
+    RecordingLinkOpener opener;
+    const Product stored = fixture.storeProduct(QStringLiteral("Queso"), QStringLiteral("80"), 2, [](Product &p) {
+        p.description = QStringLiteral("<p>Rico <img src='http://127.0.0.1:9/x.png'> <a href='https://ejemplo.com'>ver</a></p>");
+    });
+    ProductEditorScreen screen(fixture.catalog(), stored);
+    screen.resize(700, 900);
+    screen.show();
+    auto *preview = screen.findChild<QTextBrowser *>(QStringLiteral("longDescriptionPreview"));
+    QVERIFY(preview->toPlainText().contains(QStringLiteral("Rico")));
+    QVERIFY(!preview->openLinks() && !preview->openExternalLinks());
+    QVERIFY(preview->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://127.0.0.1:9/x.png"))).isNull());
+    QCOMPARE(opener.opened().size(), 0);
+}
+
+QTEST_MAIN(ProductEditorScreenTest)
+#include "tst_product_editor_screen.moc"
