@@ -238,6 +238,7 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     column->addWidget(buildBasicBlock(lists));
     column->addWidget(buildCategoriesCard(lists));
     auto *brandRow = new QHBoxLayout;
+    m_wideRows.append(brandRow);
     QLineEdit *brand = field(QStringLiteral("Marca"), m_state.brand, QStringLiteral("productBrand"),
                              [this](const QString &t) { m_state.brand = t; });
     suggest(brand, lists.brands);
@@ -250,6 +251,7 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     column->addWidget(buildVariantsCard());
     column->addWidget(new QLabel(QStringLiteral("<h3>Datos de Envío y Atributos</h3>")));
     auto *shipping = new QHBoxLayout;
+    m_wideRows.append(shipping);
     shipping->addWidget(field(QStringLiteral("Peso de Envío en Kg (Logística)"), m_state.weight,
                               QStringLiteral("productWeight"), [this](const QString &t) { m_state.weight = t; }));
     shipping->addWidget(field(QStringLiteral("Dimensiones (ej. 10x15x20 cm)"), m_state.dimensions,
@@ -282,6 +284,14 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
         QCoro::connect(loadMeliPublication(), this, [] {});
 }
 
+void ProductEditorScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const auto direction = width() < kNarrowBelow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    for (QBoxLayout *row : std::as_const(m_wideRows))
+        row->setDirection(direction);
+}
+
 ProductEditorScreen::Suggestions ProductEditorScreen::suggestions() const
 {
     Suggestions lists;
@@ -307,8 +317,8 @@ ProductEditorScreen::Suggestions ProductEditorScreen::suggestions() const
 QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)
 {
     auto *block = new QWidget;
-    auto *row = new QBoxLayout(width() > 0 && width() < kNarrowBelow ? QBoxLayout::TopToBottom
-                                                                      : QBoxLayout::LeftToRight, block);
+    auto *row = new QBoxLayout(QBoxLayout::LeftToRight, block);
+    m_wideRows.append(row);
     row->setContentsMargins(0, 0, 0, 0);
     auto *fields = new QVBoxLayout;
     auto *names = new QHBoxLayout;
@@ -694,7 +704,7 @@ QWidget *ProductEditorScreen::buildDescriptions()
                                         m_state.shortCodeMode, QStringLiteral("shortDescription")));
     layout->addWidget(descriptionEditor(QStringLiteral("Descripción Larga (HTML básico para web)"), m_state.description,
                                         m_state.longCodeMode, QStringLiteral("longDescription")));
-    auto *ai = new QPushButton(QStringLiteral("✨ Generar con IA"));
+    auto *ai = new QPushButton(QStringLiteral("Generar con IA"));
     ai->setObjectName(QStringLiteral("productAi"));
     ai->setEnabled(ProductAiTexts::installed() != nullptr);
     auto *row = new QHBoxLayout;

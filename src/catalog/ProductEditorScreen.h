@@ -45,6 +45,9 @@ Q_SIGNALS:
     // The product was saved by the main button: the page is done.
     void finished();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     struct Suggestions
     {
@@ -88,4 +91,6 @@ private:
     QLabel *m_meliStatus = nullptr;
     QList<QPushButton *> m_channelButtons;
     QList<QPushButton *> m_meliButtons;
+    // Rows that stack their fields in a narrow window.
+    QList<QBoxLayout *> m_wideRows;
 };

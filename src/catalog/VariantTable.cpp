@@ -55,7 +55,7 @@ QVariant VariantTableModel::data(const QModelIndex &index, int role) const
     if (index.column() == PhotosColumn) {
         const bool has = row.imagePath || !row.additionalImagePaths.isEmpty();
         if (role == Qt::DisplayRole)
-            return QString(has ? QStringLiteral("📷 ✓") : QStringLiteral("📷"));
+            return QString(has ? QStringLiteral("✓") : QStringLiteral("+"));
         if (role == Qt::UserRole)
             return has;
         return {};
