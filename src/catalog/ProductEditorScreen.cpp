@@ -29,6 +29,7 @@
 #include <QDebug>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -294,9 +295,25 @@ void ProductEditorScreen::resizeEvent(QResizeEvent *event)
 
 ProductEditorScreen::Suggestions ProductEditorScreen::suggestions() const
 {
+    const Suggestions &used = namesUsedByProducts(m_catalog.liveProducts());
     Suggestions lists;
+    lists.priceLists = used.priceLists;
+    lists.categories = sortedNames(used.categories + itemNames(m_catalog.categoryItems()));
+    lists.brands = sortedNames(used.brands + itemNames(m_catalog.brandItems()));
+    lists.attributes = sortedNames(used.attributes + itemNames(m_catalog.attributeItems()));
+    lists.suppliers = sortedNames(used.suppliers + liveSupplierNames(m_catalog.database()));
+    lists.tags = sortedNames(used.tags + itemNames(m_catalog.tagItems()));
+    return lists;
+}
+
+const ProductEditorScreen::Suggestions &ProductEditorScreen::namesUsedByProducts(LiveProducts &live)
+{
+    // Prepared once per value of the live list, forgotten when it changes.
+    static QHash<const LiveProducts *, Suggestions> prepared;
+    if (const auto found = prepared.constFind(&live); found != prepared.cend())
+        return *found;
     QStringList priceLists, categories, brands, attributes, suppliers, tags;
-    for (const Product &product : m_catalog.liveProducts().value()) {
+    for (const Product &product : live.value()) {
         for (const PriceTier &tier : product.customPrices.value_or(QList<PriceTier>()))
             priceLists.append(tier.name.value_or(QString()));
         categories += productCategories(product);
@@ -305,13 +322,12 @@ ProductEditorScreen::Suggestions ProductEditorScreen::suggestions() const
         suppliers.append(product.supplierName.value_or(QString()));
         tags += product.tags.value_or(QStringList());
     }
-    lists.priceLists = sortedNames(priceLists);
-    lists.categories = sortedNames(categories + itemNames(m_catalog.categoryItems()));
-    lists.brands = sortedNames(brands + itemNames(m_catalog.brandItems()));
-    lists.attributes = sortedNames(attributes + itemNames(m_catalog.attributeItems()));
-    lists.suppliers = sortedNames(suppliers + liveSupplierNames(m_catalog.database()));
-    lists.tags = sortedNames(tags + itemNames(m_catalog.tagItems()));
-    return lists;
+    const LiveProducts *key = &live;
+    QObject::connect(&live, &StateHolderBase::changed, &live, [key] { prepared.remove(key); },
+                     Qt::SingleShotConnection);
+    QObject::connect(&live, &QObject::destroyed, [key] { prepared.remove(key); });
+    return prepared[key] = Suggestions{sortedNames(priceLists), sortedNames(categories), sortedNames(brands),
+                                       sortedNames(attributes), sortedNames(suppliers), sortedNames(tags)};
 }
 
 QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)

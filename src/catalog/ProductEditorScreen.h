@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CatalogState;
+class LiveProducts;
 class QBoxLayout;
 class QComboBox;
 class QLabel;
@@ -54,6 +55,7 @@ private:
         QStringList priceLists, categories, brands, attributes, suppliers, tags;
     };
     Suggestions suggestions() const;
+    static const Suggestions &namesUsedByProducts(LiveProducts &live);
     QWidget *buildBasicBlock(const Suggestions &lists);
     QWidget *buildPriceLists(const Suggestions &lists);
     QWidget *buildVatCard();
