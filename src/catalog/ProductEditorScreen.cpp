@@ -8,6 +8,7 @@
 #include "ProductEditorDialogs.h"
 #include "ProductImages.h"
 #include "ProductVat.h"
+#include "VariantPhotosDialog.h"
 #include "VariantTable.h"
 #include "WebStoreChannel.h"
 
@@ -680,6 +681,10 @@ QWidget *ProductEditorScreen::buildVariantsCard()
     m_variantTable->setModel(m_variants);
     m_variantTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_variantTable->setMinimumHeight(160);
+    connect(m_variantTable, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        if (index.column() == VariantTableModel::PhotosColumn)
+            openVariantPhotos(index.row());
+    });
     editor->addWidget(m_variantTable);
     m_variantFooter = new QLabel;
     editor->addWidget(m_variantFooter);
@@ -691,6 +696,18 @@ QWidget *ProductEditorScreen::buildVariantsCard()
     off->setHidden(m_state.hasVariants);
     body->addWidget(off);
     return frame;
+}
+
+void ProductEditorScreen::openVariantPhotos(int row)
+{
+    VariantRow &variant = m_state.variantRows[row];
+    VariantPhotosDialog dialog(variant.name, variant.storedSku, variant.imagePath, variant.additionalImagePaths, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    VariantRow &kept = m_state.variantRows[row];
+    kept.imagePath = dialog.mainPhoto();
+    kept.additionalImagePaths = dialog.extraPhotos();
+    m_variants->photosChanged(row);
 }
 
 void ProductEditorScreen::setHasVariants(bool on)

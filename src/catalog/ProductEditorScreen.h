@@ -35,6 +35,7 @@ public:
     void addCategory(const QString &name);
     void addTag(const QString &name);
     void setHasVariants(bool on);
+    void openVariantPhotos(int row);
     void setSalePrice(const QString &text);
     void setVatRate(double rate);
     QCoro::Task<> syncNativeStoreFromEditor();

@@ -1,10 +1,14 @@
 #include "CatalogFixture.h"
 
+#include "support/RecordingFileDialogs.h"
 #include "support/RecordingLinkOpener.h"
 #include "support/WidgetDriver.h"
 
 #include "catalog/MarketplaceChannel.h"
 #include "catalog/ProductEditorScreen.h"
+#include "catalog/ProductImages.h"
+#include "catalog/VariantPhotosDialog.h"
+#include "catalog/VariantTable.h"
 #include "data/RoleQueries.h"
 #include "data/ProductStock.h"
 #include "ui/ScreenGuideButton.h"
@@ -13,6 +17,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QPushButton>
@@ -108,6 +115,11 @@ private Q_SLOTS:
     void notInstalledChannelsAreDisabled();
     void sharesByWhatsApp();
     void descriptionLoadsAndFollowsNothing();
+    void similarBrandQuestion_data();
+    void similarBrandQuestion();
+    void keepsTwentyCategories();
+    void mainImageStaysInTheFolder();
+    void variantPhotosTakeThreeExtras();
 };
 
 void ProductEditorScreenTest::newProductShowsTheTourAndNoDescription()
@@ -266,6 +278,93 @@ void ProductEditorScreenTest::descriptionLoadsAndFollowsNothing()
     QVERIFY(!preview->openLinks() && !preview->openExternalLinks());
     QVERIFY(preview->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://127.0.0.1:9/x.png"))).isNull());
     QCOMPARE(opener.opened().size(), 0);
+}
+
+namespace {
+
+QString makePhoto(CatalogFixture &fixture, const QString &name)
+{
+    const QString path = QDir(fixture.shell().profile().home().home()).filePath(name);
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    image.save(path, "PNG");
+    return path;
+}
+
+} // namespace
+
+void ProductEditorScreenTest::similarBrandQuestion_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("brand");
+    QTest::newRow("back") << "similarBack" << 0 << "Coca Colas";
+    QTest::newRow("use") << "similarUse" << 1 << "Coca Cola";
+    QTest::newRow("keep") << "similarKeep" << 1 << "Coca Colas";
+}
+
+void ProductEditorScreenTest::similarBrandQuestion()
+{
+    QFETCH(QString, button);
+    QFETCH(int, stored);
+    QFETCH(QString, brand);
+    CatalogFixture fixture;
+    fixture.catalog().taxonomy().getOrCreateTaxonomyItem(QStringLiteral("brand"), QStringLiteral("Coca Cola"));
+    ProductEditorScreen screen(fixture.catalog(), std::nullopt);
+    screen.show();
+    WidgetDriver driver(&screen);
+    driver.type(QStringLiteral("productName"), QStringLiteral("Gaseosa"));
+    driver.type(QStringLiteral("productPrice"), QStringLiteral("10"));
+    driver.type(QStringLiteral("productBrand"), QStringLiteral("Coca Colas"));
+    answerDialog(button);
+    screen.saveProductAndClose();
+    const QList<Product> products = fixture.catalog().products().allLiveProducts();
+    QCOMPARE(products.size(), stored);
+    QCOMPARE(screen.state().brand, brand);
+    if (stored == 0)
+        QCOMPARE(driver.snackText(), QString());
+}
+
+void ProductEditorScreenTest::keepsTwentyCategories()
+{
+    CatalogFixture fixture;
+    ProductEditorScreen screen(fixture.catalog(), std::nullopt);
+    for (int i = 1; i <= 21; ++i)
+        screen.addCategory(QString(QChar(u'a' + i)).repeated(6));
+    QCOMPARE(screen.state().selectedCategories.size(), 20);
+    QCOMPARE(screen.state().selectedCategories.first(), QStringLiteral("bbbbbb"));
+}
+
+void ProductEditorScreenTest::mainImageStaysInTheFolder()
+{
+    CatalogFixture fixture;
+    RecordingFileDialogs dialogs;
+    ProductEditorScreen screen(fixture.catalog(), std::nullopt);
+    screen.state().barcode = QStringLiteral("../x");
+    dialogs.answer(makePhoto(fixture, QStringLiteral("foto.png")));
+    screen.pickMainImage();
+    QVERIFY(screen.state().mainImagePath);
+    QCOMPARE(QFileInfo(*screen.state().mainImagePath).canonicalPath(),
+             QFileInfo(productImagesFolder()).canonicalFilePath());
+    QVERIFY(dialogs.requests().first().filter.contains(QStringLiteral("*.webp")));
+}
+
+void ProductEditorScreenTest::variantPhotosTakeThreeExtras()
+{
+    CatalogFixture fixture;
+    RecordingFileDialogs dialogs;
+    QWidget window;
+    window.resize(800, 600);
+    VariantPhotosDialog dialog(QStringLiteral("Rojo / S"), QStringLiteral("779-ROJO/S"), std::nullopt, {}, &window);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Fotos de variante: Rojo / S"));
+    for (int i = 0; i < 4; ++i) {
+        dialogs.answer(makePhoto(fixture, QStringLiteral("extra%1.png").arg(i)));
+        dialog.pickVariantExtraPhotos();
+    }
+    QCOMPARE(dialog.extraPhotos().size(), 3);
+    QCOMPARE(dialogs.requests().size(), 3);
+    QVERIFY(QFileInfo(dialog.extraPhotos().first()).fileName().startsWith(QStringLiteral("var_gal_779-ROJO_S_")));
+    QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("variantExtraPhoto")));
 }
 
 QTEST_MAIN(ProductEditorScreenTest)
