@@ -861,7 +861,7 @@ void ProductEditorScreen::saveProductAndClose()
         }
         QCoro::connect(pushProductAfterSave(std::get<Product>(saved), &m_catalog.liveProducts()),
                        &m_catalog.liveProducts(), [] {});
-        showSnackBar(window(), m_state.givenProduct ? QStringLiteral("¡Producto actualizado con éxito!")
+        showSnackBar(parentWidget() ? parentWidget() : this, m_state.givenProduct ? QStringLiteral("¡Producto actualizado con éxito!")
                                                     : QStringLiteral("¡Producto guardado con éxito!"),
                      SnackKind::Success);
         Q_EMIT finished();
