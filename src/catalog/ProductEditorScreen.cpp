@@ -123,7 +123,8 @@ public:
     QVariant loadResource(int, const QUrl &) override { return {}; }
 };
 
-QWidget *descriptionEditor(const QString &label, QString &text, bool &codeMode, const QString &name)
+QWidget *descriptionEditor(const QString &label, QString &text, bool &codeMode, const QString &name,
+                           const std::function<void()> &edited)
 {
     auto *box = new QFrame;
     box->setFrameShape(QFrame::StyledPanel);
@@ -153,7 +154,11 @@ QWidget *descriptionEditor(const QString &label, QString &text, bool &codeMode, 
         else
             preview->setHtml(text);
     };
-    QObject::connect(code, &QPlainTextEdit::textChanged, box, [code, &text] { text = code->toPlainText(); });
+    QObject::connect(code, &QPlainTextEdit::textChanged, box, [code, show, edited, &text] {
+        text = code->toPlainText();
+        show();
+        edited();
+    });
     QObject::connect(toggle, &QPushButton::clicked, box, [show, &codeMode] {
         codeMode = !codeMode;
         show();
@@ -733,18 +738,50 @@ QWidget *ProductEditorScreen::buildDescriptions()
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
+    const auto edited = [this] { refreshChannels(); };
     layout->addWidget(descriptionEditor(QStringLiteral("Descripción Corta (SEO / Listados)"), m_state.shortDescription,
-                                        m_state.shortCodeMode, QStringLiteral("shortDescription")));
+                                        m_state.shortCodeMode, QStringLiteral("shortDescription"), edited));
     layout->addWidget(descriptionEditor(QStringLiteral("Descripción Larga (HTML básico para web)"), m_state.description,
-                                        m_state.longCodeMode, QStringLiteral("longDescription")));
+                                        m_state.longCodeMode, QStringLiteral("longDescription"), edited));
     auto *ai = new QPushButton(QStringLiteral("Generar con IA"));
     ai->setObjectName(QStringLiteral("productAi"));
     ai->setEnabled(ProductAiTexts::installed() != nullptr);
+    connect(ai, &QPushButton::clicked, this, [this, ai] { QCoro::connect(generateProductTextsWithAi(ai), this, [] {}); });
     auto *row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(ai);
     layout->addLayout(row);
     return box;
+}
+
+QCoro::Task<> ProductEditorScreen::generateProductTextsWithAi(QPushButton *button)
+{
+    ProductAiTexts *writer = ProductAiTexts::installed();
+    if (!writer || m_state.generatingAi)
+        co_return;
+    QPointer<ProductEditorScreen> self(this);
+    m_state.generatingAi = true;
+    button->setText(QStringLiteral("Generando con IA..."));
+    button->setEnabled(false);
+    std::optional<ProductTexts> texts;
+    QString failure;
+    try {
+        texts = co_await writer->generate(m_state.name, m_state.brand, m_state.selectedCategories,
+                                          splitValues(m_state.attributes));
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (!self)
+        co_return;
+    m_state.generatingAi = false;
+    button->setText(QStringLiteral("Generar con IA"));
+    button->setEnabled(true);
+    if (!texts) {
+        showSnackBar(this, failure, SnackKind::Error);
+        co_return;
+    }
+    findChild<QPlainTextEdit *>(QStringLiteral("shortDescriptionCode"))->setPlainText(texts->shortDescription);
+    findChild<QPlainTextEdit *>(QStringLiteral("longDescriptionCode"))->setPlainText(texts->description);
 }
 
 QWidget *ProductEditorScreen::buildChannelsCard()
@@ -794,6 +831,7 @@ QWidget *ProductEditorScreen::buildChannelsCard()
     m_channelButtons.append(line(QStringLiteral("Tienda Nativa"), native, QStringLiteral("Sincronizar ahora"), QStringLiteral("nativeAction"),
                                  &ProductEditorScreen::syncNativeStoreFromEditor));
     native->setObjectName(QStringLiteral("nativeStatus"));
+    m_nativeStatus = native;
     m_channelButtons.append(line(QStringLiteral("WooCommerce"), m_wooStatus, QStringLiteral("Publicar"), QStringLiteral("wooAction"),
                                  &ProductEditorScreen::syncWooFromEditor));
     if (m_catalog.products().permissions().hasPermission(QStringLiteral("marketplace.view"))) {
@@ -809,6 +847,8 @@ void ProductEditorScreen::refreshChannels()
     const bool noDescription = m_state.shortDescription.trimmed().isEmpty() && m_state.description.trimmed().isEmpty();
     m_descriptionWarning->setVisible(noDescription && (m_state.syncWithNativeStore || m_state.syncWithWooCommerce));
     const Product shown = m_state.editedProduct.value_or(m_state.givenProduct.value_or(Product()));
+    m_nativeStatus->setText(m_state.syncWithNativeStore ? QStringLiteral("Sincronización activa")
+                                                        : QStringLiteral("Omitido"));
     const QString wooId = shown.wooCommerceId.value_or(QString());
     m_wooStatus->setText(!wooId.isEmpty() ? QStringLiteral("Vinculado (#") + wooId + QLatin1Char(')')
                          : m_state.syncWithWooCommerce ? QStringLiteral("No vinculado")

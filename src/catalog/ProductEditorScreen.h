@@ -75,6 +75,7 @@ private:
     // Saves without the brand question for the channel actions; false when it stopped.
     bool saveForChannel();
     QCoro::Task<> loadMeliPublication();
+    QCoro::Task<> generateProductTextsWithAi(QPushButton *button);
 
     CatalogState &m_catalog;
     ProductEditorState m_state;
@@ -90,6 +91,7 @@ private:
     QTableView *m_variantTable = nullptr;
     QLabel *m_variantFooter = nullptr;
     QLabel *m_descriptionWarning = nullptr;
+    QLabel *m_nativeStatus = nullptr;
     QLabel *m_wooStatus = nullptr;
     QLabel *m_meliStatus = nullptr;
     QList<QPushButton *> m_channelButtons;

@@ -5,6 +5,7 @@
 #include "support/WidgetDriver.h"
 
 #include "catalog/MarketplaceChannel.h"
+#include "catalog/ProductAiTexts.h"
 #include "catalog/ProductEditorScreen.h"
 #include "catalog/ProductImages.h"
 #include "catalog/VariantPhotosDialog.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -120,6 +122,7 @@ private Q_SLOTS:
     void keepsTwentyCategories();
     void mainImageStaysInTheFolder();
     void variantPhotosTakeThreeExtras();
+    void descriptionWarningFollowsTextsAndSwitches();
 };
 
 void ProductEditorScreenTest::newProductShowsTheTourAndNoDescription()
@@ -365,6 +368,44 @@ void ProductEditorScreenTest::variantPhotosTakeThreeExtras()
     QCOMPARE(dialogs.requests().size(), 3);
     QVERIFY(QFileInfo(dialog.extraPhotos().first()).fileName().startsWith(QStringLiteral("var_gal_779-ROJO_S_")));
     QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("variantExtraPhoto")));
+}
+
+namespace {
+
+// Writes fixed descriptions.
+class FakeAiTexts final : public ProductAiTexts
+{
+public:
+    FakeAiTexts() { ProductAiTexts::install(this); }
+    ~FakeAiTexts() override { ProductAiTexts::install(nullptr); }
+    QCoro::Task<ProductTexts> generate(QString name, QString, QStringList, QStringList) override
+    {
+        co_return ProductTexts{QStringLiteral("Corta de ") + name, QStringLiteral("<p>Larga</p>")};
+    }
+};
+
+} // namespace
+
+void ProductEditorScreenTest::descriptionWarningFollowsTextsAndSwitches()
+{
+    CatalogFixture fixture;
+    FakeAiTexts writer;
+    ProductEditorScreen screen(fixture.catalog(), std::nullopt);
+    screen.show();
+    WidgetDriver driver(&screen);
+    auto *warning = driver.find<QLabel>(QStringLiteral("channelWarning"));
+    QVERIFY(warning->isVisible());
+    driver.find<QCheckBox>(QStringLiteral("channelNative"))->setChecked(false);
+    driver.find<QCheckBox>(QStringLiteral("channelWoo"))->setChecked(false);
+    QVERIFY(!warning->isVisible());
+    driver.find<QCheckBox>(QStringLiteral("channelWoo"))->setChecked(true);
+    QVERIFY(warning->isVisible());
+    driver.type(QStringLiteral("productName"), QStringLiteral("Yerba"));
+    driver.click(QStringLiteral("productAi"));
+    QTRY_COMPARE(screen.state().shortDescription, QStringLiteral("Corta de Yerba"));
+    QCOMPARE(screen.state().description, QStringLiteral("<p>Larga</p>"));
+    QVERIFY(!warning->isVisible());
+    QVERIFY(driver.find<QTextBrowser>(QStringLiteral("longDescriptionPreview"))->toPlainText().contains(QStringLiteral("Larga")));
 }
 
 QTEST_MAIN(ProductEditorScreenTest)
