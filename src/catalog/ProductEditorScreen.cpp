@@ -17,6 +17,7 @@
 #include "data/ProductQueries.h"
 #include "data/ProductStock.h"
 #include "data/SupplierQueries.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/FileDialogs.h"
 #include "ui/LinkOpener.h"
 #include "ui/ScreenGuideButton.h"
@@ -668,6 +669,13 @@ QWidget *ProductEditorScreen::buildVariantsCard()
     auto *generate = new QPushButton(QStringLiteral("Generar combinaciones"));
     generate->setObjectName(QStringLiteral("variantsGenerate"));
     connect(generate, &QPushButton::clicked, this, [this] {
+        if (!m_state.variantRows.isEmpty()) {
+            ConfirmDialog ask(this, QStringLiteral("Generar combinaciones"), QStringLiteral("Cancelar"),
+                              QStringLiteral("Generar"));
+            ask.addText(QStringLiteral("Esto reemplazará la lista actual de variantes. ¿Deseas continuar?"));
+            if (ask.exec() != QDialog::Accepted)
+                return;
+        }
         m_variants->generateCombinations();
         refreshVariants();
     });
@@ -691,6 +699,19 @@ QWidget *ProductEditorScreen::buildVariantsCard()
             openVariantPhotos(index.row());
     });
     editor->addWidget(m_variantTable);
+    auto *remove = new QPushButton(QStringLiteral("Quitar variante seleccionada"));
+    remove->setObjectName(QStringLiteral("variantRemove"));
+    connect(remove, &QPushButton::clicked, this, [this] {
+        m_variants->removeVariant(m_variantTable->currentIndex().row());
+        refreshVariants();
+    });
+    auto *another = new QPushButton(QStringLiteral("Añadir otra variante"));
+    connect(another, &QPushButton::clicked, manual, &QPushButton::click);
+    auto *tableButtons = new QHBoxLayout;
+    tableButtons->addWidget(another);
+    tableButtons->addWidget(remove);
+    tableButtons->addStretch();
+    editor->addLayout(tableButtons);
     m_variantFooter = new QLabel;
     editor->addWidget(m_variantFooter);
     connect(m_variants, &QAbstractItemModel::dataChanged, this, [this] { refreshVariants(); });

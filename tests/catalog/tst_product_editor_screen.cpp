@@ -123,6 +123,7 @@ private Q_SLOTS:
     void mainImageStaysInTheFolder();
     void variantPhotosTakeThreeExtras();
     void descriptionWarningFollowsTextsAndSwitches();
+    void hiddenCostIsKept();
 };
 
 void ProductEditorScreenTest::newProductShowsTheTourAndNoDescription()
@@ -406,6 +407,18 @@ void ProductEditorScreenTest::descriptionWarningFollowsTextsAndSwitches()
     QCOMPARE(screen.state().description, QStringLiteral("<p>Larga</p>"));
     QVERIFY(!warning->isVisible());
     QVERIFY(driver.find<QTextBrowser>(QStringLiteral("longDescriptionPreview"))->toPlainText().contains(QStringLiteral("Larga")));
+}
+
+void ProductEditorScreenTest::hiddenCostIsKept()
+{
+    CatalogFixture fixture;
+    loginWithKeys(fixture, {QStringLiteral("inventory.manage")});
+    const Product stored = fixture.storeProduct(QStringLiteral("Queso"), QStringLiteral("80"), 2,
+                                                [](Product &p) { p.costPrice = 55.5; });
+    ProductEditorScreen screen(fixture.catalog(), stored);
+    QVERIFY(!screen.findChild<QLineEdit *>(QStringLiteral("productCost")));
+    screen.saveProductAndClose();
+    QCOMPARE(fixture.product(stored.id)->costPrice, std::optional<double>(55.5));
 }
 
 QTEST_MAIN(ProductEditorScreenTest)
