@@ -7,6 +7,7 @@
 
 #include "app/TypedNumber.h"
 #include "data/MessageError.h"
+#include "data/NewSyncId.h"
 #include "data/ProductQueries.h"
 #include "data/StockMovementQueries.h"
 #include "data/StockMovementRecording.h"
@@ -16,7 +17,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QUuid>
 
 #include <algorithm>
 #include <chrono>
@@ -240,7 +240,7 @@ int importProductsCsv(ProductRepository &products, const CsvAnalysis &analysis)
             if (isNew) {
                 collection.put(txn, product);
                 StockMovement movement = initStockMovement();
-                movement.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                movement.syncId = newSyncId();
                 movement.productId = product.id;
                 movement.productSyncId = product.syncId;
                 movement.productName = product.name;
@@ -255,11 +255,11 @@ int importProductsCsv(ProductRepository &products, const CsvAnalysis &analysis)
             } else {
                 collection.put(txn, product);
             }
-            byCode.insert(product.barcode, product);
             if (!seen.contains(product.id)) {
                 seen.insert(product.id);
                 touched.append(product.id);
             }
+            byCode.insert(product.barcode, std::move(product));
         }
         touchedCount = int(touched.size());
         return touched;

@@ -3,11 +3,10 @@
 #include "CatalogRights.h"
 
 #include "app/LocalChangeNotifier.h"
+#include "data/NewSyncId.h"
 #include "data/ProductQueries.h"
 #include "data/StockMovementQueries.h"
 #include "data/StockMovementRecording.h"
-
-#include <QUuid>
 
 namespace {
 
@@ -22,7 +21,7 @@ void markChanged(Product &product, DateTime now)
 void ensureProductSyncId(Product &product)
 {
     if (!product.syncId || product.syncId->isEmpty())
-        product.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        product.syncId = newSyncId();
 }
 
 ProductRepository::ProductRepository(Database &db, const PermissionSet &permissions)

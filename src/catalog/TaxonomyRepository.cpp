@@ -158,6 +158,31 @@ int TaxonomyRepository::countProductsWithTaxonomy(const QString &type, const QSt
     const QString key = normalizeName(name);
     if (key.isEmpty())
         return 0;
+    const bool isTag = type == QLatin1String("tag");
+    if (!isTag && type != QLatin1String("attribute"))
+        return countProductsMatching(type, key);
+    // Every stored spelling with the key ("NIKE", " nike ") is one exact element to look for.
+    const Query<Product> company = filterProductsByCompany(productCollection(m_db).query(), companyIdValue());
+    QStringList spellings;
+    for (const QString &element : company.distinctElements(isTag ? QStringLiteral("tags") : QStringLiteral("attributes"))) {
+        if (normalizeName(element) == key)
+            spellings.append(element);
+    }
+    if (spellings.isEmpty())
+        return 0;
+    Query<Product> linked = company;
+    linked.group([&](Query<Product> &any) {
+        for (const QString &spelling : std::as_const(spellings)) {
+            any.orElse();
+            any = isTag ? filterProductsByTag(std::move(any), spelling)
+                        : filterProductsByAttribute(std::move(any), spelling);
+        }
+    });
+    return int(linked.count());
+}
+
+int TaxonomyRepository::countProductsMatching(const QString &type, const QString &key) const
+{
     int count = 0;
     for (const Product &product : companyProducts()) {
         for (const QString &entry : taxonomyNamesOf(product, type)) {

@@ -60,6 +60,8 @@ public:
 
 private:
     QList<Product> companyProducts() const;
+    // The company's products with a category or brand whose normalizeName key is key.
+    int countProductsMatching(const QString &type, const QString &key) const;
     void announce(const QList<qint64> &productIds);
 
     Database &m_db;

@@ -33,6 +33,18 @@ Query<Product> filterProductsByBrand(Query<Product> query, const QString &brand)
     return query;
 }
 
+Query<Product> filterProductsByTag(Query<Product> query, const QString &tag)
+{
+    query.where(QueryCondition::holds(QStringLiteral("tags"), tag));
+    return query;
+}
+
+Query<Product> filterProductsByAttribute(Query<Product> query, const QString &attribute)
+{
+    query.where(QueryCondition::holds(QStringLiteral("attributes"), attribute));
+    return query;
+}
+
 Query<Product> filterProductsByBarcode(Query<Product> query, const QString &barcode)
 {
     query.where(QueryCondition::equal(QStringLiteral("barcode"), barcode));

@@ -14,6 +14,11 @@ Query<Product> filterProductsDeleted(Query<Product> query);
 Query<Product> filterProductsByCompany(Query<Product> query, const QString &companyId);
 // brand equals the text exactly (letter case counts).
 Query<Product> filterProductsByBrand(Query<Product> query, const QString &brand);
+// Some element of tags equals the text exactly (letter case counts; a part of an element
+// does not match).
+Query<Product> filterProductsByTag(Query<Product> query, const QString &tag);
+// Some element of attributes equals the text exactly, as filterProductsByTag.
+Query<Product> filterProductsByAttribute(Query<Product> query, const QString &attribute);
 // barcode equals the text exactly.
 Query<Product> filterProductsByBarcode(Query<Product> query, const QString &barcode);
 // wooCommerceId equals the text ("" included; an absent id does not match "").

@@ -1,9 +1,8 @@
 #include "StockMovementRecording.h"
 
+#include "NewSyncId.h"
 #include "ProductQueries.h"
 #include "StockMovementQueries.h"
-
-#include <QUuid>
 
 namespace {
 
@@ -59,7 +58,7 @@ void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Pr
     }
 
     StockMovement movement = movementOf(product, change, product.stock, reason, now);
-    movement.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    movement.syncId = newSyncId();
     movement.originSaleSyncId = origin.originSaleSyncId;
     movement.variantSku = origin.variantSku;
     movements.put(txn, movement);

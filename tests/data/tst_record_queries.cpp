@@ -4,6 +4,7 @@
 
 #include "data/ProductQueries.h"
 
+#include <QHash>
 #include <QTest>
 
 namespace {
@@ -176,10 +177,77 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, all().onlyProperties({QStringLiteral("\"id\"; --")}));
     }
 
+    void listStepsMatchWholeElements_data()
+    {
+        QTest::addColumn<bool>("byTag");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QStringList>("expected");
+        const auto row = [](const char *name, bool byTag, const QString &element, const QStringList &expected) {
+            QTest::newRow(name) << byTag << element << expected;
+        };
+        row("exact tag", true, QStringLiteral("Oferta"), {QStringLiteral("a"), QStringLiteral("b")});
+        row("letter case counts", true, QStringLiteral("oferta"), {QStringLiteral("c")});
+        row("a part of an element does not match", true, QStringLiteral("Ofert"), {});
+        row("an element does not match a longer text", true, QStringLiteral("Oferta x"), {});
+        row("quotes and commas are plain text", true, QStringLiteral("a\",\"b"), {QStringLiteral("E")});
+        row("empty text matches an empty element only", true, QString(), {QStringLiteral("E")});
+        row("exact attribute", false, QStringLiteral("Color"), {QStringLiteral("b")});
+        row("tags are not attributes", false, QStringLiteral("Oferta"), {});
+    }
+
+    // a and b hold "Oferta", c "oferta", d an empty list, E odd texts; an older row holds NULL.
+    void listStepsMatchWholeElements()
+    {
+        QFETCH(bool, byTag);
+        QFETCH(QString, element);
+        QFETCH(QStringList, expected);
+        const QHash<QString, QStringList> tags{
+            {QStringLiteral("a"), {QStringLiteral("Oferta")}},
+            {QStringLiteral("b"), {QStringLiteral("Nuevo"), QStringLiteral("Oferta")}},
+            {QStringLiteral("c"), {QStringLiteral("oferta"), QStringLiteral("Ofertas")}},
+            {QStringLiteral("d"), {}},
+            {QStringLiteral("E"), {QStringLiteral("a\",\"b"), QString()}},
+        };
+        db().write([&](WriteTxn &txn) {
+            for (Product &p : all().all()) {
+                p.tags = tags.value(p.barcode);
+                if (p.barcode == QLatin1String("b"))
+                    p.attributes = QStringList{QStringLiteral("Color")};
+                productCollection(db()).put(txn, p);
+            }
+            Product older = product(QStringLiteral("f"), 1);
+            productCollection(db()).put(txn, older);
+        });
+        db().exec(QStringLiteral("UPDATE \"Product\" SET \"tags\" = NULL, \"attributes\" = NULL "
+                                 "WHERE \"barcode\" = 'f'"));
+        const Query<Product> query = byTag ? filterProductsByTag(all(), element)
+                                           : filterProductsByAttribute(all(), element);
+        QCOMPARE(barcodes(Query<Product>(query).orderBy(QStringLiteral("barcode")).all()), expected);
+        QCOMPARE(query.count(), expected.size());
+    }
+
+    void distinctElementsReadsEachTextOnce()
+    {
+        db().write([&](WriteTxn &txn) {
+            for (Product &p : all().all()) {
+                p.tags = QStringList{QStringLiteral("x"), p.barcode};
+                productCollection(db()).put(txn, p);
+            }
+        });
+        QStringList elements = filterNotDeleted(all()).distinctElements(QStringLiteral("tags"));
+        elements.sort();
+        QCOMPARE(elements, (QStringList{QStringLiteral("E"), QStringLiteral("a"), QStringLiteral("b"),
+                                        QStringLiteral("x")}));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, all().distinctElements(QStringLiteral("barcode")));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 all().where(QueryCondition::holds(QStringLiteral("barcode"), QStringLiteral("a"))).count());
+    }
+
     void valuesAreBoundNotSpliced()
     {
         const QString hostile = QStringLiteral("a' OR '1'='1");
         QCOMPARE(all().where(QueryCondition::equal(QStringLiteral("barcode"), hostile)).count(), 0);
+        QCOMPARE(filterProductsByTag(all(), hostile).count(), 0);
     }
 };
 

@@ -155,6 +155,10 @@ std::unique_ptr<Database> Database::open(const QString &path, OpenCheck check)
 std::unique_ptr<Database> Database::connect(const QString &path, const QString &context,
                                            bool checkIntegrity)
 {
+    // SQLite counts every allocation under a global mutex unless told not to before its first
+    // use; nothing here reads those counts, and a large import allocates millions of times.
+    static const int memoryStatus = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(memoryStatus);
     sqlite3 *raw = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {

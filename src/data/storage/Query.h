@@ -65,8 +65,9 @@ public:
 
     QList<R> all() const
     {
-        StatementHandle statement = m_db->statement(selectSql() + m_expression.sql(true));
-        m_expression.bind(*statement);
+        std::vector<QueryValue> values;
+        StatementHandle statement = m_db->statement(selectSql() + m_expression.sql(true, values));
+        QueryExpression::bind(*statement, values);
         QList<R> records;
         while (statement->step())
             records.append(readRow(*statement));
@@ -75,9 +76,10 @@ public:
 
     std::optional<R> first() const
     {
-        StatementHandle statement =
-            m_db->statement(selectSql() + m_expression.sql(true) + QStringLiteral(" LIMIT 1"));
-        m_expression.bind(*statement);
+        std::vector<QueryValue> values;
+        StatementHandle statement = m_db->statement(selectSql() + m_expression.sql(true, values)
+                                                    + QStringLiteral(" LIMIT 1"));
+        QueryExpression::bind(*statement, values);
         if (!statement->step())
             return std::nullopt;
         return readRow(*statement);
@@ -85,12 +87,34 @@ public:
 
     qint64 count() const
     {
+        std::vector<QueryValue> values;
         StatementHandle statement = m_db->statement(
             QStringLiteral("SELECT COUNT(*) FROM ")
-            + TableSchema::quoted(m_description->schema().table()) + m_expression.sql(false));
-        m_expression.bind(*statement);
+            + TableSchema::quoted(m_description->schema().table()) + m_expression.sql(false, values));
+        QueryExpression::bind(*statement, values);
         statement->step();
         return statement->intValue(0);
+    }
+
+    // The distinct text elements of a list property (stored as a JSON array) over the
+    // matching records, in no set order. A property of another kind throws DatabaseError.
+    QStringList distinctElements(const QString &property) const
+    {
+        const TableSchema &schema = m_description->schema();
+        const int column = schema.columnIndex(property);
+        if (column < 0 || schema.columns()[size_t(column)].kind != ValueKind::Json)
+            throw DatabaseError(QStringLiteral("La propiedad %1 no es una lista.").arg(property));
+        std::vector<QueryValue> values;
+        StatementHandle statement = m_db->statement(
+            QStringLiteral("SELECT DISTINCT e.value FROM (SELECT ") + TableSchema::quoted(property)
+            + QStringLiteral(" AS list FROM ") + TableSchema::quoted(schema.table())
+            + m_expression.sql(false, values)
+            + QStringLiteral(") AS r, json_each(r.list) AS e WHERE e.type = 'text'"));
+        QueryExpression::bind(*statement, values);
+        QStringList elements;
+        while (statement->step())
+            elements.append(statement->textValue(0));
+        return elements;
     }
 
 private:

@@ -48,3 +48,10 @@ QueryCondition QueryCondition::present(const QString &property)
 {
     return greater(property, std::numeric_limits<qint64>::min(), true);
 }
+
+QueryCondition QueryCondition::holds(const QString &property, QueryValue element)
+{
+    QueryCondition c = equal(property, std::move(element));
+    c.kind = Kind::Holds;
+    return c;
+}

@@ -11,7 +11,7 @@ using QueryValue = std::variant<std::monostate, bool, qint64, double, QString, D
 // One comparison of one property with one or two values.
 struct QueryCondition
 {
-    enum class Kind { Equal, Greater, Less, Between, Absent };
+    enum class Kind { Equal, Greater, Less, Between, Absent, Holds };
 
     Kind kind = Kind::Equal;
     QString property;
@@ -30,6 +30,9 @@ struct QueryCondition
     // The property holds a value (of an integer or date-time property): every stored value
     // is at least the least integer, and an absent one compares with nothing.
     static QueryCondition present(const QString &property);
+    // The list property (stored as a JSON array) holds an element equal to the value: exact,
+    // letter case counting, a whole element and not a part of one. A NULL list holds nothing.
+    static QueryCondition holds(const QString &property, QueryValue element);
 };
 
 enum class SortDirection { Ascending, Descending };

@@ -68,7 +68,7 @@ std::optional<int> compareReadBack(NullReading reading, const QueryValue &bound)
 bool readBackMatches(const QueryCondition &c, NullReading reading)
 {
     using Kind = QueryCondition::Kind;
-    if (reading == NullReading::Absent || c.kind == Kind::Absent)
+    if (reading == NullReading::Absent || c.kind == Kind::Absent || c.kind == Kind::Holds)
         return false;
     const auto beyond = [reading](const QueryValue &bound, int side, bool included) {
         const std::optional<int> order = compareReadBack(reading, bound);
@@ -84,6 +84,7 @@ bool readBackMatches(const QueryCondition &c, NullReading reading)
     case Kind::Between:
         return beyond(c.first, 1, c.firstIncluded) && beyond(c.second, -1, c.secondIncluded);
     case Kind::Absent:
+    case Kind::Holds:
         break;
     }
     return false;
@@ -97,6 +98,13 @@ QString comparisonSql(const QueryCondition &c, const ColumnSchema &column,
     const QString name = TableSchema::quoted(column.name);
     if (c.kind == Kind::Absent)
         return name + QStringLiteral(" IS NULL");
+    if (c.kind == Kind::Holds) {
+        if (column.kind != ValueKind::Json)
+            throw DatabaseError(QStringLiteral("La propiedad %1 no es una lista.").arg(column.name));
+        values.push_back(c.first);
+        return QStringLiteral("EXISTS (SELECT 1 FROM json_each(%1) WHERE json_each.value = ?)")
+            .arg(name);
+    }
     if (column.kind == ValueKind::Json)
         throw DatabaseError(QStringLiteral("La propiedad %1 no admite comparaciones.").arg(column.name));
 
@@ -123,6 +131,7 @@ QString comparisonSql(const QueryCondition &c, const ColumnSchema &column,
                      c.secondIncluded ? QStringLiteral("<=") : QStringLiteral("<"));
         }
         case Kind::Absent:
+        case Kind::Holds:
             break;
         }
     }
@@ -147,6 +156,7 @@ QString comparisonSql(const QueryCondition &c, const ColumnSchema &column,
             .arg(name, c.firstIncluded ? QStringLiteral(">=") : QStringLiteral(">"),
                  c.secondIncluded ? QStringLiteral("<=") : QStringLiteral("<"), collate);
     case Kind::Absent:
+    case Kind::Holds:
         break;
     }
     return {};
@@ -216,9 +226,8 @@ void QueryExpression::addOrder(const QueryOrder &order)
     m_orders.push_back(order);
 }
 
-QString QueryExpression::sql(bool withOrder) const
+QString QueryExpression::sql(bool withOrder, std::vector<QueryValue> &values) const
 {
-    std::vector<QueryValue> values;
     QString where;
     for (const Token &token : m_tokens) {
         switch (token.type) {
@@ -253,14 +262,8 @@ QString QueryExpression::sql(bool withOrder) const
     return text;
 }
 
-void QueryExpression::bind(Statement &statement) const
+void QueryExpression::bind(Statement &statement, const std::vector<QueryValue> &values)
 {
-    std::vector<QueryValue> values;
-    for (const Token &token : m_tokens) {
-        if (token.type == Token::Type::Condition) {
-            conditionSql(token.condition, checkedColumn(token.condition.property), values);
-        }
-    }
     for (size_t i = 0; i < values.size(); ++i)
         bindValue(statement, int(i) + 1, values[i]);
 }

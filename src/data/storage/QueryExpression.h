@@ -20,9 +20,10 @@ public:
     void addGroup(const QueryExpression &group);
     void addOrder(const QueryOrder &order);
 
-    // " WHERE … ORDER BY …" (empty parts left out) with ? placeholders; bind() fills them.
-    QString sql(bool withOrder) const;
-    void bind(Statement &statement) const;
+    // " WHERE … ORDER BY …" (empty parts left out) with ? placeholders; values receives what
+    // fills them, for bind().
+    QString sql(bool withOrder, std::vector<QueryValue> &values) const;
+    static void bind(Statement &statement, const std::vector<QueryValue> &values);
 
 private:
     struct Token

@@ -33,11 +33,16 @@ TableSchema::TableSchema(QString table, std::vector<ColumnSchema> columns,
 
 QString TableSchema::updateSql(const std::vector<int> &columns) const
 {
-    QStringList sets;
-    for (int column : columns)
-        sets << quoted(m_columns[size_t(column)].name) + QStringLiteral(" = ?");
-    return QStringLiteral("UPDATE %1 SET %2 WHERE \"id\" = ?")
-        .arg(quoted(m_table), sets.join(QStringLiteral(", ")));
+    const std::lock_guard<std::mutex> lock(m_updates->mutex);
+    QString &text = m_updates->texts[columns];
+    if (text.isEmpty()) {
+        QStringList sets;
+        for (int column : columns)
+            sets << quoted(m_columns[size_t(column)].name) + QStringLiteral(" = ?");
+        text = QStringLiteral("UPDATE %1 SET %2 WHERE \"id\" = ?")
+                   .arg(quoted(m_table), sets.join(QStringLiteral(", ")));
+    }
+    return text;
 }
 
 int TableSchema::columnIndex(const QString &property) const

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 // How a property's value is kept in its column and compared in queries.
@@ -44,7 +47,8 @@ public:
     const QString &upsertSql() const { return m_upsertSql; }         // with id, ON CONFLICT(id)
     // "SELECT "a" IS ?, "b" IS ? … WHERE id = ?": which stored values equal the given ones.
     const QString &unchangedSql() const { return m_unchangedSql; }
-    // "UPDATE … SET" the given columns "WHERE id = ?", the id bound last.
+    // "UPDATE … SET" the given columns "WHERE id = ?", the id bound last; built once for each
+    // set of columns (a large import updates the same few columns of every row).
     QString updateSql(const std::vector<int> &columns) const;
 
     static QString quoted(const QString &name);
@@ -57,4 +61,10 @@ private:
     QString m_insertSql;
     QString m_upsertSql;
     QString m_unchangedSql;
+    struct UpdateStatements
+    {
+        std::mutex mutex;
+        std::map<std::vector<int>, QString> texts;
+    };
+    std::shared_ptr<UpdateStatements> m_updates = std::make_shared<UpdateStatements>();
 };
