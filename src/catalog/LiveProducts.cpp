@@ -4,7 +4,21 @@
 
 #include <algorithm>
 
-LiveProducts::LiveProducts(Database &db, QObject *parent) : StateHolderBase(parent), m_db(db) {}
+namespace {
+
+// The first product of the id-ordered list whose id is not below the given one.
+template<typename List>
+auto firstFrom(List &products, qint64 id)
+{
+    return std::lower_bound(products.begin(), products.end(), id,
+                            [](const Product &p, qint64 wanted) { return p.id < wanted; });
+}
+
+} // namespace
+
+LiveProducts::LiveProducts(Database &db, QObject *parent) : StateHolderBase(parent), m_db(db)
+{
+}
 
 const QList<Product> &LiveProducts::value()
 {
@@ -35,8 +49,7 @@ void LiveProducts::refreshProducts(const QList<qint64> &ids)
         const Collection<Product> products = productCollection(m_db);
         for (qint64 id : ids) {
             const std::optional<Product> stored = products.get(id);
-            auto at = std::lower_bound(m_products->begin(), m_products->end(), id,
-                                       [](const Product &p, qint64 wanted) { return p.id < wanted; });
+            const auto at = firstFrom(*m_products, id);
             const bool listed = at != m_products->end() && at->id == id;
             if (stored && !stored->isDeleted) {
                 if (listed)
@@ -48,5 +61,17 @@ void LiveProducts::refreshProducts(const QList<qint64> &ids)
             }
         }
     }
+    Q_EMIT productsRefreshed(ids);
     Q_EMIT changed();
+}
+
+std::optional<qsizetype> LiveProducts::positionOf(qint64 id) const
+{
+    if (!m_products)
+        return std::nullopt;
+    const QList<Product> &products = *m_products;
+    const auto at = firstFrom(products, id);
+    if (at == products.end() || at->id != id)
+        return std::nullopt;
+    return at - products.begin();
 }

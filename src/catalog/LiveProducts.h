@@ -29,10 +29,15 @@ public:
     // Reads the given products again: a stored live one replaces or joins the list in id
     // order, a deleted or missing one leaves it. Nothing is read while no list is held.
     void refreshProducts(const QList<qint64> &ids);
+    // Where the product of this id stands in the held list; nothing when it is not there.
+    std::optional<qsizetype> positionOf(qint64 id) const;
 
 Q_SIGNALS:
     // The whole list is to be read again (not sent for refreshProducts).
     void reloadRequested();
+    // Sent by refreshProducts just before changed(): only these ids may differ since the last
+    // change, so a listener can update what it derived from those alone.
+    void productsRefreshed(const QList<qint64> &ids);
 
 private:
     Database &m_db;

@@ -5,12 +5,13 @@
 #include "app/StateHolder.h"
 
 #include <memory>
+#include <optional>
 
 class LiveProducts;
 
 // The live products as the counter uses them: prepared for search and scanning once per
-// value of the list, at the first read after it changed. An empty list while the products
-// cannot be read.
+// value of the list, at the first read after it changed. A re-read of a few products
+// prepares only those again. An empty list while the products cannot be read.
 class CounterProducts final : public StateHolderBase
 {
     Q_OBJECT
@@ -22,6 +23,12 @@ public:
     void invalidate() override;
 
 private:
+    void followLive();
+    // Replaces the prepared products of these ids, when each stands at the same place in the
+    // prepared and the live list; false when the list gained or lost some.
+    bool prepareRefreshed(const QList<qint64> &ids);
+
     LiveProducts &m_live;
     std::shared_ptr<const PreparedProducts> m_prepared;
+    std::optional<QList<qint64>> m_refreshedIds;
 };

@@ -47,10 +47,62 @@ PreparedProducts::PreparedProducts(QList<Product> products)
     : m_products(std::move(products)), m_priceListNames(priceListNamesOf(m_products))
 {
     m_textStarts.reserve(m_products.size() + 1);
-    for (qsizetype i = 0; i < m_products.size(); ++i) {
-        const Product &product = m_products.at(i);
+    for (const Product &product : std::as_const(m_products)) {
         m_textStarts.append(m_searchTexts.size());
         m_searchTexts += searchTextOf(product);
+    }
+    m_textStarts.append(m_searchTexts.size());
+    m_searchTexts.squeeze();
+    indexCodes();
+}
+
+PreparedProducts PreparedProducts::replacing(QList<Product> products,
+                                             QList<qsizetype> positions) const
+{
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    PreparedProducts next;
+    next.m_products = std::move(products);
+    next.m_priceListNames = priceListNamesOf(next.m_products);
+    // One pass: the kept texts are copied in runs, the changed ones made again.
+    const QStringView texts(m_searchTexts);
+    next.m_searchTexts.reserve(m_searchTexts.size());
+    next.m_textStarts.clear();
+    next.m_textStarts.reserve(m_textStarts.size());
+    bool codesKept = true;
+    qsizetype kept = 0;
+    for (qsizetype i : std::as_const(positions)) {
+        const qsizetype shift = next.m_searchTexts.size() - m_textStarts.at(kept);
+        for (qsizetype k = kept; k < i; ++k)
+            next.m_textStarts.append(m_textStarts.at(k) + shift);
+        next.m_searchTexts += texts.mid(m_textStarts.at(kept),
+                                        m_textStarts.at(i) - m_textStarts.at(kept));
+        next.m_textStarts.append(next.m_searchTexts.size());
+        next.m_searchTexts += searchTextOf(next.m_products.at(i));
+        const Product &before = m_products.at(i);
+        const Product &after = next.m_products.at(i);
+        codesKept = codesKept && before.barcode.toLower() == after.barcode.toLower()
+                    && !before.hasVariants && !after.hasVariants;
+        kept = i + 1;
+    }
+    const qsizetype shift = next.m_searchTexts.size() - m_textStarts.at(kept);
+    for (qsizetype k = kept; k < m_textStarts.size(); ++k)
+        next.m_textStarts.append(m_textStarts.at(k) + shift);
+    next.m_searchTexts += texts.sliced(m_textStarts.at(kept));
+    next.m_searchTexts.squeeze();
+    if (codesKept) {
+        next.m_barcodes = m_barcodes;
+        next.m_skus = m_skus;
+    } else {
+        next.indexCodes();
+    }
+    return next;
+}
+
+void PreparedProducts::indexCodes()
+{
+    for (qsizetype i = 0; i < m_products.size(); ++i) {
+        const Product &product = m_products.at(i);
         if (!product.hasVariants || !product.variants)
             continue;
         for (qsizetype v = 0; v < product.variants->size(); ++v) {
@@ -59,8 +111,6 @@ PreparedProducts::PreparedProducts(QList<Product> products)
                 m_skus.insert(sku, ScanMatch{i, v});
         }
     }
-    m_textStarts.append(m_searchTexts.size());
-    m_searchTexts.squeeze();
     // The first product of a barcode wins: walk back so earlier ones overwrite later ones.
     for (qsizetype i = m_products.size() - 1; i >= 0; --i)
         m_barcodes.insert(m_products.at(i).barcode.toLower(), i);

@@ -16,6 +16,9 @@ class PreparedProducts
 public:
     PreparedProducts() : PreparedProducts(QList<Product>{}) {}
     explicit PreparedProducts(QList<Product> products);
+    // This preparation for `products`, which differs from products() only at the given
+    // positions: the texts of the others are kept, so few changes cost little.
+    PreparedProducts replacing(QList<Product> products, QList<qsizetype> positions) const;
 
     const QList<Product> &products() const { return m_products; }
     // "Minorista", then every other trimmed tier name once, in ascending character order.
@@ -40,6 +43,8 @@ public:
     qsizetype searchTextSize() const;
 
 private:
+    void indexCodes();
+
     QList<Product> m_products;
     // The lower-case texts of every product one after the other; product i's run from
     // m_textStarts[i] to m_textStarts[i + 1].

@@ -53,6 +53,26 @@ PreparedProducts catalogue()
     });
 }
 
+// What the search, the scan and the price lists give: for comparing two preparations.
+QStringList lookups(const PreparedProducts &prepared)
+{
+    QStringList seen{prepared.priceListNames().join(u'|')};
+    for (const char *text : {"a", "rem", "almacén", "nuevo", "7790001", "tz-1", "zz"}) {
+        QStringList names;
+        for (qsizetype i : prepared.search(QString::fromUtf8(text)))
+            names << prepared.products().at(i).name;
+        seen << names.join(u'|');
+    }
+    for (const char *code : {"7790001", "200", "rem-roja", "REM-AZUL", "tz-1", "NUEVO-1", "999"}) {
+        const auto match = prepared.findCode(QString::fromUtf8(code));
+        seen << (match ? QStringLiteral("%1/%2")
+                             .arg(match->product)
+                             .arg(match->variant.value_or(-1))
+                       : QStringLiteral("-"));
+    }
+    return seen;
+}
+
 QList<qint64> idsOf(const PreparedProducts &prepared, const QList<qsizetype> &positions)
 {
     QList<qint64> ids;
@@ -153,6 +173,55 @@ private Q_SLOTS:
             const Product &p = prepared.products().at(match->product);
             QCOMPARE(match->variant ? p.variants->at(*match->variant).sku : QString(), sku);
         }
+    }
+
+    // Products changed in place prepare again as the whole list would, whether the text grows or
+    // shrinks, a code changes, or variants come or go.
+    void replacingPreparesAsAFreshList_data()
+    {
+        QTest::addColumn<QList<qsizetype>>("positions");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("barcode");
+        QTest::addColumn<bool>("variants");
+        QTest::addColumn<bool>("tier");
+        QTest::newRow("first, longer name") << QList<qsizetype>{0} << "Yerba Mate Nueva Suave"
+                                            << "7790001" << false << false;
+        QTest::newRow("last, shorter") << QList<qsizetype>{6} << "J" << "700" << false << false;
+        QTest::newRow("several, new barcode") << QList<qsizetype>{5, 1, 3} << "Nuevo"
+                                              << "NUEVO-1" << false << false;
+        QTest::newRow("variants gone") << QList<qsizetype>{4} << "Taza" << "500" << false << false;
+        QTest::newRow("variants come") << QList<qsizetype>{1} << "Peluche" << "200" << true
+                                       << false;
+        QTest::newRow("a tier comes") << QList<qsizetype>{2} << "Remera" << "300" << false << true;
+        QTest::newRow("same again") << QList<qsizetype>{3, 3} << "Cuaderno" << "rem-roja" << false
+                                    << false;
+        QTest::newRow("none") << QList<qsizetype>{} << "" << "" << false << false;
+    }
+
+    void replacingPreparesAsAFreshList()
+    {
+        QFETCH(QList<qsizetype>, positions);
+        QFETCH(QString, name);
+        QFETCH(QString, barcode);
+        QFETCH(bool, variants);
+        QFETCH(bool, tier);
+        const PreparedProducts before = catalogue();
+        QList<Product> products = before.products();
+        for (qsizetype i : positions) {
+            Product &p = products[i];
+            p.name = name;
+            p.barcode = barcode;
+            p.hasVariants = variants;
+            p.variants.reset();
+            if (variants)
+                p.variants = QList<ProductVariant>{variant(QStringLiteral("TZ-1"), 1)};
+            if (tier)
+                p.customPrices = QList<PriceTier>{{QStringLiteral("Mayorista"), 90.0}};
+        }
+        const PreparedProducts replaced = before.replacing(products, positions);
+        QCOMPARE(lookups(replaced), lookups(PreparedProducts(products)));
+        QCOMPARE(replaced.searchTextSize(), PreparedProducts(products).searchTextSize());
+        QCOMPARE(lookups(before), lookups(catalogue()));
     }
 
     void firstBarcodeWins()
