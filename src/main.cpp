@@ -8,6 +8,8 @@
 #include "sync/SyncModule.h"
 #include "sync/SyncSettingsTabs.h"
 #include "treasury/CashModule.h"
+#include "treasury/FinanceHubPage.h"
+#include "treasury/FinanceHubTabs.h"
 
 int main(int argc, char *argv[])
 {
@@ -22,5 +24,7 @@ int main(int argc, char *argv[])
     registerSyncModule();
     registerPosModulePages();
     registerNewProductHook();
+    registerFinanceHubPage();
+    registerFinanceHubTab(FinanceHubTab::SalesHistory, createSalesHistoryScreen);
     return runVendrix(argc, argv);
 }

@@ -21,6 +21,8 @@ QWidget *createPromotionsScreen(const ShellPageContext &, QWidget *parent)
         [] { return CatalogState::instance().liveProducts().value(); }, parent);
 }
 
+} // namespace
+
 QWidget *createSalesHistoryScreen(const ShellPageContext &context, QWidget *parent)
 {
     auto *sales = new PeriodSalesList(context.state.database(), ReportPeriodState::instance(),
@@ -34,8 +36,6 @@ QWidget *createSalesHistoryScreen(const ShellPageContext &context, QWidget *pare
     return screen;
 }
 
-} // namespace
-
 void registerPosModulePages()
 {
     SalesHistoryScreen::setWhatsAppShare([](QWidget *over, const QString &phone,
@@ -45,7 +45,4 @@ void registerPosModulePages()
     ShellPageRegistry::instance().add({PromotionsModule, QStringLiteral("Promociones"),
                                        IconKind::PriceTag, QStringLiteral("promotions.view"),
                                        createPromotionsScreen});
-    ShellPageRegistry::instance().add({TrackingModule, QStringLiteral("Seguimientos"),
-                                       IconKind::TaskDone, QStringLiteral("tracking.view"),
-                                       createSalesHistoryScreen});
 }

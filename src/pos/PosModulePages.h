@@ -1,5 +1,10 @@
 #pragma once
 
-// Registers the point of sale's module pages in the shell: the promotions (page 5) and, until
-// the finance hub shows it as a tab, the sales history on page 9.
+class QWidget;
+struct ShellPageContext;
+
+// Registers the point of sale's module pages in the shell: the promotions (page 5).
 void registerPosModulePages();
+
+// The sales history, shown as a tab of the finance hub.
+QWidget *createSalesHistoryScreen(const ShellPageContext &context, QWidget *parent);

@@ -1,0 +1,152 @@
+// The finance hub's frame: its place in the shell, its tabs, the layout flag and the refresh.
+
+#include "TreasuryFixture.h"
+
+#include "treasury/FinanceHubPage.h"
+#include "treasury/FinanceHubScreen.h"
+#include "treasury/FinanceHubState.h"
+
+#include "shell/ShellPages.h"
+#include "ui/ChangeCounter.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+class TestFinanceHub : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        clearFinanceHubTabs();
+        ShellPageRegistry::instance().clear();
+    }
+    void wideLayout_data();
+    void wideLayout();
+    void registeredAsTrackingModule();
+    void tabsFromFactoriesOrTitled();
+    void refreshReloadsTheListsAndFigures();
+};
+
+void TestFinanceHub::wideLayout_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("900 x 550") << QSize(900, 550) << true;
+    QTest::newRow("899 wide") << QSize(899, 800) << false;
+    QTest::newRow("549 high") << QSize(1400, 549) << false;
+}
+
+void TestFinanceHub::wideLayout()
+{
+    QFETCH(QSize, window);
+    QTEST(hubWideLayout(window), "wide");
+
+    TreasuryFixture fixture;
+    FinanceHubState state(fixture.treasury());
+    ChangeCounter changes;
+    FinanceHubScreen hub({fixture.shell(), changes, [](int) {}}, state);
+    hub.resize(window);
+    hub.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hub));
+    QTEST(hub.wideLayout(), "wide");
+}
+
+void TestFinanceHub::registeredAsTrackingModule()
+{
+    TreasuryFixture fixture;
+    FinanceHubState state(fixture.treasury());
+    FinanceHubState::setInstance(&state);
+    registerFinanceHubPage();
+    const ShellPage *page = ShellPageRegistry::instance().find(TrackingModule);
+    QVERIFY(page);
+    QCOMPARE(page->viewKey, QStringLiteral("tracking.view"));
+    ChangeCounter changes;
+    std::unique_ptr<QWidget> widget(page->create({fixture.shell(), changes, [](int) {}}, nullptr));
+    FinanceHubState::setInstance(nullptr);
+    auto *hub = qobject_cast<FinanceHubScreen *>(widget.get());
+    QVERIFY(hub);
+    QCOMPARE(&hub->state(), &state);
+    QCOMPARE(widget->findChild<QLabel *>(QStringLiteral("pageTitle"))->text(),
+             QStringLiteral("Seguimientos Financieros"));
+}
+
+void TestFinanceHub::tabsFromFactoriesOrTitled()
+{
+    TreasuryFixture fixture;
+    FinanceHubState state(fixture.treasury());
+    int historiesBuilt = 0;
+    registerFinanceHubTab(FinanceHubTab::SalesHistory,
+                          [&historiesBuilt](const ShellPageContext &, QWidget *parent) {
+                              ++historiesBuilt;
+                              auto *page = new QLabel(QStringLiteral("historial"), parent);
+                              page->setObjectName(QStringLiteral("historyPage"));
+                              return page;
+                          });
+    ChangeCounter changes;
+    FinanceHubScreen hub({fixture.shell(), changes, [](int) {}}, state);
+    auto *tabs = hub.findChild<QTabWidget *>(QStringLiteral("financeTabs"));
+    const QStringList expected
+        = {QStringLiteral("Ctas. Ctes. Clientes"), QStringLiteral("Ctas. a Pagar"),
+           QStringLiteral("Cheques"), QStringLiteral("Tarjetas & Cupones"),
+           QStringLiteral("Comprobantes y NC"), QStringLiteral("Control Impositivo e IVA"),
+           QStringLiteral("Gastos Operativos"), QStringLiteral("Agenda de Pagos / Cobros")};
+    QStringList labels;
+    for (int i = 0; i < tabs->count(); ++i)
+        labels << tabs->tabText(i);
+    QCOMPARE(labels, expected);
+
+    // Built when first shown, once.
+    QCOMPARE(historiesBuilt, 0);
+    hub.showTab(FinanceHubTab::SalesHistory);
+    hub.showTab(FinanceHubTab::VatReport);
+    hub.showTab(FinanceHubTab::SalesHistory);
+    QCOMPARE(historiesBuilt, 1);
+    QVERIFY(tabs->widget(4)->findChild<QLabel *>(QStringLiteral("historyPage")));
+    // Without a factory: the tab's title.
+    QCOMPARE(tabs->widget(5)->findChild<QLabel *>(QStringLiteral("financeTabTitle"))->text(),
+             QStringLiteral("Control Impositivo e IVA"));
+}
+
+void TestFinanceHub::refreshReloadsTheListsAndFigures()
+{
+    TreasuryFixture fixture;
+    FinanceHubState state(fixture.treasury());
+    ChangeCounter changes;
+    FinanceHubScreen hub({fixture.shell(), changes, [](int) {}}, state);
+    QCOMPARE(state.cashflowProjection().value().entries.size(), 0);
+    QCOMPARE(state.cardCouponSummary().value().pendingCount, 0);
+
+    // A coupon stored behind the repository's back shows after "Actualizar Datos".
+    CardTransaction coupon = initCardTransaction();
+    coupon.cardBrand = QStringLiteral("Visa");
+    coupon.cardType = QStringLiteral("Débito");
+    coupon.grossAmount = 100;
+    coupon.netAmount = 97;
+    coupon.transactionDate = TreasuryFixture::at(10, 0);
+    coupon.estimatedSettlementDate = TreasuryFixture::at(10, 0);
+    fixture.store(coupon);
+    QCOMPARE(state.cardCouponSummary().value().pendingCount, 0);
+
+    QList<QSignalSpy *> spies;
+    TreasuryState &t = fixture.treasury();
+    for (StateHolderBase *holder : std::initializer_list<StateHolderBase *>{
+             &t.cheques(), &t.cardTransactions(), &t.clientDebts(), &t.supplierDebts(),
+             &t.duePurchaseOrders(), &t.expenses(), &t.cashSession(), &t.shiftTotals()})
+        spies << new QSignalSpy(holder, &StateHolderBase::changed);
+    auto *refresh = hub.findChild<QToolButton *>(QStringLiteral("refreshFinanceHub"));
+    QCOMPARE(refresh->toolTip(), QStringLiteral("Actualizar Datos"));
+    refresh->click();
+    for (QSignalSpy *spy : spies)
+        QVERIFY(spy->count() >= 1);
+    qDeleteAll(spies);
+    QCOMPARE(state.cardCouponSummary().value().pendingNet, 97.0);
+    QCOMPARE(state.cashflowProjection().value().totalIncoming, 97.0);
+}
+
+QTEST_MAIN(TestFinanceHub)
+#include "tst_finance_hub.moc"
