@@ -1,5 +1,6 @@
 #include "FinanceHubScreen.h"
 
+#include "AgendaTab.h"
 #include "FinanceHubState.h"
 #include "TreasuryState.h"
 
@@ -116,11 +117,19 @@ void FinanceHubScreen::buildTab(int index)
     QWidget *holder = m_tabs->widget(index);
     if (!holder || !holder->layout()->isEmpty())
         return;
-    holder->layout()->addWidget(createTabPage(FinanceHubTab(index), holder));
+    QWidget *page = createTabPage(FinanceHubTab(index), holder);
+    holder->layout()->addWidget(page);
+    page->show(); // added to a holder already on screen
+
 }
 
 QWidget *FinanceHubScreen::createTabPage(FinanceHubTab tab, QWidget *parent)
 {
+    if (tab == FinanceHubTab::Agenda) {
+        auto *agenda = new AgendaTab(m_state.cashflowProjection(), m_wide, parent);
+        connect(this, &FinanceHubScreen::wideLayoutChanged, agenda, &AgendaTab::setWideLayout);
+        return agenda;
+    }
     if (const FinanceHubTabFactory *factory = financeHubTabFactory(tab))
         return (*factory)(m_context, parent);
     return titledTabPage(tab, parent);

@@ -2,6 +2,7 @@
 
 #include "TreasuryFixture.h"
 
+#include "treasury/AgendaTab.h"
 #include "treasury/FinanceHubPage.h"
 #include "treasury/FinanceHubScreen.h"
 #include "treasury/FinanceHubState.h"
@@ -10,6 +11,7 @@
 #include "ui/ChangeCounter.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -30,6 +32,9 @@ private Q_SLOTS:
     void registeredAsTrackingModule();
     void tabsFromFactoriesOrTitled();
     void refreshReloadsTheListsAndFigures();
+    void agendaCardTexts_data();
+    void agendaCardTexts();
+    void agendaFollowsTheProjection();
 };
 
 void TestFinanceHub::wideLayout_data()
@@ -89,6 +94,7 @@ void TestFinanceHub::tabsFromFactoriesOrTitled()
                           });
     ChangeCounter changes;
     FinanceHubScreen hub({fixture.shell(), changes, [](int) {}}, state);
+    hub.show();
     auto *tabs = hub.findChild<QTabWidget *>(QStringLiteral("financeTabs"));
     const QStringList expected
         = {QStringLiteral("Ctas. Ctes. Clientes"), QStringLiteral("Ctas. a Pagar"),
@@ -106,7 +112,7 @@ void TestFinanceHub::tabsFromFactoriesOrTitled()
     hub.showTab(FinanceHubTab::VatReport);
     hub.showTab(FinanceHubTab::SalesHistory);
     QCOMPARE(historiesBuilt, 1);
-    QVERIFY(tabs->widget(4)->findChild<QLabel *>(QStringLiteral("historyPage")));
+    QVERIFY(tabs->widget(4)->findChild<QLabel *>(QStringLiteral("historyPage"))->isVisible());
     // Without a factory: the tab's title.
     QCOMPARE(tabs->widget(5)->findChild<QLabel *>(QStringLiteral("financeTabTitle"))->text(),
              QStringLiteral("Control Impositivo e IVA"));
@@ -146,6 +152,61 @@ void TestFinanceHub::refreshReloadsTheListsAndFigures()
     qDeleteAll(spies);
     QCOMPARE(state.cardCouponSummary().value().pendingNet, 97.0);
     QCOMPARE(state.cashflowProjection().value().totalIncoming, 97.0);
+}
+
+void TestFinanceHub::agendaCardTexts_data()
+{
+    QTest::addColumn<bool>("income");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("income") << true << 988.0 << QStringLiteral("+$988.00");
+    QTest::newRow("outgoing") << false << 1000.5 << QStringLiteral("-$1000.50");
+    QTest::newRow("cents rounded") << true << 0.125 << QStringLiteral("+$0.13");
+}
+
+void TestFinanceHub::agendaCardTexts()
+{
+    QFETCH(bool, income);
+    QFETCH(double, amount);
+    const AgendaEntry entry{DateTime::fromLocal(2025, 3, 5, 23, 59), QStringLiteral("Cheque"),
+                            QStringLiteral("Emisor: Ana (En Cartera)"), amount, income,
+                            QStringLiteral("Cheques a Cobrar")};
+    QTEST(agendaCardAmount(entry), "shown");
+    QCOMPARE(agendaCardSubtitle(entry),
+             QStringLiteral("Cheques a Cobrar | 05/03/2025\nEmisor: Ana (En Cartera)"));
+}
+
+void TestFinanceHub::agendaFollowsTheProjection()
+{
+    TreasuryFixture fixture;
+    FinanceHubState state(fixture.treasury());
+    ChangeCounter changes;
+    FinanceHubScreen hub({fixture.shell(), changes, [](int) {}}, state);
+    hub.resize(1200, 800);
+    hub.show();
+    hub.showTab(FinanceHubTab::Agenda);
+    auto *empty = hub.findChild<QLabel *>(QStringLiteral("agendaEmpty"));
+    auto *list = hub.findChild<QListView *>(QStringLiteral("agendaList"));
+    QVERIFY(empty && list);
+    QVERIFY(empty->isVisible());
+    QCOMPARE(empty->text(), QStringLiteral("No hay compromisos futuros proyectados en el calendario"));
+
+    CardTransaction coupon = initCardTransaction();
+    coupon.cardBrand = QStringLiteral("Visa");
+    coupon.cardType = QStringLiteral("Crédito");
+    coupon.grossAmount = 100;
+    coupon.netAmount = 97;
+    coupon.transactionDate = TreasuryFixture::at(10, 0);
+    coupon.estimatedSettlementDate = TreasuryFixture::at(10, 0);
+    fixture.treasury().financeRepository().saveCardTransaction(coupon);
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->model()->rowCount(), 1);
+    QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("Liquidación Visa Crédito"));
+
+    // Settled, the coupon leaves the agenda.
+    QVERIFY(fixture.treasury().financeRepository().settleCardTransaction(coupon.id));
+    QCOMPARE(list->model()->rowCount(), 0);
+    QVERIFY(empty->isVisible());
 }
 
 QTEST_MAIN(TestFinanceHub)
