@@ -77,6 +77,9 @@ FinanceHubScreen::FinanceHubScreen(const ShellPageContext &context, FinanceHubSt
     auto *title = new QLabel(QStringLiteral("Seguimientos Financieros"), this);
     title->setObjectName(QStringLiteral("pageTitle"));
     title->setProperty("textRole", QStringLiteral("headline"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
     title->setMinimumWidth(0);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(title, 1);
@@ -100,7 +103,9 @@ FinanceHubScreen::FinanceHubScreen(const ShellPageContext &context, FinanceHubSt
         auto *holder = new QWidget(m_tabs);
         auto *holderLayout = new QVBoxLayout(holder);
         holderLayout->setContentsMargins(0, 0, 0, 0);
-        m_tabs->addTab(holder, themedIcon(tabIcon(tab)), financeHubTabLabel(tab));
+        // "&" would mark a shortcut letter.
+        m_tabs->addTab(holder, themedIcon(tabIcon(tab)),
+                       financeHubTabLabel(tab).replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
     layout->addWidget(m_tabs, 1);
     connect(m_tabs, &QTabWidget::currentChanged, this, &FinanceHubScreen::buildTab);

@@ -103,7 +103,7 @@ void TestFinanceHub::tabsFromFactoriesOrTitled()
            QStringLiteral("Gastos Operativos"), QStringLiteral("Agenda de Pagos / Cobros")};
     QStringList labels;
     for (int i = 0; i < tabs->count(); ++i)
-        labels << tabs->tabText(i);
+        labels << tabs->tabText(i).replace(QStringLiteral("&&"), QStringLiteral("&"));
     QCOMPARE(labels, expected);
 
     // Built when first shown, once.
