@@ -1,6 +1,7 @@
 #include "CertificateRequest.h"
 
 #include "ArcaClient.h"
+#include "PointOfSaleTexts.h"
 
 #include "app/ProcessRunner.h"
 #include "data/KnownFolders.h"
@@ -150,19 +151,9 @@ PointOfSaleVerdict pointOfSaleVerdict(const QList<ArcaPointOfSale> &points, int 
                                       + QLatin1Char('.'));
         return verdict;
     }
-    if (point->isDeregistered()) {
-        const std::optional<QString> date = point->deregistrationDateText();
-        verdict.message = failureText(number, QStringLiteral("fue dado de baja en ARCA")
-                                                  + (date ? QStringLiteral(" el ") + *date : QString())
-                                                  + QStringLiteral(" y no se puede volver a usar."));
-    } else if (point->blocked) {
-        verdict.message = failureText(number, QStringLiteral("está bloqueado en ARCA."));
-    } else if (point->isCaea()) {
-        verdict.message = failureText(number, QStringLiteral("es de tipo CAEA y no sirve para emitir facturas online."));
-    } else {
-        verdict.verified = point->isActiveForWebServices();
-        verdict.message = failureText(number, QStringLiteral("está habilitado y activo."));
-    }
+    const std::optional<QString> unusable = unusablePointOfSaleText(*point);
+    verdict.verified = !unusable;
+    verdict.message = unusable.value_or(failureText(number, QStringLiteral("está habilitado y activo.")));
     return verdict;
 }
 
