@@ -56,6 +56,7 @@ InstallationSettings InstallationSettings::fromFile(const QString &path)
     address("arcaWsfeTestingUrl", settings.arcaWsfeTestingUrl);
     address("arcaWsfeProductionUrl", settings.arcaWsfeProductionUrl);
     address("arcaQrBaseUrl", settings.arcaQrBaseUrl);
+    address("arcaPortalUrl", settings.arcaPortalUrl);
     address("whatsAppHost", settings.whatsAppHost);
     return settings;
 }

@@ -34,6 +34,8 @@ struct InstallationSettings
     QString arcaWsfeTestingUrl = QStringLiteral("https://wswhomo.afip.gov.ar/wsfev1/service.asmx");
     QString arcaWsfeProductionUrl = QStringLiteral("https://servicios1.afip.gov.ar/wsfev1/service.asmx");
     QString arcaQrBaseUrl = QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=");
+    // The tax agency's web portal, where the business signs in with its fiscal key.
+    QString arcaPortalUrl = QStringLiteral("https://auth.afip.gob.ar/contribuyente_/login.xhtml");
     // The host of WhatsApp's click-to-chat links.
     QString whatsAppHost = QStringLiteral("wa.me");
     // Why the file could not be read; empty when it was. Its values are then all empty, ARCA's

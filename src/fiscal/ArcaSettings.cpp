@@ -17,6 +17,7 @@ ArcaSettings ArcaSettings::fromInstallation(const InstallationSettings &installa
     settings.wsfeTestingUrl = QUrl(installation.arcaWsfeTestingUrl);
     settings.wsfeProductionUrl = QUrl(installation.arcaWsfeProductionUrl);
     settings.qrBaseUrl = installation.arcaQrBaseUrl;
+    settings.portalUrl = QUrl(installation.arcaPortalUrl);
     return settings;
 }
 

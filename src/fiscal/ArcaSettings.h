@@ -17,6 +17,8 @@ struct ArcaSettings
     QUrl wsfeProductionUrl;
     // The tax agency's QR verification address; the QR data is appended to it.
     QString qrBaseUrl;
+    // The tax agency's web portal.
+    QUrl portalUrl;
 
     // Time without any data after which a request counts as unanswered.
     std::chrono::milliseconds transferTimeout{60'000};

@@ -100,18 +100,23 @@ CaeRequest invoiceCaeRequest(const Sale &sale, const InvoiceKind &kind)
     return request;
 }
 
-void setInvoiceFields(Sale &sale, const InvoiceKind &kind, const InvoiceAuthorization &authorization)
+ReceiptAuthorization receiptAuthorization(int receiptType, const InvoiceAuthorization &authorization)
 {
     const CaeResult &result = authorization.result;
     ReceiptAuthorization fields;
-    fields.invoiceType = kind.invoiceType;
+    fields.invoiceType = receiptType;
     fields.pointOfSale = authorization.pointOfSale;
     fields.invoiceNumber = result.number.value_or(0);
     fields.cae = result.cae.value_or(QString());
     if (result.caeDueDate)
         fields.caeVoidDate = DateTime::fromQDateTime(result.caeDueDate->startOfDay(Qt::LocalTime));
     fields.qrDataUrl = result.qrUrl;
-    setFiscalFields(sale, kind.letter, fields);
+    return fields;
+}
+
+void setInvoiceFields(Sale &sale, const InvoiceKind &kind, const InvoiceAuthorization &authorization)
+{
+    setFiscalFields(sale, kind.letter, receiptAuthorization(kind.invoiceType, authorization));
 }
 
 QString authorisedInvoiceText(const Sale &sale)

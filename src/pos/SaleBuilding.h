@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InvoiceAuthorizer.h"
+#include "ReceiptAuthorization.h"
 #include "SaleRecords.h"
 #include "SaleRequest.h"
 
@@ -35,6 +36,9 @@ PreparedSale prepareSale(const SaleRequest &request, const std::optional<User> &
 
 // The CAE request of the prepared sale as an invoice of that type.
 CaeRequest invoiceCaeRequest(const Sale &sale, const InvoiceKind &kind);
+
+// ARCA's answer as the fields of a receipt of that type.
+ReceiptAuthorization receiptAuthorization(int receiptType, const InvoiceAuthorization &authorization);
 
 // Makes the sale the authorised invoice.
 void setInvoiceFields(Sale &sale, const InvoiceKind &kind, const InvoiceAuthorization &authorization);

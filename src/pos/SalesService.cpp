@@ -4,6 +4,7 @@
 #include "ArcaInvoiceAuthorizer.h"
 #include "SaleAmounts.h"
 #include "SaleBuilding.h"
+#include "SaleInvoicing.h"
 
 #include "app/LocalChangeNotifier.h"
 #include "app/PermissionSet.h"
@@ -283,6 +284,8 @@ SaleOutcome SalesService::storePendingWrite(const QByteArray &content)
         return writeSale(*sale);
     if (const std::optional<PendingCreditNote> note = decodePendingCreditNote(content))
         return writeCreditNoteOf(*note, true);
+    if (const std::optional<Sale> invoiced = decodeInvoicedSale(content))
+        return writeInvoicedSale(*invoiced);
     return SaleOutcome::refused(QStringLiteral("El comprobante pendiente no se pudo leer."));
 }
 

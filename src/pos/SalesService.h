@@ -5,6 +5,7 @@
 #include "SaleRecords.h"
 #include "SaleRequest.h"
 
+#include "app/AsyncMutex.h"
 #include "data/Client.h"
 #include "data/Quote.h"
 #include "data/User.h"
@@ -71,6 +72,26 @@ public:
     SaleOutcome createCreditNote(qint64 saleId, const std::optional<ReceiptAuthorization> &authorization,
                                  const CreditNoteReasons &reasons, const QString &noteSyncId = QString());
 
+    // Makes the stored X receipt the invoice of that letter authorised by ARCA, in the same
+    // record (the receiver as given, the VAT buckets of its lines); stock and balances stay.
+    // Needs "billing.arca"; a missing, annulled or fiscal sale is refused before ARCA is asked.
+    // ARCA's answer waits in the pending file under the sale's syncId until the commit, and
+    // the next call for that sale stores it without asking again.
+    QCoro::Task<SaleOutcome> invoiceExistingSale(QString document, QString receiverName, QString vatCondition,
+                                                 QString letter, qint64 saleId);
+    // An imported order, right after it was saved: invoiced to a final consumer without
+    // document (B for a "Responsable Inscripto" business, else C) when ARCA billing is on and
+    // "billing.arca" granted. A failure only reaches the debug output.
+    QCoro::Task<void> invoiceImportedSale(Sale sale);
+    // The annulment without ARCA: the "NC-X" of createCreditNote, with the path's reasons.
+    QCoro::Task<SaleOutcome> createInternalCreditNote(qint64 saleId,
+                                                      CreditNoteReasons reasons = cashRegisterReasons());
+    // The annulment of an authorised invoice by ARCA's credit note: "billing.creditNote" is
+    // asked first; the note refers to the invoice (CbtesAsoc) and declares the VAT buckets of
+    // the credited lines. A note authorised earlier whose write failed is stored instead.
+    QCoro::Task<SaleOutcome> createElectronicCreditNote(qint64 saleId,
+                                                        CreditNoteReasons reasons = annulmentReasons());
+
     // Corrects the receiver and the payment method of a stored sale (an empty method keeps
     // the stored one), unsyncs it and announces "comprobante editado"; nothing else changes.
     // Throws MessageError for a missing sale, a change of an authorised invoice's receiver,
@@ -101,6 +122,8 @@ Q_SIGNALS:
 private:
     SaleOutcome storePendingWrite(const QByteArray &content);
     SaleOutcome writeSale(const PreparedSale &prepared);
+    SaleOutcome writeInvoicedSale(const Sale &invoiced);
+    std::optional<PendingCreditNote> pendingCreditNoteOf(qint64 saleId) const;
     SaleOutcome writeCreditNoteOf(const PendingCreditNote &pending, bool electronic);
     void savePointOfSale(qint64 pointOfSale);
     void afterCommit(const QList<qint64> &ids, const QString &reason, const QList<Product> &sold);
@@ -113,4 +136,5 @@ private:
     AfterSalePushes *m_pushes;
     PendingSaleWrites m_pending;
     QSet<QString> m_inFlight; // syncIds of the sales being completed
+    AsyncMutex m_fiscalLock;  // invoicings and annulments of stored sales, one at a time
 };

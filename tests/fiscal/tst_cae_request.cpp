@@ -203,6 +203,9 @@ void CaeRequestTest::receiverFields()
     QFETCH(bool, associated);
 
     ArcaTestFixture fixture;
+    fixture.arca().setLastNumber(1, 6, 39);
+    fixture.arca().authoriseElsewhere(1, 6, QStringLiteral("100.00"), QStringLiteral("82.64"),
+                                      QStringLiteral("17.36"), 0); // the invoice the notes refer to
     ArcaIssuer issuer = fixture.issuer();
     CaeRequest request;
     request.receiptType = receiptType;
@@ -214,7 +217,8 @@ void CaeRequestTest::receiverFields()
     request.associatedPointOfSale = 1;
     if (threeAssociatedValues)
         request.associatedNumber = 40;
-    QVERIFY(requestCae(issuer, request).ok);
+    // ARCA refuses a credit note without its associated receipt.
+    QCOMPARE(requestCae(issuer, request).ok, receiptType != 8 || associated);
     const XmlDocument sent = lastCaeRequest(fixture.arca());
     QCOMPARE(text(sent, "DocTipo"), sentType);
     QCOMPARE(text(sent, "DocNro"), sentNumber);

@@ -15,7 +15,8 @@ const QString kWsfeNamespace = QStringLiteral("http://ar.gov.afip.dif.FEV1/");
 constexpr qint64 kMicrosecondsPerHour = 3600LL * 1000 * 1000;
 
 // The parts of a SOAP request the fake reads: the text of the first element of each local
-// name, and the name of the operation (the first element inside the Body).
+// name, also under "parent/name", and the name of the operation (the first element inside
+// the Body).
 struct SoapFields
 {
     bool wellFormed = false;
@@ -42,6 +43,9 @@ SoapFields readSoap(const QByteArray &body)
         } else if (token == QXmlStreamReader::EndElement) {
             if (!fields.texts.contains(open.last()))
                 fields.texts.insert(open.last(), text.trimmed());
+            const QString qualified = open.size() > 1 ? open[open.size() - 2] + QLatin1Char('/') + open.last() : QString();
+            if (!qualified.isEmpty() && !fields.texts.contains(qualified))
+                fields.texts.insert(qualified, text.trimmed());
             open.removeLast();
             text.clear();
         }
@@ -416,7 +420,16 @@ ScriptedAnswer FakeArca::requestCae(const QHash<QString, QString> &fields)
         return caeAnswer(fields, QStringLiteral("R"), nullptr, {}, refused);
     }
 
+    std::optional<ReceiptKey> associated;
+    if (isCreditNoteType(type)) {
+        const QString refusal = creditNoteRefusal(fields, associated);
+        if (!refusal.isEmpty())
+            return caeAnswer(fields, QStringLiteral("R"), nullptr, {{10040, refusal}}, {});
+        m_receipts[*associated].credited += fields.value(QStringLiteral("ImpTotal")).toDouble();
+    }
+
     Receipt &receipt = authorise(pointOfSale, type, number, 0);
+    receipt.associated = associated;
     receipt.conceptCode = fields.value(QStringLiteral("Concepto"));
     receipt.total = fields.value(QStringLiteral("ImpTotal"));
     receipt.net = fields.value(QStringLiteral("ImpNeto"));
@@ -445,6 +458,33 @@ ScriptedAnswer FakeArca::requestCae(const QHash<QString, QString> &fields)
     default:
         return caeAnswer(fields, QStringLiteral("A"), &receipt, script.errors, script.observations);
     }
+}
+
+bool FakeArca::isCreditNoteType(int type)
+{
+    return type == 3 || type == 8 || type == 13 || type == 53;
+}
+
+QString FakeArca::creditNoteRefusal(const QHash<QString, QString> &fields, std::optional<ReceiptKey> &associated) const
+{
+    if (!fields.contains(QStringLiteral("CbteAsoc/Nro")))
+        return QStringLiteral("Para comprobantes tipo Nota de Credito es obligatorio informar CbtesAsoc.");
+    const ReceiptKey key{fields.value(QStringLiteral("CbteAsoc/PtoVta")).toInt(),
+                         fields.value(QStringLiteral("CbteAsoc/Tipo")).toInt(),
+                         fields.value(QStringLiteral("CbteAsoc/Nro")).toLongLong()};
+    const auto original = m_receipts.constFind(key);
+    if (original == m_receipts.constEnd())
+        return QStringLiteral("El comprobante asociado informado no existe.");
+    if (original->credited + fields.value(QStringLiteral("ImpTotal")).toDouble() > original->total.toDouble() + 0.005)
+        return QStringLiteral("El importe de la Nota de Credito supera el saldo del comprobante asociado.");
+    associated = key;
+    return QString();
+}
+
+std::optional<FakeArca::ReceiptKey> FakeArca::associatedWith(int pointOfSale, int receiptType, qint64 number) const
+{
+    const auto receipt = m_receipts.constFind({pointOfSale, receiptType, number});
+    return receipt == m_receipts.constEnd() ? std::nullopt : receipt->associated;
 }
 
 ScriptedAnswer FakeArca::caeAnswer(const QHash<QString, QString> &fields, const QString &result, const Receipt *receipt,

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <optional>
 #include <tuple>
 
 // A message of ARCA's Err, Obs or Evt lists.
@@ -118,6 +119,12 @@ public:
     // The WSFE requests of one operation, in order.
     QList<RecordedRequest> wsfeRequests(const QString &operation) const;
     int authorisedCount() const { return int(m_receipts.size()); }
+    // A receipt as point of sale, type and number.
+    using ReceiptKey = std::tuple<int, int, qint64>;
+    // The receipt a credit note (3, 8, 13, 53) it authorised refers to (its CbtesAsoc). Such
+    // a note is refused without CbtesAsoc, for a receipt the fake never authorised, and above
+    // what that receipt has left.
+    std::optional<ReceiptKey> associatedWith(int pointOfSale, int receiptType, qint64 number) const;
 
 private:
     struct Receipt
@@ -134,8 +141,13 @@ private:
         QString documentNumber = QStringLiteral("0");
         QString date;
         QString processed; // FchProceso
+        std::optional<ReceiptKey> associated;
+        double credited = 0; // the totals of its credit notes
     };
-    using ReceiptKey = std::tuple<int, int, qint64>;
+
+    static bool isCreditNoteType(int type);
+    // Why the credit note cannot be authorised, or empty with the receipt it refers to.
+    QString creditNoteRefusal(const QHash<QString, QString> &fields, std::optional<ReceiptKey> &associated) const;
 
     ScriptedAnswer answer(const RecordedRequest &request);
     ScriptedAnswer answerWsaa(const RecordedRequest &request);

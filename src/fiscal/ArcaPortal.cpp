@@ -1,0 +1,12 @@
+#include "ArcaPortal.h"
+
+#include "ArcaSettings.h"
+
+#include "ui/LinkOpener.h"
+
+void openArcaPortal()
+{
+    const QUrl portal = ArcaSettings::instance().portalUrl;
+    if (portal.isValid() && !portal.isEmpty())
+        LinkOpener::instance().open(portal);
+}
