@@ -7,7 +7,6 @@
 
 #include "app/ShellState.h"
 #include "data/MessageError.h"
-#include "pos/CreditNote.h"
 #include "pos/PosState.h"
 #include "pos/SalesService.h"
 #include "printing/ReceiptDialog.h"
@@ -17,19 +16,31 @@
 
 namespace {
 
-// The annulment and the editing over the process's sales service, and the printing's receipt
-// dialog. Invoicing an X receipt belongs to the invoicing flows, not built yet: it stays
-// unavailable.
-class SalesReceiptActions final : public UnavailableReceiptActions
+// Throws the refusal of a sales operation, so the cash screen shows its text.
+Sale storedSale(const SaleOutcome &outcome)
+{
+    if (!outcome.sale)
+        throw MessageError(outcome.outcome.message);
+    return *outcome.sale;
+}
+
+// The shift's receipt actions over the process's sales service and the printing's receipt
+// dialog.
+class SalesReceiptActions final : public ShiftReceiptActions
 {
 public:
     QCoro::Task<Sale> createInternalCreditNote(qint64 saleId) override
     {
-        const SaleOutcome outcome
-            = SalesService::instance().createCreditNote(saleId, std::nullopt, cashRegisterReasons());
-        if (!outcome.sale)
-            throw MessageError(outcome.outcome.message);
-        co_return *outcome.sale;
+        const SaleOutcome outcome = co_await SalesService::instance().createInternalCreditNote(saleId);
+        co_return storedSale(outcome);
+    }
+
+    QCoro::Task<Sale> invoiceExistingSale(QString document, QString name, QString vatCondition,
+                                          QString letter, qint64 saleId) override
+    {
+        const SaleOutcome outcome = co_await SalesService::instance().invoiceExistingSale(
+            std::move(document), std::move(name), std::move(vatCondition), std::move(letter), saleId);
+        co_return storedSale(outcome);
     }
 
     QCoro::Task<Sale> updateReceiptClientData(QString document, QString name, QString vatCondition,
