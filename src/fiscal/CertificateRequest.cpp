@@ -4,6 +4,7 @@
 #include "PointOfSaleTexts.h"
 
 #include "app/ProcessRunner.h"
+#include "app/TextFormat.h"
 #include "data/KnownFolders.h"
 
 #include <QDateTime>
@@ -24,16 +25,6 @@ QString escapedSubjectValue(QString value)
     value.replace(QLatin1Char('/'), QLatin1String("\\/"));
     value.replace(QLatin1Char('+'), QLatin1String("\\+"));
     return value;
-}
-
-QString digitsOf(const QString &text)
-{
-    QString digits;
-    for (const QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digits.append(c);
-    }
-    return digits;
 }
 
 // "_CUIT" when no key of that name exists, else "_CUIT_" and a time stamp that is free.
@@ -73,7 +64,7 @@ QString certificateSubject(const QString &name, const QString &cuitDigits)
 QCoro::Task<KeyAndCsrResult> generateKeyAndCsr(QString name, QString cuit)
 {
     KeyAndCsrResult result;
-    const QString digits = digitsOf(cuit);
+    const QString digits = digitsOnly(cuit);
     if (digits.size() != 11) {
         result.error = QStringLiteral("El CUIT debe contener exactamente 11 dígitos numéricos.");
         co_return result;

@@ -8,20 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString digitsOf(const QString &text)
-{
-    QString digits;
-    for (const QChar c : text) {
-        if (c.isDigit())
-            digits.append(c);
-    }
-    return digits;
-}
-
-} // namespace
-
 std::optional<InvoiceKind> electronicInvoiceKind(const QString &receiptKind, const BusinessProfile &settings)
 {
     if (!settings.enableArcaBilling || !receiptKind.contains(QLatin1String("Factura")))
@@ -33,16 +19,6 @@ std::optional<InvoiceKind> electronicInvoiceKind(const QString &receiptKind, con
     if (receiptKind == QLatin1String("Factura M"))
         return InvoiceKind{QStringLiteral("M"), 51};
     return InvoiceKind{QStringLiteral("C"), 11};
-}
-
-ReceiverDocument receiverDocument(const std::optional<QString> &document)
-{
-    const QString digits = document ? digitsOf(*document) : QString();
-    if (digits.size() == 11)
-        return {80, digits};
-    if (digits.size() >= 7)
-        return {96, digits};
-    return {};
 }
 
 PreparedSale prepareSale(const SaleRequest &request, const std::optional<User> &seller)
@@ -89,7 +65,7 @@ PreparedSale prepareSale(const SaleRequest &request, const std::optional<User> &
 
 CaeRequest invoiceCaeRequest(const Sale &sale, const InvoiceKind &kind)
 {
-    const ReceiverDocument receiver = receiverDocument(sale.clientDocument);
+    const ReceiverDocument receiver = receiverDocumentFor(sale.clientDocument.value_or(QString()));
     CaeRequest request;
     request.receiverVatCondition = sale.clientVatCondition;
     request.receiverDocument = receiver.number;

@@ -6,6 +6,7 @@
 #include "SaleRequest.h"
 
 #include "data/User.h"
+#include "fiscal/ReceiverRules.h"
 
 #include <optional>
 
@@ -20,15 +21,6 @@ struct InvoiceKind
 // B/6, "Factura C" C/11, "Factura M" M/51, any other kind holding "Factura" C/11. Nothing
 // for an X receipt or with ARCA billing off.
 std::optional<InvoiceKind> electronicInvoiceKind(const QString &receiptKind, const BusinessProfile &settings);
-
-// ARCA's receiver document: the digits of the document, 80 for 11 of them, 96 for 7 or more,
-// else 99 with "0" (also without a document).
-struct ReceiverDocument
-{
-    int type = 99;
-    QString number = QStringLiteral("0");
-};
-ReceiverDocument receiverDocument(const std::optional<QString> &document);
 
 // The sale of a checkout, before ARCA: lines, amounts split after the discount, seller,
 // client, payment, shipping; the vouchers pay at most the total; letter "X".

@@ -46,7 +46,7 @@ QCoro::Task<SaleOutcome> SalesService::invoiceExistingSale(QString document, QSt
         co_return SaleOutcome::refused(QStringLiteral("Para emitir Facturas ARCA debes activar y configurar la "
                                                       "Facturación Electrónica en Ajustes."));
     const InvoiceKind kind = invoiceKindOfLetter(letter);
-    const ReceiverDocument receiver = receiverDocument(document);
+    const ReceiverDocument receiver = receiverDocumentFor(document);
     if (letter == QLatin1String("A") && receiver.type != 80)
         co_return SaleOutcome::refused(QStringLiteral("Para emitir Factura A es obligatorio ingresar un CUIT "
                                                       "fiscal válido de 11 dígitos."));
@@ -129,7 +129,7 @@ QCoro::Task<SaleOutcome> SalesService::createElectronicCreditNote(qint64 saleId,
 
     const BusinessProfile settings = SettingsStore(m_db).loadOrCreateSettings();
     const int noteType = creditNoteType(original.invoiceType);
-    const ReceiverDocument receiver = receiverDocument(original.clientDocument);
+    const ReceiverDocument receiver = receiverDocumentFor(original.clientDocument.value_or(QString()));
     CaeRequest request;
     request.receiverVatCondition = original.clientVatCondition;
     request.receiverDocument = receiver.number;

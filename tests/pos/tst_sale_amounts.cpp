@@ -194,7 +194,7 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, document);
         QFETCH(int, type);
         QFETCH(QString, number);
-        const ReceiverDocument receiver = receiverDocument(document);
+        const ReceiverDocument receiver = receiverDocumentFor(document.value_or(QString()));
         QCOMPARE(receiver.type, type);
         QCOMPARE(receiver.number, number);
     }
