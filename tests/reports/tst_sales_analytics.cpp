@@ -1,4 +1,9 @@
+#include "reports/ReportPeriodState.h"
 #include "reports/ReportService.h"
+#include "reports/SalesAnalyticsState.h"
+#include "reports/SalesChanges.h"
+
+#include "app/CurrentUserState.h"
 
 #include "data/Product.h"
 #include "data/ProductStorage.h"
@@ -7,10 +12,12 @@
 #include "data/SaleStorage.h"
 #include "data/StockMovement.h"
 #include "data/StockMovementStorage.h"
+#include "support/FixedClock.h"
 #include "support/ProfileDatabaseTest.h"
 
 #include <QHash>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -306,8 +313,53 @@ SalesAnalytics compute(const QList<Sale> &all, const QHash<qint64, Product> &pro
 
 Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(DateTime)
+Q_DECLARE_METATYPE(std::optional<User>)
 
 namespace {
+
+SaleItem line(std::optional<qint64> product, double quantity, double subtotal, double rate, double net, double vat)
+{
+    SaleItem item = initSaleItem();
+    item.productId = product;
+    item.quantity = quantity;
+    item.subtotal = subtotal;
+    item.vatRate = rate;
+    item.netAmount = net;
+    item.vatAmount = vat;
+    return item;
+}
+
+// A sale of 21 %, 10.5 % and exempt lines, a discounted line and a free one, sold by seller 2.
+Sale soldBySeller(DateTime at, bool fiscal)
+{
+    Sale s = initSale();
+    s.date = at;
+    s.paymentMethod = QStringLiteral("Cuenta Corriente");
+    s.isFiscal = fiscal;
+    s.invoiceLetter = fiscal ? std::optional(QStringLiteral("B")) : std::nullopt;
+    s.sellerId = 2;
+    s.clientId = 7;
+    s.clientName = QStringLiteral("Ana");
+    s.items = {line(1, 2, 121.0, 21, 100, 21), line(1, 1, 0, 21, 0, 0),
+               line(2, 1, 110.5, 10.5, 100, 10.5), line(std::nullopt, 1, 50.1, 0, 50.1, 0)};
+    s.items[0].discountAmount = 12.1;
+    s.total = 121 - 12.1 + 110.5 + 50.1;
+    s.netAmount = 240.1;
+    s.vatAmount = 29.4;
+    s.exemptAmount = 50.1;
+    return s;
+}
+
+// The note that annuls a sale: the sale's lines and seller, a negative total, its own date.
+Sale creditNoteOf(const Sale &sale, DateTime at)
+{
+    Sale note = sale;
+    note.id = kAutoId;
+    note.date = at;
+    note.total = -sale.total;
+    note.invoiceLetter = sale.isFiscal ? std::optional(QStringLiteral("NC-B")) : std::nullopt;
+    return note;
+}
 
 bool close(double a, double b)
 {
@@ -421,6 +473,9 @@ private Q_SLOTS:
     void sqlEqualsTheWalk();
     void labelsAndGrowth_data();
     void labelsAndGrowth();
+    void annulledSalesNetToZero_data();
+    void annulledSalesNetToZero();
+    void holderFollowsPeriodUserAndSales();
 
 private:
     // Sales, lines, notes and records of every shape over a few days, with shared times (ties).
@@ -585,6 +640,107 @@ void SalesAnalyticsTest::labelsAndGrowth()
     QCOMPARE(growthPercent(50, -100), 150.0);
     QCOMPARE(growthPercent(10, 0), 100.0);
     QCOMPARE(growthPercent(-10, 0), 0.0);
+}
+
+void SalesAnalyticsTest::annulledSalesNetToZero_data()
+{
+    QTest::addColumn<std::optional<User>>("viewer");
+    QTest::addColumn<bool>("fiscalReports");
+    User admin = initUser(), cashier = initUser(), accountant = initUser();
+    admin.id = 1;
+    admin.role = QStringLiteral("ADMIN");
+    cashier.id = 2;
+    cashier.role = QStringLiteral("CAJERO");
+    accountant.id = 3;
+    accountant.role = QStringLiteral("CONTADOR");
+    QTest::newRow("administrator") << std::optional(admin) << false;
+    QTest::newRow("the cashier who sold") << std::optional(cashier) << false;
+    QTest::newRow("Contador") << std::optional(accountant) << true;
+}
+
+void SalesAnalyticsTest::annulledSalesNetToZero()
+{
+    QFETCH(std::optional<User>, viewer);
+    QFETCH(bool, fiscalReports);
+    FixedClock clock(DateTime::fromLocal(2025, 3, 15, 23));
+    Product product = initProduct();
+    product.name = QStringLiteral("Yerba");
+    product.barcode = QStringLiteral("1");
+    product.companyId = QStringLiteral("c");
+    product.costPrice = 33.3;
+    store(product);
+    const Sale fiscal = store(soldBySeller(DateTime::fromLocal(2025, 3, 3, 22, 30), true));
+    store(creditNoteOf(fiscal, DateTime::fromLocal(2025, 3, 4, 9)));
+    const Sale internal = store(soldBySeller(DateTime::fromLocal(2025, 3, 5, 11), false));
+    store(creditNoteOf(internal, DateTime::fromLocal(2025, 3, 5, 12)));
+    Sale deleted = soldBySeller(DateTime::fromLocal(2025, 3, 6, 10), true);
+    deleted.isDeleted = true;
+    store(deleted);
+    StockMovement lowerCase = initStockMovement();
+    lowerCase.date = DateTime::fromLocal(2025, 3, 6);
+    lowerCase.description = QStringLiteral("merma: vencido");
+    lowerCase.productId = 1;
+    lowerCase.quantityChange = -4;
+    store(lowerCase);
+
+    const SalesAnalytics a = ReportService(db()).computeSalesAnalytics(
+        customReportPeriod(QDate(2025, 3, 1), QDate(2025, 3, 6)), viewer, fiscalReports);
+    QCOMPARE(a.salesCount, 4);
+    for (double amount : {a.revenue, a.cogs, a.netProfit, a.netBase, a.netVat, a.exemptTotal, a.fiscalNetVat,
+                          a.internalNetVat, a.shrinkage})
+        QCOMPARE(amount, 0.0);
+    QCOMPARE(a.grossInvoiced, 2 * fiscal.total);
+    QCOMPARE(a.creditNotesTotal, 2 * fiscal.total);
+    QCOMPARE(a.fiscalGrossVat, 29.4);
+    QCOMPARE(a.internalCreditNotesVat, 29.4);
+    for (const ProductRankingRow &row : a.productRows) {
+        QCOMPARE(row.revenue, 0.0);
+        QCOMPARE(row.qty, 0.0);
+    }
+    for (const VatRateRow &row : a.vatRateRows) {
+        QCOMPARE(row.netBase, 0.0);
+        QCOMPARE(row.netVat, 0.0);
+    }
+    QCOMPARE(a.clientRows.size(), 1);
+    QCOMPARE(a.clientRows[0].count, 4);
+    for (const auto &[day, revenue] : a.dailyRevenue)
+        QVERIFY(revenue == 0.0 || day == DateTime::fromLocal(2025, 3, 3) || day == DateTime::fromLocal(2025, 3, 4));
+    QCOMPARE(a.hourlyRevenue[22].second, fiscal.total);
+    QCOMPARE(a.dailyRevenue.last(), (std::pair{DateTime::fromLocal(2025, 3, 3), fiscal.total}));
+    const auto count = [&](const char *kind) {
+        for (const auto &[key, n] : a.voucherCounts)
+            if (key == QString::fromUtf8(kind))
+                return n;
+        return -1;
+    };
+    QCOMPARE(count("Factura B"), 1);
+    QCOMPARE(count("Nota de Crédito B"), 1);
+    QCOMPARE(count("Comprobante X"), 1);
+    QCOMPARE(count("Nota de Crédito X"), 1);
+}
+
+void SalesAnalyticsTest::holderFollowsPeriodUserAndSales()
+{
+    FixedClock clock(DateTime::fromLocal(2025, 3, 15, 23));
+    ReportService service(db());
+    ReportPeriodState period;
+    CurrentUserState user;
+    SalesAnalyticsState analytics(service, period, user, [](const QString &) { return false; });
+    QCOMPARE(analytics.value().salesCount, 0);
+    store(soldBySeller(DateTime::fromLocal(2025, 3, 14, 10), true));
+    QCOMPARE(analytics.value().salesCount, 0); // held until told
+    Q_EMIT SalesChanges::instance().changed();
+    QCOMPARE(analytics.value().salesCount, 1);
+    User other = initUser();
+    other.id = 5;
+    other.role = QStringLiteral("CAJERO");
+    user.set(other);
+    QCOMPARE(analytics.value().salesCount, 0);
+    period.set(customReportPeriod(QDate(2025, 3, 1), QDate(2025, 3, 13)));
+    user.set(std::nullopt);
+    QCOMPARE(analytics.value().salesCount, 0);
+    period.set(customReportPeriod(QDate(2025, 3, 14), QDate(2025, 3, 14)));
+    QCOMPARE(analytics.value().salesCount, 1);
 }
 
 QTEST_GUILESS_MAIN(SalesAnalyticsTest)
