@@ -204,9 +204,10 @@ FROM s GROUP BY kind ORDER BY min(ord))"));
     void readCalendar(SalesAnalytics &a)
     {
         const QString total = cents(QStringLiteral("total"));
-        Reader days = read(QStringLiteral("SELECT substr(local, 1, 10) AS day, sum(%1), "
-                                          "(SELECT total(cost * q) FROM p WHERE p.day = substr(s.local, 1, 10)) "
-                                          "FROM s GROUP BY day ORDER BY day DESC").arg(total));
+        Reader days = read(QStringLiteral(", d AS (SELECT substr(local, 1, 10) AS day, sum(%1) AS revenue FROM s GROUP BY day), "
+                                          "c AS (SELECT day, total(cost * q) AS cost FROM p GROUP BY day) "
+                                          "SELECT d.day, d.revenue, coalesce(c.cost, 0.0) FROM d LEFT JOIN c USING (day) "
+                                          "ORDER BY d.day DESC").arg(total));
         while (days.next()) {
             const DateTime day = localDay(days.text(0));
             a.dailyRevenue.append({day, days.fromCents(1)});
