@@ -10,6 +10,7 @@
 #include "catalog/CatalogState.h"
 #include "printing/WhatsAppShareDialog.h"
 #include "reports/ReportPeriodState.h"
+#include "reports/SalesChanges.h"
 #include "shell/ShellPages.h"
 
 namespace {
@@ -38,6 +39,9 @@ QWidget *createSalesHistoryScreen(const ShellPageContext &context, QWidget *pare
 
 void registerPosModulePages()
 {
+    // The reports' holders follow the sales written here without linking this module.
+    QObject::connect(&SalesService::instance(), &SalesService::salesChanged,
+                     &SalesChanges::instance(), &SalesChanges::changed);
     SalesHistoryScreen::setWhatsAppShare([](QWidget *over, const QString &phone,
                                             const BusinessProfile &settings, const Sale &sale) {
         QCoro::connect(showWhatsAppShareDialog(over, phone, settings, sale), over, [] {});

@@ -49,3 +49,17 @@ DateTime reportPeriodEnd(const ReportPeriod &period)
     const QDate now = today();
     return DateTime::fromLocal(now.year(), now.month(), now.day(), 23, 59, 59);
 }
+
+ReportWindow reportPeriodWindow(const ReportPeriod &period)
+{
+    const QDate endDay = reportPeriodEnd(period).toLocalQDateTime().date();
+    return {reportPeriodStart(period), dayStart(endDay.addDays(1)).addMicroseconds(-1)};
+}
+
+ReportWindow previousReportWindow(const ReportWindow &window)
+{
+    constexpr qint64 secondFraction = 999999;
+    const qint64 length = window.end.microsecondsSinceEpoch() - secondFraction
+                          - window.start.microsecondsSinceEpoch();
+    return {window.start.addMicroseconds(-length), window.start.addMicroseconds(-1)};
+}

@@ -28,3 +28,16 @@ DateTime reportPeriodStart(const ReportPeriod &period);
 // Today at 23:59:59 for the presets and a custom period without to; else the to day at 00:00
 // (callers that select by date take that day to 23:59:59 themselves).
 DateTime reportPeriodEnd(const ReportPeriod &period);
+
+// The instants a period selects, both included: from its start to the last microsecond of the
+// day of its end, so that no record falls between two periods.
+struct ReportWindow
+{
+    DateTime start;
+    DateTime end;
+};
+
+ReportWindow reportPeriodWindow(const ReportPeriod &period);
+// The window before: as long as the shown period (start to the end day at 23:59:59), ending
+// one microsecond before the start.
+ReportWindow previousReportWindow(const ReportWindow &window);

@@ -1,3 +1,4 @@
+#include "reports/CustomReportPeriod.h"
 #include "reports/ReportDateRangeDialog.h"
 #include "reports/ReportPeriodState.h"
 
@@ -16,6 +17,9 @@ private Q_SLOTS:
     void startAndEnd();
     void stateTellsOnlyChanges();
     void rangeDialogPicksStartThenEnd();
+    void windowAndPreviousWindow_data();
+    void windowAndPreviousWindow();
+    void customChoiceOpensOnTheHeldPeriod();
 };
 
 Q_DECLARE_METATYPE(DateTime)
@@ -105,6 +109,66 @@ void ReportPeriodTest::rangeDialogPicksStartThenEnd()
     QCOMPARE(dialog.range(), (ReportDateRange{QDate(2025, 2, 1), QDate(2025, 2, 1)}));
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("rangeLabel"))->text(),
              QStringLiteral("01/02/2025 - 01/02/2025"));
+}
+
+void ReportPeriodTest::windowAndPreviousWindow_data()
+{
+    QTest::addColumn<ReportPeriod>("period");
+    QTest::addColumn<DateTime>("start");
+    QTest::addColumn<DateTime>("end");
+    QTest::addColumn<DateTime>("previousStart");
+    const DateTime lastInstant = DateTime::fromLocal(2025, 3, 16).addMicroseconds(-1);
+    QTest::newRow("Mes on 15 March") << preset(ReportPeriodKind::thisMonth) << DateTime::fromLocal(2025, 3, 1)
+                                     << lastInstant << DateTime::fromLocal(2025, 2, 14, 0, 0, 1);
+    QTest::newRow("Hoy") << preset(ReportPeriodKind::today) << DateTime::fromLocal(2025, 3, 15) << lastInstant
+                         << DateTime::fromLocal(2025, 3, 14, 0, 0, 1);
+    QTest::newRow("one custom day") << customReportPeriod(QDate(2025, 1, 7), QDate(2025, 1, 7))
+                                    << DateTime::fromLocal(2025, 1, 7)
+                                    << DateTime::fromLocal(2025, 1, 8).addMicroseconds(-1)
+                                    << DateTime::fromLocal(2025, 1, 6, 0, 0, 1);
+}
+
+void ReportPeriodTest::windowAndPreviousWindow()
+{
+    QFETCH(ReportPeriod, period);
+    QFETCH(DateTime, start);
+    QFETCH(DateTime, end);
+    QFETCH(DateTime, previousStart);
+    FixedClock clock(DateTime::fromLocal(2025, 3, 15, 10));
+    const ReportWindow window = reportPeriodWindow(period);
+    QCOMPARE(window.start, start);
+    QCOMPARE(window.end, end);
+    // 23:59:59.5 lies inside its day: no receipt falls between two periods.
+    QVERIFY(window.end > end.addMicroseconds(-500000));
+    const ReportWindow previous = previousReportWindow(window);
+    QCOMPARE(previous.start, previousStart);
+    QCOMPARE(previous.end, start.addMicroseconds(-1));
+}
+
+void ReportPeriodTest::customChoiceOpensOnTheHeldPeriod()
+{
+    FixedClock clock(DateTime::fromLocal(2025, 3, 15, 10));
+    ReportPeriodState state;
+    std::optional<ReportDateRange> answer;
+    QList<std::tuple<QDate, ReportDateRange, QDate>> asked;
+    const ReportRangePicker pick = [&](QWidget *, QDate first, ReportDateRange initial, QDate last) {
+        asked.append({first, initial, last});
+        return answer;
+    };
+    chooseCustomReportPeriod(nullptr, state, pick);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(std::get<0>(asked[0]), QDate(2020, 1, 1));
+    QCOMPARE(std::get<1>(asked[0]), (ReportDateRange{QDate(2025, 3, 1), QDate(2025, 3, 15)}));
+    QCOMPARE(std::get<2>(asked[0]), QDate(2026, 3, 15));
+    QCOMPARE(state.value(), preset(ReportPeriodKind::thisMonth)); // dismissed
+    answer = ReportDateRange{QDate(2025, 2, 3), QDate(2025, 2, 9)};
+    chooseCustomReportPeriod(nullptr, state, pick);
+    QCOMPARE(state.value(), customReportPeriod(QDate(2025, 2, 3), QDate(2025, 2, 9)));
+    chooseCustomReportPeriod(nullptr, state, pick);
+    QCOMPARE(std::get<1>(asked[2]), *answer);
+    state.set(preset(ReportPeriodKind::thisMonth));
+    chooseCustomReportPeriod(nullptr, state, pick);
+    QCOMPARE(std::get<1>(asked[3]), (ReportDateRange{QDate(2025, 3, 1), QDate(2025, 3, 15)}));
 }
 
 QTEST_MAIN(ReportPeriodTest)

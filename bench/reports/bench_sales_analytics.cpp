@@ -1,0 +1,109 @@
+// Sales analytics over a year of 200,000 sales of 3 lines (1 in 20 annulled), 2,000 products,
+// 5,000 clients and 3,000 purchase orders: one month's figures.
+#include "reports/ReportService.h"
+
+#include "data/CollectionRegistry.h"
+#include "data/Product.h"
+#include "data/ProductQueries.h"
+#include "data/PurchaseOrder.h"
+#include "data/PurchaseOrderQueries.h"
+#include "data/SaleQueries.h"
+#include "data/storage/TableSchema.h"
+
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kSales = 200000;
+constexpr int kProducts = 2000;
+
+struct YearDatabase
+{
+    YearDatabase()
+    {
+        db = Database::open(dir.filePath(QStringLiteral("reports_bench.sqlite")));
+        const DateTime first = DateTime::fromLocal(2025, 1, 1, 9);
+        const qint64 step = 365LL * 86400 * 1000000 / kSales;
+        db->write([&](WriteTxn &txn) {
+            for (const CollectionEntry &entry : collectionRegistry())
+                db->ensureTable(*entry.schema());
+            for (int i = 0; i < kProducts; ++i) {
+                Product p = initProduct();
+                p.name = QStringLiteral("Producto %1").arg(i);
+                p.barcode = QString::number(7790000 + i);
+                p.companyId = QStringLiteral("c");
+                p.costPrice = 50.0 + i % 70;
+                p.category = QStringLiteral("Rubro %1").arg(i % 40);
+                productCollection(*db).put(txn, p);
+            }
+            for (int i = 0; i < kSales; ++i) {
+                Sale sale = initSale();
+                sale.date = first.addMicroseconds(step * i);
+                sale.total = 363;
+                sale.netAmount = 300;
+                sale.vatAmount = 63;
+                sale.isFiscal = i % 3 != 0;
+                sale.invoiceLetter = QStringLiteral("B");
+                sale.clientId = i % 5000;
+                sale.clientName = QStringLiteral("Cliente %1").arg(i % 5000);
+                sale.sellerId = 1 + i % 4;
+                sale.paymentMethod = QStringLiteral("Efectivo");
+                sale.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                for (int line = 0; line < 3; ++line) {
+                    SaleItem item = initSaleItem();
+                    item.productId = 1 + (i * 3 + line) % kProducts;
+                    item.productName = QStringLiteral("Producto");
+                    item.quantity = 1;
+                    item.subtotal = 121;
+                    item.vatRate = 21;
+                    sale.items.append(item);
+                }
+                saleCollection(*db).put(txn, sale);
+                if (i % 20 == 0) {
+                    Sale note = sale;
+                    note.id = kAutoId;
+                    note.total = -363;
+                    note.invoiceLetter = QStringLiteral("NC-B");
+                    note.date = sale.date.addMicroseconds(1000000);
+                    note.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                    saleCollection(*db).put(txn, note);
+                }
+            }
+            for (int i = 0; i < 3000; ++i) {
+                PurchaseOrder order;
+                order.date = first.addMicroseconds(step * (i * 66));
+                order.paymentMethod = QStringLiteral("Contado");
+                order.supplierId = 1 + i % 60;
+                order.supplierName = QStringLiteral("Proveedor %1").arg(i % 60);
+                order.total = 10000;
+                purchaseOrderCollection(*db).put(txn, order);
+            }
+        });
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db;
+};
+
+YearDatabase &year()
+{
+    static YearDatabase database;
+    return database;
+}
+
+void BM_MonthAnalytics(benchmark::State &state)
+{
+    ReportService service(*year().db);
+    const ReportWindow march{DateTime::fromLocal(2025, 3, 1),
+                             DateTime::fromLocal(2025, 4, 1).addMicroseconds(-1)};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(service.computeSalesAnalytics(march, std::nullopt));
+}
+BENCHMARK(BM_MonthAnalytics)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();

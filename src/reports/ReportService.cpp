@@ -1,0 +1,391 @@
+#include "ReportService.h"
+
+#include "data/storage/Database.h"
+#include "data/storage/Statement.h"
+
+#include <algorithm>
+
+namespace {
+
+// Stored amounts are added in whole cents, as in the shift totals; derived ones (the 1.21
+// split, cost × quantity) stay unrounded.
+QString cents(const QString &amount)
+{
+    return QStringLiteral("CAST(round((%1) * 100) AS INTEGER)").arg(amount);
+}
+
+QString sumIf(const QString &condition, const QString &amount)
+{
+    return QStringLiteral("coalesce(sum(CASE WHEN %1 THEN %2 ELSE 0 END), 0)").arg(condition, amount);
+}
+
+// The selected sales s (newest first in ord), their lines l (lineOrd in the order met) and
+// the lines with a product p, with its cost (0 when missing) and category. ?1 and ?2 are the
+// window, ?3 the one seller seen or NULL.
+QString selectedSales()
+{
+    const QString quantity = QStringLiteral("coalesce(json_extract(j.value, '$.quantity'), 0)");
+    return QStringLiteral(R"(
+WITH s AS (
+  SELECT id, total, paymentMethod, coalesce(isFiscal, 0) AS fiscal, invoiceLetter, netAmount,
+         vatAmount, exemptAmount, clientId, clientName, marketplaceCommission, shippingCost, items,
+         (total < 0 OR instr(coalesce(invoiceLetter, ''), 'NC') > 0) AS nc,
+         ROW_NUMBER() OVER (ORDER BY "date" DESC, id DESC) AS ord,
+         datetime("date" / 1000000, 'unixepoch', 'localtime') AS local
+  FROM "Sale"
+  WHERE "date" BETWEEN ?1 AND ?2 AND coalesce(isDeleted, 0) = 0
+    AND (?3 IS NULL OR sellerId IS NULL OR sellerId = ?3)),
+l AS (
+  SELECT s.ord * 1000000 + j.key AS lineOrd, substr(s.local, 1, 10) AS day, s.nc, j.value AS line,
+         json_extract(j.value, '$.productId') AS productId,
+         json_extract(j.value, '$.productName') AS productName,
+         CASE WHEN s.total < 0 THEN -abs(%1) ELSE %1 END AS q,
+         (%2 - %3) * CASE WHEN s.total < 0 THEN -1 ELSE 1 END AS amountCents
+  FROM s, json_each(s.items) j),
+p AS (
+  SELECT l.*, coalesce(pr.costPrice, 0) AS cost, pr.id AS found, pr.category AS category
+  FROM l LEFT JOIN "Product" pr ON pr.id = l.productId
+  WHERE l.productId IS NOT NULL),
+v AS (
+  SELECT s.*, abs(total) AS a, (netAmount IS NOT NULL AND vatAmount IS NOT NULL) AS stored FROM s),
+sv AS (
+  SELECT v.*,
+         CASE WHEN stored THEN %4 ELSE 0 END AS baseC, CASE WHEN stored THEN 0 ELSE a / 1.21 END AS baseD,
+         CASE WHEN stored THEN %5 ELSE 0 END AS vatC, CASE WHEN stored THEN 0 ELSE a - a / 1.21 END AS vatD,
+         CASE WHEN stored THEN %6 ELSE 0 END AS exemptC
+  FROM v)
+)")
+        .arg(quantity,
+             cents(QStringLiteral("abs(coalesce(json_extract(j.value, '$.subtotal'), 0))")),
+             cents(QStringLiteral("abs(coalesce(json_extract(j.value, '$.discountAmount'), 0))")),
+             cents(QStringLiteral("abs(netAmount)")), cents(QStringLiteral("abs(vatAmount)")),
+             cents(QStringLiteral("abs(coalesce(exemptAmount, 0))")));
+}
+
+class Reader
+{
+public:
+    // Binds the window to ?1 and ?2.
+    Reader(Database &db, const QString &sql, const ReportWindow &window)
+        : m_statement(db.statement(sql))
+    {
+        m_statement->bindInt(1, window.start.microsecondsSinceEpoch());
+        m_statement->bindInt(2, window.end.microsecondsSinceEpoch());
+    }
+    // Also binds the one seller seen, or NULL, to ?3.
+    Reader(Database &db, const QString &sql, const ReportWindow &window, std::optional<qint64> onlySeller)
+        : Reader(db, sql, window)
+    {
+        if (onlySeller)
+            m_statement->bindInt(3, *onlySeller);
+        else
+            m_statement->bindNull(3);
+    }
+
+    bool next() { return m_statement->step(); }
+    qint64 integer(int column) { return m_statement->intValue(column); }
+    double real(int column) { return m_statement->doubleValue(column); }
+    QString text(int column) { return m_statement->textValue(column); }
+    // A sum in cents in column, plus the derived sum in the next one.
+    double money(int column) { return integer(column) / 100.0 + real(column + 1); }
+    double fromCents(int column) { return integer(column) / 100.0; }
+
+private:
+    StatementHandle m_statement;
+};
+
+DateTime localDay(const QString &isoDay)
+{
+    const QDate day = QDate::fromString(isoDay, Qt::ISODate);
+    return DateTime::fromLocal(day.year(), day.month(), day.day());
+}
+
+template<typename K, typename V>
+void addTo(OrderedFigures<K, V> &figures, const K &key, V amount)
+{
+    for (auto &entry : figures) {
+        if (entry.first == key) {
+            entry.second += amount;
+            return;
+        }
+    }
+    figures.append({key, amount});
+}
+
+double percentOf(double part, double whole)
+{
+    return whole > 0 ? part / whole * 100 : 0;
+}
+
+class AnalyticsQuery
+{
+public:
+    AnalyticsQuery(Database &db, const ReportWindow &window, std::optional<qint64> onlySeller)
+        : m_db(db), m_window(window), m_onlySeller(onlySeller), m_sales(selectedSales()) {}
+
+    SalesAnalytics run()
+    {
+        SalesAnalytics a = emptySalesAnalytics();
+        readTotals(a);
+        readReceiptKinds(a);
+        readCalendar(a);
+        readProducts(a);
+        readCategories(a);
+        readClients(a);
+        readVatRates(a);
+        readShrinkage(a);
+        readSuppliers(a);
+        a.ticketAverage = a.salesCount > 0 ? a.revenue / a.salesCount : 0;
+        a.marginPercent = percentOf(a.revenue - a.cogs, a.revenue);
+        a.markupPercent = percentOf(a.revenue - a.cogs, a.cogs);
+        a.netProfit = a.revenue - a.cogs - a.shrinkage - m_extraCosts;
+        a.growth = growth(a);
+        return a;
+    }
+
+private:
+    Reader read(const QString &select) { return Reader(m_db, m_sales + select, m_window, m_onlySeller); }
+
+    void readTotals(SalesAnalytics &a)
+    {
+        const QString fiscalNote = QStringLiteral("nc AND fiscal"), internalNote = QStringLiteral("nc AND NOT fiscal");
+        const QString fiscalSale = QStringLiteral("NOT nc AND fiscal"), internalSale = QStringLiteral("NOT nc AND NOT fiscal");
+        const QStringList columns = {
+            QStringLiteral("count(*)"), QStringLiteral("coalesce(sum(%1), 0)").arg(cents(QStringLiteral("total"))),
+            sumIf(QStringLiteral("nc"), cents(QStringLiteral("a"))), sumIf(QStringLiteral("NOT nc"), cents(QStringLiteral("a"))),
+            sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseC")), sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseD")),
+            sumIf(QStringLiteral("nc"), QStringLiteral("baseC")), sumIf(QStringLiteral("nc"), QStringLiteral("baseD")),
+            sumIf(fiscalSale, QStringLiteral("vatC")), sumIf(fiscalSale, QStringLiteral("vatD")),
+            sumIf(fiscalNote, QStringLiteral("vatC")), sumIf(fiscalNote, QStringLiteral("vatD")),
+            sumIf(internalSale, QStringLiteral("vatC")), sumIf(internalSale, QStringLiteral("vatD")),
+            sumIf(internalNote, QStringLiteral("vatC")), sumIf(internalNote, QStringLiteral("vatD")),
+            QStringLiteral("coalesce(sum(CASE WHEN nc THEN -exemptC ELSE exemptC END), 0)"),
+            QStringLiteral("coalesce(sum(%1 + %2), 0)")
+                .arg(cents(QStringLiteral("coalesce(marketplaceCommission, 0)")),
+                     cents(QStringLiteral("coalesce(shippingCost, 0)"))),
+        };
+        Reader r = read(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM sv"));
+        r.next();
+        a.salesCount = int(r.integer(0));
+        a.revenue = r.fromCents(1);
+        a.creditNotesTotal = r.fromCents(2);
+        a.grossInvoiced = r.fromCents(3);
+        a.grossBase = r.money(4);
+        a.creditNotesBase = r.money(6);
+        a.fiscalGrossVat = r.money(8);
+        a.fiscalCreditNotesVat = r.money(10);
+        a.internalGrossVat = r.money(12);
+        a.internalCreditNotesVat = r.money(14);
+        a.exemptTotal = r.fromCents(16);
+        m_extraCosts = r.fromCents(17);
+        a.grossVat = (r.integer(8) + r.integer(12)) / 100.0 + r.real(9) + r.real(13);
+        a.creditNotesVat = (r.integer(10) + r.integer(14)) / 100.0 + r.real(11) + r.real(15);
+        a.netBase = (r.integer(4) - r.integer(6)) / 100.0 + (r.real(5) - r.real(7));
+        a.netVat = a.grossVat - a.creditNotesVat;
+        a.fiscalNetVat = a.fiscalGrossVat - a.fiscalCreditNotesVat;
+        a.internalNetVat = a.internalGrossVat - a.internalCreditNotesVat;
+    }
+
+    void readReceiptKinds(SalesAnalytics &a)
+    {
+        Reader methods = read(QStringLiteral("SELECT paymentMethod, sum(%1) FROM s GROUP BY paymentMethod ORDER BY min(ord)")
+                                  .arg(cents(QStringLiteral("total"))));
+        while (methods.next())
+            addTo(a.paymentMethodTotals, methods.text(0), methods.fromCents(1));
+        Reader kinds = read(QStringLiteral(R"(
+SELECT CASE WHEN NOT fiscal THEN CASE WHEN nc THEN 'Nota de Crédito X' ELSE 'Comprobante X' END
+            WHEN nc THEN 'Nota de Crédito ' || replace(replace(coalesce(invoiceLetter, 'B'), 'NC-', ''), 'NC', '')
+            ELSE 'Factura ' || coalesce(invoiceLetter, 'B') END AS kind, count(*)
+FROM s GROUP BY kind ORDER BY min(ord))"));
+        while (kinds.next())
+            addTo(a.voucherCounts, kinds.text(0), int(kinds.integer(1)));
+    }
+
+    void readCalendar(SalesAnalytics &a)
+    {
+        const QString total = cents(QStringLiteral("total"));
+        Reader days = read(QStringLiteral(", d AS (SELECT substr(local, 1, 10) AS day, sum(%1) AS revenue FROM s GROUP BY day), "
+                                          "c AS (SELECT day, total(cost * q) AS cost FROM p GROUP BY day) "
+                                          "SELECT d.day, d.revenue, coalesce(c.cost, 0.0) FROM d LEFT JOIN c USING (day) "
+                                          "ORDER BY d.day DESC").arg(total));
+        while (days.next()) {
+            const DateTime day = localDay(days.text(0));
+            a.dailyRevenue.append({day, days.fromCents(1)});
+            a.dailyCost.append({day, days.real(2)});
+            a.dailyProfit.append({day, days.fromCents(1) - days.real(2)});
+        }
+        Reader hours = read(QStringLiteral("SELECT CAST(substr(local, 12, 2) AS INTEGER) AS hour, sum(%1) "
+                                           "FROM s GROUP BY hour").arg(total));
+        while (hours.next())
+            a.hourlyRevenue[int(hours.integer(0))].second = hours.fromCents(1);
+        Reader weekdays = read(QStringLiteral("SELECT CAST(strftime('%w', local) AS INTEGER) AS weekday, sum(%1) "
+                                              "FROM s GROUP BY weekday").arg(total));
+        while (weekdays.next()) {
+            const int sundayFirst = int(weekdays.integer(0));
+            a.weekdayRevenue[sundayFirst == 0 ? 6 : sundayFirst - 1].second = weekdays.fromCents(1);
+        }
+    }
+
+    void readProducts(SalesAnalytics &a)
+    {
+        Reader r = read(QStringLiteral(
+            "SELECT productId, coalesce(productName, 'Producto #' || productId), total(q), sum(amountCents), "
+            "total(cost * q), cost, min(lineOrd) FROM p GROUP BY productId "
+            "ORDER BY sum(amountCents) DESC, min(lineOrd)"));
+        while (r.next()) {
+            ProductRankingRow row;
+            row.position = int(a.productRows.size()) + 1;
+            row.productId = r.integer(0);
+            row.name = r.text(1);
+            row.qty = r.real(2);
+            row.revenue = r.fromCents(3);
+            const double cost = r.real(4);
+            row.profit = row.revenue - cost;
+            row.margin = percentOf(row.profit, row.revenue);
+            row.hasCost = r.real(5) > 0;
+            a.productsWithoutCost += row.hasCost ? 0 : 1;
+            a.cogs += cost;
+            a.productRows.append(row);
+        }
+    }
+
+    void readCategories(SalesAnalytics &a)
+    {
+        Reader r = read(QStringLiteral(
+            "SELECT CASE WHEN found IS NULL OR trim(coalesce(category, ''), ' ' || char(9, 10, 13)) = '' "
+            "THEN 'Sin Categoría' ELSE trim(category, ' ' || char(9, 10, 13)) END AS name, "
+            "total(q), sum(amountCents), total(cost * q) FROM p GROUP BY name "
+            "ORDER BY sum(amountCents) DESC, min(lineOrd)"));
+        while (r.next()) {
+            CategoryProfitRow row{r.text(0), r.real(1), r.fromCents(2), r.real(3), 0, 0};
+            row.profit = row.revenue - row.cost;
+            row.margin = percentOf(row.profit, row.revenue);
+            a.categoryRows.append(row);
+        }
+    }
+
+    void readClients(SalesAnalytics &a)
+    {
+        Reader r = read(QStringLiteral(
+            "SELECT CASE WHEN clientId IS NOT NULL THEN CAST(clientId AS TEXT) "
+            "ELSE 'CF_' || coalesce(clientName, 'Consumidor Final') END AS client, "
+            "coalesce(clientName, 'Consumidor Final'), count(*), sum(%1), min(ord) FROM s "
+            "GROUP BY client ORDER BY sum(%1) DESC, min(ord)").arg(cents(QStringLiteral("total"))));
+        while (r.next())
+            a.clientRows.append({int(a.clientRows.size()) + 1, r.text(1), int(r.integer(2)), r.fromCents(3)});
+    }
+
+    void readVatRates(SalesAnalytics &a)
+    {
+        const QString lineBase = QStringLiteral(
+            "CASE WHEN ln IS NOT NULL THEN abs(ln) ELSE abs(sub / (1 + rate / 100.0)) END");
+        Reader r = read(QStringLiteral(R"(,
+b AS (
+  SELECT coalesce(json_extract(line, '$.vatRate'), 21) AS rate, nc,
+         json_extract(line, '$.netAmount') AS ln, json_extract(line, '$.vatAmount') AS lv,
+         coalesce(json_extract(line, '$.subtotal'), 0) AS sub
+  FROM l),
+r AS (
+  SELECT rate, nc,
+         CASE WHEN ln IS NOT NULL THEN %1 ELSE 0 END AS baseC,
+         CASE WHEN ln IS NOT NULL THEN 0 ELSE %2 END AS baseD,
+         CASE WHEN lv IS NOT NULL THEN %3 ELSE 0 END AS vatC,
+         CASE WHEN lv IS NOT NULL THEN 0 ELSE abs(abs(sub) - %2) END AS vatD
+  FROM b
+  UNION ALL
+  SELECT 21, nc, baseC, baseD, vatC, vatD FROM sv WHERE coalesce(json_array_length(items), 0) = 0)
+SELECT rate, %4, %5, %6, %7, %8, %9, %10, %11 FROM r GROUP BY rate ORDER BY rate DESC)")
+                            .arg(cents(QStringLiteral("abs(ln)")), lineBase, cents(QStringLiteral("abs(lv)")),
+                                 sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseC")),
+                                 sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseD")),
+                                 sumIf(QStringLiteral("nc"), QStringLiteral("baseC")),
+                                 sumIf(QStringLiteral("nc"), QStringLiteral("baseD")))
+                            .arg(sumIf(QStringLiteral("NOT nc"), QStringLiteral("vatC")),
+                                 sumIf(QStringLiteral("NOT nc"), QStringLiteral("vatD")),
+                                 sumIf(QStringLiteral("nc"), QStringLiteral("vatC")),
+                                 sumIf(QStringLiteral("nc"), QStringLiteral("vatD"))));
+        while (r.next()) {
+            VatRateRow row;
+            row.rate = r.real(0);
+            row.grossBase = r.money(1);
+            row.creditNotesBase = r.money(3);
+            row.netBase = (r.integer(1) - r.integer(3)) / 100.0 + (r.real(2) - r.real(4));
+            row.grossVat = r.money(5);
+            row.creditNotesVat = r.money(7);
+            row.netVat = (r.integer(5) - r.integer(7)) / 100.0 + (r.real(6) - r.real(8));
+            row.label = vatRateLabel(row.rate);
+            a.vatRateRows.append(row);
+        }
+    }
+
+    void readShrinkage(SalesAnalytics &a)
+    {
+        Reader r(m_db, QStringLiteral(
+            "SELECT total(coalesce(p.costPrice, 0) * abs(m.quantityChange)) FROM \"StockMovement\" m "
+            "LEFT JOIN \"Product\" p ON p.id = m.productId "
+            "WHERE m.\"date\" BETWEEN ?1 AND ?2 AND substr(m.description, 1, 6) = 'Merma:'"), m_window);
+        r.next();
+        a.shrinkage = r.real(0);
+    }
+
+    void readSuppliers(SalesAnalytics &a)
+    {
+        Reader r(m_db, QStringLiteral(
+            "SELECT supplierName, count(*), sum(%1), min(id) FROM \"PurchaseOrder\" "
+            "WHERE \"date\" BETWEEN ?1 AND ?2 "
+            "GROUP BY supplierId ORDER BY sum(%1) DESC, min(id)").arg(cents(QStringLiteral("total"))),
+                 m_window);
+        while (r.next())
+            a.supplierRows.append({int(a.supplierRows.size()) + 1, r.text(0), int(r.integer(1)), r.fromCents(2)});
+    }
+
+    // Against the period just before, as long as this one; none when it cannot be read.
+    std::optional<PeriodGrowth> growth(const SalesAnalytics &a)
+    {
+        try {
+            Reader r(m_db, m_sales + QStringLiteral(
+                "SELECT (SELECT coalesce(sum(%1), 0) FROM s), (SELECT total(cost * q) FROM p)")
+                                     .arg(cents(QStringLiteral("total"))),
+                     previousReportWindow(m_window), m_onlySeller);
+            r.next();
+            const double revenue = r.fromCents(0);
+            return PeriodGrowth{growthPercent(a.revenue, revenue),
+                                growthPercent(a.revenue - a.cogs, revenue - r.real(1))};
+        } catch (const DatabaseError &) {
+            return std::nullopt;
+        }
+    }
+
+    Database &m_db;
+    ReportWindow m_window;
+    std::optional<qint64> m_onlySeller;
+    QString m_sales;
+    double m_extraCosts = 0;
+};
+
+} // namespace
+
+std::optional<qint64> onlySellerFor(const std::optional<User> &user, bool holdsFiscalReports)
+{
+    if (!user || user->role == QLatin1String("ADMIN") || holdsFiscalReports)
+        return std::nullopt;
+    return user->id;
+}
+
+bool salesVisibleToUser(const Sale &sale, const std::optional<User> &user, bool holdsFiscalReports)
+{
+    const std::optional<qint64> only = onlySellerFor(user, holdsFiscalReports);
+    return !only || !sale.sellerId || *sale.sellerId == *only;
+}
+
+SalesAnalytics ReportService::computeSalesAnalytics(const ReportPeriod &period,
+                                                    const std::optional<User> &user,
+                                                    bool holdsFiscalReports)
+{
+    return computeSalesAnalytics(reportPeriodWindow(period), onlySellerFor(user, holdsFiscalReports));
+}
+
+SalesAnalytics ReportService::computeSalesAnalytics(const ReportWindow &window, std::optional<qint64> onlySeller)
+{
+    return AnalyticsQuery(m_db, window, onlySeller).run();
+}

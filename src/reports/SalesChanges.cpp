@@ -1,0 +1,7 @@
+#include "SalesChanges.h"
+
+SalesChanges &SalesChanges::instance()
+{
+    static SalesChanges processChanges;
+    return processChanges;
+}
