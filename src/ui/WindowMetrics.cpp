@@ -1,5 +1,7 @@
 #include "WindowMetrics.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -44,5 +46,8 @@ bool isCompactWindow(const QWidget *widget)
 
 QSize windowSizeOf(const QWidget *widget)
 {
-    return widget->window()->size();
+    if (widget)
+        return widget->window()->size();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
 }

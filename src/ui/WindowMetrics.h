@@ -16,5 +16,6 @@ double dialogHeight(const QWidget *widget, double fraction);
 // Whether the compact layout applies: narrower than 700 or lower than 550.
 bool isCompactWindow(QSize window);
 bool isCompactWindow(const QWidget *widget);
-// The size of the window that holds the widget.
+// The size of the window that holds the widget; for no widget (a dialog without a parent),
+// the primary screen's available size.
 QSize windowSizeOf(const QWidget *widget);

@@ -31,6 +31,15 @@ private Q_SLOTS:
         QCOMPARE(dialogWidth(QSize(windowWidth, 800), requested), expected);
     }
 
+    // A dialog opened without a parent measures against the screen instead of crashing.
+    void dialogWithoutParentMeasuresTheScreen()
+    {
+        const QSize screen = windowSizeOf(nullptr);
+        QVERIFY(!screen.isEmpty());
+        QCOMPARE(dialogWidth(static_cast<const QWidget *>(nullptr), 400), dialogWidth(screen, 400));
+        QCOMPARE(dialogHeight(static_cast<const QWidget *>(nullptr), 0.5), dialogHeight(screen, 0.5));
+    }
+
     void dialogHeightClampsTheFraction_data()
     {
         QTest::addColumn<int>("windowHeight");
