@@ -142,7 +142,8 @@ int main(int argc, char *argv[])
     PosScreen screen(shell, pos, live);
     screen.resize(1280, 800);
     screen.show();
-    QTest::qWaitForWindowExposed(&screen);
+    if (!QTest::qWaitForWindowExposed(&screen))
+        qFatal("the sale screen was never shown");
     QLineEdit *field = screen.productsPane()->searchField();
     FloatingList *results = screen.productsPane()->resultList();
     Times keystrokes;

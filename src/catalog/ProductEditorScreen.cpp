@@ -168,13 +168,6 @@ QWidget *descriptionEditor(const QString &label, QString &text, bool &codeMode, 
     return box;
 }
 
-QLabel *chip(const QString &text, QWidget *parent = nullptr)
-{
-    auto *label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("border: 1px solid palette(mid); border-radius: 10px; padding: 2px 8px;"));
-    return label;
-}
-
 // The background pushes after a save: they hold copies only, so they may outlive the editor.
 QCoro::Task<> pushProductAfterSave(Product product, LiveProducts *live)
 {

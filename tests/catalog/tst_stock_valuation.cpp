@@ -168,10 +168,10 @@ void TestStockValuation::pdfText()
     PdfReader reader(pdf);
     QCOMPARE(reader.pageCount(), 1);
     const QString text = reader.allText();
-    for (const QString &part : {"Reporte de Valoracion de Inventario", "Fecha: 2026-12-31 09:05",
+    for (const char *part : {"Reporte de Valoracion de Inventario", "Fecha: 2026-12-31 09:05",
                                 "Filtros: Categoría=Todas | Marca=Todas | Lista=Mayorista", "Costo Tot.", "$20.00",
                                 "Total Items: 1.0", "Margen de Ganancia Estimado: $-12.50"})
-        QVERIFY2(text.contains(part), qPrintable(part));
+        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
 }
 
 void TestStockValuation::screen()

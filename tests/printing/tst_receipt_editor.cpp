@@ -110,8 +110,8 @@ ReceiptEditorDialog *ReceiptEditorTest::openEditor(QSize window)
     m_screen->show();
     m_showing.emplace(showReceiptEditor(m_screen.get(), m_receipt));
     ReceiptEditorDialog *editor = openDialog<ReceiptEditorDialog>();
-    if (editor)
-        QTest::qWaitFor([&] { return previewWidth(editor) > 0; });
+    if (editor && !QTest::qWaitFor([&] { return previewWidth(editor) > 0; }))
+        qWarning("the editor's preview never got its width");
     return editor;
 }
 
