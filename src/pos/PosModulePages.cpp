@@ -11,6 +11,7 @@
 #include "printing/WhatsAppShareDialog.h"
 #include "reports/ReportPeriodState.h"
 #include "reports/SalesChanges.h"
+#include "shell/ShellJobs.h"
 #include "shell/ShellPages.h"
 
 namespace {
@@ -39,9 +40,15 @@ QWidget *createSalesHistoryScreen(const ShellPageContext &context, QWidget *pare
 
 void registerPosModulePages()
 {
-    // The reports' holders follow the sales written here without linking this module.
-    QObject::connect(&SalesService::instance(), &SalesService::salesChanged,
-                     &SalesChanges::instance(), &SalesChanges::changed);
+    // The reports' holders follow the sales written here without linking this module. The
+    // sales service needs the profile's database, open only once a session starts.
+    ShellJobRegistry::instance().addHook(
+        [] {
+            QObject::connect(&SalesService::instance(), &SalesService::salesChanged,
+                             &SalesChanges::instance(), &SalesChanges::changed,
+                             Qt::UniqueConnection);
+        },
+        {});
     SalesHistoryScreen::setWhatsAppShare([](QWidget *over, const QString &phone,
                                             const BusinessProfile &settings, const Sale &sale) {
         QCoro::connect(showWhatsAppShareDialog(over, phone, settings, sale), over, [] {});
