@@ -1,0 +1,29 @@
+#include "ModuleRegistration.h"
+
+#include "pos/NewProductHook.h"
+#include "pos/PosModule.h"
+#include "pos/PosModulePages.h"
+#include "printing/PrintSettingsTab.h"
+#include "shell/SettingsScreen.h"
+#include "shell/TitledPages.h"
+#include "sync/SyncModule.h"
+#include "sync/SyncSettingsTabs.h"
+#include "treasury/CashModule.h"
+#include "treasury/FinanceHubPage.h"
+#include "treasury/FinanceHubTabs.h"
+
+void registerModules()
+{
+    registerPosPage();
+    registerSettingsPage();
+    registerPrintSettingsTab();
+    registerSyncSettingsTabs();
+    registerCashModule();
+    registerSyncModule();
+    registerPosModulePages();
+    registerNewProductHook();
+    registerFinanceHubPage();
+    registerFinanceHubTab(FinanceHubTab::SalesHistory, createSalesHistoryScreen);
+    // The modules not built yet show a titled page.
+    registerTitledPages();
+}

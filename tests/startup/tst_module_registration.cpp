@@ -1,0 +1,59 @@
+// The program's start-up registrations: they run before any profile is open, fill every
+// main-window page, and their session-start hooks wire the modules to each other.
+#include "support/TempHome.h"
+
+#include "startup/ModuleRegistration.h"
+
+#include "data/AppDatabase.h"
+#include "pos/PosState.h"
+#include "pos/SalesService.h"
+#include "reports/SalesChanges.h"
+#include "shell/SettingsTabRegistry.h"
+#include "shell/ShellJobs.h"
+#include "shell/ShellModules.h"
+#include "shell/ShellPages.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestModuleRegistration : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startUpWiresTheModules()
+    {
+        TempHome home;
+        QVERIFY(!AppDatabase::instance().isOpened());
+        registerModules();
+
+        const ShellPageRegistry &pages = ShellPageRegistry::instance();
+        for (int module = 0; module < kShellModuleCount; ++module)
+            QVERIFY2(pages.contains(module), qPrintable(QString::number(module)));
+        QStringList tabKeys;
+        for (const SettingsTab &tab : SettingsTabRegistry::instance().tabs())
+            tabKeys << tab.key;
+        for (const char *key : {"sincronizacion", "respaldo"})
+            QVERIFY2(tabKeys.contains(QLatin1String(key)), key);
+
+        // A session starts once the profile's database is open; a second start (a new login)
+        // adds no second connection.
+        openProfileDatabase(QStringLiteral("prueba"));
+        for (int start = 0; start < 2; ++start) {
+            for (const ShellJobRegistry::Hook &hook : ShellJobRegistry::instance().hooks()) {
+                if (hook.onStart)
+                    hook.onStart();
+            }
+        }
+        const PosHooks &hooks = PosState::instance().hooks();
+        QVERIFY(hooks.createDrawerBadge);
+        QVERIFY(hooks.openCash);
+        QVERIFY(hooks.openNewProduct);
+        QSignalSpy reports(&SalesChanges::instance(), &SalesChanges::changed);
+        Q_EMIT SalesService::instance().salesChanged({1});
+        QCOMPARE(reports.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestModuleRegistration)
+#include "tst_module_registration.moc"
