@@ -24,5 +24,5 @@ private:
 // The asker of confirmSimilarTaxonomy over SimilarNameDialog; nothing once the parent is gone.
 SimilarNameAsker similarNameAsker(QWidget *parent);
 
-// "Compartir por WhatsApp": the pieces to share; nothing when cancelled.
+// "Compartir por WhatsApp": the parts to share; nothing when cancelled.
 std::optional<ShareOptions> askShareOptions(QWidget *parent);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The pieces of a product the user chose to share, all on when the dialog opens.
+// The parts of a product the user chose to share, all on when the dialog opens.
 struct ShareOptions
 {
     bool name = true;
@@ -25,5 +25,5 @@ struct ShareSource
 };
 
 // The WhatsApp message: bold name, SKU, price as typed, the short description without tags
-// and entities, then the shop link; each piece ends with a line break.
+// and entities, then the shop link; each part ends with a line break.
 QString productShareText(const ShareSource &source, const ShareOptions &options);

@@ -10,7 +10,7 @@
 // Whose cheque it is. Stored as the member's index.
 enum class CheckType : quint8 {
     ThirdParty, // received from a client or another third party
-    Own,        // issued by the business
+    Own,        // written by the business
 };
 inline constexpr int kCheckTypeMemberCount = 2;
 
@@ -24,7 +24,7 @@ enum class CheckStatus : quint8 {
 };
 inline constexpr int kCheckStatusMemberCount = 5;
 
-// A cheque of the portfolio, received or issued. A new cheque has only the automatic id;
+// A cheque of the portfolio, received or our own. A new cheque has only the automatic id;
 // its creator sets amount, bank, checkNumber, checkType, issueDate, issuerName,
 // paymentDate and status before the first store.
 struct CheckRecord

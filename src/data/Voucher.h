@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// A credit voucher in favour of a customer, issued for returned goods and spent, wholly or
+// A credit voucher in favour of a customer, given for returned goods and spent, wholly or
 // in part, at later checkouts. Member defaults are the values a stored record reads back
 // when a property is missing; initVoucher() gives the values of a new voucher.
 struct Voucher
@@ -24,7 +24,7 @@ struct Voucher
     DateTime issueDate;
     DateTime lastUpdated;
     double remainingAmount = kAbsentReal;
-    std::optional<qint64> saleIdOrigin; // the sale whose return issued it
+    std::optional<qint64> saleIdOrigin; // the sale whose return gave it
     std::optional<QString> syncId;
     std::optional<DateTime> usedDate;
 };
@@ -33,6 +33,6 @@ struct Voucher
 // creator sets amount, code, expiryDate, issueDate, remainingAmount and a new syncId; a
 // voucher without any of them is refused.
 Voucher initVoucher();
-// The code of a voucher issued on this computer: "VCH-" and 8 upper-case hexadecimal digits
+// The code of a voucher made on this computer: "VCH-" and 8 upper-case hexadecimal digits
 // cut from a new random UUID.
 QString newVoucherCode();

@@ -11,7 +11,7 @@ class PosScreen;
 class QWidget;
 
 // "COBRAR": for a cart with lines, makes sure the cash is open or that the cashier sells with
-// it closed, works out the receipt kinds the user may issue and opens the checkout dialog on a
+// it closed, works out the receipt kinds the user may make and opens the checkout dialog on a
 // fresh state with a new sale syncId; completes when that dialog closes. Writes nothing.
 QCoro::Task<> openCheckout(PosScreen &screen, CheckoutServices services);
 

@@ -23,7 +23,7 @@ QStringList shippingCarriers();
 QList<int> quickCashAmounts();
 QString xReceiptKind(); // "Comprobante X (Uso Interno)"
 
-// The receipt kinds a user with these keys may issue for the business: "billing.arca" gives
+// The receipt kinds a user with these keys may make for the business: "billing.arca" gives
 // the invoice letters ARCA accepts for the issuer ("Factura A", "Factura B" and "Factura M"
 // for a "Responsable Inscripto", "Factura C" otherwise), "billing.blank" the X receipt, last.
 QStringList offeredReceiptKinds(const QSet<QString> &permissions, const std::optional<QString> &vatCondition);

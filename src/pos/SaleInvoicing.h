@@ -26,8 +26,8 @@ InvoiceKind invoiceKindOfLetter(const QString &letter);
 // The credit note's type for an invoice's: 1 → 3, 6 → 8, 51 → 53, any other (none too) → 13.
 int creditNoteType(std::optional<qint64> invoiceType);
 
-// The letter of an imported order's invoice: a "Responsable Inscripto" business issues B (it
-// issues no C), any other C.
+// The letter of an imported order's invoice: a "Responsable Inscripto" business invoices B (it
+// makes no C), any other C.
 QString importedSaleLetter(const BusinessProfile &settings);
 
 // The sale made the invoice authorised by ARCA: its fiscal fields and receiver; stock,

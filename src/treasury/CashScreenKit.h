@@ -17,7 +17,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// Small pieces the cash screen's sections and dialogs share.
+// Small parts the cash screen's sections and dialogs share.
 
 // The font made larger or smaller by the factor, whether it is sized in points or pixels.
 QFont scaledFont(QFont font, double factor);

@@ -62,7 +62,7 @@ void TestInstallationSettings::theShippedFileIsComplete()
     QVERIFY(shipped.defaultAdminEmail.contains(QLatin1Char('@')));
     QVERIFY(!shipped.defaultAdminPassword.isEmpty());
     QVERIFY(!shipped.defaultAdminPin.isEmpty());
-    // The verifying key comes with the panel that issues the codes: not set, or a usable key.
+    // The verifying key comes with the panel that signs the codes: not set, or a usable key.
     InstallationSettings::setInstance(&shipped);
     const bool usableKey = recoveryCodesConfigured();
     InstallationSettings::setInstance(nullptr);

@@ -79,7 +79,7 @@ void ArcaTextsTest::wsaaFaults_data()
     const QString untrustedTesting = "ARCA no confía en el certificado cargado: estás en Prueba con un certificado que no es de homologación. Cargá el .crt emitido en el entorno de Pruebas junto a su .key, o desactivá \"Prueba\" en Facturación para emitir en Producción.";
     QTest::newRow("untrusted") << "ns1:cms.cert.untrusted" << "Certificado no emitido por AC de confianza"
                                << untrustedProduction << untrustedTesting;
-    QTest::newRow("not issued, in the reason") << "ns1:other" << "Certificado no emitido por AC de confianza"
+    QTest::newRow("not emitted, in the reason") << "ns1:other" << "Certificado no emitido por AC de confianza"
                                                << untrustedProduction << untrustedTesting;
     const QString unavailable = "El servicio de ARCA está fuera de servicio momentáneamente. Esperá unos minutos y volvé a intentar.";
     QTest::newRow("wsaa unavailable") << "ns1:wsaa.unavailable" << "Servicio no disponible" << unavailable << unavailable;

@@ -366,7 +366,7 @@ void WsaaLoginTest::signingFailures_data()
     QTest::newRow("key of another pair") << pki.certificate() << pki.mismatchedKey()
         << "El certificado (.crt) y la clave (.key) no son de la misma clave fiscal. Volvé a cargar los dos archivos que corresponden juntos."
         << 0;
-    QTest::newRow("certificate ARCA never issued") << pki.untrustedCertificate() << pki.untrustedKey()
+    QTest::newRow("certificate ARCA never signed") << pki.untrustedCertificate() << pki.untrustedKey()
         << "ARCA no confía en el certificado cargado: estás en Prueba con un certificado que no es de homologación. Cargá el .crt emitido en el entorno de Pruebas junto a su .key, o desactivá \"Prueba\" en Facturación para emitir en Producción."
         << 1;
     QTest::newRow("missing certificate") << "/nonexistent/x.crt" << pki.privateKey() << kNotConfigured << 0;

@@ -63,7 +63,7 @@ void VoucherTicketTest::ticketShowsTheVoucher()
                                  "Código del Voucher:", "VCH-3F9A01BC", "Válido hasta: 5/3/2025",
                                  "Conserve este ticket para futuras compras."})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
-    // A partly used voucher still prints the amount it was issued for.
+    // A partly used voucher still prints the amount it was made for.
     QVERIFY(!text.contains(QStringLiteral("$200.00")));
     QVERIFY(!text.contains(QStringLiteral("Cliente:")));
 }

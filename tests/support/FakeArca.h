@@ -97,7 +97,7 @@ public:
     QByteArray lastTra() const { return m_lastTra; }
 
     // WSFE.
-    // Every ticket issued so far stops being accepted (Err 600).
+    // Every ticket handed out so far stops being accepted (Err 600).
     void invalidateTickets() { m_validTokens.clear(); }
     void setPointsOfSale(const QList<FakePointOfSale> &points) { m_points = points; }
     void setLastNumber(int pointOfSale, int receiptType, qint64 number);

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 
 // Throw-away certificates and keys made with the real openssl: a test CA, a certificate it
-// issued with its key, a key of another pair, the right key protected by a pass phrase, and a
-// self-signed certificate that the CA never issued.
+// signed with its key, a key of another pair, the right key protected by a pass phrase, and a
+// self-signed certificate that the CA never signed.
 class FakeArcaPki
 {
 public:

@@ -11,7 +11,7 @@
 
 // Google's token and user-information endpoints on 127.0.0.1, and the browser that comes back
 // to an application's loopback address. The token endpoint checks what a real one checks:
-// the client in the Basic header, the code it issued, the redirect address and the PKCE
+// the client in the Basic header, the code it handed out, the redirect address and the PKCE
 // verifier (S256) against the challenge of the authorisation address.
 class FakeGoogle final : public QObject
 {
