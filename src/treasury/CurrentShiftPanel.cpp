@@ -3,7 +3,7 @@
 #include "CashPermissionNotice.h"
 #include "CashScreenKit.h"
 #include "CloseCashFlow.h"
-#include "DrawerMovementDialog.h"
+#include "CashMovementDialog.h"
 #include "DrawerPalette.h"
 #include "InvoiceReceiptDialog.h"
 #include "ReceiptDetailFlow.h"
@@ -309,8 +309,7 @@ void CurrentShiftPanel::placeHeaderButtons()
 
 void CurrentShiftPanel::registerMovement()
 {
-    if (requireCashPermission(this, m_context.shell))
-        runDrawerMovementDialog(this, m_context.treasury, m_session, m_expectedCash);
+    openDrawerMovementDialog(this, m_context, m_session, m_expectedCash);
 }
 
 void CurrentShiftPanel::closeTheCash()

@@ -1,6 +1,7 @@
 #include "DrawerMovementDialog.h"
 
 #include "CashSessionService.h"
+#include "DrawerMovementWording.h"
 #include "DrawerPalette.h"
 #include "ShiftTotalsRules.h"
 #include "TreasuryFailure.h"
@@ -23,23 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QStringList kWithdrawalReasons{
-    QStringLiteral("Retiro de Recaudación / Dueño"),
-    QStringLiteral("Depósito a Banco / Caja Fuerte"),
-    QStringLiteral("Retiro Personal"),
-    QStringLiteral("Cambio / Sencillo"),
-    QStringLiteral("Otro Retiro de Efectivo"),
-};
-const QStringList kExpenseCategories{
-    QStringLiteral("Fletes / Logística"),
-    QStringLiteral("Insumos / Limpieza"),
-    QStringLiteral("Servicios (Luz/Gas/Agua)"),
-    QStringLiteral("Alquiler"),
-    QStringLiteral("Sueldos / Honorarios"),
-    QStringLiteral("Mantenimiento"),
-    QStringLiteral("Varios"),
-};
 
 QLabel *messageLabel(const QString &name, const QString &role, QWidget *parent)
 {
@@ -69,13 +53,75 @@ QPushButton *segment(const QString &text, const QString &name, QWidget *parent)
 
 } // namespace
 
-DrawerMovementDialog::DrawerMovementDialog(CashSessionService &cash, const CashRegister &session,
-                                           double available, QWidget *parent)
+const DrawerMovementWording &posDrawerWording()
+{
+    static const DrawerMovementWording wording{
+        .withdrawalTitle = QStringLiteral("Retiro de Dinero de Gaveta"),
+        .expenseTitle = QStringLiteral("Pagar Gasto con Dinero de Caja"),
+        .withdrawalIcon = IconKind::ArrowForward,
+        .expenseIcon = IconKind::PriceTag,
+        .availablePrefix = QStringLiteral("Disponible en gaveta: $"),
+        .withdrawalSegment = QStringLiteral("Retiro"),
+        .expenseSegment = QStringLiteral("Gasto"),
+        .amountLabel = QStringLiteral("Importe ($)"),
+        .amountInvalid = QStringLiteral("Ingrese un importe mayor a $0"),
+        .tellsNotANumber = false,
+        .reasonLabel = QStringLiteral("Motivo *"),
+        .categoryLabel = QStringLiteral("Categoría *"),
+        .expenseCategories = {QStringLiteral("Fletes / Logística"), QStringLiteral("Insumos / Limpieza"),
+                              QStringLiteral("Servicios (Luz/Gas/Agua)"), QStringLiteral("Alquiler"),
+                              QStringLiteral("Sueldos / Honorarios"), QStringLiteral("Mantenimiento"),
+                              QStringLiteral("Varios")},
+        .defaultCategory = QStringLiteral("Fletes / Logística"),
+        .withdrawalDetailLabel = QStringLiteral("Detalle (Opcional)"),
+        .withdrawalDetailHint = QStringLiteral("Ej: Retiro socio"),
+        .expenseDescriptionLabel = QStringLiteral("Descripción del Gasto *"),
+        .expenseDescriptionHint = QStringLiteral("Ej: Pago de flete"),
+        .descriptionRequired = QStringLiteral("Requerido"),
+        .receiptLabel = {},
+        .receiptHint = {},
+        .withdrawalNote = {},
+        .expenseNote = {},
+        .withdrawalConfirm = QStringLiteral("Confirmar Retiro"),
+        .expenseConfirm = QStringLiteral("Pagar Gasto"),
+        .warning =
+            [](double, double available) {
+                return QStringLiteral("⚠️ Atención: supera el efectivo disponible en gaveta ($")
+                    + formatFixed(available) + QStringLiteral(").");
+            },
+        .success =
+            [](bool withdrawal, double amount) {
+                return withdrawal ? QStringLiteral("¡Retiro de $") + formatFixed(amount)
+                        + QStringLiteral(" descontado de la gaveta!")
+                                  : QStringLiteral("¡Gasto de $") + formatFixed(amount)
+                        + QStringLiteral(" pagado con dinero de caja!");
+            },
+        .preferredWidth = 440,
+    };
+    return wording;
+}
+
+const QStringList &drawerWithdrawalReasons()
+{
+    static const QStringList reasons{
+        QStringLiteral("Retiro de Recaudación / Dueño"),
+        QStringLiteral("Depósito a Banco / Caja Fuerte"),
+        QStringLiteral("Retiro Personal"),
+        QStringLiteral("Cambio / Sencillo"),
+        QStringLiteral("Otro Retiro de Efectivo"),
+    };
+    return reasons;
+}
+
+DrawerMovementDialog::DrawerMovementDialog(CashSessionService &cash, double available,
+                                           const DrawerMovementWording &wording,
+                                           const QString &userName, QWidget *parent)
     : QDialog(parent),
       m_cash(cash),
-      m_session(session),
+      m_wording(wording),
+      m_userName(userName),
       m_available(available),
-      m_titleIcon(new IconView(IconKind::ArrowForward, 24, IconTone::Primary, this)),
+      m_titleIcon(new IconView(wording.withdrawalIcon, 24, IconTone::Primary, this)),
       m_title(new QLabel(this)),
       m_mode(new QButtonGroup(this)),
       m_amount(new QLineEdit(this)),
@@ -90,6 +136,9 @@ DrawerMovementDialog::DrawerMovementDialog(CashSessionService &cash, const CashR
       m_description(new QLineEdit(this)),
       m_descriptionError(
           messageLabel(QStringLiteral("drawerDescriptionError"), QStringLiteral("error"), this)),
+      m_receiptLabel(new QLabel(wording.receiptLabel, this)),
+      m_receipt(new QLineEdit(this)),
+      m_note(new QLabel(this)),
       m_failure(
           messageLabel(QStringLiteral("drawerMovementFailure"), QStringLiteral("error"), this)),
       m_confirm(new QPushButton(this))
@@ -100,7 +149,7 @@ DrawerMovementDialog::DrawerMovementDialog(CashSessionService &cash, const CashR
     m_title->setProperty("textRole", QStringLiteral("title"));
 
     auto *availableLine
-        = new QLabel(QStringLiteral("Disponible en gaveta: $") + formatFixed(available), this);
+        = new QLabel(wording.availablePrefix + formatFixed(available), this);
     availableLine->setObjectName(QStringLiteral("drawerAvailable"));
     availableLine->setStyleSheet(
         QStringLiteral("QLabel#drawerAvailable { background: %1; color: %2; "
@@ -110,9 +159,9 @@ DrawerMovementDialog::DrawerMovementDialog(CashSessionService &cash, const CashR
                  cssColor(drawerpalette::kGreen300)));
 
     QPushButton *withdrawal
-        = segment(QStringLiteral("Retiro"), QStringLiteral("drawerModeWithdrawal"), this);
+        = segment(wording.withdrawalSegment, QStringLiteral("drawerModeWithdrawal"), this);
     QPushButton *expense
-        = segment(QStringLiteral("Gasto"), QStringLiteral("drawerModeExpense"), this);
+        = segment(wording.expenseSegment, QStringLiteral("drawerModeExpense"), this);
     m_mode->addButton(withdrawal, 1);
     m_mode->addButton(expense, 0);
     m_mode->setExclusive(true);
@@ -123,7 +172,7 @@ DrawerMovementDialog::DrawerMovementDialog(CashSessionService &cash, const CashR
     segments->addWidget(withdrawal, 1);
     segments->addWidget(expense, 1);
 
-    auto *amountLabel = new QLabel(QStringLiteral("Importe ($)"), this);
+    auto *amountLabel = new QLabel(wording.amountLabel, this);
     amountLabel->setBuddy(m_amount);
     m_amount->setObjectName(QStringLiteral("drawerAmount"));
     m_amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -133,12 +182,19 @@ DrawerMovementDialog::DrawerMovementDialog(CashSessionService &cash, const CashR
 
     m_choiceLabel->setBuddy(m_reason);
     m_reason->setObjectName(QStringLiteral("drawerReason"));
-    m_reason->addItems(kWithdrawalReasons);
+    m_reason->addItems(drawerWithdrawalReasons());
     m_category->setObjectName(QStringLiteral("drawerCategory"));
-    m_category->addItems(kExpenseCategories);
+    m_category->addItems(wording.expenseCategories);
+    m_category->setCurrentText(wording.defaultCategory);
 
     m_descriptionLabel->setBuddy(m_description);
     m_description->setObjectName(QStringLiteral("drawerDescription"));
+    m_receiptLabel->setBuddy(m_receipt);
+    m_receipt->setObjectName(QStringLiteral("drawerReceiptNumber"));
+    m_receipt->setPlaceholderText(wording.receiptHint);
+    m_note->setObjectName(QStringLiteral("drawerNote"));
+    m_note->setProperty("textRole", QStringLiteral("muted"));
+    m_note->setWordWrap(true);
 
     auto *cancel = new QPushButton(QStringLiteral("Cancelar"), this);
     cancel->setObjectName(QStringLiteral("drawerMovementCancel"));
@@ -177,42 +233,48 @@ DrawerMovementDialog::DrawerMovementDialog(CashSessionService &cash, const CashR
     layout->addWidget(m_descriptionLabel);
     layout->addWidget(m_description);
     layout->addWidget(m_descriptionError);
+    layout->addWidget(m_receiptLabel);
+    layout->addWidget(m_receipt);
+    layout->addWidget(m_note);
     layout->addWidget(m_failure);
     layout->addSpacing(6);
     layout->addLayout(buttons);
     setWithdrawal(true);
     if (parent)
-        setFixedWidth(int(dialogWidth(parent, 440)));
+        setFixedWidth(int(dialogWidth(parent, wording.preferredWidth)));
+    m_amount->setFocus();
 }
 
 void DrawerMovementDialog::setWithdrawal(bool withdrawal)
 {
     m_withdrawal = withdrawal;
-    const QString title = withdrawal ? QStringLiteral("Retiro de Dinero de Gaveta")
-                                     : QStringLiteral("Pagar Gasto con Dinero de Caja");
+    const DrawerMovementWording &w = m_wording;
+    const QString title = withdrawal ? w.withdrawalTitle : w.expenseTitle;
     setWindowTitle(title);
     m_title->setText(title);
-    m_titleIcon->setKind(withdrawal ? IconKind::ArrowForward : IconKind::PriceTag);
-    m_choiceLabel->setText(withdrawal ? QStringLiteral("Motivo *") : QStringLiteral("Categoría *"));
+    m_titleIcon->setKind(withdrawal ? w.withdrawalIcon : w.expenseIcon);
+    m_choiceLabel->setText(withdrawal ? w.reasonLabel : w.categoryLabel);
     m_choiceLabel->setBuddy(withdrawal ? static_cast<QWidget *>(m_reason) : m_category);
     m_reason->setVisible(withdrawal);
     m_category->setVisible(!withdrawal);
-    m_descriptionLabel->setText(withdrawal ? QStringLiteral("Detalle (Opcional)")
-                                           : QStringLiteral("Descripción del Gasto *"));
-    m_description->setPlaceholderText(withdrawal ? QStringLiteral("Ej: Retiro socio")
-                                                 : QStringLiteral("Ej: Pago de flete"));
+    m_descriptionLabel->setText(withdrawal ? w.withdrawalDetailLabel : w.expenseDescriptionLabel);
+    m_description->setPlaceholderText(withdrawal ? w.withdrawalDetailHint : w.expenseDescriptionHint);
     m_descriptionError->hide();
-    m_confirm->setText(withdrawal ? QStringLiteral("Confirmar Retiro")
-                                  : QStringLiteral("Pagar Gasto"));
+    // The receipt number is asked for an expense only, but what was typed stays.
+    const bool receipt = !withdrawal && !w.receiptLabel.isEmpty();
+    m_receiptLabel->setVisible(receipt);
+    m_receipt->setVisible(receipt);
+    m_note->setText(withdrawal ? w.withdrawalNote : w.expenseNote);
+    m_note->setVisible(!m_note->text().isEmpty());
+    m_confirm->setText(withdrawal ? w.withdrawalConfirm : w.expenseConfirm);
 }
 
 void DrawerMovementDialog::updateWarning()
 {
     const std::optional<double> amount = parseTypedNumber(m_amount->text());
     const bool above = amount && m_available > 0 && amountCents(*amount) > amountCents(m_available);
-    m_warning->setText(
-        QStringLiteral("⚠️ Atención: supera el efectivo disponible en gaveta ($")
-        + formatFixed(m_available) + QStringLiteral(")."));
+    if (above)
+        m_warning->setText(m_wording.warning(*amount, m_available));
     m_warning->setVisible(above);
 }
 
@@ -220,39 +282,44 @@ void DrawerMovementDialog::save()
 {
     const std::optional<double> amount = parseTypedNumber(m_amount->text());
     const bool amountValid = amount && *amount > 0;
-    m_amountError->setText(QStringLiteral("Ingrese un importe mayor a $0"));
+    const bool notANumber = !amount && m_wording.tellsNotANumber && !m_amount->text().trimmed().isEmpty();
+    m_amountError->setText(notANumber ? notANumberMessage(m_amount->text()) : m_wording.amountInvalid);
     m_amountError->setVisible(!amountValid);
     const QString typed = m_description->text().trimmed();
     const bool descriptionValid = m_withdrawal || !typed.isEmpty();
-    m_descriptionError->setText(QStringLiteral("Requerido"));
+    m_descriptionError->setText(m_wording.descriptionRequired);
     m_descriptionError->setVisible(!descriptionValid);
     if (!amountValid || !descriptionValid)
         return;
 
     const QString category = m_withdrawal ? m_reason->currentText() : m_category->currentText();
+    const QString receipt = m_receipt->text().trimmed();
     try {
-        m_cash.recordDrawerMovement(category, typed.isEmpty() ? category : typed, m_withdrawal,
-                                    m_session.openedBy, *amount);
+        m_cash.recordDrawerMovement(category, typed.isEmpty() ? category : typed, m_withdrawal, m_userName,
+                                    *amount, receipt.isEmpty() ? std::nullopt : std::optional<QString>(receipt));
     } catch (const std::exception &e) {
         m_failure->setText(failureText(QStringLiteral("registrar el movimiento"), e));
         m_failure->show();
         return;
     }
-    m_successMessage = m_withdrawal ? QStringLiteral("¡Retiro de $") + formatFixed(*amount)
-            + QStringLiteral(" descontado de la gaveta!")
-                                    : QStringLiteral("¡Gasto de $") + formatFixed(*amount)
-            + QStringLiteral(" pagado con dinero de caja!");
+    m_successMessage = m_wording.success(m_withdrawal, *amount);
     accept();
 }
 
-bool runDrawerMovementDialog(QWidget *parent, TreasuryState &state, const CashRegister &session,
-                             double available)
+bool runDrawerMovementDialog(QWidget *parent, CashSessionService &cash, double available,
+                             const DrawerMovementWording &wording, const QString &userName)
 {
-    ModalDialog<DrawerMovementDialog> dialog(state.cashSession(), session, available, parent);
+    ModalDialog<DrawerMovementDialog> dialog(cash, available, wording, userName, parent);
     if (!dialog.exec())
         return false;
     const QString message = dialog->successMessage();
     if (parent)
         showSnackBar(parent, message, SnackKind::Success);
     return true;
+}
+
+bool runDrawerMovementDialog(QWidget *parent, TreasuryState &state, const CashRegister &session,
+                             double available)
+{
+    return runDrawerMovementDialog(parent, state.cashSession(), available, posDrawerWording(), session.openedBy);
 }

@@ -12,18 +12,19 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TreasuryState;
+struct DrawerMovementWording;
 
-// "Retiro de Dinero de Gaveta" / "Pagar Gasto con Dinero de Caja": takes money out of the
-// drawer as a withdrawal (with its reason) or an expense (with its category and a required
-// description). A larger amount than the drawer holds is warned about, never refused. A
-// failed save is told in the dialog, which keeps what was typed.
+// Takes money out of the drawer as a withdrawal (with its reason) or an expense (with its
+// category and a required description), in the name of userName, with the wording's texts.
+// A larger amount than the drawer holds is warned about, never refused. Switching the kind
+// keeps what was typed; a failed save is told in the dialog, which keeps it too.
 class DrawerMovementDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    DrawerMovementDialog(CashSessionService &cash, const CashRegister &session, double available,
-                         QWidget *parent = nullptr);
+    DrawerMovementDialog(CashSessionService &cash, double available, const DrawerMovementWording &wording,
+                         const QString &userName, QWidget *parent = nullptr);
 
     bool isWithdrawal() const { return m_withdrawal; }
     // The green message after a save.
@@ -35,7 +36,8 @@ private:
     void save();
 
     CashSessionService &m_cash;
-    CashRegister m_session;
+    const DrawerMovementWording &m_wording;
+    QString m_userName;
     double m_available;
     bool m_withdrawal = true;
     QString m_successMessage;
@@ -51,11 +53,20 @@ private:
     QLabel *m_descriptionLabel;
     QLineEdit *m_description;
     QLabel *m_descriptionError;
+    QLabel *m_receiptLabel;
+    QLineEdit *m_receipt;
+    QLabel *m_note;
     QLabel *m_failure;
     QPushButton *m_confirm;
 };
 
-// Runs the dialog over the parent; after a save (which refreshes the shift totals) shows the
-// green message. True when a movement was stored.
+// The point of sale's wording: "Retiro de Dinero de Gaveta" / "Pagar Gasto con Dinero de Caja".
+const DrawerMovementWording &posDrawerWording();
+
+// Runs the dialog over the parent; after a save shows the green message. True when a
+// movement was stored.
+bool runDrawerMovementDialog(QWidget *parent, CashSessionService &cash, double available,
+                             const DrawerMovementWording &wording, const QString &userName);
+// The same with the point of sale's wording, in the name of the session's opener.
 bool runDrawerMovementDialog(QWidget *parent, TreasuryState &state, const CashRegister &session,
                              double available);

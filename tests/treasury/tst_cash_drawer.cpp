@@ -82,8 +82,8 @@ private:
     }
     std::unique_ptr<DrawerMovementDialog> movementDialog(double available)
     {
-        return std::make_unique<DrawerMovementDialog>(m_f->cash(), *m_f->cash().session(),
-                                                      available, m_screen.get());
+        return std::make_unique<DrawerMovementDialog>(m_f->cash(), available, posDrawerWording(),
+                                                      m_f->cash().session()->openedBy, m_screen.get());
     }
     QList<OperatingExpense> movements()
     {

@@ -4,6 +4,8 @@
 
 #include "treasury/CashModule.h"
 #include "treasury/CashRegisterScreen.h"
+#include "treasury/CashMovementDialog.h"
+#include "treasury/DrawerMovementDialog.h"
 #include "treasury/DrawerSheet.h"
 #include "treasury/ClosedShiftsTab.h"
 #include "treasury/CloseCashFlow.h"
@@ -15,6 +17,7 @@
 #include "data/CheckRecordQueries.h"
 #include "data/OperatingExpenseQueries.h"
 #include "pos/ActivePromotions.h"
+#include "app/TypedNumber.h"
 #include "pos/PosState.h"
 #include "shell/ShellJobs.h"
 #include "shell/ShellPages.h"
@@ -67,6 +70,8 @@ private Q_SLOTS:
     void closeAsksAgainWhenTheFiguresChanged();
     void closedSessionShowsInCajasAnteriores();
     void quickQueriesListTheShift();
+    void registerMovementKeepsTheReceiptAcrossTheKind();
+    void registerMovementWithoutUserNotesTheOpener();
     void moduleRegistersThePageAndThePosHooks();
 };
 
@@ -338,6 +343,72 @@ void CashScreenTest::quickQueriesListTheShift()
     QCOMPARE(f.treasury().shiftTotals().value().amount(kShiftDrawerExpenses), 0.0);
     QCOMPARE(operatingExpenseCollection(f.db()).count(), 1);
     QCOMPARE(currentSnackBar(&screen)->text(), QStringLiteral("Egreso eliminado. Dinero reintegrado a gaveta."));
+}
+
+void CashScreenTest::registerMovementKeepsTheReceiptAcrossTheKind()
+{
+    CashScreenFixture f;
+    f.openCash(1000);
+    CashRegisterScreen screen(f.treasury(), f.shell());
+    QTest::qWait(1);
+    QString error, expenseTitle, withdrawalTitle;
+    int storedAfterRefusal = -1;
+    onNextDialog<DrawerMovementDialog>([&](DrawerMovementDialog *dialog) {
+        auto *amount = child<QLineEdit>(dialog, QStringLiteral("drawerAmount"));
+        QTest::keyClicks(amount, QStringLiteral("abc"));
+        child<QPushButton>(dialog, QStringLiteral("drawerMovementConfirm"))->click();
+        error = child<QLabel>(dialog, QStringLiteral("drawerAmountError"))->text();
+        storedAfterRefusal = int(operatingExpenseCollection(f.db()).count());
+        amount->clear();
+        QTest::keyClicks(amount, QStringLiteral("250,75"));
+        child<QPushButton>(dialog, QStringLiteral("drawerModeExpense"))->click();
+        expenseTitle = dialog->windowTitle();
+        QTest::keyClicks(child<QLineEdit>(dialog, QStringLiteral("drawerReceiptNumber")),
+                         QStringLiteral(" Factura B 0001-00004523 "));
+        child<QPushButton>(dialog, QStringLiteral("drawerModeWithdrawal"))->click();
+        withdrawalTitle = dialog->windowTitle();
+        child<QPushButton>(dialog, QStringLiteral("drawerMovementConfirm"))->click();
+    });
+    click(&screen, QStringLiteral("shiftMovementButton"));
+    QCOMPARE(error, notANumberMessage(QStringLiteral("abc")));
+    QCOMPARE(storedAfterRefusal, 0);
+    QCOMPARE(expenseTitle, QStringLiteral("Registrar Gasto de Caja"));
+    QCOMPARE(withdrawalTitle, QStringLiteral("Registrar Retiro de Efectivo"));
+
+    const QList<OperatingExpense> stored = shiftDrawerMovements(f.treasury(), *f.cash().session());
+    QCOMPARE(stored.size(), 1);
+    const OperatingExpense &movement = stored.first();
+    QCOMPARE(movement.amount, 250.75);
+    QCOMPARE(movement.category, QStringLiteral("Retiro de Recaudación / Dueño"));
+    QCOMPARE(movement.description, movement.category);
+    QCOMPARE(movement.receiptNumber, std::optional<QString>(QStringLiteral("Factura B 0001-00004523")));
+    QCOMPARE(movement.paymentMethod, QStringLiteral("Efectivo"));
+    QVERIFY(movement.paidFromCashRegister);
+    QCOMPARE(movement.notes, QStringLiteral("Retiro de efectivo de gaveta (Dueña)"));
+    QCOMPARE(f.treasury().shiftTotals().value().amount(kShiftDrawerWithdrawals), 250.75);
+    QCOMPARE(currentSnackBar(&screen)->text(),
+             QStringLiteral("¡Retiro de $250.75 registrado y descontado de la gaveta!"));
+}
+
+void CashScreenTest::registerMovementWithoutUserNotesTheOpener()
+{
+    CashScreenFixture f;
+    const CashRegister session = f.openCash(1000);
+    const User owner = *f.shell().currentUser().value();
+    // The dialog takes the user of the moment it opens; nobody is logged in then.
+    logout(f.shell());
+    DrawerMovementDialog dialog(f.cash(), 1000, cashScreenDrawerWording(), f.context().userName(session.openedBy));
+    loginAs(f.shell(), owner);
+    QTest::keyClicks(child<QLineEdit>(&dialog, QStringLiteral("drawerAmount")), QStringLiteral("80"));
+    child<QPushButton>(&dialog, QStringLiteral("drawerModeExpense"))->click();
+    QTest::keyClicks(child<QLineEdit>(&dialog, QStringLiteral("drawerDescription")), QStringLiteral("Flete"));
+    child<QPushButton>(&dialog, QStringLiteral("drawerMovementConfirm"))->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const OperatingExpense stored = shiftDrawerMovements(f.treasury(), session).first();
+    QCOMPARE(stored.category, QStringLiteral("Fletes / Logística"));
+    QCOMPARE(stored.receiptNumber, std::nullopt);
+    QCOMPARE(stored.notes, QStringLiteral("Gasto operativo pagado con efectivo de gaveta (Caja)"));
+    QCOMPARE(dialog.successMessage(), QStringLiteral("¡Gasto de $80.00 pagado con dinero de caja exitosamente!"));
 }
 
 void CashScreenTest::moduleRegistersThePageAndThePosHooks()
