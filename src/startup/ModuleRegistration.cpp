@@ -1,5 +1,6 @@
 #include "ModuleRegistration.h"
 
+#include "pos/FiscalErrorHook.h"
 #include "pos/NewProductHook.h"
 #include "pos/PosModule.h"
 #include "pos/PosModulePages.h"
@@ -22,6 +23,7 @@ void registerModules()
     registerSyncModule();
     registerPosModulePages();
     registerNewProductHook();
+    registerFiscalErrorHook();
     registerFinanceHubPage();
     registerFinanceHubTab(FinanceHubTab::SalesHistory, createSalesHistoryScreen);
     // The modules not built yet show a titled page.
