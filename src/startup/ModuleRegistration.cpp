@@ -1,5 +1,6 @@
 #include "ModuleRegistration.h"
 
+#include "fiscal/FiscalSettingsTab.h"
 #include "pos/FiscalErrorHook.h"
 #include "pos/NewProductHook.h"
 #include "pos/PosModule.h"
@@ -18,6 +19,7 @@ void registerModules()
     registerPosPage();
     registerSettingsPage();
     registerPrintSettingsTab();
+    registerFiscalSettingsTab();
     registerSyncSettingsTabs();
     registerCashModule();
     registerSyncModule();
