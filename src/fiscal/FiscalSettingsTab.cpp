@@ -31,6 +31,15 @@ void markGuideTarget(QWidget *widget, const QString &key, const QString &text)
     widget->setProperty("guideText", text);
 }
 
+// A switch row over a form value, a highlight of the guided tour.
+void addGuidedSwitch(QVBoxLayout *column, QWidget *parent, SettingsForm &form, bool SettingsFormValues::*member,
+                     const QStringList &texts, const QString &objectName, const QString &guideKey)
+{
+    ToggleSwitch *toggle = addSwitchRow(column, texts[0], texts[1], objectName, parent);
+    bindSwitch(toggle, form, member);
+    markGuideTarget(toggle, guideKey, texts[2]);
+}
+
 QWidget *textField(SettingsForm &form, QWidget *parent, const QString &label, const QString &objectName,
                    QString SettingsFormValues::*member)
 {
@@ -169,13 +178,12 @@ QWidget *buildFiscalSettingsTab(SettingsForm &form, bool wide, QPointer<Settings
     QWidget *content = page.page->widget();
     QVBoxLayout *column = page.column;
 
-    ToggleSwitch *arca = addSwitchRow(column, QStringLiteral("Facturación Electrónica ARCA (ex-AFIP)"),
-                                      QStringLiteral("Facturas A, B, C y M con CAE y QR."),
-                                      QStringLiteral("arcaBillingSwitch"), content);
-    bindSwitch(arca, form, &SettingsFormValues::enableArcaBilling);
-    markGuideTarget(arca, kArcaGuideKey,
-                    QStringLiteral("Activá la facturación electrónica ARCA (ex-AFIP) para emitir facturas A, B, C y M "
-                                   "con CAE y QR."));
+    addGuidedSwitch(column, content, form, &SettingsFormValues::enableArcaBilling,
+                    {QStringLiteral("Facturación Electrónica ARCA (ex-AFIP)"),
+                     QStringLiteral("Facturas A, B, C y M con CAE y QR."),
+                     QStringLiteral("Activá la facturación electrónica ARCA (ex-AFIP) para emitir facturas A, B, C y "
+                                    "M con CAE y QR.")},
+                    QStringLiteral("arcaBillingSwitch"), kArcaGuideKey);
     column->addSpacing(16);
 
     column->addLayout(settingsPair(wide,
@@ -198,14 +206,12 @@ QWidget *buildFiscalSettingsTab(SettingsForm &form, bool wide, QPointer<Settings
     column->addWidget(certificateCard(form, screen, content));
     column->addSpacing(16);
 
-    ToggleSwitch *production =
-        addSwitchRow(column, QStringLiteral("Entorno de Producción"),
+    addGuidedSwitch(column, content, form, &SettingsFormValues::isProduction,
+                    {QStringLiteral("Entorno de Producción"),
                      QStringLiteral("Desactivado = Homologación/Testing | Activado = Facturas Reales AFIP"),
-                     QStringLiteral("productionSwitch"), content);
-    bindSwitch(production, form, &SettingsFormValues::isProduction);
-    markGuideTarget(production, kProductionGuideKey,
-                    QStringLiteral("Con Homologación probás sin emitir facturas reales. Activá Producción recién "
-                                   "cuando estés listo para facturar en serio."));
+                     QStringLiteral("Con Homologación probás sin emitir facturas reales. Activá Producción recién "
+                                    "cuando estés listo para facturar en serio.")},
+                    QStringLiteral("productionSwitch"), kProductionGuideKey);
     column->addSpacing(20);
 
     auto *check = new QPushButton(themedIcon(IconKind::Receipt, IconTone::OnPrimary),

@@ -19,14 +19,7 @@ class TestFiscalSettingsTab : public QObject
 
     std::unique_ptr<SettingsScreenFixture> m_s;
 
-    BusinessProfile stored() { return m_s->state().settings().loadOrCreateSettings(); }
-    void storeRecord(const std::function<void(BusinessProfile &)> &change)
-    {
-        BusinessProfile record = stored();
-        change(record);
-        m_s->state().settings().saveSettings(record);
-        m_s->state().businessProfile().invalidate();
-    }
+    BusinessProfile stored() { return m_s->stored(); }
     static void showFiscalTab(SettingsScreen &screen)
     {
         screen.tabBar()->setCurrentIndex(int(screen.visibleTabKeys().indexOf(QStringLiteral("fiscal"))));
@@ -64,7 +57,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(qint64, storedPoint);
-        storeRecord([](BusinessProfile &r) {
+        m_s->storeRecord([](BusinessProfile &r) {
             r.vatCondition = QStringLiteral("Consumidor Final");
             r.taxId = QStringLiteral("20123456786");
             r.pointOfSale = 4;
