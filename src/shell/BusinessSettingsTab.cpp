@@ -111,16 +111,6 @@ QWidget *field(SettingsForm &form, QWidget *parent, const QString &label, const 
     return made.box;
 }
 
-// Two widgets side by side in equal halves (wide) or one under the other.
-QLayout *pair(bool wide, QWidget *first, QWidget *second, int firstStretch = 1, int secondStretch = 1)
-{
-    QBoxLayout *layout = wide ? static_cast<QBoxLayout *>(new QHBoxLayout) : new QVBoxLayout;
-    layout->setSpacing(12);
-    layout->addWidget(first, wide ? firstStretch : 0);
-    layout->addWidget(second, wide ? secondStretch : 0);
-    return layout;
-}
-
 } // namespace
 
 QWidget *buildBusinessSettingsTab(SettingsForm &form, bool wide, QPointer<SettingsScreen> screen)
@@ -137,7 +127,7 @@ QWidget *buildBusinessSettingsTab(SettingsForm &form, bool wide, QPointer<Settin
                               &SettingsFormValues::businessName));
     identity->addWidget(field(form, content, QStringLiteral("Razón Social"), QStringLiteral("legalNameField"),
                               &SettingsFormValues::legalName));
-    identity->addLayout(pair(wide,
+    identity->addLayout(settingsPair(wide,
                              field(form, content, QStringLiteral("Teléfono"), QStringLiteral("phoneField"),
                                    &SettingsFormValues::phone),
                              field(form, content, QStringLiteral("Email"), QStringLiteral("emailField"),
@@ -159,7 +149,7 @@ QWidget *buildBusinessSettingsTab(SettingsForm &form, bool wide, QPointer<Settin
     column->addSpacing(16);
     column->addWidget(settingsTitle(QStringLiteral("Ubicación y Contacto"), content));
     column->addSpacing(16);
-    column->addLayout(pair(wide,
+    column->addLayout(settingsPair(wide,
                            field(form, content, QStringLiteral("Dirección (Calle y Nº)"), QStringLiteral("addressField"),
                                  &SettingsFormValues::address),
                            field(form, content, QStringLiteral("Localidad"), QStringLiteral("cityField"),

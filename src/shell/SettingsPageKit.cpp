@@ -95,6 +95,15 @@ ToggleSwitch *addSwitchRow(QVBoxLayout *column, const QString &title, const QStr
     return toggle;
 }
 
+QLayout *settingsPair(bool wide, QWidget *first, QWidget *second, int firstStretch, int secondStretch)
+{
+    QBoxLayout *layout = wide ? static_cast<QBoxLayout *>(new QHBoxLayout) : new QVBoxLayout;
+    layout->setSpacing(12);
+    layout->addWidget(first, wide ? firstStretch : 0);
+    layout->addWidget(second, wide ? secondStretch : 0);
+    return layout;
+}
+
 void bindText(QLineEdit *edit, SettingsForm &form, QString SettingsFormValues::*field)
 {
     edit->setText(form.values().*field);

@@ -7,6 +7,7 @@
 class QAbstractButton;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
@@ -26,6 +27,9 @@ SettingsPage makeSettingsPage(const QString &objectName);
 QLabel *settingsTitle(const QString &text, QWidget *parent, int pointSize = 18);
 QLabel *settingsMutedText(const QString &text, QWidget *parent);
 QFrame *settingsDivider(QWidget *parent);
+
+// Two widgets side by side (wide; by the stretches given) or one under the other.
+QLayout *settingsPair(bool wide, QWidget *first, QWidget *second, int firstStretch = 1, int secondStretch = 1);
 
 // A labelled one-line field: the label above the outlined field.
 struct LabelledField

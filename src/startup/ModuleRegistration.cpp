@@ -1,5 +1,7 @@
 #include "ModuleRegistration.h"
 
+#include "fiscal/FiscalSettingsTab.h"
+#include "pos/FiscalErrorHook.h"
 #include "pos/NewProductHook.h"
 #include "pos/PosModule.h"
 #include "pos/PosModulePages.h"
@@ -17,11 +19,13 @@ void registerModules()
     registerPosPage();
     registerSettingsPage();
     registerPrintSettingsTab();
+    registerFiscalSettingsTab();
     registerSyncSettingsTabs();
     registerCashModule();
     registerSyncModule();
     registerPosModulePages();
     registerNewProductHook();
+    registerFiscalErrorHook();
     registerFinanceHubPage();
     registerFinanceHubTab(FinanceHubTab::SalesHistory, createSalesHistoryScreen);
     // The modules not built yet show a titled page.

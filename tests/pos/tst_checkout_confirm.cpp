@@ -7,6 +7,10 @@
 
 #include "pos/ArcaInvoiceAuthorizer.h"
 #include "pos/CheckoutPanels.h"
+#include "pos/FiscalErrorHook.h"
+
+#include "fiscal/FiscalErrorDialog.h"
+#include "shell/ShellJobs.h"
 
 #include "app/TypedNumber.h"
 #include "data/CardTransactionStorage.h"
@@ -15,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace {
 
@@ -24,6 +29,7 @@ struct ShownError
     QString title;
     QString text;
     QStringList buttons;
+    bool fiscalDialog = false; // the fiscal module's dialog, not the checkout's plain one
 };
 
 // Once a dialog of that name is the active modal one: records it and clicks the button of
@@ -39,6 +45,7 @@ void whenDialog(const QString &objectName, ShownError *shown, const QString &pre
         timer->deleteLater();
         timer->stop();
         shown->title = dialog->windowTitle();
+        shown->fiscalDialog = qobject_cast<FiscalErrorDialog *>(dialog) != nullptr;
         for (QLabel *label : dialog->findChildren<QLabel *>())
             shown->text += label->text() + QLatin1Char('\n');
         for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
@@ -178,13 +185,17 @@ void CheckoutConfirmTest::lostAnswerIsRecovered()
 void CheckoutConfirmTest::refusedInvoiceMayBeSavedAsX_data()
 {
     QTest::addColumn<bool>("blank");
-    QTest::newRow("with billing.blank") << true;
-    QTest::newRow("without it") << false;
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("with billing.blank") << true << false;
+    QTest::newRow("without it") << false << false;
+    QTest::newRow("start-up dialog, with billing.blank") << true << true;
+    QTest::newRow("start-up dialog, without it") << false << true;
 }
 
 void CheckoutConfirmTest::refusedInvoiceMayBeSavedAsX()
 {
     QFETCH(bool, blank);
+    QFETCH(bool, installed);
     FakeArcaSetup arca;
     arca.arca().scriptCae(FakeCaeScript::refusal(QStringLiteral("R"), {{10015, QStringLiteral("Documento inválido")}}));
     ArcaInvoiceAuthorizer authorizer;
@@ -192,6 +203,17 @@ void CheckoutConfirmTest::refusedInvoiceMayBeSavedAsX()
     if (!blank)
         keys.removeAll(QStringLiteral("billing.blank"));
     CheckoutFixture f(keys, &authorizer);
+    // The start-up registration's session hook installs the fiscal module's dialog.
+    PosState::setInstance(&f.pos);
+    const auto restore = qScopeGuard([] {
+        ShellJobRegistry::instance().clear();
+        PosState::setInstance(nullptr);
+    });
+    if (installed) {
+        registerFiscalErrorHook();
+        for (const ShellJobRegistry::Hook &hook : ShellJobRegistry::instance().hooks())
+            hook.onStart();
+    }
     useFakeArca(f);
     f.pos.cart().addToCart(f.samples.yerba);
     CheckoutDialog *dialog = f.charge();
@@ -204,6 +226,10 @@ void CheckoutConfirmTest::refusedInvoiceMayBeSavedAsX()
     QCOMPARE(shown.title, QStringLiteral("No se pudo emitir la factura"));
     QVERIFY2(shown.text.contains(QStringLiteral("ARCA exige identificar al cliente")), qPrintable(shown.text));
     QCOMPARE(shown.buttons.contains(QStringLiteral("Guardar como Comprobante X")), blank);
+    QCOMPARE(shown.fiscalDialog, installed);
+    // Only the fiscal dialog carries the report of the refused request and its copy.
+    QCOMPARE(shown.buttons.contains(QStringLiteral("Copiar diagnóstico")), installed);
+    QCOMPARE(shown.text.contains(QStringLiteral("10015")), installed);
     if (!blank) {
         QTRY_VERIFY(f.inCheckout(QStringLiteral("confirmPaymentButton"))->isEnabled());
         QCOMPARE(f.checkout(), dialog);

@@ -40,6 +40,15 @@ public:
     RecordingFileDialogs &dialogs() { return m_dialogs; }
     const User &admin() const { return m_admin; }
 
+    BusinessProfile stored() { return state().settings().loadOrCreateSettings(); }
+    void storeRecord(const std::function<void(BusinessProfile &)> &change)
+    {
+        BusinessProfile record = stored();
+        change(record);
+        state().settings().saveSettings(record);
+        state().businessProfile().invalidate();
+    }
+
     std::unique_ptr<SettingsScreen> open(QSize size = QSize(1200, 800))
     {
         auto screen = std::make_unique<SettingsScreen>(state());

@@ -61,14 +61,8 @@ private:
         auto *button = screen.findChild<QPushButton *>(QStringLiteral("settingsSaveButton"));
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    BusinessProfile stored() { return m_s->state().settings().loadOrCreateSettings(); }
-    void storeRecord(const std::function<void(BusinessProfile &)> &change)
-    {
-        BusinessProfile record = stored();
-        change(record);
-        m_s->state().settings().saveSettings(record);
-        m_s->state().businessProfile().invalidate();
-    }
+    BusinessProfile stored() { return m_s->stored(); }
+    void storeRecord(const std::function<void(BusinessProfile &)> &change) { m_s->storeRecord(change); }
 
 private Q_SLOTS:
     void init() { m_s = std::make_unique<SettingsScreenFixture>(); }
