@@ -97,7 +97,9 @@ QWidget *fileRow(SettingsForm &form, QWidget *parent, const QString &title, cons
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *heading = new QLabel(title, row);
-    heading->setProperty("textRole", QStringLiteral("semibold"));
+    QFont semibold = heading->font();
+    semibold.setWeight(QFont::DemiBold);
+    heading->setFont(semibold);
     texts->addWidget(heading);
     auto *name = new QLabel(row);
     name->setObjectName(objectName + QStringLiteral("Name"));
@@ -133,7 +135,9 @@ QWidget *certificateCard(SettingsForm &form, QPointer<SettingsScreen> screen, QW
     auto *header = new QHBoxLayout;
     auto *title = new QLabel(QStringLiteral("Certificados Digitales (X.509)"), card);
     title->setWordWrap(true);
-    title->setProperty("textRole", QStringLiteral("semibold"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
     header->addWidget(title, 1);
     auto *wizard = new QPushButton(themedIcon(IconKind::Receipt, IconTone::Primary), QStringLiteral("Asistente 1 Clic"),
                                    card);
