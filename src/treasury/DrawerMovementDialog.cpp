@@ -267,6 +267,7 @@ void DrawerMovementDialog::setWithdrawal(bool withdrawal)
     m_note->setText(withdrawal ? w.withdrawalNote : w.expenseNote);
     m_note->setVisible(!m_note->text().isEmpty());
     m_confirm->setText(withdrawal ? w.withdrawalConfirm : w.expenseConfirm);
+    adjustSize();
 }
 
 void DrawerMovementDialog::updateWarning()
@@ -276,6 +277,7 @@ void DrawerMovementDialog::updateWarning()
     if (above)
         m_warning->setText(m_wording.warning(*amount, m_available));
     m_warning->setVisible(above);
+    adjustSize();
 }
 
 void DrawerMovementDialog::save()
@@ -289,6 +291,7 @@ void DrawerMovementDialog::save()
     const bool descriptionValid = m_withdrawal || !typed.isEmpty();
     m_descriptionError->setText(m_wording.descriptionRequired);
     m_descriptionError->setVisible(!descriptionValid);
+    adjustSize();
     if (!amountValid || !descriptionValid)
         return;
 
@@ -300,6 +303,7 @@ void DrawerMovementDialog::save()
     } catch (const std::exception &e) {
         m_failure->setText(failureText(QStringLiteral("registrar el movimiento"), e));
         m_failure->show();
+        adjustSize();
         return;
     }
     m_successMessage = m_wording.success(m_withdrawal, *amount);
