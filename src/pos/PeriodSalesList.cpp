@@ -37,11 +37,3 @@ PeriodSalesList::PeriodSalesList(Database &db, ReportPeriodState &period, Curren
     connect(&period, &StateHolderBase::changed, this, &PeriodSalesList::invalidate);
     connect(&user, &StateHolderBase::changed, this, &PeriodSalesList::invalidate);
 }
-
-QString salePhone(Database &db, const Sale &sale)
-{
-    if (!sale.clientId)
-        return QString();
-    const std::optional<Client> client = clientCollection(db).get(*sale.clientId);
-    return client ? client->phone.value_or(QString()) : QString();
-}

@@ -27,6 +27,3 @@ public:
     PeriodSalesList(Database &db, ReportPeriodState &period, CurrentUserState &user,
                     QObject *parent = nullptr);
 };
-
-// The phone of the sale's client, for sending the receipt; empty without one.
-QString salePhone(Database &db, const Sale &sale);

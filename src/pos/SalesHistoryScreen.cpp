@@ -9,6 +9,7 @@
 
 #include "app/ShellState.h"
 #include "printing/ReceiptPdfService.h"
+#include "printing/SaleReceiptData.h"
 #include "reports/ReportDateRangeDialog.h"
 #include "reports/ReportPeriodState.h"
 #include "ui/ModalDialog.h"
@@ -376,7 +377,7 @@ void SalesHistoryScreen::handleHistoryAction(const QString &key, const Sale &sal
             QCoro::connect(printReceiptPdf(this, settings(), sale, options), this, [] {});
         } else if (key == QLatin1String("whatsapp")) {
             if (installedWhatsApp)
-                installedWhatsApp(this, salePhone(m_db, sale), settings(), sale);
+                installedWhatsApp(this, saleClientPhone(m_db, sale), settings(), sale);
         } else if (key == QLatin1String("cambio")) {
             openExchange(sale);
         } else if (key == QLatin1String("anular")) {

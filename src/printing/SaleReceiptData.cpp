@@ -60,14 +60,18 @@ ReceiptFormat receiptFormatFor(const QString &printFormat, const QString &paperW
                                                : ReceiptFormat::Thermal58;
 }
 
-QString saleClientPhone(const Sale &sale)
+QString saleClientPhone(Database &db, const Sale &sale)
 {
     if (!sale.clientId)
         return QString();
+    const std::optional<Client> client = clientCollection(db).get(*sale.clientId);
+    return client ? client->phone.value_or(QString()) : QString();
+}
+
+QString saleClientPhone(const Sale &sale)
+{
     try {
-        const std::optional<Client> client =
-            clientCollection(ShellState::instance().database()).get(*sale.clientId);
-        return client && client->phone ? *client->phone : QString();
+        return saleClientPhone(ShellState::instance().database(), sale);
     } catch (const DatabaseError &) {
         // No number to start from; the user types it.
         return QString();

@@ -5,6 +5,7 @@
 #include "pos/PosModulePages.h"
 #include "pos/SalesHistoryRules.h"
 #include "pos/SalesHistoryScreen.h"
+#include "printing/SaleReceiptData.h"
 
 #include "app/CurrentUserState.h"
 #include "app/ShellState.h"
@@ -307,9 +308,9 @@ void SalesHistoryTest::whatsAppPhoneIsTheClientsPhone()
     Sale sale = receipt(kAutoId, 10);
     sale.clientId = client.id;
     sale.clientDocument = client.documentNumber;
-    QCOMPARE(salePhone(f.db(), sale), QStringLiteral("+54 11 5555-0000"));
+    QCOMPARE(saleClientPhone(f.db(), sale), QStringLiteral("+54 11 5555-0000"));
     sale.clientId.reset();
-    QCOMPARE(salePhone(f.db(), sale), QString());
+    QCOMPARE(saleClientPhone(f.db(), sale), QString());
 }
 
 // The program's start-up gives the history the receipt dialogs' WhatsApp share.
