@@ -1,7 +1,6 @@
 #include "PeriodSalesList.h"
 
 #include "app/CurrentUserState.h"
-#include "data/ClientQueries.h"
 #include "data/SaleQueries.h"
 #include "reports/ReportPeriodState.h"
 
