@@ -59,3 +59,16 @@ Query<Sale> onlySaleTotalsProperties(Query<Sale> query)
                           QStringLiteral("total")});
     return query;
 }
+
+Query<Sale> filterSalesWithReminderBefore(Query<Sale> query, DateTime time)
+{
+    query.where(QueryCondition::present(QStringLiteral("deliveryReminderDate")));
+    query.where(QueryCondition::less(QStringLiteral("deliveryReminderDate"), time, false));
+    return query;
+}
+
+Query<Sale> sortSalesByReminderDate(Query<Sale> query)
+{
+    query.orderBy(QStringLiteral("deliveryReminderDate"), SortDirection::Ascending);
+    return query;
+}

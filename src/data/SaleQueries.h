@@ -19,5 +19,9 @@ Query<Sale> sortSalesByDateDesc(Query<Sale> query);
 // Reads only what the shift totals add up: date, total, appliedVouchersAmount,
 // paymentMethod, isCashOnDelivery, shippingStatus and isDeleted.
 Query<Sale> onlySaleTotalsProperties(Query<Sale> query);
+// A delivery reminder is set and dated strictly before the time, however long ago.
+Query<Sale> filterSalesWithReminderBefore(Query<Sale> query, DateTime time);
+// deliveryReminderDate, earliest first.
+Query<Sale> sortSalesByReminderDate(Query<Sale> query);
 // marketplaceOrderId equals the text exactly.
 Query<Sale> filterSalesByMarketplaceOrderId(Query<Sale> query, const QString &orderId);
