@@ -13,8 +13,8 @@ class CurrentUserState;
 class Database;
 class ReportPeriodState;
 
-// The sales dated within the period's days (its start's day from 00:00:00 to its end's day at
-// 23:59:59, local), newest first, that the user may see: all for nobody or an "ADMIN", else
+// The sales dated within the period's window (reportPeriodWindow: to the end day's last
+// microsecond), newest first, that the user may see: all for nobody or an "ADMIN", else
 // those of the user and those without a seller.
 QList<Sale> loadPeriodSales(Database &db, const ReportPeriod &period,
                             const std::optional<User> &user);

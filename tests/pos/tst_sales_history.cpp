@@ -187,7 +187,7 @@ void SalesHistoryTest::periodAndSellerVisibility()
         sale.sellerId = seller;
         return profile.store(sale).id;
     };
-    const qint64 lastSecond = dated(DateTime::fromLocal(2025, 3, 10, 23, 59, 59), 5);
+    const qint64 lastSecond = dated(DateTime::fromLocal(2025, 3, 10, 23, 59, 59, 500000), 5);
     const qint64 nextDay = dated(DateTime::fromLocal(2025, 3, 11, 0, 0, 0), 5);
     const qint64 other = dated(DateTime::fromLocal(2025, 3, 10, 10), 6);
     const qint64 noSeller = dated(DateTime::fromLocal(2025, 3, 9, 10), std::nullopt);
