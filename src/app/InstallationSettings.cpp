@@ -58,6 +58,8 @@ InstallationSettings InstallationSettings::fromFile(const QString &path)
     address("arcaQrBaseUrl", settings.arcaQrBaseUrl);
     address("arcaPortalUrl", settings.arcaPortalUrl);
     address("whatsAppHost", settings.whatsAppHost);
+    address("geocoderSearchUrl", settings.geocoderSearchUrl);
+    address("mapsSearchUrl", settings.mapsSearchUrl);
     return settings;
 }
 

@@ -5,9 +5,10 @@
 // Deployment data shipped with the program in "installation.json": the credentials of the
 // administrator that a factory reset seeds, the key that verifies recovery codes, the Google
 // sign-in client and endpoints, the vendor cloud's addresses and account key, ARCA's
-// addresses and WhatsApp's click-to-chat host. None of the credentials is written in the
-// code; ARCA's addresses and the click-to-chat host default to the official ones when the
-// file lacks them, so moved hosts need only the file.
+// addresses, WhatsApp's click-to-chat host and the address search and map pages. None of the
+// credentials is written in the code; ARCA's addresses, the click-to-chat host and the map
+// addresses default to the public ones when the file lacks them, so moved hosts need only the
+// file.
 struct InstallationSettings
 {
     QString defaultAdminEmail;
@@ -38,6 +39,10 @@ struct InstallationSettings
     QString arcaPortalUrl = QStringLiteral("https://auth.afip.gob.ar/contribuyente_/login.xhtml");
     // The host of WhatsApp's click-to-chat links.
     QString whatsAppHost = QStringLiteral("wa.me");
+    // The public address search that suggests addresses, and the web map's search page that
+    // shows one.
+    QString geocoderSearchUrl = QStringLiteral("https://nominatim.openstreetmap.org/search");
+    QString mapsSearchUrl = QStringLiteral("https://www.google.com/maps/search/");
     // Why the file could not be read; empty when it was. Its values are then all empty, ARCA's
     // addresses aside.
     QString problem;
