@@ -45,6 +45,8 @@ InstallationSettings InstallationSettings::fromFile(const QString &path)
     settings.cloudApiBaseUrl = text("cloudApiBaseUrl");
     settings.storeBuilderApiUrl = text("storeBuilderApiUrl");
     settings.cloudAccountKey = text("cloudAccountKey");
+    settings.invoiceOwnPostalCode = text("invoiceOwnPostalCode").trimmed();
+    settings.invoiceSupplierNoiseWord = text("invoiceSupplierNoiseWord").trimmed();
     const auto address = [&](const char *key, QString &value) {
         const QString given = text(key).trimmed();
         if (!given.isEmpty())
@@ -58,6 +60,7 @@ InstallationSettings InstallationSettings::fromFile(const QString &path)
     address("arcaQrBaseUrl", settings.arcaQrBaseUrl);
     address("arcaPortalUrl", settings.arcaPortalUrl);
     address("whatsAppHost", settings.whatsAppHost);
+    address("geminiApiBaseUrl", settings.geminiApiBaseUrl);
     return settings;
 }
 

@@ -38,6 +38,13 @@ struct InstallationSettings
     QString arcaPortalUrl = QStringLiteral("https://auth.afip.gob.ar/contribuyente_/login.xhtml");
     // The host of WhatsApp's click-to-chat links.
     QString whatsAppHost = QStringLiteral("wa.me");
+    // Google's generative-language service, which reads supplier invoices when a key is set.
+    QString geminiApiBaseUrl = QStringLiteral("https://generativelanguage.googleapis.com");
+    // Words of this deployment that mark invoice lines holding no item: the business's own
+    // postal code (printed in its address on the supplier's invoice) and the name of a
+    // supplier whose letterhead the model tends to read as a product. Empty: not used.
+    QString invoiceOwnPostalCode;
+    QString invoiceSupplierNoiseWord;
     // Why the file could not be read; empty when it was. Its values are then all empty, ARCA's
     // addresses aside.
     QString problem;
