@@ -45,6 +45,8 @@ InstallationSettings InstallationSettings::fromFile(const QString &path)
     settings.cloudApiBaseUrl = text("cloudApiBaseUrl");
     settings.storeBuilderApiUrl = text("storeBuilderApiUrl");
     settings.cloudAccountKey = text("cloudAccountKey");
+    settings.invoiceOwnPostalCode = text("invoiceOwnPostalCode").trimmed();
+    settings.invoiceSupplierNoiseWord = text("invoiceSupplierNoiseWord").trimmed();
     const auto address = [&](const char *key, QString &value) {
         const QString given = text(key).trimmed();
         if (!given.isEmpty())
@@ -60,6 +62,7 @@ InstallationSettings InstallationSettings::fromFile(const QString &path)
     address("whatsAppHost", settings.whatsAppHost);
     address("geocoderSearchUrl", settings.geocoderSearchUrl);
     address("mapsSearchUrl", settings.mapsSearchUrl);
+    address("geminiApiBaseUrl", settings.geminiApiBaseUrl);
     return settings;
 }
 

@@ -43,6 +43,13 @@ struct InstallationSettings
     // shows one.
     QString geocoderSearchUrl = QStringLiteral("https://nominatim.openstreetmap.org/search");
     QString mapsSearchUrl = QStringLiteral("https://www.google.com/maps/search/");
+    // Google's generative-language service, which reads supplier invoices when a key is set.
+    QString geminiApiBaseUrl = QStringLiteral("https://generativelanguage.googleapis.com");
+    // Words of this deployment that mark invoice lines holding no item: the business's own
+    // postal code (printed in its address on the supplier's invoice) and the name of a
+    // supplier whose letterhead the model tends to read as a product. Empty: not used.
+    QString invoiceOwnPostalCode;
+    QString invoiceSupplierNoiseWord;
     // Why the file could not be read; empty when it was. Its values are then all empty, ARCA's
     // addresses aside.
     QString problem;
