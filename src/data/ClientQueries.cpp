@@ -21,6 +21,12 @@ Query<Client> filterClientsByDocumentNumber(Query<Client> query, const QString &
     return query;
 }
 
+Query<Client> filterClientsOwingAbove(Query<Client> query, double amount)
+{
+    query.where(QueryCondition::greater(QStringLiteral("balance"), amount, false));
+    return query;
+}
+
 Query<Client> sortClientsByBalanceDesc(Query<Client> query)
 {
     query.orderBy(QStringLiteral("balance"), SortDirection::Descending);

@@ -8,6 +8,8 @@ Collection<Client> clientCollection(Database &db);
 
 Query<Client> filterClientsNotDeleted(Query<Client> query);
 Query<Client> filterClientsNotSynced(Query<Client> query);
+// The balance is above the amount.
+Query<Client> filterClientsOwingAbove(Query<Client> query, double amount);
 // Largest balance first.
 Query<Client> sortClientsByBalanceDesc(Query<Client> query);
 // documentNumber equals the text exactly.

@@ -15,6 +15,12 @@ Query<Supplier> filterSuppliersNotSynced(Query<Supplier> query)
     return filterNotSynced(std::move(query));
 }
 
+Query<Supplier> filterSuppliersOwedAbove(Query<Supplier> query, double amount)
+{
+    query.where(QueryCondition::greater(QStringLiteral("balance"), amount, false));
+    return query;
+}
+
 Query<Supplier> sortSuppliersByBalanceDesc(Query<Supplier> query)
 {
     query.orderBy(QStringLiteral("balance"), SortDirection::Descending);

@@ -34,13 +34,8 @@ QList<Sale> liveShiftSales(Database &db)
     return sales;
 }
 
-// Partners whose balance is above 0.01, as the query gave them (largest first).
-template<typename Partner>
-QList<Partner> owingAboveOneCent(QList<Partner> partners)
-{
-    partners.removeIf([](const Partner &partner) { return amountCents(partner.balance) <= 1; });
-    return partners;
-}
+// A current account is listed as owing above one cent.
+constexpr double kOwedThreshold = 0.01;
 
 } // namespace
 
@@ -66,11 +61,14 @@ TreasuryState::TreasuryState(ShellState &shell, SalesService *sales)
           return sortChecksByPaymentDateDesc(checkRecordCollection(m_db).query()).all();
       }),
       m_supplierDebts([this] {
-          return owingAboveOneCent(
-              sortSuppliersByBalanceDesc(supplierCollection(m_db).query()).all());
+          return sortSuppliersByBalanceDesc(
+                     filterSuppliersOwedAbove(supplierCollection(m_db).query(), kOwedThreshold))
+              .all();
       }),
       m_clientDebts([this] {
-          return owingAboveOneCent(sortClientsByBalanceDesc(clientCollection(m_db).query()).all());
+          return sortClientsByBalanceDesc(
+                     filterClientsOwingAbove(clientCollection(m_db).query(), kOwedThreshold))
+              .all();
       }),
       m_duePurchaseOrders([this] {
           return sortPurchaseOrdersByDueDate(
