@@ -34,14 +34,13 @@ void addCoupon(CashflowProjection &projection, const CardTransaction &coupon)
 {
     if (coupon.status != QLatin1String("pending"))
         return;
-    const qint64 installments = coupon.installments == kAbsentInteger ? 1 : coupon.installments;
     projection.entries.append(
         {coupon.estimatedSettlementDate,
          QStringLiteral("Liquidación ") + coupon.cardBrand + QLatin1Char(' ') + coupon.cardType,
          QStringLiteral("Cupón: ") + coupon.authorizationCode.value_or(QStringLiteral("S/N"))
              + QStringLiteral(" | Terminal: ")
              + coupon.terminalName.value_or(QStringLiteral("POS")) + QStringLiteral(" (")
-             + QString::number(installments) + QStringLiteral(" cuota/s)"),
+             + QString::number(couponInstallments(coupon)) + QStringLiteral(" cuota/s)"),
          amountOrZero(coupon.netAmount), true, QStringLiteral("Liquidación Tarjetas")});
 }
 

@@ -2,9 +2,7 @@
 
 #include "TreasuryFigures.h"
 
-namespace {
-
-ChequeStatusSum &statusSum(ChequeSummary &summary, CheckStatus status)
+ChequeStatusSum &chequeStatusSum(ChequeSummary &summary, CheckStatus status)
 {
     switch (status) {
     case CheckStatus::InPortfolio:
@@ -21,13 +19,16 @@ ChequeStatusSum &statusSum(ChequeSummary &summary, CheckStatus status)
     return summary.bounced;
 }
 
-} // namespace
+const ChequeStatusSum &chequeStatusSum(const ChequeSummary &summary, CheckStatus status)
+{
+    return chequeStatusSum(const_cast<ChequeSummary &>(summary), status);
+}
 
 ChequeSummary summarizeCheques(const QList<CheckRecord> &cheques)
 {
     ChequeSummary summary;
     for (const CheckRecord &cheque : cheques) {
-        ChequeStatusSum &sum = statusSum(summary, cheque.status);
+        ChequeStatusSum &sum = chequeStatusSum(summary, cheque.status);
         ++sum.count;
         sum.amount += amountOrZero(cheque.amount);
     }

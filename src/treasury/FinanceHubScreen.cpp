@@ -1,10 +1,16 @@
 #include "FinanceHubScreen.h"
 
+#include "AccountsTabs.h"
 #include "AgendaTab.h"
+#include "CardCouponsTab.h"
+#include "ChequesTab.h"
+#include "ExpensesTab.h"
 #include "FinanceHubState.h"
 #include "TreasuryState.h"
 
+#include "shell/SettingsAssist.h"
 #include "ui/Icons.h"
+#include "ui/ScreenGuideButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,6 +58,9 @@ QWidget *titledTabPage(FinanceHubTab tab, QWidget *parent)
     return page;
 }
 
+const QString kTabsGuideKey = QStringLiteral("financeTabsHighlight");
+const QString kNewChequeGuideKey = QStringLiteral("newChequeHighlight");
+
 } // namespace
 
 bool hubWideLayout(const QSize &window)
@@ -83,6 +92,7 @@ FinanceHubScreen::FinanceHubScreen(const ShellPageContext &context, FinanceHubSt
     title->setMinimumWidth(0);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(title, 1);
+    bar->addWidget(new ScreenGuideButton({kTabsGuideKey, kNewChequeGuideKey}, this));
     auto *refresh = new QToolButton(this);
     refresh->setObjectName(QStringLiteral("refreshFinanceHub"));
     refresh->setIcon(themedIcon(IconKind::Sync));
@@ -91,6 +101,7 @@ FinanceHubScreen::FinanceHubScreen(const ShellPageContext &context, FinanceHubSt
     connect(refresh, &QToolButton::clicked, this,
             [this] { refreshFinanceHub(m_state.treasury()); });
     bar->addWidget(refresh);
+    bar->addSpacing(8);
     layout->addLayout(bar);
 
     m_tabs = new QTabWidget(this);
@@ -98,6 +109,11 @@ FinanceHubScreen::FinanceHubScreen(const ShellPageContext &context, FinanceHubSt
     m_tabs->setDocumentMode(true);
     m_tabs->setUsesScrollButtons(true);
     m_tabs->tabBar()->setExpanding(false);
+    m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { font-weight: bold; }"));
+    m_tabs->tabBar()->setProperty("guideKey", kTabsGuideKey);
+    m_tabs->tabBar()->setProperty(
+        "guideText", QStringLiteral("Navegá entre cuentas corrientes, cheques, tarjetas, comprobantes, IVA, gastos "
+                                    "y agenda de pagos."));
     for (int index = 0; index < kFinanceHubTabCount; ++index) {
         const auto tab = FinanceHubTab(index);
         auto *holder = new QWidget(m_tabs);
@@ -110,6 +126,8 @@ FinanceHubScreen::FinanceHubScreen(const ShellPageContext &context, FinanceHubSt
     layout->addWidget(m_tabs, 1);
     connect(m_tabs, &QTabWidget::currentChanged, this, &FinanceHubScreen::buildTab);
     buildTab(0);
+    if (SettingsAssist *assist = SettingsAssist::instance())
+        assist->scheduleScreenGuide(this, QStringLiteral("seguimientos"), {kTabsGuideKey, kNewChequeGuideKey});
 }
 
 void FinanceHubScreen::showTab(FinanceHubTab tab)
@@ -128,12 +146,32 @@ void FinanceHubScreen::buildTab(int index)
 
 }
 
+template<typename Tab>
+Tab *FinanceHubScreen::followingLayout(Tab *page)
+{
+    connect(this, &FinanceHubScreen::wideLayoutChanged, page, &Tab::setWideLayout);
+    return page;
+}
+
 QWidget *FinanceHubScreen::createTabPage(FinanceHubTab tab, QWidget *parent)
 {
-    if (tab == FinanceHubTab::Agenda) {
-        auto *agenda = new AgendaTab(m_state.cashflowProjection(), m_wide, parent);
-        connect(this, &FinanceHubScreen::wideLayoutChanged, agenda, &AgendaTab::setWideLayout);
-        return agenda;
+    TreasuryState &treasury = m_state.treasury();
+    switch (tab) {
+    case FinanceHubTab::ClientAccounts:
+        return followingLayout(new ClientDebtsTab(treasury, m_wide, parent));
+    case FinanceHubTab::Payables:
+        return followingLayout(new SupplierDebtsTab(treasury, m_wide, parent));
+    case FinanceHubTab::Cheques:
+        return followingLayout(new ChequesTab(m_state, m_wide, parent));
+    case FinanceHubTab::CardCoupons:
+        return followingLayout(new CardCouponsTab(m_state, m_wide, parent));
+    case FinanceHubTab::Expenses:
+        return followingLayout(new ExpensesTab(treasury, m_wide, parent));
+    case FinanceHubTab::Agenda:
+        return followingLayout(new AgendaTab(m_state.cashflowProjection(), m_wide, parent));
+    case FinanceHubTab::SalesHistory:
+    case FinanceHubTab::VatReport:
+        break;
     }
     if (const FinanceHubTabFactory *factory = financeHubTabFactory(tab))
         return (*factory)(m_context, parent);

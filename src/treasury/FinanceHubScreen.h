@@ -37,6 +37,9 @@ protected:
 private:
     void buildTab(int index);
     QWidget *createTabPage(FinanceHubTab tab, QWidget *parent);
+    // The page, told of every change of the layout flag.
+    template<typename Tab>
+    Tab *followingLayout(Tab *page);
 
     ShellPageContext m_context;
     FinanceHubState &m_state;
