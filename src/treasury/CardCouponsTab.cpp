@@ -25,7 +25,7 @@ const QColor kRed(0xD3, 0x2F, 0x2F);
 
 bool isDebit(const CardTransaction &coupon)
 {
-    return coupon.cardType == QLatin1String("Débito");
+    return coupon.cardType == QStringLiteral("Débito");
 }
 
 bool isSettled(const CardTransaction &coupon)
@@ -42,12 +42,13 @@ HubCard couponCard(const CardTransaction &coupon, bool wide)
     card.amount = QStringLiteral("Neto Banco: ") + moneyText(amountOrZero(coupon.netAmount));
     card.amountColor = kTeal;
     card.amountNote = QStringLiteral("Bruto: ") + moneyText(amountOrZero(coupon.grossAmount));
-    card.lines.append({QStringLiteral("Terminal: ") + coupon.terminalName.value_or(QStringLiteral("POS"))
-                       + QStringLiteral(" | Cupón/Autoriz: ") + coupon.authorizationCode.value_or(QStringLiteral("S/N"))});
+    card.lines.append(HubCardLine(QStringLiteral("Terminal: ") + coupon.terminalName.value_or(QStringLiteral("POS"))
+                                  + QStringLiteral(" | Cupón/Autoriz: ")
+                                  + coupon.authorizationCode.value_or(QStringLiteral("S/N"))));
     card.lines.append({QStringLiteral("Fecha Operación: ") + dateTimeText(coupon.transactionDate),
                        HubCardLine::Look::Muted});
     if (coupon.clientName && !coupon.clientName->isEmpty())
-        card.lines.append({QStringLiteral("Cliente: ") + *coupon.clientName});
+        card.lines.append(HubCardLine(QStringLiteral("Cliente: ") + *coupon.clientName));
     card.lines.append({QStringLiteral("Comisión (") + shortestDecimalText(amountOrZero(coupon.commissionRate))
                            + QStringLiteral("%): -") + moneyText(amountOrZero(coupon.commissionAmount)),
                        HubCardLine::Look::Box, kOrange});

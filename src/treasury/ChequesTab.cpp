@@ -48,8 +48,9 @@ HubCard chequeCard(const CheckRecord &cheque, bool wide)
                   {own ? QStringLiteral("PROPIO") : QStringLiteral("DE TERCEROS"), own ? kIndigo : kCyan}};
     card.amount = moneyText(cheque.amount);
     card.lines.append({cheque.bank + QStringLiteral(" - N° ") + cheque.checkNumber, HubCardLine::Look::Bold});
-    card.lines.append({QStringLiteral("Emisor / Titular: ") + cheque.issuerName
-                       + (cheque.issuerCuit ? QStringLiteral(" (") + *cheque.issuerCuit + QLatin1Char(')') : QString())});
+    card.lines.append(HubCardLine(QStringLiteral("Emisor / Titular: ") + cheque.issuerName
+                                  + (cheque.issuerCuit ? QStringLiteral(" (") + *cheque.issuerCuit + QLatin1Char(')')
+                                                       : QString())));
     auto optional = [&card](const QString &prefix, const std::optional<QString> &text, HubCardLine::Look look) {
         if (text && !text->isEmpty())
             card.lines.append({prefix + *text, look});

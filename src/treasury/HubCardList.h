@@ -14,6 +14,10 @@
 // A coloured tag of a card's header ("EN CARTERA", "VISA CRÉDITO (3c)").
 struct HubCardChip
 {
+    HubCardChip(QString text, QColor color, std::optional<IconKind> icon = std::nullopt)
+        : text(std::move(text)), color(color), icon(icon)
+    {
+    }
     QString text;
     QColor color;
     std::optional<IconKind> icon;
@@ -22,19 +26,28 @@ struct HubCardChip
 struct HubCardLine
 {
     enum class Look { Plain, Bold, Muted, Italic, Box };
+    HubCardLine(QString text, Look look = Look::Plain, QColor color = {})
+        : text(std::move(text)), look(look), color(color)
+    {
+    }
     QString text;
-    Look look = Look::Plain;
-    QColor color; // a Box's tint; invalid: the theme's text colour
+    Look look;
+    QColor color; // a Box's tint
 };
 
 // A button drawn on a card; without text it is a round icon button with a tooltip.
 struct HubCardButton
 {
+    HubCardButton(QString id, QString text, IconKind icon, QColor color, bool filled = true, QString toolTip = {})
+        : id(std::move(id)), text(std::move(text)), icon(icon), color(color), filled(filled),
+          toolTip(std::move(toolTip))
+    {
+    }
     QString id;
     QString text;
-    IconKind icon = IconKind::Check;
+    IconKind icon;
     QColor color;
-    bool filled = true;
+    bool filled;
     QString toolTip;
 };
 
