@@ -102,7 +102,7 @@ CardCouponsTab::CardCouponsTab(FinanceHubState &hub, bool wide, QWidget *parent)
     };
     for (const auto &figure : cards) {
         auto *card = new HubFigureCard(figure.name, figure.icon, figure.caption, figure.color, figures);
-        card->setMinimumWidth(165);
+        card->setMinimumSize(165, 126);
         flow->addWidget(card);
         m_figures.append(card);
     }

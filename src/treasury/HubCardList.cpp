@@ -133,7 +133,7 @@ CardGeometry cardGeometry(const HubCard &card, const QRect &item, bool wide, con
         qreal x = left;
         for (const HubCardChip &chip : card.chips) {
             const qreal icon = chip.icon ? small.height() + 2 : 0;
-            const qreal width = std::min(small.horizontalAdvance(chip.text) + 16.0 + icon, contentRight - x);
+            const qreal width = std::min(small.horizontalAdvance(chip.text) + 20.0 + icon, contentRight - x);
             g.chips.append(QRectF(x, y, std::max(width, 0.0), small.height() + 6));
             x += width + 6;
         }
@@ -143,7 +143,7 @@ CardGeometry cardGeometry(const HubCard &card, const QRect &item, bool wide, con
         const int height = lineHeight(fonts, line);
         const QFontMetrics metrics(fonts.of(line.look));
         const qreal width = line.look == HubCardLine::Look::Box
-                                ? std::min(metrics.horizontalAdvance(line.text) + 20.0, contentRight - left)
+                                ? std::min(metrics.horizontalAdvance(line.text) + 24.0, contentRight - left)
                                 : contentRight - left;
         g.lines.append(QRectF(left, y, std::max(width, 0.0), height - (line.look == HubCardLine::Look::Box ? 4 : 0)));
         y += height;
