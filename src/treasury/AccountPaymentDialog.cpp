@@ -1,6 +1,7 @@
 #include "AccountPaymentDialog.h"
 
 #include "CashScreenKit.h"
+#include "HubWidgets.h"
 #include "TreasuryAmounts.h"
 #include "TreasuryFailure.h"
 
@@ -11,7 +12,6 @@
 #include "ui/SnackBar.h"
 #include "ui/WindowMetrics.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -44,17 +44,10 @@ AccountPaymentDialog::AccountPaymentDialog(const AccountPaymentWording &wording,
     noteLabel->setBuddy(m_note);
     m_note->setObjectName(QStringLiteral("paymentNote"));
 
-    QPushButton *cancel = cashButton(QStringLiteral("Cancelar"), QStringLiteral("paymentCancel"),
-                                     QStringLiteral("text"), this);
     QPushButton *ok = coloredButton(wording.confirm, QStringLiteral("paymentConfirm"), wording.color, this);
     ok->setIcon(coloredIcon(IconKind::Check, Qt::white));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &AccountPaymentDialog::confirm);
     connect(m_amount, &QLineEdit::returnPressed, this, &AccountPaymentDialog::confirm);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 22, 24, 18);
@@ -69,7 +62,7 @@ AccountPaymentDialog::AccountPaymentDialog(const AccountPaymentWording &wording,
     layout->addWidget(m_note);
     layout->addWidget(m_failure);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addLayout(hubDialogActions(this, QStringLiteral("paymentCancel"), ok));
     setFixedWidth(int(dialogWidth(parent, 440)));
     m_amount->setFocus();
     m_amount->selectAll();

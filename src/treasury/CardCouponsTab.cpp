@@ -106,12 +106,7 @@ CardCouponsTab::CardCouponsTab(FinanceHubState &hub, bool wide, QWidget *parent)
         flow->addWidget(card);
         m_figures.append(card);
     }
-    auto *listArea = new QWidget(this);
-    auto *listLayout = new QVBoxLayout(listArea);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->addWidget(m_empty, 1);
-    listLayout->addWidget(m_list, 1);
-    m_page = new HubListPage(QStringLiteral("couponsPage"), listArea, this);
+    m_page = hubListArea(QStringLiteral("couponsPage"), m_empty, m_list, this);
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(10);
     m_layout->addWidget(figures);

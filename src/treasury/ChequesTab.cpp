@@ -117,12 +117,7 @@ ChequesTab::ChequesTab(FinanceHubState &hub, bool wide, QWidget *parent)
     stripScroll->setFixedHeight(strip->sizeHint().height() + 16);
     stripScroll->viewport()->setAutoFillBackground(false);
 
-    auto *listArea = new QWidget(this);
-    auto *listLayout = new QVBoxLayout(listArea);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->addWidget(m_empty, 1);
-    listLayout->addWidget(m_list, 1);
-    m_page = new HubListPage(QStringLiteral("chequesPage"), listArea, this);
+    m_page = hubListArea(QStringLiteral("chequesPage"), m_empty, m_list, this);
 
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(10);

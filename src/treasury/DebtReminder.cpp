@@ -1,6 +1,7 @@
 #include "DebtReminder.h"
 
 #include "CashScreenKit.h"
+#include "HubWidgets.h"
 
 #include "app/TextFormat.h"
 #include "data/Money.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,17 +66,10 @@ DebtReminderDialog::DebtReminderDialog(const Client &client, QWidget *parent)
     boxLayout->addWidget(m_message);
     box->setMaximumHeight(150);
 
-    QPushButton *cancel = cashButton(QStringLiteral("Cancelar"), QStringLiteral("reminderCancel"),
-                                     QStringLiteral("text"), this);
     QPushButton *open = coloredButton(QStringLiteral("Abrir en WhatsApp"), QStringLiteral("reminderOpen"),
                                       kWhatsAppGreen.darker(115), this);
     open->setIcon(coloredIcon(IconKind::ArrowForward, Qt::white));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(open, &QPushButton::clicked, this, &DebtReminderDialog::send);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(open);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 22, 24, 18);
@@ -88,7 +81,7 @@ DebtReminderDialog::DebtReminderDialog(const Client &client, QWidget *parent)
     layout->addWidget(caption);
     layout->addWidget(box);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addLayout(hubDialogActions(this, QStringLiteral("reminderCancel"), open));
     setFixedWidth(int(dialogWidth(parent, 480)));
 }
 

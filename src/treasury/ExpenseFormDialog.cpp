@@ -2,6 +2,7 @@
 
 #include "CashScreenKit.h"
 #include "FinanceRepository.h"
+#include "HubWidgets.h"
 #include "TreasuryAmounts.h"
 #include "TreasuryFailure.h"
 
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -130,28 +130,16 @@ ExpenseFormDialog::ExpenseFormDialog(FinanceRepository &repository, const std::o
     form->addWidget(fieldLabel(QStringLiteral("N° Factura / Ticket (Opcional)"), m_receipt, body));
     form->addWidget(m_receipt);
     form->addStretch();
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidget(body);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-
-    QPushButton *cancel = cashButton(QStringLiteral("Cancelar"), QStringLiteral("expenseCancel"),
-                                     QStringLiteral("text"), this);
     QPushButton *ok = cashButton(QStringLiteral("Guardar Gasto"), QStringLiteral("expenseSave"),
                                  QStringLiteral("filled"), this);
     ok->setIcon(coloredIcon(IconKind::Save, Qt::white));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &ExpenseFormDialog::save);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 22, 24, 18);
     layout->addWidget(title);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(hubScrollingForm(body, this), 1);
     layout->addWidget(m_failure);
-    layout->addLayout(buttons);
+    layout->addLayout(hubDialogActions(this, QStringLiteral("expenseCancel"), ok));
     setFixedWidth(int(dialogWidth(parent, 460)));
     resize(width(), std::min(int(dialogHeight(parent, 0.85)), sizeHint().height() + body->sizeHint().height()));
 }

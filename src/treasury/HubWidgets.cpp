@@ -10,7 +10,10 @@
 #include "ui/SnackBar.h"
 #include "ui/ThemeStyle.h"
 
+#include "HubCardList.h"
+
 #include <QButtonGroup>
+#include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -281,4 +284,34 @@ void HubFigureCard::setFigures(const QString &value, const QString &note, int ba
 QString HubFigureCard::value() const
 {
     return m_value->text();
+}
+
+QScrollArea *hubScrollingForm(QWidget *form, QWidget *parent)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setWidget(form);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    return scroll;
+}
+
+QHBoxLayout *hubDialogActions(QDialog *dialog, const QString &cancelName, QPushButton *confirm)
+{
+    QPushButton *cancel = cashButton(QStringLiteral("Cancelar"), cancelName, QStringLiteral("text"), dialog);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(confirm);
+    return buttons;
+}
+
+HubListPage *hubListArea(const QString &name, QLabel *empty, HubCardList *list, QWidget *parent)
+{
+    auto *area = new QWidget(parent);
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(empty, 1);
+    layout->addWidget(list, 1);
+    return new HubListPage(name, area, parent);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class HubCardList;
 class QButtonGroup;
 class QLabel;
 class QVBoxLayout;
@@ -116,3 +117,13 @@ private:
     QLabel *m_value;
     QLabel *m_note;
 };
+
+class QDialog;
+class QHBoxLayout;
+
+// A dialog's form that scrolls when the window is short.
+QScrollArea *hubScrollingForm(QWidget *form, QWidget *parent);
+// The actions of a hub dialog: "Cancelar" (named cancelName, rejects) and then confirm.
+QHBoxLayout *hubDialogActions(QDialog *dialog, const QString &cancelName, QPushButton *confirm);
+// The list area of a tab: the empty text or the list, in a page that shows a list's error.
+HubListPage *hubListArea(const QString &name, QLabel *empty, HubCardList *list, QWidget *parent);

@@ -2,6 +2,7 @@
 
 #include "CashScreenKit.h"
 #include "FinanceRepository.h"
+#include "HubWidgets.h"
 #include "TreasuryAmounts.h"
 #include "TreasuryFailure.h"
 
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -155,29 +155,17 @@ NewChequeDialog::NewChequeDialog(FinanceRepository &repository, QWidget *parent)
                                      QStringLiteral("chequeNotes"), IconKind::Description);
     m_notes = notes.edit;
     form->addStretch();
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidget(body);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-
-    QPushButton *cancel = cashButton(QStringLiteral("Cancelar"), QStringLiteral("chequeCancel"),
-                                     QStringLiteral("text"), this);
     QPushButton *ok = cashButton(QStringLiteral("Guardar Cheque"), QStringLiteral("chequeSave"),
                                  QStringLiteral("filled"), this);
     ok->setIcon(coloredIcon(IconKind::Save, Qt::white));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &NewChequeDialog::save);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 22, 24, 18);
     layout->addLayout(header);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(hubScrollingForm(body, this), 1);
     layout->addWidget(m_failure);
-    layout->addLayout(buttons);
+    layout->addLayout(hubDialogActions(this, QStringLiteral("chequeCancel"), ok));
     setFixedWidth(int(dialogWidth(parent, 480)));
     resize(width(), int(dialogHeight(parent, 0.85)));
     setPaymentDay({});
