@@ -131,7 +131,8 @@ struct Hub
         shell->currentUser().set(*userCollection(*db).query().first());
         treasury = std::make_unique<TreasuryState>(*shell);
         state = std::make_unique<FinanceHubState>(*treasury);
-        screen = std::make_unique<FinanceHubScreen>(ShellPageContext{*shell, changes, [](int) {}}, *state);
+        screen = std::make_unique<FinanceHubScreen>(ShellPageContext{*shell, changes, [](int) {}},
+                                                    *state);
         screen->resize(1280, 800);
         screen->show();
         QApplication::processEvents();

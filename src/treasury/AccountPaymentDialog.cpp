@@ -18,18 +18,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AccountPaymentDialog::AccountPaymentDialog(const AccountPaymentWording &wording, const QString &name,
-                                           double balance, Pay pay, QWidget *parent)
-    : QDialog(parent), m_wording(wording), m_pay(std::move(pay)), m_amount(new QLineEdit(this)),
+AccountPaymentDialog::AccountPaymentDialog(const AccountPaymentWording &wording,
+                                           const QString &name, double balance, Pay pay,
+                                           QWidget *parent)
+    : QDialog(parent),
+      m_wording(wording),
+      m_pay(std::move(pay)),
+      m_amount(new QLineEdit(this)),
       m_amountError(cashLabel(kInvalidAmountMessage, QStringLiteral("paymentAmountError"), this)),
-      m_note(new QLineEdit(this)), m_failure(cashLabel({}, QStringLiteral("paymentFailure"), this))
+      m_note(new QLineEdit(this)),
+      m_failure(cashLabel({}, QStringLiteral("paymentFailure"), this))
 {
     setObjectName(QStringLiteral("accountPaymentDialog"));
     setWindowTitle(wording.titlePrefix + name);
     auto *title = cashLabel(wording.titlePrefix + name, QStringLiteral("paymentTitle"), this);
     title->setProperty("textRole", QStringLiteral("title"));
-    auto *owed = cashLabel(wording.balancePrefix + formatFixed(balance), QStringLiteral("paymentBalance"), this,
-                           QStringLiteral("font-weight: bold; color: %1;").arg(wording.color.name()));
+    auto *owed =
+        cashLabel(wording.balancePrefix + formatFixed(balance), QStringLiteral("paymentBalance"),
+                  this, QStringLiteral("font-weight: bold; color: %1;").arg(wording.color.name()));
     auto *amountLabel = new QLabel(wording.amountLabel, this);
     amountLabel->setBuddy(m_amount);
     m_amount->setObjectName(QStringLiteral("paymentAmount"));
@@ -44,7 +50,8 @@ AccountPaymentDialog::AccountPaymentDialog(const AccountPaymentWording &wording,
     noteLabel->setBuddy(m_note);
     m_note->setObjectName(QStringLiteral("paymentNote"));
 
-    QPushButton *ok = coloredButton(wording.confirm, QStringLiteral("paymentConfirm"), wording.color, this);
+    QPushButton *ok = coloredButton(wording.confirm, QStringLiteral("paymentConfirm"),
+                                    wording.color, this);
     ok->setIcon(coloredIcon(IconKind::Check, Qt::white));
     connect(ok, &QPushButton::clicked, this, &AccountPaymentDialog::confirm);
     connect(m_amount, &QLineEdit::returnPressed, this, &AccountPaymentDialog::confirm);
@@ -95,8 +102,9 @@ void AccountPaymentDialog::confirm()
     accept();
 }
 
-void runAccountPayment(QWidget *tab, const AccountPaymentWording &wording, const QString &name, double balance,
-                       const AccountPaymentDialog::Pay &pay, const QString &successPrefix, const QString &goneMessage,
+void runAccountPayment(QWidget *tab, const AccountPaymentWording &wording, const QString &name,
+                       double balance, const AccountPaymentDialog::Pay &pay,
+                       const QString &successPrefix, const QString &goneMessage,
                        const std::function<void()> &refresh)
 {
     QPointer<QWidget> guard(tab);
@@ -109,7 +117,8 @@ void runAccountPayment(QWidget *tab, const AccountPaymentWording &wording, const
     if (!guard)
         return;
     if (existed)
-        showSnackBar(tab, successPrefix + formatFixed(paid) + QStringLiteral(" registrado para ") + name,
+        showSnackBar(tab,
+                     successPrefix + formatFixed(paid) + QStringLiteral(" registrado para ") + name,
                      SnackKind::Success);
     else
         showSnackBar(tab, goneMessage, SnackKind::Error);

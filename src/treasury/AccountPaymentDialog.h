@@ -14,12 +14,12 @@ class QPushButton;
 // The texts of a payment against a current account: a supplier paid, a client collected from.
 struct AccountPaymentWording
 {
-    QString titlePrefix;    // "Pago a Proveedor: "
-    QString balancePrefix;  // "Saldo a Pagar: $"
-    QString amountLabel;    // "Monto a Pagar ($)"
-    QString noteLabel;      // "Nota / Medio de Pago"
-    QString confirm;        // "Registrar Pago"
-    QString failedAction;   // "registrar el pago"
+    QString titlePrefix;   // "Pago a Proveedor: "
+    QString balancePrefix; // "Saldo a Pagar: $"
+    QString amountLabel;   // "Monto a Pagar ($)"
+    QString noteLabel;     // "Nota / Medio de Pago"
+    QString confirm;       // "Registrar Pago"
+    QString failedAction;  // "registrar el pago"
     QColor color;
 };
 
@@ -34,8 +34,8 @@ class AccountPaymentDialog final : public QDialog
 public:
     using Pay = std::function<bool(double amount, const std::optional<QString> &note)>;
 
-    AccountPaymentDialog(const AccountPaymentWording &wording, const QString &name, double balance, Pay pay,
-                         QWidget *parent = nullptr);
+    AccountPaymentDialog(const AccountPaymentWording &wording, const QString &name, double balance,
+                         Pay pay, QWidget *parent = nullptr);
 
     double paidAmount() const { return m_paid; }
     bool partnerExisted() const { return m_existed; }
@@ -56,6 +56,7 @@ private:
 // Runs the dialog over the tab; after a payment refreshes the hub's lists and tells the user:
 // success + the amount + " registrado para " + name in the colour, or in red that the
 // partner is gone.
-void runAccountPayment(QWidget *tab, const AccountPaymentWording &wording, const QString &name, double balance,
-                       const AccountPaymentDialog::Pay &pay, const QString &successPrefix, const QString &goneMessage,
+void runAccountPayment(QWidget *tab, const AccountPaymentWording &wording, const QString &name,
+                       double balance, const AccountPaymentDialog::Pay &pay,
+                       const QString &successPrefix, const QString &goneMessage,
                        const std::function<void()> &refresh);

@@ -44,7 +44,8 @@ double balanceSum(const QList<Partner> &partners)
 }
 
 // The frame both account tabs share: the list page over the header card, then the rest.
-QVBoxLayout *accountsFrame(QWidget *tab, HubListPage *&page, HubHeaderCard *header, QVBoxLayout *&layout)
+QVBoxLayout *accountsFrame(QWidget *tab, HubListPage *&page, HubHeaderCard *header,
+                           QVBoxLayout *&layout)
 {
     auto *content = new QWidget(tab);
     auto *inner = new QVBoxLayout(content);
@@ -59,19 +60,25 @@ QVBoxLayout *accountsFrame(QWidget *tab, HubListPage *&page, HubHeaderCard *head
 
 const AccountPaymentWording &clientCollectionWording()
 {
-    static const AccountPaymentWording wording{
-        QStringLiteral("Registrar Cobro: "), QStringLiteral("Saldo Deudor Total: $"),
-        QStringLiteral("Monto a Cobrar ($)"), QStringLiteral("Nota u Observación (Opcional)"),
-        QStringLiteral("Registrar Cobro"), QStringLiteral("registrar el cobro"), kGreen};
+    static const AccountPaymentWording wording{QStringLiteral("Registrar Cobro: "),
+                                               QStringLiteral("Saldo Deudor Total: $"),
+                                               QStringLiteral("Monto a Cobrar ($)"),
+                                               QStringLiteral("Nota u Observación (Opcional)"),
+                                               QStringLiteral("Registrar Cobro"),
+                                               QStringLiteral("registrar el cobro"),
+                                               kGreen};
     return wording;
 }
 
 const AccountPaymentWording &supplierPaymentWording()
 {
-    static const AccountPaymentWording wording{
-        QStringLiteral("Pago a Proveedor: "), QStringLiteral("Saldo a Pagar: $"),
-        QStringLiteral("Monto a Pagar ($)"), QStringLiteral("Nota / Medio de Pago"),
-        QStringLiteral("Registrar Pago"), QStringLiteral("registrar el pago"), kPurple};
+    static const AccountPaymentWording wording{QStringLiteral("Pago a Proveedor: "),
+                                               QStringLiteral("Saldo a Pagar: $"),
+                                               QStringLiteral("Monto a Pagar ($)"),
+                                               QStringLiteral("Nota / Medio de Pago"),
+                                               QStringLiteral("Registrar Pago"),
+                                               QStringLiteral("registrar el pago"),
+                                               kPurple};
     return wording;
 }
 
@@ -81,13 +88,16 @@ bool matchesClientDebtSearch(const Client &client, const QString &search)
 {
     if (search.isEmpty())
         return true;
-    return client.name.toLower().contains(search.toLower()) || (client.phone && client.phone->contains(search));
+    return client.name.toLower().contains(search.toLower())
+           || (client.phone && client.phone->contains(search));
 }
 
 ClientDebtsTab::ClientDebtsTab(TreasuryState &state, bool wide, QWidget *parent)
-    : QWidget(parent), m_state(state),
+    : QWidget(parent),
+      m_state(state),
       m_header(new HubHeaderCard(QStringLiteral("clientDebtsHeader"), IconKind::People,
-                                 QStringLiteral("TOTAL SALDO EN CALLE (A COBRAR)"), kOrange, kDeepOrange, this)),
+                                 QStringLiteral("TOTAL SALDO EN CALLE (A COBRAR)"), kOrange,
+                                 kDeepOrange, this)),
       m_search(new QLineEdit(this)),
       m_empty(hubEmptyLabel(QStringLiteral("No hay clientes con saldo pendiente de pago"),
                             QStringLiteral("clientDebtsEmpty"), this)),
@@ -121,7 +131,8 @@ void ClientDebtsTab::reload()
     m_page->present([this] {
         m_clients = m_state.clientDebts().value();
         m_header->setFigures(moneyText(balanceSum(m_clients)),
-                             QString::number(m_clients.size()) + QStringLiteral(" Clientes Deudores"));
+                             QString::number(m_clients.size())
+                                 + QStringLiteral(" Clientes Deudores"));
         showList();
     });
 }
@@ -140,16 +151,18 @@ void ClientDebtsTab::showList()
         card.accent = kOrange;
         card.lines.append({client.name, HubCardLine::Look::Bold});
         if (hasText(client.phone))
-            card.lines.append({(wide ? QStringLiteral("📞 Tel: ") : QStringLiteral("📞 ")) + *client.phone,
-                               HubCardLine::Look::Muted});
+            card.lines.append(
+                {(wide ? QStringLiteral("📞 Tel: ") : QStringLiteral("📞 ")) + *client.phone,
+                 HubCardLine::Look::Muted});
         if (hasText(client.address))
             card.lines.append({QStringLiteral("📍 ") + *client.address, HubCardLine::Look::Muted});
         card.amountCaption = wide ? QStringLiteral("SALDO DEUDOR:") : QStringLiteral("A COBRAR:");
         card.amount = moneyText(client.balance);
         card.amountColor = kRed;
-        const HubCardButton collect{QStringLiteral("collect"), QStringLiteral("Cobrar"), IconKind::Wallet, kGreen};
-        const HubCardButton remind{QStringLiteral("whatsapp"), QStringLiteral("WhatsApp"), IconKind::ChatBubble,
-                                   kDarkGreen, false};
+        const HubCardButton collect{QStringLiteral("collect"), QStringLiteral("Cobrar"),
+                                    IconKind::Wallet, kGreen};
+        const HubCardButton remind{QStringLiteral("whatsapp"), QStringLiteral("WhatsApp"),
+                                   IconKind::ChatBubble, kDarkGreen, false};
         if (wide)
             card.buttons.append(collect);
         if (hasText(client.phone))
@@ -183,9 +196,11 @@ void ClientDebtsTab::act(int row, const QString &button)
 }
 
 SupplierDebtsTab::SupplierDebtsTab(TreasuryState &state, bool wide, QWidget *parent)
-    : QWidget(parent), m_state(state),
+    : QWidget(parent),
+      m_state(state),
       m_header(new HubHeaderCard(QStringLiteral("supplierDebtsHeader"), IconKind::Truck,
-                                 QStringLiteral("TOTAL DEUDA CON PROVEEDORES"), kPurple, kDeepPurple, this)),
+                                 QStringLiteral("TOTAL DEUDA CON PROVEEDORES"), kPurple,
+                                 kDeepPurple, this)),
       m_empty(hubEmptyLabel(QStringLiteral("No hay saldos pendientes con proveedores"),
                             QStringLiteral("supplierDebtsEmpty"), this)),
       m_list(new HubCardList(QStringLiteral("supplierDebtsList"), this))
@@ -193,11 +208,13 @@ SupplierDebtsTab::SupplierDebtsTab(TreasuryState &state, bool wide, QWidget *par
     setObjectName(QStringLiteral("supplierDebtsTab"));
     QVBoxLayout *inner = accountsFrame(this, m_page, m_header, m_layout);
     auto *title = cashLabel(QStringLiteral("Proveedores con Saldo Pendiente de Pago"),
-                            QStringLiteral("supplierDebtsTitle"), this, QStringLiteral("font-weight: bold;"));
+                            QStringLiteral("supplierDebtsTitle"), this,
+                            QStringLiteral("font-weight: bold;"));
     inner->addWidget(title);
     inner->addWidget(m_empty, 1);
     inner->addWidget(m_list, 1);
-    connect(m_list, &HubCardList::buttonClicked, this, [this](int row, const QString &) { pay(row); });
+    connect(m_list, &HubCardList::buttonClicked, this,
+            [this](int row, const QString &) { pay(row); });
     setWideLayout(wide);
     followHolders(this, {&state.supplierDebts()}, [this] { reload(); });
 }
@@ -216,7 +233,8 @@ void SupplierDebtsTab::reload()
     m_page->present([this] {
         m_suppliers = m_state.supplierDebts().value();
         m_header->setFigures(moneyText(balanceSum(m_suppliers)),
-                             QString::number(m_suppliers.size()) + QStringLiteral(" Proveedores con Saldo"));
+                             QString::number(m_suppliers.size())
+                                 + QStringLiteral(" Proveedores con Saldo"));
         const bool wide = m_list->wideLayout();
         m_list->cards()->setCards(int(m_suppliers.size()), [this, wide](int row) {
             const Supplier &supplier = m_suppliers.at(row);
@@ -225,15 +243,19 @@ void SupplierDebtsTab::reload()
             card.accent = kPurple;
             card.lines.append({supplier.name, HubCardLine::Look::Bold});
             if (hasText(supplier.phone))
-                card.lines.append({QStringLiteral("📞 ") + *supplier.phone, HubCardLine::Look::Muted});
+                card.lines.append(
+                    {QStringLiteral("📞 ") + *supplier.phone, HubCardLine::Look::Muted});
             if (!supplier.documentNumber.isEmpty())
-                card.lines.append({(wide ? QStringLiteral("CUIT / Doc: ") : QStringLiteral("CUIT: "))
-                                       + supplier.documentNumber,
-                                   HubCardLine::Look::Muted});
-            card.amountCaption = wide ? QStringLiteral("SALDO A PAGAR:") : QStringLiteral("A PAGAR:");
+                card.lines.append(
+                    {(wide ? QStringLiteral("CUIT / Doc: ") : QStringLiteral("CUIT: "))
+                         + supplier.documentNumber,
+                     HubCardLine::Look::Muted});
+            card.amountCaption = wide ? QStringLiteral("SALDO A PAGAR:")
+                                      : QStringLiteral("A PAGAR:");
             card.amount = moneyText(supplier.balance);
             card.amountColor = kPurple;
-            card.buttons.append({QStringLiteral("pay"), QStringLiteral("Registrar Pago"), IconKind::Wallet, kPurple});
+            card.buttons.append({QStringLiteral("pay"), QStringLiteral("Registrar Pago"),
+                                 IconKind::Wallet, kPurple});
             return card;
         });
         const bool none = m_suppliers.isEmpty();

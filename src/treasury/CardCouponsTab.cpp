@@ -36,29 +36,38 @@ bool isSettled(const CardTransaction &coupon)
 HubCard couponCard(const CardTransaction &coupon, bool wide)
 {
     HubCard card;
-    card.chips = {isSettled(coupon) ? HubCardChip{QStringLiteral("ACREDITADO EN BANCO"), kGreen, IconKind::Check}
-                                    : HubCardChip{QStringLiteral("PENDIENTE DE COBRO"), kTeal, IconKind::Sync},
+    card.chips = {isSettled(coupon)
+                      ? HubCardChip{QStringLiteral("ACREDITADO EN BANCO"), kGreen, IconKind::Check}
+                      : HubCardChip{QStringLiteral("PENDIENTE DE COBRO"), kTeal, IconKind::Sync},
                   {couponCardChip(coupon), isDebit(coupon) ? kBlue : kPurple}};
     card.amount = QStringLiteral("Neto Banco: ") + moneyText(amountOrZero(coupon.netAmount));
     card.amountColor = kTeal;
     card.amountNote = QStringLiteral("Bruto: ") + moneyText(amountOrZero(coupon.grossAmount));
-    card.lines.append(HubCardLine(QStringLiteral("Terminal: ") + coupon.terminalName.value_or(QStringLiteral("POS"))
+    card.lines.append(HubCardLine(QStringLiteral("Terminal: ")
+                                  + coupon.terminalName.value_or(QStringLiteral("POS"))
                                   + QStringLiteral(" | Cupón/Autoriz: ")
                                   + coupon.authorizationCode.value_or(QStringLiteral("S/N"))));
     card.lines.append({QStringLiteral("Fecha Operación: ") + dateTimeText(coupon.transactionDate),
                        HubCardLine::Look::Muted});
     if (coupon.clientName && !coupon.clientName->isEmpty())
         card.lines.append(HubCardLine(QStringLiteral("Cliente: ") + *coupon.clientName));
-    card.lines.append({QStringLiteral("Comisión (") + shortestDecimalText(amountOrZero(coupon.commissionRate))
-                           + QStringLiteral("%): -") + moneyText(amountOrZero(coupon.commissionAmount)),
-                       HubCardLine::Look::Box, kOrange});
-    card.dateText = (wide ? QStringLiteral("Acreditación Est.: ") : QStringLiteral("Acreditación: "))
+    card.lines.append(
+        {QStringLiteral("Comisión (") + shortestDecimalText(amountOrZero(coupon.commissionRate))
+             + QStringLiteral("%): -") + moneyText(amountOrZero(coupon.commissionAmount)),
+         HubCardLine::Look::Box, kOrange});
+    card.dateText = (wide ? QStringLiteral("Acreditación Est.: ")
+                          : QStringLiteral("Acreditación: "))
                     + dateText(coupon.estimatedSettlementDate);
     if (!isSettled(coupon))
-        card.buttons.append({QStringLiteral("settle"),
-                             wide ? QStringLiteral("Acreditar en Banco") : QStringLiteral("Acreditar"),
-                             IconKind::Check, kTeal});
-    card.buttons.append({QStringLiteral("delete"), {}, IconKind::DeleteForever, kRed, false,
+        card.buttons.append(
+            {QStringLiteral("settle"),
+             wide ? QStringLiteral("Acreditar en Banco") : QStringLiteral("Acreditar"),
+             IconKind::Check, kTeal});
+    card.buttons.append({QStringLiteral("delete"),
+                         {},
+                         IconKind::DeleteForever,
+                         kRed,
+                         false,
                          QStringLiteral("Eliminar Registro")});
     return card;
 }
@@ -70,11 +79,14 @@ QString couponCardChip(const CardTransaction &coupon)
     const QString card = coupon.cardBrand.toUpper() + QLatin1Char(' ') + coupon.cardType.toUpper();
     if (isDebit(coupon))
         return card;
-    return card + QStringLiteral(" (") + QString::number(couponInstallments(coupon)) + QStringLiteral("c)");
+    return card + QStringLiteral(" (") + QString::number(couponInstallments(coupon))
+           + QStringLiteral("c)");
 }
 
 CardCouponsTab::CardCouponsTab(FinanceHubState &hub, bool wide, QWidget *parent)
-    : QWidget(parent), m_state(hub.treasury()), m_summary(hub.cardCouponSummary()),
+    : QWidget(parent),
+      m_state(hub.treasury()),
+      m_summary(hub.cardCouponSummary()),
       m_chips(new HubFilterChips(QStringLiteral("couponFilter"),
                                  {{QStringLiteral("all"), QStringLiteral("Todos")},
                                   {QStringLiteral("pending"), {}},
@@ -95,13 +107,18 @@ CardCouponsTab::CardCouponsTab(FinanceHubState &hub, bool wide, QWidget *parent)
         QString caption;
         QColor color;
     } cards[] = {
-        {QStringLiteral("couponPending"), IconKind::Wallet, QStringLiteral("A Cobrar (Pendiente)"), kTeal},
-        {QStringLiteral("couponCommissions"), IconKind::PriceTag, QStringLiteral("Comisiones Retenidas"), kOrange},
-        {QStringLiteral("couponSettled"), IconKind::TaskDone, QStringLiteral("Acreditado en Banco"), kGreen},
-        {QStringLiteral("couponGross"), IconKind::PointOfSale, QStringLiteral("Volumen Bruto Total"), kBlue},
+        {QStringLiteral("couponPending"), IconKind::Wallet, QStringLiteral("A Cobrar (Pendiente)"),
+         kTeal},
+        {QStringLiteral("couponCommissions"), IconKind::PriceTag,
+         QStringLiteral("Comisiones Retenidas"), kOrange},
+        {QStringLiteral("couponSettled"), IconKind::TaskDone, QStringLiteral("Acreditado en Banco"),
+         kGreen},
+        {QStringLiteral("couponGross"), IconKind::PointOfSale,
+         QStringLiteral("Volumen Bruto Total"), kBlue},
     };
     for (const auto &figure : cards) {
-        auto *card = new HubFigureCard(figure.name, figure.icon, figure.caption, figure.color, figures);
+        auto *card = new HubFigureCard(figure.name, figure.icon, figure.caption, figure.color,
+                                       figures);
         card->setMinimumSize(165, 126);
         flow->addWidget(card);
         m_figures.append(card);
@@ -133,15 +150,21 @@ void CardCouponsTab::reload()
 {
     const CardCouponSummary &summary = m_summary.value();
     m_figures.at(0)->setFigures(moneyText(summary.pendingNet),
-                                QString::number(summary.pendingCount) + QStringLiteral(" cupones pendientes"));
-    m_figures.at(1)->setFigures(moneyText(summary.commissionsRetained), QStringLiteral("Costo procesador/tarjetas"));
+                                QString::number(summary.pendingCount)
+                                    + QStringLiteral(" cupones pendientes"));
+    m_figures.at(1)->setFigures(moneyText(summary.commissionsRetained),
+                                QStringLiteral("Costo procesador/tarjetas"));
     m_figures.at(2)->setFigures(moneyText(summary.settledNet),
-                                QString::number(summary.settledCount) + QStringLiteral(" cupones cobrados"));
-    m_figures.at(3)->setFigures(moneyText(summary.grossVolume), QStringLiteral("Total facturado en tarjeta"));
+                                QString::number(summary.settledCount)
+                                    + QStringLiteral(" cupones cobrados"));
+    m_figures.at(3)->setFigures(moneyText(summary.grossVolume),
+                                QStringLiteral("Total facturado en tarjeta"));
     m_chips->setLabel(QStringLiteral("pending"), QStringLiteral("Pendientes de Acreditación (")
-                                                     + QString::number(summary.pendingCount) + QLatin1Char(')'));
+                                                     + QString::number(summary.pendingCount)
+                                                     + QLatin1Char(')'));
     m_chips->setLabel(QStringLiteral("settled"), QStringLiteral("Acreditados en Banco (")
-                                                     + QString::number(summary.settledCount) + QLatin1Char(')'));
+                                                     + QString::number(summary.settledCount)
+                                                     + QLatin1Char(')'));
     m_page->present([this] {
         m_coupons = m_state.cardTransactions().value();
         showList();
@@ -155,7 +178,8 @@ void CardCouponsTab::showList()
         if (m_filter == QLatin1String("all") || coupon.status == m_filter)
             m_shown.append(coupon);
     const bool wide = m_list->wideLayout();
-    m_list->cards()->setCards(int(m_shown.size()), [this, wide](int row) { return couponCard(m_shown.at(row), wide); });
+    m_list->cards()->setCards(int(m_shown.size()),
+                              [this, wide](int row) { return couponCard(m_shown.at(row), wide); });
     const bool none = m_shown.isEmpty();
     m_empty->setVisible(none);
     m_list->setVisible(!none);
@@ -168,18 +192,21 @@ void CardCouponsTab::act(int row, const QString &button)
     QPointer<CardCouponsTab> guard(this);
     if (button == QLatin1String("delete")) {
         if (!confirmHubDeletion(this, QStringLiteral("Eliminar Cupón"),
-                                QStringLiteral("¿Deseas eliminar el registro del cupón ") + coupon.cardBrand
-                                    + QStringLiteral(" por $") + formatFixed(amountOrZero(coupon.grossAmount))
+                                QStringLiteral("¿Deseas eliminar el registro del cupón ")
+                                    + coupon.cardBrand + QStringLiteral(" por $")
+                                    + formatFixed(amountOrZero(coupon.grossAmount))
                                     + QStringLiteral("?"))
             || !guard)
             return;
-        if (runHubWrite(this, QStringLiteral("eliminar el cupón"), [&] { return repository.deleteCardTransaction(coupon.id); }))
+        if (runHubWrite(this, QStringLiteral("eliminar el cupón"),
+                        [&] { return repository.deleteCardTransaction(coupon.id); }))
             m_state.cardTransactions().invalidate();
         return;
     }
     const bool wide = m_list->wideLayout();
-    const std::optional<bool> settled = runHubWrite(this, QStringLiteral("acreditar el cupón"),
-                                                    [&] { return repository.settleCardTransaction(coupon.id); });
+    const std::optional<bool> settled =
+        runHubWrite(this, QStringLiteral("acreditar el cupón"),
+                    [&] { return repository.settleCardTransaction(coupon.id); });
     if (!settled || !guard)
         return;
     m_state.cardTransactions().invalidate();

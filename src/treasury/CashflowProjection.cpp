@@ -38,9 +38,9 @@ void addCoupon(CashflowProjection &projection, const CardTransaction &coupon)
         {coupon.estimatedSettlementDate,
          QStringLiteral("Liquidación ") + coupon.cardBrand + QLatin1Char(' ') + coupon.cardType,
          QStringLiteral("Cupón: ") + coupon.authorizationCode.value_or(QStringLiteral("S/N"))
-             + QStringLiteral(" | Terminal: ")
-             + coupon.terminalName.value_or(QStringLiteral("POS")) + QStringLiteral(" (")
-             + QString::number(couponInstallments(coupon)) + QStringLiteral(" cuota/s)"),
+             + QStringLiteral(" | Terminal: ") + coupon.terminalName.value_or(QStringLiteral("POS"))
+             + QStringLiteral(" (") + QString::number(couponInstallments(coupon))
+             + QStringLiteral(" cuota/s)"),
          amountOrZero(coupon.netAmount), true, QStringLiteral("Liquidación Tarjetas")});
 }
 

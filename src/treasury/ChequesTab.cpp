@@ -44,28 +44,41 @@ HubCard chequeCard(const CheckRecord &cheque, bool wide)
     const ChequeStatusWords &words = chequeStatusWords(cheque.status);
     HubCard card;
     const bool own = cheque.checkType == CheckType::Own;
-    card.chips = {{words.badge, words.color},
-                  {own ? QStringLiteral("PROPIO") : QStringLiteral("DE TERCEROS"), own ? kIndigo : kCyan}};
+    card.chips = {
+        {words.badge, words.color},
+        {own ? QStringLiteral("PROPIO") : QStringLiteral("DE TERCEROS"), own ? kIndigo : kCyan}};
     card.amount = moneyText(cheque.amount);
-    card.lines.append({cheque.bank + QStringLiteral(" - N° ") + cheque.checkNumber, HubCardLine::Look::Bold});
-    card.lines.append(HubCardLine(QStringLiteral("Emisor / Titular: ") + cheque.issuerName
-                                  + (cheque.issuerCuit ? QStringLiteral(" (") + *cheque.issuerCuit + QLatin1Char(')')
-                                                       : QString())));
-    auto optional = [&card](const QString &prefix, const std::optional<QString> &text, HubCardLine::Look look) {
+    card.lines.append(
+        {cheque.bank + QStringLiteral(" - N° ") + cheque.checkNumber, HubCardLine::Look::Bold});
+    card.lines.append(HubCardLine(
+        QStringLiteral("Emisor / Titular: ") + cheque.issuerName
+        + (cheque.issuerCuit ? QStringLiteral(" (") + *cheque.issuerCuit + QLatin1Char(')')
+                             : QString())));
+    auto optional = [&card](const QString &prefix, const std::optional<QString> &text,
+                            HubCardLine::Look look) {
         if (text && !text->isEmpty())
             card.lines.append({prefix + *text, look});
     };
     optional(QStringLiteral("Recibido de Cliente: "), cheque.clientName, HubCardLine::Look::Plain);
-    optional(QStringLiteral("Entregado a Proveedor: "), cheque.recipientSupplierName, HubCardLine::Look::Plain);
+    optional(QStringLiteral("Entregado a Proveedor: "), cheque.recipientSupplierName,
+             HubCardLine::Look::Plain);
     optional(QStringLiteral("Notas: "), cheque.notes, HubCardLine::Look::Italic);
     const QString tax = chequeTaxText(cheque);
     if (!tax.isEmpty())
         card.lines.append({tax, HubCardLine::Look::Box, kAmber});
     card.dateText = (wide ? QStringLiteral("Fecha Cobro/Vto: ") : QStringLiteral("Fecha Cobro: "))
                     + dateText(cheque.paymentDate);
-    card.buttons = {{QStringLiteral("status"), {}, IconKind::Swap, appliedTheme().primary, false,
+    card.buttons = {{QStringLiteral("status"),
+                     {},
+                     IconKind::Swap,
+                     appliedTheme().primary,
+                     false,
                      QStringLiteral("Cambiar Estado")},
-                    {QStringLiteral("delete"), {}, IconKind::DeleteForever, kRed, false,
+                    {QStringLiteral("delete"),
+                     {},
+                     IconKind::DeleteForever,
+                     kRed,
+                     false,
                      QStringLiteral("Eliminar Cheque")}};
     return card;
 }
@@ -74,7 +87,8 @@ HubCard chequeCard(const CheckRecord &cheque, bool wide)
 std::optional<QString> askRecipient(QWidget *parent)
 {
     ModalDialog<ConfirmDialog> dialog(parent, QStringLiteral("Entregar Cheque a Proveedor"),
-                                      QStringLiteral("Cancelar"), QStringLiteral("Confirmar Entrega"));
+                                      QStringLiteral("Cancelar"),
+                                      QStringLiteral("Confirmar Entrega"));
     dialog->setObjectName(QStringLiteral("chequeTransferDialog"));
     auto *name = new QLineEdit(dialog.get());
     name->setObjectName(QStringLiteral("chequeRecipient"));
@@ -89,7 +103,9 @@ std::optional<QString> askRecipient(QWidget *parent)
 } // namespace
 
 ChequesTab::ChequesTab(FinanceHubState &hub, bool wide, QWidget *parent)
-    : QWidget(parent), m_state(hub.treasury()), m_summary(hub.chequeSummary()),
+    : QWidget(parent),
+      m_state(hub.treasury()),
+      m_summary(hub.chequeSummary()),
       m_chips(new HubFilterChips(QStringLiteral("chequeFilter"), chequeChips(), kAll, this)),
       m_empty(hubEmptyLabel(QStringLiteral("No hay cheques registrados con este criterio"),
                             QStringLiteral("chequesEmpty"), this)),
@@ -102,8 +118,8 @@ ChequesTab::ChequesTab(FinanceHubState &hub, bool wide, QWidget *parent)
     stripLayout->setSpacing(10);
     for (CheckStatus status : chequeStripOrder()) {
         const ChequeStatusWords &words = chequeStatusWords(status);
-        auto *card = new HubFigureCard(QStringLiteral("chequeStrip%1").arg(int(status)), words.icon, words.summary,
-                                       words.color, strip);
+        auto *card = new HubFigureCard(QStringLiteral("chequeStrip%1").arg(int(status)), words.icon,
+                                       words.summary, words.color, strip);
         card->setMinimumWidth(150);
         stripLayout->addWidget(card);
         m_strip.append(card);
@@ -124,15 +140,19 @@ ChequesTab::ChequesTab(FinanceHubState &hub, bool wide, QWidget *parent)
     m_layout->addWidget(stripScroll);
     m_layout->addWidget(m_chips);
     m_layout->addWidget(m_page, 1);
-    auto *add = new HubFloatingButton(QStringLiteral("Nuevo Cheque"), QStringLiteral("newChequeButton"),
-                                      IconKind::Add, appliedTheme().primary, this);
+    auto *add = new HubFloatingButton(QStringLiteral("Nuevo Cheque"),
+                                      QStringLiteral("newChequeButton"), IconKind::Add,
+                                      appliedTheme().primary, this);
     add->setProperty("guideKey", QStringLiteral("newChequeHighlight"));
-    add->setProperty("guideText",
-                     QStringLiteral("Registrá un cheque nuevo (propio o de terceros) con banco, número, importe y "
-                                    "fecha de cobro. Aparece en la cartera."));
+    add->setProperty(
+        "guideText",
+        QStringLiteral(
+            "Registrá un cheque nuevo (propio o de terceros) con banco, número, importe y "
+            "fecha de cobro. Aparece en la cartera."));
     connect(add, &QPushButton::clicked, this, &ChequesTab::openNewCheque);
     connect(m_chips, &HubFilterChips::chosen, this, [this](const QString &key) {
-        m_filter = key == kAll ? std::nullopt : std::optional<CheckStatus>(CheckStatus(key.toInt()));
+        m_filter = key == kAll ? std::nullopt
+                               : std::optional<CheckStatus>(CheckStatus(key.toInt()));
         showList();
     });
     connect(m_list, &HubCardList::buttonClicked, this, &ChequesTab::act);
@@ -168,7 +188,8 @@ void ChequesTab::showList()
         if (!m_filter || cheque.status == *m_filter)
             m_shown.append(cheque);
     const bool wide = m_list->wideLayout();
-    m_list->cards()->setCards(int(m_shown.size()), [this, wide](int row) { return chequeCard(m_shown.at(row), wide); });
+    m_list->cards()->setCards(int(m_shown.size()),
+                              [this, wide](int row) { return chequeCard(m_shown.at(row), wide); });
     const bool none = m_shown.isEmpty();
     m_empty->setVisible(none);
     m_list->setVisible(!none);
@@ -179,15 +200,15 @@ void ChequesTab::act(int row, const QString &button)
     const CheckRecord cheque = m_shown.value(row);
     if (button == QLatin1String("delete")) {
         if (!confirmHubDeletion(this, QStringLiteral("Eliminar Cheque"),
-                                QStringLiteral("¿Deseas eliminar el cheque N° ") + cheque.checkNumber
-                                    + QStringLiteral(" del ") + cheque.bank + QStringLiteral("?")))
+                                QStringLiteral("¿Deseas eliminar el cheque N° ")
+                                    + cheque.checkNumber + QStringLiteral(" del ") + cheque.bank
+                                    + QStringLiteral("?")))
             return;
-        write(QStringLiteral("eliminar el cheque"),
-              [this, id = cheque.id] {
-                  // A cheque already gone is what the user asked for.
-                  m_state.financeRepository().deleteCheque(id);
-                  return true;
-              });
+        write(QStringLiteral("eliminar el cheque"), [this, id = cheque.id] {
+            // A cheque already gone is what the user asked for.
+            m_state.financeRepository().deleteCheque(id);
+            return true;
+        });
         return;
     }
     QMenu menu(this);
@@ -210,9 +231,10 @@ void ChequesTab::changeStatus(const CheckRecord &cheque, CheckStatus status)
         if (!recipient)
             return;
     }
-    write(QStringLiteral("cambiar el estado del cheque"), [this, id = cheque.id, status, recipient] {
-        return m_state.financeRepository().changeChequeStatus(id, status, recipient);
-    });
+    write(QStringLiteral("cambiar el estado del cheque"),
+          [this, id = cheque.id, status, recipient] {
+              return m_state.financeRepository().changeChequeStatus(id, status, recipient);
+          });
 }
 
 void ChequesTab::write(const QString &action, const std::function<bool()> &change)
@@ -234,5 +256,6 @@ void ChequesTab::openNewCheque()
         return;
     refreshFinanceHub(m_state);
     if (guard)
-        showSnackBar(this, QStringLiteral("Cheque registrado exitosamente en cartera"), SnackKind::Success);
+        showSnackBar(this, QStringLiteral("Cheque registrado exitosamente en cartera"),
+                     SnackKind::Success);
 }

@@ -30,9 +30,10 @@ const QColor kWhatsAppGreen(0x25, 0xD3, 0x66);
 QString debtReminderMessage(const Client &client)
 {
     return QStringLiteral("Hola ") + client.name
-        + QStringLiteral("! Le escribimos de nuestro comercio para recordarle que mantiene un saldo pendiente de $")
-        + formatFixed(client.balance)
-        + QStringLiteral(". Quedamos a su disposición para coordinar el pago. Muchas gracias!");
+           + QStringLiteral(
+               "! Le escribimos de nuestro comercio para recordarle que mantiene un saldo pendiente de $")
+           + formatFixed(client.balance)
+           + QStringLiteral(". Quedamos a su disposición para coordinar el pago. Muchas gracias!");
 }
 
 DebtReminderDialog::DebtReminderDialog(const Client &client, QWidget *parent)
@@ -43,7 +44,8 @@ DebtReminderDialog::DebtReminderDialog(const Client &client, QWidget *parent)
     auto *header = new QHBoxLayout;
     auto *icon = new IconView(IconKind::ChatBubble, 24, IconTone::Success, this);
     icon->setColor(kWhatsAppGreen.darker(130));
-    auto *title = cashLabel(QStringLiteral("Enviar Recordatorio por WhatsApp"), QStringLiteral("reminderTitle"), this);
+    auto *title = cashLabel(QStringLiteral("Enviar Recordatorio por WhatsApp"),
+                            QStringLiteral("reminderTitle"), this);
     title->setProperty("textRole", QStringLiteral("title"));
     header->addWidget(icon);
     header->addWidget(title, 1);
@@ -52,7 +54,8 @@ DebtReminderDialog::DebtReminderDialog(const Client &client, QWidget *parent)
     phoneLabel->setBuddy(m_phone);
     m_phone->setObjectName(QStringLiteral("reminderPhone"));
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    m_phone->addAction(themedIcon(IconKind::ChatBubble, IconTone::Muted), QLineEdit::LeadingPosition);
+    m_phone->addAction(themedIcon(IconKind::ChatBubble, IconTone::Muted),
+                       QLineEdit::LeadingPosition);
     m_phone->setText(digitsOnly(client.phone.value_or(QString())));
 
     auto *caption = new QLabel(QStringLiteral("Mensaje a enviar:"), this);
@@ -66,8 +69,9 @@ DebtReminderDialog::DebtReminderDialog(const Client &client, QWidget *parent)
     boxLayout->addWidget(m_message);
     box->setMaximumHeight(150);
 
-    QPushButton *open = coloredButton(QStringLiteral("Abrir en WhatsApp"), QStringLiteral("reminderOpen"),
-                                      kWhatsAppGreen.darker(115), this);
+    QPushButton *open = coloredButton(QStringLiteral("Abrir en WhatsApp"),
+                                      QStringLiteral("reminderOpen"), kWhatsAppGreen.darker(115),
+                                      this);
     open->setIcon(coloredIcon(IconKind::ArrowForward, Qt::white));
     connect(open, &QPushButton::clicked, this, &DebtReminderDialog::send);
 

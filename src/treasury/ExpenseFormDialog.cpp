@@ -44,29 +44,42 @@ QLabel *fieldLabel(const QString &text, QWidget *buddy, QWidget *parent)
 const QStringList &expenseCategories()
 {
     static const QStringList categories{
-        QStringLiteral("Alquiler"),           QStringLiteral("Servicios (Luz/Gas/Agua)"),
-        QStringLiteral("Sueldos / Honorarios"), QStringLiteral("Fletes / Logística"),
-        QStringLiteral("Mantenimiento"),      QStringLiteral("Insumos / Limpieza"),
-        QStringLiteral("Impuestos / Tasas"),  QStringLiteral("Retiro de Efectivo / Dueño"),
-        QStringLiteral("Depósito Bancario / Caja Fuerte"), QStringLiteral("Varios"),
+        QStringLiteral("Alquiler"),
+        QStringLiteral("Servicios (Luz/Gas/Agua)"),
+        QStringLiteral("Sueldos / Honorarios"),
+        QStringLiteral("Fletes / Logística"),
+        QStringLiteral("Mantenimiento"),
+        QStringLiteral("Insumos / Limpieza"),
+        QStringLiteral("Impuestos / Tasas"),
+        QStringLiteral("Retiro de Efectivo / Dueño"),
+        QStringLiteral("Depósito Bancario / Caja Fuerte"),
+        QStringLiteral("Varios"),
     };
     return categories;
 }
 
-ExpenseFormDialog::ExpenseFormDialog(FinanceRepository &repository, const std::optional<CashRegister> &session,
-                                     double drawerCash, QWidget *parent)
-    : QDialog(parent), m_repository(repository), m_openedAt(DateTime::now()), m_category(new QComboBox(this)),
+ExpenseFormDialog::ExpenseFormDialog(FinanceRepository &repository,
+                                     const std::optional<CashRegister> &session, double drawerCash,
+                                     QWidget *parent)
+    : QDialog(parent),
+      m_repository(repository),
+      m_openedAt(DateTime::now()),
+      m_category(new QComboBox(this)),
       m_description(new QLineEdit(this)),
-      m_descriptionError(fieldError(QStringLiteral("Requerido"), QStringLiteral("expenseDescriptionError"), this)),
+      m_descriptionError(
+          fieldError(QStringLiteral("Requerido"), QStringLiteral("expenseDescriptionError"), this)),
       m_amount(new QLineEdit(this)),
       m_amountError(fieldError(kInvalidAmountMessage, QStringLiteral("expenseAmountError"), this)),
-      m_method(new QComboBox(this)), m_drawerBox(tintedBox(QStringLiteral("expenseDrawerBox"), kGreen, this)),
-      m_drawer(new ToggleSwitch(m_drawerBox)), m_receipt(new QLineEdit(this)),
+      m_method(new QComboBox(this)),
+      m_drawerBox(tintedBox(QStringLiteral("expenseDrawerBox"), kGreen, this)),
+      m_drawer(new ToggleSwitch(m_drawerBox)),
+      m_receipt(new QLineEdit(this)),
       m_failure(fieldError({}, QStringLiteral("expenseFailure"), this))
 {
     setObjectName(QStringLiteral("expenseFormDialog"));
     setWindowTitle(QStringLiteral("Registrar Gasto Operativo"));
-    auto *title = cashLabel(QStringLiteral("Registrar Gasto Operativo"), QStringLiteral("expenseDialogTitle"), this);
+    auto *title = cashLabel(QStringLiteral("Registrar Gasto Operativo"),
+                            QStringLiteral("expenseDialogTitle"), this);
     title->setProperty("textRole", QStringLiteral("title"));
 
     m_category->setObjectName(QStringLiteral("expenseCategory"));
@@ -76,7 +89,8 @@ ExpenseFormDialog::ExpenseFormDialog(FinanceRepository &repository, const std::o
     m_amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_amount->addAction(themedIcon(IconKind::Wallet, IconTone::Muted), QLineEdit::LeadingPosition);
     m_method->setObjectName(QStringLiteral("expenseMethod"));
-    m_method->addItems({kCash, QStringLiteral("Transferencia"), QStringLiteral("Tarjeta"), QStringLiteral("Cheque")});
+    m_method->addItems({kCash, QStringLiteral("Transferencia"), QStringLiteral("Tarjeta"),
+                        QStringLiteral("Cheque")});
     m_receipt->setObjectName(QStringLiteral("expenseReceipt"));
 
     m_drawer->setObjectName(QStringLiteral("expenseFromDrawer"));
@@ -84,11 +98,12 @@ ExpenseFormDialog::ExpenseFormDialog(FinanceRepository &repository, const std::o
     auto *drawerLabel = cashLabel(QStringLiteral("Pagar con Dinero de Caja Diaria (Gaveta)"),
                                   QStringLiteral("expenseDrawerLabel"), m_drawerBox,
                                   QStringLiteral("font-weight: bold; border: none;"));
-    auto *drawerNote = cashLabel(session ? QStringLiteral("Disponible en gaveta: $") + formatFixed(drawerCash)
-                                               + QStringLiteral(". Se descontará automáticamente.")
-                                         : QStringLiteral("La caja diaria está cerrada actualmente."),
-                                 QStringLiteral("expenseDrawerNote"), m_drawerBox,
-                                 QStringLiteral("font-size: 12px; border: none;"));
+    auto *drawerNote =
+        cashLabel(session ? QStringLiteral("Disponible en gaveta: $") + formatFixed(drawerCash)
+                                + QStringLiteral(". Se descontará automáticamente.")
+                          : QStringLiteral("La caja diaria está cerrada actualmente."),
+                  QStringLiteral("expenseDrawerNote"), m_drawerBox,
+                  QStringLiteral("font-size: 12px; border: none;"));
     auto *switchRow = new QHBoxLayout;
     switchRow->addWidget(drawerLabel, 1);
     switchRow->addWidget(m_drawer);
@@ -98,9 +113,10 @@ ExpenseFormDialog::ExpenseFormDialog(FinanceRepository &repository, const std::o
     drawerLayout->addWidget(drawerNote);
     auto paintBox = [this] {
         const QColor tone = m_drawer->isChecked() ? kGreen : kGrey;
-        m_drawerBox->setStyleSheet(QStringLiteral("QFrame#expenseDrawerBox { background: %1; border: 1px solid %2; "
-                                                  "border-radius: 12px; }")
-                                       .arg(cssColor(withOpacity(tone, 0.08)), cssColor(withOpacity(tone, 0.5))));
+        m_drawerBox->setStyleSheet(
+            QStringLiteral("QFrame#expenseDrawerBox { background: %1; border: 1px solid %2; "
+                           "border-radius: 12px; }")
+                .arg(cssColor(withOpacity(tone, 0.08)), cssColor(withOpacity(tone, 0.5))));
     };
     connect(m_drawer, &ToggleSwitch::toggled, this, paintBox);
     paintBox();
@@ -141,7 +157,8 @@ ExpenseFormDialog::ExpenseFormDialog(FinanceRepository &repository, const std::o
     layout->addWidget(m_failure);
     layout->addLayout(hubDialogActions(this, QStringLiteral("expenseCancel"), ok));
     setFixedWidth(int(dialogWidth(parent, 460)));
-    resize(width(), std::min(int(dialogHeight(parent, 0.85)), sizeHint().height() + body->sizeHint().height()));
+    resize(width(), std::min(int(dialogHeight(parent, 0.85)),
+                             sizeHint().height() + body->sizeHint().height()));
 }
 
 void ExpenseFormDialog::chooseMethod(const QString &method)

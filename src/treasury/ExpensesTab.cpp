@@ -38,11 +38,17 @@ HubCard expenseCard(const OperatingExpense &expense)
     card.chips = {{expense.category.toUpper(), kIndigo}};
     card.lines.append({dateText(expense.date), HubCardLine::Look::Muted});
     card.lines.append({expense.description, HubCardLine::Look::Bold});
-    card.lines.append({QStringLiteral("Pago: ") + expense.paymentMethod
-                           + (expense.receiptNumber ? QStringLiteral(" | Comp: ") + *expense.receiptNumber : QString()),
-                       HubCardLine::Look::Muted});
+    card.lines.append(
+        {QStringLiteral("Pago: ") + expense.paymentMethod
+             + (expense.receiptNumber ? QStringLiteral(" | Comp: ") + *expense.receiptNumber
+                                      : QString()),
+         HubCardLine::Look::Muted});
     card.amount = moneyText(amountOrZero(expense.amount));
-    card.buttons = {{QStringLiteral("delete"), {}, IconKind::DeleteForever, kRed, false,
+    card.buttons = {{QStringLiteral("delete"),
+                     {},
+                     IconKind::DeleteForever,
+                     kRed,
+                     false,
                      QStringLiteral("Eliminar Gasto")}};
     return card;
 }
@@ -65,9 +71,11 @@ const QStringList &expenseFilterCategories()
 }
 
 ExpensesTab::ExpensesTab(TreasuryState &state, bool wide, QWidget *parent)
-    : QWidget(parent), m_state(state),
+    : QWidget(parent),
+      m_state(state),
       m_header(new HubHeaderCard(QStringLiteral("expensesHeader"), IconKind::Receipt,
-                                 QStringLiteral("TOTAL GASTOS OPERATIVOS REGISTRADOS"), kIndigo, kBlueGrey, this)),
+                                 QStringLiteral("TOTAL GASTOS OPERATIVOS REGISTRADOS"), kIndigo,
+                                 kBlueGrey, this)),
       m_chips(new HubFilterChips(QStringLiteral("expenseFilter"), filterChips(), kAll, this)),
       m_empty(hubEmptyLabel(QStringLiteral("No hay gastos registrados en esta categoría"),
                             QStringLiteral("expensesEmpty"), this)),
@@ -85,14 +93,16 @@ ExpensesTab::ExpensesTab(TreasuryState &state, bool wide, QWidget *parent)
     m_page = new HubListPage(QStringLiteral("expensesPage"), content, this);
     m_layout = new QVBoxLayout(this);
     m_layout->addWidget(m_page);
-    auto *add = new HubFloatingButton(QStringLiteral("Registrar Gasto"), QStringLiteral("addExpenseButton"),
-                                      IconKind::Add, kIndigo, this);
+    auto *add = new HubFloatingButton(QStringLiteral("Registrar Gasto"),
+                                      QStringLiteral("addExpenseButton"), IconKind::Add, kIndigo,
+                                      this);
     connect(add, &QPushButton::clicked, this, &ExpensesTab::openForm);
     connect(m_chips, &HubFilterChips::chosen, this, [this](const QString &category) {
         m_filter = category;
         showList();
     });
-    connect(m_list, &HubCardList::buttonClicked, this, [this](int row, const QString &) { remove(row); });
+    connect(m_list, &HubCardList::buttonClicked, this,
+            [this](int row, const QString &) { remove(row); });
     setWideLayout(wide);
     followHolders(this, {&state.expenses()}, [this] { reload(); });
 }
@@ -111,7 +121,8 @@ void ExpensesTab::reload()
         double total = 0;
         for (const OperatingExpense &expense : std::as_const(m_expenses))
             total += amountOrZero(expense.amount);
-        m_header->setFigures(moneyText(total), QString::number(m_expenses.size()) + QStringLiteral(" Registros"));
+        m_header->setFigures(moneyText(total),
+                             QString::number(m_expenses.size()) + QStringLiteral(" Registros"));
         showList();
     });
 }
@@ -122,7 +133,8 @@ void ExpensesTab::showList()
     for (const OperatingExpense &expense : std::as_const(m_expenses))
         if (m_filter == kAll || expense.category == m_filter)
             m_shown.append(expense);
-    m_list->cards()->setCards(int(m_shown.size()), [this](int row) { return expenseCard(m_shown.at(row)); });
+    m_list->cards()->setCards(int(m_shown.size()),
+                              [this](int row) { return expenseCard(m_shown.at(row)); });
     const bool none = m_shown.isEmpty();
     m_empty->setVisible(none);
     m_list->setVisible(!none);
@@ -134,8 +146,8 @@ void ExpensesTab::remove(int row)
     QPointer<ExpensesTab> guard(this);
     if (!confirmHubDeletion(this, QStringLiteral("Eliminar Gasto"),
                             QStringLiteral("¿Deseas eliminar el registro \"") + expense.description
-                                + QStringLiteral("\" de $") + formatFixed(amountOrZero(expense.amount))
-                                + QStringLiteral("?"))
+                                + QStringLiteral("\" de $")
+                                + formatFixed(amountOrZero(expense.amount)) + QStringLiteral("?"))
         || !guard)
         return;
     if (runHubWrite(this, QStringLiteral("eliminar el gasto"),
@@ -160,8 +172,9 @@ void ExpensesTab::openForm()
     const bool fromDrawer = dialog->paidFromDrawer();
     refreshFinanceHub(m_state);
     if (guard)
-        showSnackBar(this,
-                     fromDrawer ? QStringLiteral("Gasto registrado y descontado del efectivo de caja diaria")
-                                : QStringLiteral("Gasto registrado exitosamente"),
-                     SnackKind::Success);
+        showSnackBar(
+            this,
+            fromDrawer ? QStringLiteral("Gasto registrado y descontado del efectivo de caja diaria")
+                       : QStringLiteral("Gasto registrado exitosamente"),
+            SnackKind::Success);
 }

@@ -112,8 +112,10 @@ FinanceHubScreen::FinanceHubScreen(const ShellPageContext &context, FinanceHubSt
     m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { font-weight: bold; }"));
     m_tabs->tabBar()->setProperty("guideKey", kTabsGuideKey);
     m_tabs->tabBar()->setProperty(
-        "guideText", QStringLiteral("Navegá entre cuentas corrientes, cheques, tarjetas, comprobantes, IVA, gastos "
-                                    "y agenda de pagos."));
+        "guideText",
+        QStringLiteral(
+            "Navegá entre cuentas corrientes, cheques, tarjetas, comprobantes, IVA, gastos "
+            "y agenda de pagos."));
     for (int index = 0; index < kFinanceHubTabCount; ++index) {
         const auto tab = FinanceHubTab(index);
         auto *holder = new QWidget(m_tabs);
@@ -127,7 +129,8 @@ FinanceHubScreen::FinanceHubScreen(const ShellPageContext &context, FinanceHubSt
     connect(m_tabs, &QTabWidget::currentChanged, this, &FinanceHubScreen::buildTab);
     buildTab(0);
     if (SettingsAssist *assist = SettingsAssist::instance())
-        assist->scheduleScreenGuide(this, QStringLiteral("seguimientos"), {kTabsGuideKey, kNewChequeGuideKey});
+        assist->scheduleScreenGuide(this, QStringLiteral("seguimientos"),
+                                    {kTabsGuideKey, kNewChequeGuideKey});
 }
 
 void FinanceHubScreen::showTab(FinanceHubTab tab)

@@ -30,7 +30,10 @@ struct CardFonts
     QFont amount;
 
     explicit CardFonts(const QFont &base)
-        : plain(base), bold(base), italic(base), small(scaledFont(base, 0.85)),
+        : plain(base),
+          bold(base),
+          italic(base),
+          small(scaledFont(base, 0.85)),
           amount(scaledFont(base, 1.3))
     {
         bold.setBold(true);
@@ -133,7 +136,8 @@ CardGeometry cardGeometry(const HubCard &card, const QRect &item, bool wide, con
         qreal x = left;
         for (const HubCardChip &chip : card.chips) {
             const qreal icon = chip.icon ? small.height() + 2 : 0;
-            const qreal width = std::min(small.horizontalAdvance(chip.text) + 20.0 + icon, contentRight - x);
+            const qreal width = std::min(small.horizontalAdvance(chip.text) + 20.0 + icon,
+                                         contentRight - x);
             g.chips.append(QRectF(x, y, std::max(width, 0.0), small.height() + 6));
             x += width + 6;
         }
@@ -142,10 +146,11 @@ CardGeometry cardGeometry(const HubCard &card, const QRect &item, bool wide, con
     for (const HubCardLine &line : card.lines) {
         const int height = lineHeight(fonts, line);
         const QFontMetrics metrics(fonts.of(line.look));
-        const qreal width = line.look == HubCardLine::Look::Box
-                                ? std::min(metrics.horizontalAdvance(line.text) + 24.0, contentRight - left)
-                                : contentRight - left;
-        g.lines.append(QRectF(left, y, std::max(width, 0.0), height - (line.look == HubCardLine::Look::Box ? 4 : 0)));
+        const qreal width = line.look == HubCardLine::Look::Box ? std::min(
+                                metrics.horizontalAdvance(line.text) + 24.0, contentRight - left)
+                                                                : contentRight - left;
+        g.lines.append(QRectF(left, y, std::max(width, 0.0),
+                              height - (line.look == HubCardLine::Look::Box ? 4 : 0)));
         y += height;
     }
     y = std::max({y, sideBottom, g.badge.isNull() ? top : g.badge.bottom()});
@@ -159,7 +164,8 @@ CardGeometry cardGeometry(const HubCard &card, const QRect &item, bool wide, con
     return g;
 }
 
-void drawTinted(QPainter *painter, const QRectF &box, const QColor &color, qreal radius, double fill)
+void drawTinted(QPainter *painter, const QRectF &box, const QColor &color, qreal radius,
+                double fill)
 {
     QPainterPath path;
     path.addRoundedRect(box, radius, radius);
@@ -178,7 +184,8 @@ public:
         return cardGeometry(card, rect, m_list->wideLayout(), CardFonts(font));
     }
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
     {
         const HubCard card = m_list->cards()->card(index.row());
         const CardFonts fonts(option.font);
@@ -212,12 +219,14 @@ public:
             box.adjust(8, 0, -8, 0);
             if (chip.icon) {
                 const qreal side = box.height() - 6;
-                paintIcon(*painter, QRectF(box.left(), box.top() + 3, side, side), *chip.icon, chip.color);
+                paintIcon(*painter, QRectF(box.left(), box.top() + 3, side, side), *chip.icon,
+                          chip.color);
                 box.adjust(side + 2, 0, 0, 0);
             }
             painter->setPen(chip.color);
-            painter->drawText(box, Qt::AlignCenter,
-                              QFontMetrics(fonts.small).elidedText(chip.text, Qt::ElideRight, int(box.width())));
+            painter->drawText(
+                box, Qt::AlignCenter,
+                QFontMetrics(fonts.small).elidedText(chip.text, Qt::ElideRight, int(box.width())));
         }
         for (qsizetype i = 0; i < card.lines.size(); ++i) {
             const HubCardLine &line = card.lines.at(i);
@@ -229,10 +238,12 @@ public:
                 painter->setPen(line.color.darker(115));
                 box.adjust(10, 0, -10, 0);
             } else {
-                painter->setPen(line.look == HubCardLine::Look::Muted ? theme.mutedText : theme.onSurface);
+                painter->setPen(line.look == HubCardLine::Look::Muted ? theme.mutedText
+                                                                      : theme.onSurface);
             }
-            painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
-                              QFontMetrics(font).elidedText(line.text, Qt::ElideRight, int(box.width())));
+            painter->drawText(
+                box, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(font).elidedText(line.text, Qt::ElideRight, int(box.width())));
         }
         const int amountAlign = Qt::AlignRight | Qt::AlignVCenter;
         painter->setFont(fonts.small);
@@ -244,8 +255,9 @@ public:
         painter->drawText(g.amount, amountAlign, card.amount);
         painter->setFont(fonts.plain);
         painter->setPen(theme.onSurface);
-        painter->drawText(g.date, (m_list->wideLayout() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                          card.dateText);
+        painter->drawText(
+            g.date, (m_list->wideLayout() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+            card.dateText);
         for (qsizetype i = 0; i < card.buttons.size(); ++i)
             paintButton(painter, fonts, card.buttons.at(i), g.buttons.at(i));
         painter->restore();
@@ -308,10 +320,12 @@ private:
             painter->setPen(QPen(button.color, 1.2));
             painter->drawPath(path);
         }
-        paintIcon(*painter, QRectF(box.left() + 12, box.center().y() - 8, 16, 16), button.icon, text);
+        paintIcon(*painter, QRectF(box.left() + 12, box.center().y() - 8, 16, 16), button.icon,
+                  text);
         painter->setFont(fonts.bold);
         painter->setPen(text);
-        painter->drawText(box.adjusted(34, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, button.text);
+        painter->drawText(box.adjusted(34, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          button.text);
     }
 
     HubCardList *m_list;

@@ -38,8 +38,13 @@ struct HubCardLine
 // A button drawn on a card; without text it is a round icon button with a tooltip.
 struct HubCardButton
 {
-    HubCardButton(QString id, QString text, IconKind icon, QColor color, bool filled = true, QString toolTip = {})
-        : id(std::move(id)), text(std::move(text)), icon(icon), color(color), filled(filled),
+    HubCardButton(QString id, QString text, IconKind icon, QColor color, bool filled = true,
+                  QString toolTip = {})
+        : id(std::move(id)),
+          text(std::move(text)),
+          icon(icon),
+          color(color),
+          filled(filled),
           toolTip(std::move(toolTip))
     {
     }

@@ -19,18 +19,20 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-HubHeaderCard::HubHeaderCard(const QString &name, IconKind icon, const QString &caption, const QColor &from,
-                             const QColor &to, QWidget *parent)
+HubHeaderCard::HubHeaderCard(const QString &name, IconKind icon, const QString &caption,
+                             const QColor &from, const QColor &to, QWidget *parent)
     : QFrame(parent), m_total(new QLabel(this)), m_count(new QLabel(this))
 {
     setObjectName(name);
-    setStyleSheet(QStringLiteral("QFrame#%1 { border-radius: 14px; background: qlineargradient(x1:0, y1:0, "
-                                 "x2:1, y2:1, stop:0 %2, stop:1 %3); } QLabel { color: white; }")
-                      .arg(name, cssColor(from), cssColor(to)));
+    setStyleSheet(
+        QStringLiteral("QFrame#%1 { border-radius: 14px; background: qlineargradient(x1:0, y1:0, "
+                       "x2:1, y2:1, stop:0 %2, stop:1 %3); } QLabel { color: white; }")
+            .arg(name, cssColor(from), cssColor(to)));
     auto *badge = new IconView(icon, 34, IconTone::OnPrimary, this);
     badge->setColor(Qt::white);
     auto *title = new QLabel(caption, this);
-    title->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: bold; letter-spacing: 1px;"));
+    title->setStyleSheet(
+        QStringLiteral("font-size: 12px; font-weight: bold; letter-spacing: 1px;"));
     m_total->setObjectName(name + QStringLiteral("Total"));
     m_total->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: bold;"));
     m_count->setObjectName(name + QStringLiteral("Count"));
@@ -75,10 +77,11 @@ HubFilterChips::HubFilterChips(const QString &name, const QList<QPair<QString, Q
         chip->setCheckable(true);
         chip->setChecked(key == selected);
         chip->setAutoDefault(false);
-        chip->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 14px; "
-                                           "padding: 5px 14px; background: transparent; }"
-                                           "QPushButton:checked { background: %2; font-weight: bold; }")
-                                .arg(cssColor(withOpacity(primary, 0.5)), cssColor(withOpacity(primary, 0.2))));
+        chip->setStyleSheet(
+            QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 14px; "
+                           "padding: 5px 14px; background: transparent; }"
+                           "QPushButton:checked { background: %2; font-weight: bold; }")
+                .arg(cssColor(withOpacity(primary, 0.5)), cssColor(withOpacity(primary, 0.2))));
         group->addButton(chip);
         const QString chipKey = key;
         connect(chip, &QPushButton::clicked, this, [this, chip, chipKey] {
@@ -127,7 +130,8 @@ HubFloatingButton::HubFloatingButton(const QString &text, const QString &name, I
 
 bool HubFloatingButton::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == parentWidget()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         place();
     return QPushButton::eventFilter(watched, event);
 }
@@ -209,25 +213,30 @@ private:
 
 } // namespace
 
-void followHolders(QWidget *tab, std::initializer_list<StateHolderBase *> holders, std::function<void()> reload)
+void followHolders(QWidget *tab, std::initializer_list<StateHolderBase *> holders,
+                   std::function<void()> reload)
 {
     auto *follower = new HolderFollower(tab, reload);
     for (StateHolderBase *holder : holders)
-        QObject::connect(holder, &StateHolderBase::changed, follower, [follower] { follower->changed(); });
+        QObject::connect(holder, &StateHolderBase::changed, follower,
+                         [follower] { follower->changed(); });
     reload();
 }
 
 bool confirmHubDeletion(QWidget *parent, const QString &title, const QString &question)
 {
-    ModalDialog<ConfirmDialog> dialog(parent, title, QStringLiteral("Cancelar"), QStringLiteral("Eliminar"));
+    ModalDialog<ConfirmDialog> dialog(parent, title, QStringLiteral("Cancelar"),
+                                      QStringLiteral("Eliminar"));
     dialog->setObjectName(QStringLiteral("hubDeleteDialog"));
     dialog->addText(question);
     dialog->confirmButton()->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; }").arg(cssColor(QColor(0xD3, 0x2F, 0x2F))));
+        QStringLiteral("QPushButton { background: %1; color: white; }")
+            .arg(cssColor(QColor(0xD3, 0x2F, 0x2F))));
     return dialog.exec();
 }
 
-std::optional<bool> runHubWrite(QWidget *tab, const QString &action, const std::function<bool()> &write)
+std::optional<bool> runHubWrite(QWidget *tab, const QString &action,
+                                const std::function<bool()> &write)
 {
     try {
         return write();
@@ -237,21 +246,25 @@ std::optional<bool> runHubWrite(QWidget *tab, const QString &action, const std::
     }
 }
 
-HubFigureCard::HubFigureCard(const QString &name, IconKind icon, const QString &caption, const QColor &color,
-                             QWidget *parent)
+HubFigureCard::HubFigureCard(const QString &name, IconKind icon, const QString &caption,
+                             const QColor &color, QWidget *parent)
     : QFrame(parent),
-      m_badge(cashLabel({}, name + QStringLiteral("Badge"), this,
-                        QStringLiteral("background: %1; color: white; border-radius: 9px; padding: 1px 7px; "
-                                       "font-weight: bold; border: none;")
-                            .arg(cssColor(color)))),
-      m_value(cashLabel({}, name + QStringLiteral("Value"), this,
-                        QStringLiteral("font-weight: bold; font-size: 17px; border: none; color: %1;")
-                            .arg(cssColor(color)))),
-      m_note(cashLabel({}, name + QStringLiteral("Note"), this, QStringLiteral("font-size: 11px; border: none;")))
+      m_badge(cashLabel(
+          {}, name + QStringLiteral("Badge"), this,
+          QStringLiteral("background: %1; color: white; border-radius: 9px; padding: 1px 7px; "
+                         "font-weight: bold; border: none;")
+              .arg(cssColor(color)))),
+      m_value(
+          cashLabel({}, name + QStringLiteral("Value"), this,
+                    QStringLiteral("font-weight: bold; font-size: 17px; border: none; color: %1;")
+                        .arg(cssColor(color)))),
+      m_note(cashLabel({}, name + QStringLiteral("Note"), this,
+                       QStringLiteral("font-size: 11px; border: none;")))
 {
     setObjectName(name);
-    setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
-                      .arg(name, cssColor(withOpacity(color, 0.08)), cssColor(withOpacity(color, 0.35))));
+    setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
+            .arg(name, cssColor(withOpacity(color, 0.08)), cssColor(withOpacity(color, 0.35))));
     auto *badge = new IconView(icon, 22, IconTone::Primary, this);
     badge->setColor(color);
     m_badge->setWordWrap(false);
@@ -266,8 +279,9 @@ HubFigureCard::HubFigureCard(const QString &name, IconKind icon, const QString &
     layout->setContentsMargins(12, 10, 12, 10);
     layout->setSpacing(4);
     layout->addLayout(top);
-    layout->addWidget(cashLabel(caption, name + QStringLiteral("Caption"), this,
-                                QStringLiteral("font-size: 12px; font-weight: 500; border: none;")));
+    layout->addWidget(
+        cashLabel(caption, name + QStringLiteral("Caption"), this,
+                  QStringLiteral("font-size: 12px; font-weight: 500; border: none;")));
     layout->addWidget(m_value);
     layout->addWidget(m_note);
 }
@@ -297,7 +311,8 @@ QScrollArea *hubScrollingForm(QWidget *form, QWidget *parent)
 
 QHBoxLayout *hubDialogActions(QDialog *dialog, const QString &cancelName, QPushButton *confirm)
 {
-    QPushButton *cancel = cashButton(QStringLiteral("Cancelar"), cancelName, QStringLiteral("text"), dialog);
+    QPushButton *cancel = cashButton(QStringLiteral("Cancelar"), cancelName, QStringLiteral("text"),
+                                     dialog);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -43,8 +43,8 @@ class HubFilterChips final : public QScrollArea
     Q_OBJECT
 
 public:
-    HubFilterChips(const QString &name, const QList<QPair<QString, QString>> &chips, const QString &selected,
-                   QWidget *parent = nullptr);
+    HubFilterChips(const QString &name, const QList<QPair<QString, QString>> &chips,
+                   const QString &selected, QWidget *parent = nullptr);
 
     QString selected() const { return m_selected; }
     void setLabel(const QString &key, const QString &label);
@@ -64,7 +64,8 @@ class HubFloatingButton final : public QPushButton
     Q_OBJECT
 
 public:
-    HubFloatingButton(const QString &text, const QString &name, IconKind icon, const QColor &color, QWidget *parent);
+    HubFloatingButton(const QString &text, const QString &name, IconKind icon, const QColor &color,
+                      QWidget *parent);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,12 +93,14 @@ private:
 QLabel *hubEmptyLabel(const QString &text, const QString &name, QWidget *parent);
 // Calls reload now and whenever one of the holders changes while the tab is shown; a tab
 // hidden meanwhile reloads when it is shown again.
-void followHolders(QWidget *tab, std::initializer_list<StateHolderBase *> holders, std::function<void()> reload);
+void followHolders(QWidget *tab, std::initializer_list<StateHolderBase *> holders,
+                   std::function<void()> reload);
 // Asks to delete a record: the title, the question, "Cancelar" and a red "Eliminar".
 bool confirmHubDeletion(QWidget *parent, const QString &title, const QString &question);
 // Runs a write of a tab's action. A failure is told in red ("No se pudo " + action + ": " and
 // the error) and gives nothing; otherwise what the write answered.
-std::optional<bool> runHubWrite(QWidget *tab, const QString &action, const std::function<bool()> &write);
+std::optional<bool> runHubWrite(QWidget *tab, const QString &action,
+                                const std::function<bool()> &write);
 
 // A small figure card tinted in its colour: an icon, a count badge (hidden at 0), a caption,
 // the value and an optional note.

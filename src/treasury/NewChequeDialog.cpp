@@ -41,9 +41,11 @@ struct FormField
     QLabel *error;
 };
 
-FormField addField(QVBoxLayout *form, QWidget *parent, const QString &label, const QString &name, IconKind icon)
+FormField addField(QVBoxLayout *form, QWidget *parent, const QString &label, const QString &name,
+                   IconKind icon)
 {
-    FormField field{new QLineEdit(parent), new QLabel(label, parent), errorLabel(name + QStringLiteral("Error"), parent)};
+    FormField field{new QLineEdit(parent), new QLabel(label, parent),
+                    errorLabel(name + QStringLiteral("Error"), parent)};
     field.label->setBuddy(field.edit);
     field.edit->setObjectName(name);
     field.edit->addAction(themedIcon(icon, IconTone::Muted), QLineEdit::LeadingPosition);
@@ -90,16 +92,19 @@ QDate ChequeDatePicker::day() const
 }
 
 NewChequeDialog::NewChequeDialog(FinanceRepository &repository, QWidget *parent)
-    : QDialog(parent), m_repository(repository),
+    : QDialog(parent),
+      m_repository(repository),
       m_paymentDate(DateTime::now().addMicroseconds(30 * kDay)),
       m_thirdParty(new QRadioButton(QStringLiteral("De Terceros"), this)),
-      m_dateTile(new QPushButton(this)), m_failure(errorLabel(QStringLiteral("chequeFailure"), this))
+      m_dateTile(new QPushButton(this)),
+      m_failure(errorLabel(QStringLiteral("chequeFailure"), this))
 {
     setObjectName(QStringLiteral("newChequeDialog"));
     setWindowTitle(QStringLiteral("Registrar Nuevo Cheque"));
     auto *header = new QHBoxLayout;
     header->addWidget(new IconView(IconKind::Add, 24, IconTone::Primary, this));
-    auto *title = cashLabel(QStringLiteral("Registrar Nuevo Cheque"), QStringLiteral("chequeDialogTitle"), this);
+    auto *title = cashLabel(QStringLiteral("Registrar Nuevo Cheque"),
+                            QStringLiteral("chequeDialogTitle"), this);
     title->setProperty("textRole", QStringLiteral("title"));
     header->addWidget(title, 1);
 
@@ -122,10 +127,11 @@ NewChequeDialog::NewChequeDialog(FinanceRepository &repository, QWidget *parent)
 
     const FormField number = addField(form, body, QStringLiteral("Número de Cheque *"),
                                       QStringLiteral("chequeNumber"), IconKind::Receipt);
-    const FormField bank = addField(form, body, QStringLiteral("Banco Emisor * (ej. Galicia, Santander)"),
+    const FormField bank = addField(form, body,
+                                    QStringLiteral("Banco Emisor * (ej. Galicia, Santander)"),
                                     QStringLiteral("chequeBank"), IconKind::Storefront);
-    const FormField amount = addField(form, body, QStringLiteral("Importe ($)"), QStringLiteral("chequeAmount"),
-                                      IconKind::Wallet);
+    const FormField amount = addField(form, body, QStringLiteral("Importe ($)"),
+                                      QStringLiteral("chequeAmount"), IconKind::Wallet);
     amount.edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     const FormField issuer = addField(form, body, QStringLiteral("Titular / Emisor *"),
                                       QStringLiteral("chequeIssuer"), IconKind::Person);
@@ -147,7 +153,8 @@ NewChequeDialog::NewChequeDialog(FinanceRepository &repository, QWidget *parent)
     m_dateTile->setIcon(themedIcon(IconKind::Checklist, IconTone::Primary));
     m_dateTile->setLayoutDirection(Qt::RightToLeft);
     m_dateTile->setAutoDefault(false);
-    m_dateTile->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; text-align: left; padding: 10px; }"));
+    m_dateTile->setStyleSheet(
+        QStringLiteral("QPushButton { font-weight: bold; text-align: left; padding: 10px; }"));
     connect(m_dateTile, &QPushButton::clicked, this, &NewChequeDialog::pickDate);
     form->addWidget(dateCaption);
     form->addWidget(m_dateTile);

@@ -24,7 +24,8 @@ class FinanceHubFixture : public TreasuryFixture
 public:
     FinanceHubFixture()
         : m_state(treasury()),
-          m_hub(std::make_unique<FinanceHubScreen>(ShellPageContext{shell(), m_changes, [](int) {}}, m_state)),
+          m_hub(std::make_unique<FinanceHubScreen>(ShellPageContext{shell(), m_changes, [](int) {}},
+                                                   m_state)),
           m_driver(m_hub.get())
     {
         m_hub->resize(1200, 800);
@@ -82,11 +83,14 @@ public:
         c.isDeleted = deleted;
         return store(c);
     }
-    Supplier supplier(const QString &name, double balance, const QString &document = {}, bool deleted = false)
+    Supplier supplier(const QString &name, double balance, const QString &document = {},
+                      bool deleted = false)
     {
         Supplier s = initSupplier();
         s.name = name;
-        s.documentNumber = document.isEmpty() ? QStringLiteral("sup-") + name + QString::number(balance) : document;
+        s.documentNumber = document.isEmpty()
+                               ? QStringLiteral("sup-") + name + QString::number(balance)
+                               : document;
         s.balance = balance;
         s.isDeleted = deleted;
         return store(s);

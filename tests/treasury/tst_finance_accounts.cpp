@@ -59,16 +59,20 @@ void TestFinanceAccounts::debtorsAboveOneCent()
             f.supplier(QStringLiteral("Proveedor %1").arg(balance), balance);
     }
     refreshFinanceHub(f.treasury());
-    const QString list = clients ? QStringLiteral("clientDebtsList") : QStringLiteral("supplierDebtsList");
+    const QString list = clients ? QStringLiteral("clientDebtsList")
+                                 : QStringLiteral("supplierDebtsList");
     f.hub().showTab(clients ? FinanceHubTab::ClientAccounts : FinanceHubTab::Payables);
     // Largest first; 0.01 and 0 are not owed.
     QCOMPARE(f.cardCount(list), 2);
     QVERIFY(f.cardText(list, 0).contains(QStringLiteral("$250.00")));
     QVERIFY(f.cardText(list, 1).contains(QStringLiteral("$0.02")));
-    const QString header = clients ? QStringLiteral("clientDebtsHeader") : QStringLiteral("supplierDebtsHeader");
-    QCOMPARE(f.driver().find<QLabel>(header + QStringLiteral("Total"))->text(), QStringLiteral("$250.02"));
+    const QString header = clients ? QStringLiteral("clientDebtsHeader")
+                                   : QStringLiteral("supplierDebtsHeader");
+    QCOMPARE(f.driver().find<QLabel>(header + QStringLiteral("Total"))->text(),
+             QStringLiteral("$250.02"));
     QCOMPARE(f.driver().find<QLabel>(header + QStringLiteral("Count"))->text(),
-             clients ? QStringLiteral("2 Clientes Deudores") : QStringLiteral("2 Proveedores con Saldo"));
+             clients ? QStringLiteral("2 Clientes Deudores")
+                     : QStringLiteral("2 Proveedores con Saldo"));
 }
 
 void TestFinanceAccounts::softDeletedPartnersListedAndPayable()
@@ -79,7 +83,8 @@ void TestFinanceAccounts::softDeletedPartnersListedAndPayable()
     f.hub().showTab(FinanceHubTab::Payables);
     QCOMPARE(f.cardCount(QStringLiteral("supplierDebtsList")), 1);
     onNextDialog<AccountPaymentDialog>([&](AccountPaymentDialog *dialog) {
-        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("paymentAmount"))->text(), QStringLiteral("800.00"));
+        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("paymentAmount"))->text(),
+                 QStringLiteral("800.00"));
         dialog->findChild<QPushButton *>(QStringLiteral("paymentConfirm"))->click();
     });
     f.clickCard(QStringLiteral("supplierDebtsList"), 0, QStringLiteral("pay"));
@@ -99,12 +104,15 @@ void TestFinanceAccounts::payment_data()
     const QString over = QStringLiteral("El monto supera el saldo pendiente ($1000.00).");
     for (bool clients : {true, false}) {
         const char *who = clients ? "client " : "supplier ";
-        QTest::addRow("%sdecimal comma", who) << clients << QStringLiteral("300,5") << QString() << 699.5;
-        QTest::addRow("%sgrouping", who) << clients << QStringLiteral("1.300,50") << invalid << 1000.0;
+        QTest::addRow("%sdecimal comma", who)
+            << clients << QStringLiteral("300,5") << QString() << 699.5;
+        QTest::addRow("%sgrouping", who)
+            << clients << QStringLiteral("1.300,50") << invalid << 1000.0;
         QTest::addRow("%sempty", who) << clients << QString() << invalid << 1000.0;
         QTest::addRow("%szero", who) << clients << QStringLiteral("0") << invalid << 1000.0;
         QTest::addRow("%snegative", who) << clients << QStringLiteral("-5") << invalid << 1000.0;
-        QTest::addRow("%sabove the balance", who) << clients << QStringLiteral("1500") << over << 1000.0;
+        QTest::addRow("%sabove the balance", who)
+            << clients << QStringLiteral("1500") << over << 1000.0;
     }
 }
 
@@ -115,43 +123,50 @@ void TestFinanceAccounts::payment()
     QFETCH(QString, refusal);
     QFETCH(double, balanceAfter);
     FinanceHubFixture f;
-    const qint64 id = clients ? f.client(QStringLiteral("Ana"), 1000).id : f.supplier(QStringLiteral("Luz SA"), 1000).id;
+    const qint64 id = clients ? f.client(QStringLiteral("Ana"), 1000).id
+                              : f.supplier(QStringLiteral("Luz SA"), 1000).id;
     refreshFinanceHub(f.treasury());
     f.hub().showTab(clients ? FinanceHubTab::ClientAccounts : FinanceHubTab::Payables);
     bool stayedOpen = false;
     QString shownRefusal;
     onNextDialog<AccountPaymentDialog>([&](AccountPaymentDialog *dialog) {
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("paymentBalance"))->text(),
-                 clients ? QStringLiteral("Saldo Deudor Total: $1000.00") : QStringLiteral("Saldo a Pagar: $1000.00"));
+                 clients ? QStringLiteral("Saldo Deudor Total: $1000.00")
+                         : QStringLiteral("Saldo a Pagar: $1000.00"));
         dialog->findChild<QLineEdit *>(QStringLiteral("paymentAmount"))->setText(typed);
-        dialog->findChild<QLineEdit *>(QStringLiteral("paymentNote"))->setText(QStringLiteral("  Transferencia  "));
+        dialog->findChild<QLineEdit *>(QStringLiteral("paymentNote"))
+            ->setText(QStringLiteral("  Transferencia  "));
         dialog->findChild<QPushButton *>(QStringLiteral("paymentConfirm"))->click();
         stayedOpen = dialog->isVisible();
-        for (const QString &name : {QStringLiteral("paymentAmountError"), QStringLiteral("paymentFailure")})
+        for (const QString &name :
+             {QStringLiteral("paymentAmountError"), QStringLiteral("paymentFailure")})
             if (auto *label = dialog->findChild<QLabel *>(name); label->isVisible())
                 shownRefusal = label->text();
         if (stayedOpen)
             dialog->reject();
     });
-    f.clickCard(clients ? QStringLiteral("clientDebtsList") : QStringLiteral("supplierDebtsList"), 0,
-                clients ? QStringLiteral("collect") : QStringLiteral("pay"));
+    f.clickCard(clients ? QStringLiteral("clientDebtsList") : QStringLiteral("supplierDebtsList"),
+                0, clients ? QStringLiteral("collect") : QStringLiteral("pay"));
     QCOMPARE(stayedOpen, !refusal.isEmpty());
     QCOMPARE(shownRefusal, refusal);
-    const double balance
-        = clients ? clientCollection(f.db()).get(id)->balance : supplierCollection(f.db()).get(id)->balance;
+    const double balance = clients ? clientCollection(f.db()).get(id)->balance
+                                   : supplierCollection(f.db()).get(id)->balance;
     QCOMPARE(balance, balanceAfter);
     const qsizetype payments = clients ? paymentRecordCollection(f.db()).query().all().size()
                                        : supplierPaymentCollection(f.db()).query().all().size();
     QCOMPARE(payments, refusal.isEmpty() ? 1 : 0);
     if (refusal.isEmpty()) {
         // The notice shows the amount paid, not the balance; only the supplier keeps the note.
-        QCOMPARE(f.driver().snackText(), (clients ? QStringLiteral("Cobro de $") : QStringLiteral("Pago de $"))
-                                             + QStringLiteral("300.50 registrado para ")
-                                             + (clients ? QStringLiteral("Ana") : QStringLiteral("Luz SA")));
+        QCOMPARE(f.driver().snackText(),
+                 (clients ? QStringLiteral("Cobro de $") : QStringLiteral("Pago de $"))
+                     + QStringLiteral("300.50 registrado para ")
+                     + (clients ? QStringLiteral("Ana") : QStringLiteral("Luz SA")));
         QCOMPARE(f.driver().snackKind(), SnackKind::Success);
         if (!clients)
-            QCOMPARE(supplierPaymentCollection(f.db()).query().all().first().note, QStringLiteral("Transferencia"));
-        const QString list = clients ? QStringLiteral("clientDebtsList") : QStringLiteral("supplierDebtsList");
+            QCOMPARE(supplierPaymentCollection(f.db()).query().all().first().note,
+                     QStringLiteral("Transferencia"));
+        const QString list = clients ? QStringLiteral("clientDebtsList")
+                                     : QStringLiteral("supplierDebtsList");
         QVERIFY(f.cardText(list, 0).contains(QStringLiteral("$699.50")));
     }
 }
@@ -191,7 +206,8 @@ void TestFinanceAccounts::avatarsAndDocumentLines()
     // Without a phone there is no "WhatsApp" button.
     QVERIFY(!nameless.contains(QStringLiteral("WhatsApp")));
     QVERIFY(f.cardText(QStringLiteral("clientDebtsList"), 1)
-                .startsWith(QStringLiteral("B\nbeto\n📞 Tel: 11 4444-5555\nSALDO DEUDOR:\n$300.00\nCobrar\nWhatsApp")));
+                .startsWith(QStringLiteral(
+                    "B\nbeto\n📞 Tel: 11 4444-5555\nSALDO DEUDOR:\n$300.00\nCobrar\nWhatsApp")));
 }
 
 void TestFinanceAccounts::search_data()
@@ -225,7 +241,8 @@ void TestFinanceAccounts::totalsIgnoreTheSearch()
     f.hub().showTab(FinanceHubTab::ClientAccounts);
     f.driver().type(QStringLiteral("clientDebtSearch"), QStringLiteral("BET"));
     QCOMPARE(f.cardCount(QStringLiteral("clientDebtsList")), 1);
-    QCOMPARE(f.driver().find<QLabel>(QStringLiteral("clientDebtsHeaderTotal"))->text(), QStringLiteral("$150.00"));
+    QCOMPARE(f.driver().find<QLabel>(QStringLiteral("clientDebtsHeaderTotal"))->text(),
+             QStringLiteral("$150.00"));
     QCOMPARE(f.driver().find<QLabel>(QStringLiteral("clientDebtsHeaderCount"))->text(),
              QStringLiteral("2 Clientes Deudores"));
     f.driver().type(QStringLiteral("clientDebtSearch"), QStringLiteral("x"));
@@ -241,9 +258,12 @@ void TestFinanceAccounts::compactLayout_data()
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QString>("clientCaption");
     QTest::addColumn<QString>("supplierCaption");
-    QTest::newRow("wide") << QSize(900, 550) << QStringLiteral("SALDO DEUDOR:") << QStringLiteral("SALDO A PAGAR:");
-    QTest::newRow("899 wide") << QSize(899, 700) << QStringLiteral("A COBRAR:") << QStringLiteral("A PAGAR:");
-    QTest::newRow("549 high") << QSize(1200, 549) << QStringLiteral("A COBRAR:") << QStringLiteral("A PAGAR:");
+    QTest::newRow("wide") << QSize(900, 550) << QStringLiteral("SALDO DEUDOR:")
+                          << QStringLiteral("SALDO A PAGAR:");
+    QTest::newRow("899 wide") << QSize(899, 700) << QStringLiteral("A COBRAR:")
+                              << QStringLiteral("A PAGAR:");
+    QTest::newRow("549 high") << QSize(1200, 549) << QStringLiteral("A COBRAR:")
+                              << QStringLiteral("A PAGAR:");
 }
 
 void TestFinanceAccounts::compactLayout()
@@ -263,7 +283,8 @@ void TestFinanceAccounts::compactLayout()
     const QString card = f.cardText(QStringLiteral("clientDebtsList"), 0);
     QVERIFY2(card.contains(clientCaption), qPrintable(card));
     // The compact card puts "WhatsApp" before "Cobrar".
-    QCOMPARE(card.endsWith(QStringLiteral("WhatsApp\nCobrar")), clientCaption == QStringLiteral("A COBRAR:"));
+    QCOMPARE(card.endsWith(QStringLiteral("WhatsApp\nCobrar")),
+             clientCaption == QStringLiteral("A COBRAR:"));
 }
 
 void TestFinanceAccounts::reminderTexts()
@@ -272,9 +293,11 @@ void TestFinanceAccounts::reminderTexts()
     client.name = QStringLiteral("Ana");
     client.balance = 99.5;
     client.phone = QStringLiteral("+54 (351) 555-12 34");
-    QCOMPARE(debtReminderMessage(client),
-             QStringLiteral("Hola Ana! Le escribimos de nuestro comercio para recordarle que mantiene un saldo "
-                            "pendiente de $99.50. Quedamos a su disposición para coordinar el pago. Muchas gracias!"));
+    QCOMPARE(
+        debtReminderMessage(client),
+        QStringLiteral(
+            "Hola Ana! Le escribimos de nuestro comercio para recordarle que mantiene un saldo "
+            "pendiente de $99.50. Quedamos a su disposición para coordinar el pago. Muchas gracias!"));
     DebtReminderDialog dialog(client);
     QCOMPARE(dialog.phone(), QStringLiteral("543515551234"));
     client.phone.reset();
@@ -289,7 +312,8 @@ void TestFinanceAccounts::reminderLink_data()
     QTest::newRow("digits and encoding")
         << QStringLiteral("54 9 351-555") << QStringLiteral("Año & más? sí")
         << QStringLiteral("https://wa.me/549351555?text=A%C3%B1o%20%26%20m%C3%A1s%3F%20s%C3%AD");
-    QTest::newRow("no phone") << QString() << QStringLiteral("Hola") << QStringLiteral("https://wa.me/?text=Hola");
+    QTest::newRow("no phone") << QString() << QStringLiteral("Hola")
+                              << QStringLiteral("https://wa.me/?text=Hola");
 }
 
 void TestFinanceAccounts::reminderLink()
@@ -305,7 +329,8 @@ void TestFinanceAccounts::reminderLink()
     bool closed = false;
     onNextDialog<DebtReminderDialog>([&](DebtReminderDialog *dialog) {
         dialog->findChild<QLineEdit *>(QStringLiteral("reminderPhone"))->setText(phone);
-        dialog->findChild<QPlainTextEdit *>(QStringLiteral("reminderMessage"))->setPlainText(message);
+        dialog->findChild<QPlainTextEdit *>(QStringLiteral("reminderMessage"))
+            ->setPlainText(message);
         dialog->findChild<QPushButton *>(QStringLiteral("reminderOpen"))->click();
         closed = !dialog->isVisible();
     });

@@ -48,7 +48,8 @@ void onNextMenu(const QString &entry, QStringList *entries = nullptr, int tries 
         }
         for (QAction *action : menu->actions()) {
             if (entries)
-                *entries << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+                *entries << action->text()
+                                + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
             if (action->text() == entry)
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         }
@@ -96,16 +97,20 @@ void TestFinanceCheques::stripCountsEveryStatus()
         QWidget *card = strip->layout()->itemAt(i)->widget();
         shown << card->findChild<QLabel *>(card->objectName() + QStringLiteral("Caption"))->text();
     }
-    QCOMPARE(shown, (QStringList{QStringLiteral("En Cartera"), QStringLiteral("Depositados"),
-                                 QStringLiteral("Cobrados / Acreditados"), QStringLiteral("Entregados a Prov."),
-                                 QStringLiteral("Rechazados")}));
+    QCOMPARE(shown,
+             (QStringList{QStringLiteral("En Cartera"), QStringLiteral("Depositados"),
+                          QStringLiteral("Cobrados / Acreditados"),
+                          QStringLiteral("Entregados a Prov."), QStringLiteral("Rechazados")}));
 
     // The filter does not change the strip; no bounced cheque gives the empty text.
     f.driver().click(QStringLiteral("chequeFilter_4"));
     QVERIFY(f.driver().find<QLabel>(QStringLiteral("chequesEmpty"))->isVisible());
-    QCOMPARE(f.driver().find<QLabel>(QStringLiteral("chequeStrip0Value"))->text(), QStringLiteral("$300.00"));
-    QCOMPARE(f.driver().find<QLabel>(QStringLiteral("chequeStrip0Badge"))->text(), QStringLiteral("2"));
-    QCOMPARE(f.driver().find<QLabel>(QStringLiteral("chequeStrip3Value"))->text(), QStringLiteral("$50.00"));
+    QCOMPARE(f.driver().find<QLabel>(QStringLiteral("chequeStrip0Value"))->text(),
+             QStringLiteral("$300.00"));
+    QCOMPARE(f.driver().find<QLabel>(QStringLiteral("chequeStrip0Badge"))->text(),
+             QStringLiteral("2"));
+    QCOMPARE(f.driver().find<QLabel>(QStringLiteral("chequeStrip3Value"))->text(),
+             QStringLiteral("$50.00"));
     QVERIFY(!f.driver().find<QLabel>(QStringLiteral("chequeStrip4Badge"))->isVisible());
     f.driver().click(QStringLiteral("chequeFilter_0"));
     QCOMPARE(f.cardCount(QStringLiteral("chequesList")), 2);
@@ -124,7 +129,8 @@ void TestFinanceCheques::taxBox_data()
     QTest::newRow("no tax") << none << none << none << QString();
     QTest::newRow("tax 0") << std::optional(0.0) << none << none << QString();
     QTest::newRow("rate unset, net from the amount")
-        << std::optional(12.0) << none << none << QStringLiteral("Impuesto (1.2%): -$12.00 | Neto: $988.00");
+        << std::optional(12.0) << none << none
+        << QStringLiteral("Impuesto (1.2%): -$12.00 | Neto: $988.00");
     QTest::newRow("whole rate") << std::optional(30.0) << std::optional(3.0) << none
                                 << QStringLiteral("Impuesto (3.0%): -$30.00 | Neto: $970.00");
     QTest::newRow("net stored") << std::optional(12.0) << none << std::optional(990.0)
@@ -156,12 +162,14 @@ void TestFinanceCheques::cardLines()
     refreshFinanceHub(f.treasury());
     f.open<ChequesTab>(FinanceHubTab::Cheques);
     QCOMPARE(f.cardText(QStringLiteral("chequesList"), 0),
-             QStringLiteral("EN CARTERA\nDE TERCEROS\nGalicia - N° 100\nEmisor / Titular: Ana (20-1)\n"
-                            "Recibido de Cliente: Beto\nImpuesto (1.2%): -$12.00 | Neto: $988.00\n$1000.00\n"
-                            "Fecha Cobro/Vto: 05/03/2025\nCambiar Estado\nEliminar Cheque"));
+             QStringLiteral(
+                 "EN CARTERA\nDE TERCEROS\nGalicia - N° 100\nEmisor / Titular: Ana (20-1)\n"
+                 "Recibido de Cliente: Beto\nImpuesto (1.2%): -$12.00 | Neto: $988.00\n$1000.00\n"
+                 "Fecha Cobro/Vto: 05/03/2025\nCambiar Estado\nEliminar Cheque"));
     f.hub().resize(899, 700);
     QCoreApplication::processEvents();
-    QVERIFY(f.cardText(QStringLiteral("chequesList"), 0).contains(QStringLiteral("\nFecha Cobro: 05/03/2025\n")));
+    QVERIFY(f.cardText(QStringLiteral("chequesList"), 0)
+                .contains(QStringLiteral("\nFecha Cobro: 05/03/2025\n")));
 }
 
 void TestFinanceCheques::newChequeAmount_data()
@@ -203,14 +211,18 @@ void TestFinanceCheques::newChequeAmount()
     f.driver().click(QStringLiteral("newChequeButton"));
     const QList<CheckRecord> cheques = checkRecordCollection(f.db()).query().all();
     QCOMPARE(cheques.size(), stored > 0 ? 1 : 0);
-    QCOMPARE(amountError, stored > 0 || number.trimmed().isEmpty() ? QString() : QStringLiteral("Ingrese un importe válido"));
+    QCOMPARE(amountError, stored > 0 || number.trimmed().isEmpty()
+                              ? QString()
+                              : QStringLiteral("Ingrese un importe válido"));
     QCOMPARE(numberError, number.trimmed().isEmpty() ? QStringLiteral("Requerido") : QString());
     if (stored > 0) {
         QCOMPARE(cheques.first().amount, stored);
         QCOMPARE(cheques.first().checkNumber, QStringLiteral("77"));
         QCOMPARE(cheques.first().status, CheckStatus::InPortfolio);
-        QVERIFY(!cheques.first().taxAmount && !cheques.first().clientName && !cheques.first().issuerCuit);
-        QCOMPARE(f.driver().snackText(), QStringLiteral("Cheque registrado exitosamente en cartera"));
+        QVERIFY(!cheques.first().taxAmount && !cheques.first().clientName
+                && !cheques.first().issuerCuit);
+        QCOMPARE(f.driver().snackText(),
+                 QStringLiteral("Cheque registrado exitosamente en cartera"));
         QCOMPARE(f.cardCount(QStringLiteral("chequesList")), 1);
     }
 }
@@ -242,7 +254,8 @@ void TestFinanceCheques::defaultAndPickedDates()
     NewChequeDialog dialog(f.treasury().financeRepository(), &f.hub());
     // 30 days after the opening, at the same time of day.
     QCOMPARE(dialog.paymentDate(), DateTime::fromLocal(2026, 7, 10, 15, 0));
-    QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("chequeDateTile"))->text(), QStringLiteral("10/07/2026"));
+    QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("chequeDateTile"))->text(),
+             QStringLiteral("10/07/2026"));
     onNextDialog<ChequeDatePicker>([](ChequeDatePicker *picker) {
         auto *calendar = picker->findChild<QCalendarWidget *>();
         QCOMPARE(calendar->selectedDate(), QDate(2026, 7, 10));
@@ -251,11 +264,13 @@ void TestFinanceCheques::defaultAndPickedDates()
         calendar->setSelectedDate(QDate(2026, 8, 1));
         picker->accept();
     });
-    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("chequeDateTile")), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("chequeDateTile")),
+                      Qt::LeftButton);
     // A picked day has no time of day; cancelling keeps it.
     QCOMPARE(dialog.paymentDate(), DateTime::fromLocal(2026, 8, 1));
     onNextDialog<ChequeDatePicker>([](ChequeDatePicker *picker) { picker->reject(); });
-    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("chequeDateTile")), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("chequeDateTile")),
+                      Qt::LeftButton);
     QCOMPARE(dialog.paymentDate(), DateTime::fromLocal(2026, 8, 1));
 }
 
@@ -288,7 +303,8 @@ void TestFinanceCheques::everyStatusFollowsEveryOther()
             f.clock().advanceMicroseconds(1'000'000);
             if (CheckStatus(to) == CheckStatus::TransferredToSupplier)
                 onNextDialog<ConfirmDialog>([](ConfirmDialog *dialog) {
-                    dialog->findChild<QLineEdit *>(QStringLiteral("chequeRecipient"))->setText(QStringLiteral("Luz"));
+                    dialog->findChild<QLineEdit *>(QStringLiteral("chequeRecipient"))
+                        ->setText(QStringLiteral("Luz"));
                     dialog->confirmButton()->click();
                 });
             tab->changeStatus(c, CheckStatus(to));
@@ -310,11 +326,14 @@ void TestFinanceCheques::statusMenuOffersAllFive()
     QStringList entries;
     onNextMenu(QStringLiteral("En Cartera"), &entries);
     f.clickCard(QStringLiteral("chequesList"), 0, QStringLiteral("status"));
-    QCOMPARE(entries, (QStringList{QStringLiteral("En Cartera"), QStringLiteral("Depositado en Banco"),
-                                   QStringLiteral("Cobrado / Acreditado"), QStringLiteral("Entregado a Proveedor"),
-                                   QStringLiteral("Rechazado (Sin Fondos)")}));
+    QCOMPARE(entries,
+             (QStringList{QStringLiteral("En Cartera"), QStringLiteral("Depositado en Banco"),
+                          QStringLiteral("Cobrado / Acreditado"),
+                          QStringLiteral("Entregado a Proveedor"),
+                          QStringLiteral("Rechazado (Sin Fondos)")}));
     QCOMPARE(checkRecordCollection(f.db()).get(c.id)->status, CheckStatus::InPortfolio);
-    QVERIFY(f.cardText(QStringLiteral("chequesList"), 0).startsWith(QStringLiteral("EN CARTERA\n")));
+    QVERIFY(
+        f.cardText(QStringLiteral("chequesList"), 0).startsWith(QStringLiteral("EN CARTERA\n")));
 }
 
 void TestFinanceCheques::transfer_data()
@@ -347,7 +366,8 @@ void TestFinanceCheques::transfer()
     f.clickCard(QStringLiteral("chequesList"), 0, QStringLiteral("status"));
     const CheckRecord after = *checkRecordCollection(f.db()).get(c.id);
     QCOMPARE(after.status, changed ? CheckStatus::TransferredToSupplier : CheckStatus::InPortfolio);
-    QCOMPARE(after.recipientSupplierName, changed ? std::optional(QStringLiteral("Luz SA")) : std::nullopt);
+    QCOMPARE(after.recipientSupplierName,
+             changed ? std::optional(QStringLiteral("Luz SA")) : std::nullopt);
     QCOMPARE(after.supplierId, changed ? std::nullopt : std::optional<qint64>(7));
     QCOMPARE(after.statusUpdatedAt.has_value(), changed);
 }
@@ -358,13 +378,16 @@ void TestFinanceCheques::transferredThenClearedKeepsTheSupplier()
     auto *tab = f.open<ChequesTab>(FinanceHubTab::Cheques);
     const CheckRecord c = f.store(cheque(10, CheckStatus::InPortfolio));
     onNextDialog<ConfirmDialog>([](ConfirmDialog *dialog) {
-        dialog->findChild<QLineEdit *>(QStringLiteral("chequeRecipient"))->setText(QStringLiteral("Luz SA"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("chequeRecipient"))
+            ->setText(QStringLiteral("Luz SA"));
         dialog->confirmButton()->click();
     });
     tab->changeStatus(c, CheckStatus::TransferredToSupplier);
     tab->changeStatus(c, CheckStatus::Cleared);
-    QCOMPARE(checkRecordCollection(f.db()).get(c.id)->recipientSupplierName, QStringLiteral("Luz SA"));
-    QVERIFY(f.cardText(QStringLiteral("chequesList"), 0).contains(QStringLiteral("\nEntregado a Proveedor: Luz SA\n")));
+    QCOMPARE(checkRecordCollection(f.db()).get(c.id)->recipientSupplierName,
+             QStringLiteral("Luz SA"));
+    QVERIFY(f.cardText(QStringLiteral("chequesList"), 0)
+                .contains(QStringLiteral("\nEntregado a Proveedor: Luz SA\n")));
 }
 
 void TestFinanceCheques::statusOfAVanishedCheque()

@@ -57,10 +57,14 @@ void TestFinanceCoupons::figuresWithoutCoupons()
 {
     FinanceHubFixture f;
     f.open<CardCouponsTab>(FinanceHubTab::CardCoupons);
-    QCOMPARE(figure(f, QStringLiteral("couponPending")), QStringLiteral("$0.00 0 cupones pendientes"));
-    QCOMPARE(figure(f, QStringLiteral("couponCommissions")), QStringLiteral("$0.00 Costo procesador/tarjetas"));
-    QCOMPARE(figure(f, QStringLiteral("couponSettled")), QStringLiteral("$0.00 0 cupones cobrados"));
-    QCOMPARE(figure(f, QStringLiteral("couponGross")), QStringLiteral("$0.00 Total facturado en tarjeta"));
+    QCOMPARE(figure(f, QStringLiteral("couponPending")),
+             QStringLiteral("$0.00 0 cupones pendientes"));
+    QCOMPARE(figure(f, QStringLiteral("couponCommissions")),
+             QStringLiteral("$0.00 Costo procesador/tarjetas"));
+    QCOMPARE(figure(f, QStringLiteral("couponSettled")),
+             QStringLiteral("$0.00 0 cupones cobrados"));
+    QCOMPARE(figure(f, QStringLiteral("couponGross")),
+             QStringLiteral("$0.00 Total facturado en tarjeta"));
     QVERIFY(f.driver().find<QLabel>(QStringLiteral("couponsEmpty"))->isVisible());
     QCOMPARE(f.driver().find<QPushButton>(QStringLiteral("couponFilter_pending"))->text(),
              QStringLiteral("Pendientes de Acreditación (0)"));
@@ -76,7 +80,8 @@ void TestFinanceCoupons::pendingFilterWithOnlySettledCoupons()
     QVERIFY(f.driver().find<QLabel>(QStringLiteral("couponsEmpty"))->isVisible());
     QCOMPARE(f.driver().find<QLabel>(QStringLiteral("couponsEmpty"))->text(),
              QStringLiteral("No hay operaciones con tarjeta con este filtro"));
-    QCOMPARE(figure(f, QStringLiteral("couponSettled")), QStringLiteral("$97.00 1 cupones cobrados"));
+    QCOMPARE(figure(f, QStringLiteral("couponSettled")),
+             QStringLiteral("$97.00 1 cupones cobrados"));
     QCOMPARE(f.driver().find<QPushButton>(QStringLiteral("couponFilter_settled"))->text(),
              QStringLiteral("Acreditados en Banco (1)"));
     f.driver().click(QStringLiteral("couponFilter_settled"));
@@ -88,9 +93,12 @@ void TestFinanceCoupons::cardChip_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<qint64>("installments");
     QTest::addColumn<QString>("chip");
-    QTest::newRow("credit") << QStringLiteral("Crédito") << qint64(3) << QStringLiteral("VISA CRÉDITO (3c)");
-    QTest::newRow("credit, absent") << QStringLiteral("Crédito") << kAbsentInteger << QStringLiteral("VISA CRÉDITO (1c)");
-    QTest::newRow("debit") << QStringLiteral("Débito") << qint64(3) << QStringLiteral("VISA DÉBITO");
+    QTest::newRow("credit") << QStringLiteral("Crédito") << qint64(3)
+                            << QStringLiteral("VISA CRÉDITO (3c)");
+    QTest::newRow("credit, absent")
+        << QStringLiteral("Crédito") << kAbsentInteger << QStringLiteral("VISA CRÉDITO (1c)");
+    QTest::newRow("debit") << QStringLiteral("Débito") << qint64(3)
+                           << QStringLiteral("VISA DÉBITO");
 }
 
 void TestFinanceCoupons::cardChip()
@@ -115,16 +123,19 @@ void TestFinanceCoupons::cardLines()
     f.store(settled);
     refreshFinanceHub(f.treasury());
     f.open<CardCouponsTab>(FinanceHubTab::CardCoupons);
-    QCOMPARE(f.cardText(QStringLiteral("couponsList"), 0),
-             QStringLiteral("PENDIENTE DE COBRO\nVISA CRÉDITO (1c)\nTerminal: POS | Cupón/Autoriz: S/N\n"
-                            "Fecha Operación: 10/06/2026 10:05\nCliente: Ana\nComisión (1.8%): -$2.50\n"
-                            "Neto Banco: $97.50\nBruto: $100.00\nAcreditación Est.: 12/06/2026\n"
-                            "Acreditar en Banco\nEliminar Registro"));
+    QCOMPARE(
+        f.cardText(QStringLiteral("couponsList"), 0),
+        QStringLiteral("PENDIENTE DE COBRO\nVISA CRÉDITO (1c)\nTerminal: POS | Cupón/Autoriz: S/N\n"
+                       "Fecha Operación: 10/06/2026 10:05\nCliente: Ana\nComisión (1.8%): -$2.50\n"
+                       "Neto Banco: $97.50\nBruto: $100.00\nAcreditación Est.: 12/06/2026\n"
+                       "Acreditar en Banco\nEliminar Registro"));
     // A settled coupon has no settle button.
-    QCOMPARE(f.cardText(QStringLiteral("couponsList"), 1),
-             QStringLiteral("ACREDITADO EN BANCO\nVISA DÉBITO\nTerminal: Posnet 2 | Cupón/Autoriz: A77\n"
-                            "Fecha Operación: 10/06/2026 09:00\nComisión (1.8%): -$1.00\n"
-                            "Neto Banco: $49.00\nBruto: $50.00\nAcreditación Est.: 12/06/2026\nEliminar Registro"));
+    QCOMPARE(
+        f.cardText(QStringLiteral("couponsList"), 1),
+        QStringLiteral(
+            "ACREDITADO EN BANCO\nVISA DÉBITO\nTerminal: Posnet 2 | Cupón/Autoriz: A77\n"
+            "Fecha Operación: 10/06/2026 09:00\nComisión (1.8%): -$1.00\n"
+            "Neto Banco: $49.00\nBruto: $50.00\nAcreditación Est.: 12/06/2026\nEliminar Registro"));
 }
 
 void TestFinanceCoupons::settlingMovesTheNet_data()
@@ -133,7 +144,8 @@ void TestFinanceCoupons::settlingMovesTheNet_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("wide") << QSize(1200, 800)
                           << QStringLiteral("¡Cupón marcado como acreditado en cuenta bancaria!");
-    QTest::newRow("compact") << QSize(800, 700) << QStringLiteral("¡Cupón marcado como acreditado!");
+    QTest::newRow("compact") << QSize(800, 700)
+                             << QStringLiteral("¡Cupón marcado como acreditado!");
 }
 
 void TestFinanceCoupons::settlingMovesTheNet()
@@ -150,8 +162,10 @@ void TestFinanceCoupons::settlingMovesTheNet()
     QTEST(f.driver().snackText(), "message");
     QCOMPARE(f.driver().snackKind(), SnackKind::Success);
     QCOMPARE(cardTransactionCollection(f.db()).get(c.id)->status, QStringLiteral("settled"));
-    QCOMPARE(figure(f, QStringLiteral("couponPending")), QStringLiteral("$0.00 0 cupones pendientes"));
-    QCOMPARE(figure(f, QStringLiteral("couponSettled")), QStringLiteral("$97.00 1 cupones cobrados"));
+    QCOMPARE(figure(f, QStringLiteral("couponPending")),
+             QStringLiteral("$0.00 0 cupones pendientes"));
+    QCOMPARE(figure(f, QStringLiteral("couponSettled")),
+             QStringLiteral("$97.00 1 cupones cobrados"));
     QVERIFY(f.hubState().cashflowProjection().value().entries.isEmpty());
 }
 

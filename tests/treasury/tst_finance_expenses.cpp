@@ -105,7 +105,8 @@ void TestFinanceExpenses::amountAndDescription()
     QCOMPARE(expenses.size(), stored > 0 ? 1 : 0);
     const bool blank = description.trimmed().isEmpty();
     QCOMPARE(run.descriptionError, blank ? QStringLiteral("Requerido") : QString());
-    QCOMPARE(run.amountError, stored > 0 || blank ? QString() : QStringLiteral("Ingrese un importe válido"));
+    QCOMPARE(run.amountError,
+             stored > 0 || blank ? QString() : QStringLiteral("Ingrese un importe válido"));
     if (stored > 0) {
         const OperatingExpense &e = expenses.first();
         QCOMPARE(e.amount, stored);
@@ -156,8 +157,10 @@ void TestFinanceExpenses::drawerExpenseLowersTheExpectedCash()
     FormRun run;
     run.amount = QStringLiteral("200");
     runForm(f, run);
-    QCOMPARE(run.drawerNote, QStringLiteral("Disponible en gaveta: $1500.00. Se descontará automáticamente."));
-    QCOMPARE(f.driver().snackText(), QStringLiteral("Gasto registrado y descontado del efectivo de caja diaria"));
+    QCOMPARE(run.drawerNote,
+             QStringLiteral("Disponible en gaveta: $1500.00. Se descontará automáticamente."));
+    QCOMPARE(f.driver().snackText(),
+             QStringLiteral("Gasto registrado y descontado del efectivo de caja diaria"));
     QCOMPARE(f.driver().snackKind(), SnackKind::Success);
     QCOMPARE(f.treasury().shiftTotals().value().amount(kShiftExpectedCash), 1300.0);
 }
@@ -173,16 +176,21 @@ void TestFinanceExpenses::filterAndHeader()
     QStringList chips;
     for (const QString &category : expenseFilterCategories())
         chips << f.driver().find<QPushButton>(QStringLiteral("expenseFilter_") + category)->text();
-    QCOMPARE(chips, (QStringList{QStringLiteral("Todas"), QStringLiteral("Alquiler"),
-                                 QStringLiteral("Servicios (Luz/Gas/Agua)"), QStringLiteral("Sueldos / Honorarios"),
-                                 QStringLiteral("Fletes / Logística"), QStringLiteral("Mantenimiento"),
-                                 QStringLiteral("Impuestos / Tasas"), QStringLiteral("Varios")}));
+    QCOMPARE(chips,
+             (QStringList{QStringLiteral("Todas"), QStringLiteral("Alquiler"),
+                          QStringLiteral("Servicios (Luz/Gas/Agua)"),
+                          QStringLiteral("Sueldos / Honorarios"),
+                          QStringLiteral("Fletes / Logística"), QStringLiteral("Mantenimiento"),
+                          QStringLiteral("Impuestos / Tasas"), QStringLiteral("Varios")}));
     QCOMPARE(f.cardCount(QStringLiteral("expensesList")), 3);
     for (const QString &category : expenseFilterCategories().mid(1)) {
         f.driver().click(QStringLiteral("expenseFilter_") + category);
-        QCOMPARE(f.cardCount(QStringLiteral("expensesList")), category == QLatin1String("Alquiler") ? 1 : 0);
-        QCOMPARE(f.driver().find<QLabel>(QStringLiteral("expensesHeaderTotal"))->text(), QStringLiteral("$105.00"));
-        QCOMPARE(f.driver().find<QLabel>(QStringLiteral("expensesHeaderCount"))->text(), QStringLiteral("3 Registros"));
+        QCOMPARE(f.cardCount(QStringLiteral("expensesList")),
+                 category == QLatin1String("Alquiler") ? 1 : 0);
+        QCOMPARE(f.driver().find<QLabel>(QStringLiteral("expensesHeaderTotal"))->text(),
+                 QStringLiteral("$105.00"));
+        QCOMPARE(f.driver().find<QLabel>(QStringLiteral("expensesHeaderCount"))->text(),
+                 QStringLiteral("3 Registros"));
     }
     QCOMPARE(f.driver().find<QLabel>(QStringLiteral("expensesEmpty"))->text(),
              QStringLiteral("No hay gastos registrados en esta categoría"));
@@ -200,10 +208,13 @@ void TestFinanceExpenses::rowWithoutReceipt()
     with.method = QStringLiteral("Tarjeta");
     f.clock().advanceMicroseconds(60'000'000);
     runForm(f, with);
-    QCOMPARE(f.cardText(QStringLiteral("expensesList"), 0),
-             QStringLiteral("ALQUILER\n10/06/2026\nLuz de junio\nPago: Tarjeta | Comp: B 0001-23\n$100.00\nEliminar Gasto"));
+    QCOMPARE(
+        f.cardText(QStringLiteral("expensesList"), 0),
+        QStringLiteral(
+            "ALQUILER\n10/06/2026\nLuz de junio\nPago: Tarjeta | Comp: B 0001-23\n$100.00\nEliminar Gasto"));
     QCOMPARE(f.cardText(QStringLiteral("expensesList"), 1),
-             QStringLiteral("ALQUILER\n10/06/2026\nLuz de junio\nPago: Efectivo\n$100.00\nEliminar Gasto"));
+             QStringLiteral(
+                 "ALQUILER\n10/06/2026\nLuz de junio\nPago: Efectivo\n$100.00\nEliminar Gasto"));
 }
 
 void TestFinanceExpenses::deleteAsksFirst()
@@ -221,7 +232,8 @@ void TestFinanceExpenses::deleteAsksFirst()
     f.clickCard(QStringLiteral("expensesList"), 0, QStringLiteral("delete"));
     QCOMPARE(question, QStringLiteral("¿Deseas eliminar el registro \"Varios\" de $40.50?"));
     QCOMPARE(operatingExpenseCollection(f.db()).query().all().size(), 0);
-    QCOMPARE(f.driver().find<QLabel>(QStringLiteral("expensesHeaderCount"))->text(), QStringLiteral("0 Registros"));
+    QCOMPARE(f.driver().find<QLabel>(QStringLiteral("expensesHeaderCount"))->text(),
+             QStringLiteral("0 Registros"));
 }
 
 QTEST_MAIN(TestFinanceExpenses)
