@@ -29,6 +29,8 @@ private Q_SLOTS:
     void payment_data();
     void payment();
     void paymentOfAVanishedPartner();
+    void paymentFailureKeepsTheDialog();
+    void failingListShowsTheError();
     void avatarsAndDocumentLines();
     void search_data();
     void search();
@@ -186,6 +188,41 @@ void TestFinanceAccounts::paymentOfAVanishedPartner()
     QCOMPARE(f.driver().snackKind(), SnackKind::Error);
     QCOMPARE(paymentRecordCollection(f.db()).query().all().size(), 0);
     QCOMPARE(f.cardCount(QStringLiteral("clientDebtsList")), 0);
+}
+
+void TestFinanceAccounts::paymentFailureKeepsTheDialog()
+{
+    static const AccountPaymentWording wording{QStringLiteral("Pago a Proveedor: "),
+                                               QStringLiteral("Saldo a Pagar: $"),
+                                               QStringLiteral("Monto"),
+                                               QStringLiteral("Nota"),
+                                               QStringLiteral("Registrar Pago"),
+                                               QStringLiteral("registrar el pago"),
+                                               Qt::darkMagenta};
+    AccountPaymentDialog dialog(wording, QStringLiteral("Luz"), 100,
+                                [](double, const std::optional<QString> &) -> bool {
+                                    throw std::runtime_error("Exception: disco lleno");
+                                });
+    dialog.show();
+    dialog.findChild<QPushButton *>(QStringLiteral("paymentConfirm"))->click();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("paymentFailure"))->text(),
+             QStringLiteral("No se pudo registrar el pago: disco lleno"));
+}
+
+void TestFinanceAccounts::failingListShowsTheError()
+{
+    FinanceHubFixture f;
+    f.client(QStringLiteral("Ana"), 100);
+    f.db().exec(QStringLiteral("DROP TABLE \"Client\""));
+    refreshFinanceHub(f.treasury());
+    f.hub().showTab(FinanceHubTab::ClientAccounts);
+    auto *error = f.driver().find<QLabel>(QStringLiteral("clientDebtsTabPageError"));
+    QVERIFY(error->isVisible());
+    QVERIFY(error->text().startsWith(QStringLiteral("Error: ")));
+    // The other tabs go on working.
+    f.hub().showTab(FinanceHubTab::Payables);
+    QVERIFY(f.driver().find<QLabel>(QStringLiteral("supplierDebtsEmpty"))->isVisible());
 }
 
 void TestFinanceAccounts::avatarsAndDocumentLines()

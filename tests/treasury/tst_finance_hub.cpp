@@ -7,15 +7,41 @@
 #include "treasury/FinanceHubScreen.h"
 #include "treasury/FinanceHubState.h"
 
+#include "shell/SettingsAssist.h"
 #include "shell/ShellPages.h"
 #include "ui/ChangeCounter.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+namespace {
+
+// Records the tours the screens schedule.
+class RecordingAssist final : public SettingsAssist
+{
+public:
+    RecordingAssist() { SettingsAssist::setInstance(this); }
+    ~RecordingAssist() override { SettingsAssist::setInstance(nullptr); }
+
+    QCoro::Task<std::optional<QString>> fetchChatConfigKey() override { co_return std::nullopt; }
+    QCoro::Task<bool> pushGeminiKeyToStore() override { co_return false; }
+    bool isGuideModeEnabled() override { return true; }
+    void scheduleScreenGuide(QWidget *, const QString &screenKey,
+                             const QStringList &highlightKeys) override
+    {
+        scheduled.append(screenKey + QLatin1Char(':') + highlightKeys.join(QLatin1Char(',')));
+    }
+
+    QStringList scheduled;
+};
+
+} // namespace
 
 class TestFinanceHub : public QObject
 {
@@ -31,6 +57,7 @@ private Q_SLOTS:
     void wideLayout();
     void registeredAsTrackingModule();
     void tabsFromFactoriesOrTitled();
+    void guidedTour();
     void refreshReloadsTheListsAndFigures();
     void agendaCardTexts_data();
     void agendaCardTexts();
@@ -116,6 +143,29 @@ void TestFinanceHub::tabsFromFactoriesOrTitled()
     // Without a factory: the tab's title.
     QCOMPARE(tabs->widget(5)->findChild<QLabel *>(QStringLiteral("financeTabTitle"))->text(),
              QStringLiteral("Control Impositivo e IVA"));
+}
+
+void TestFinanceHub::guidedTour()
+{
+    TreasuryFixture fixture;
+    FinanceHubState state(fixture.treasury());
+    RecordingAssist assist;
+    ChangeCounter changes;
+    FinanceHubScreen hub({fixture.shell(), changes, [](int) {}}, state);
+    QCOMPARE(assist.scheduled,
+             QStringList{QStringLiteral("seguimientos:financeTabsHighlight,newChequeHighlight")});
+    auto *bar = hub.findChild<QTabWidget *>(QStringLiteral("financeTabs"))->tabBar();
+    QCOMPARE(bar->property("guideKey").toString(), QStringLiteral("financeTabsHighlight"));
+    QCOMPARE(bar->property("guideText").toString(),
+             QStringLiteral(
+                 "Navegá entre cuentas corrientes, cheques, tarjetas, comprobantes, IVA, gastos y "
+                 "agenda de pagos."));
+    hub.showTab(FinanceHubTab::Cheques);
+    auto *newCheque = hub.findChild<QPushButton *>(QStringLiteral("newChequeButton"));
+    QCOMPARE(newCheque->property("guideKey").toString(), QStringLiteral("newChequeHighlight"));
+    QVERIFY(newCheque->property("guideText")
+                .toString()
+                .startsWith(QStringLiteral("Registrá un cheque nuevo")));
 }
 
 void TestFinanceHub::refreshReloadsTheListsAndFigures()
