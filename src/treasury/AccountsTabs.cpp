@@ -86,10 +86,8 @@ const AccountPaymentWording &supplierPaymentWording()
 
 bool matchesClientDebtSearch(const Client &client, const QString &search)
 {
-    if (search.isEmpty())
-        return true;
-    return client.name.toLower().contains(search.toLower())
-           || (client.phone && client.phone->contains(search));
+    const QString q = search.toLower();
+    return client.name.toLower().contains(q) || (client.phone && client.phone->contains(q));
 }
 
 ClientDebtsTab::ClientDebtsTab(TreasuryState &state, bool wide, QWidget *parent)

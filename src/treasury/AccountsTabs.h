@@ -13,8 +13,8 @@ class QLineEdit;
 class QVBoxLayout;
 class TreasuryState;
 
-// Whether the client is found by the search: its name in lower case holds the text in lower
-// case, or its stored phone holds the text as typed. An empty text finds every client.
+// Whether the client is found by the search: its name in lower case, or its phone as stored
+// (spaces and signs included), holds the text in lower case. An empty text finds every client.
 bool matchesClientDebtSearch(const Client &client, const QString &search);
 
 // "Ctas. Ctes. Clientes": the clients who owe, their total (whatever the search), a search over
