@@ -36,7 +36,7 @@ HubCard expenseCard(const OperatingExpense &expense)
     card.icon = IconKind::Receipt;
     card.accent = kIndigo;
     card.chips = {{expense.category.toUpper(), kIndigo}};
-    card.lines.append({dateText(expense.date), HubCardLine::Look::Muted});
+    card.chipsNote = dateText(expense.date);
     card.lines.append({expense.description, HubCardLine::Look::Bold});
     card.lines.append(
         {QStringLiteral("Pago: ") + expense.paymentMethod
@@ -50,6 +50,7 @@ HubCard expenseCard(const OperatingExpense &expense)
                      kRed,
                      false,
                      QStringLiteral("Eliminar Gasto")}};
+    card.buttonsBesideWhenCompact = true;
     return card;
 }
 

@@ -1,6 +1,7 @@
 #include "HubCardList.h"
 
 #include "CashScreenKit.h"
+#include "HubWidgets.h"
 
 #include "ui/ThemeStyle.h"
 
@@ -61,7 +62,7 @@ struct CardGeometry
     QRectF badge;
     QList<QRectF> chips;
     QList<QRectF> lines;
-    QRectF caption, amount, note, date;
+    QRectF chipsNote, caption, amount, note, date;
     QList<QRectF> buttons;
     int height = 0;
 };
@@ -122,8 +123,10 @@ CardGeometry cardGeometry(const HubCard &card, const QRect &item, bool wide, con
     g.caption = place(card.amountCaption, small.height());
     g.amount = place(card.amount, amount.height());
     g.note = place(card.amountNote, small.height());
-    if (wide) {
+    const bool buttonsBeside = wide || card.buttonsBesideWhenCompact;
+    if (wide)
         g.date = place(card.dateText, plain.height());
+    if (buttonsBeside) {
         if (!card.buttons.isEmpty()) {
             g.buttons = buttonRow(fonts, card, right, y + 4);
             y += kButtonHeight + 6;
@@ -141,6 +144,8 @@ CardGeometry cardGeometry(const HubCard &card, const QRect &item, bool wide, con
             g.chips.append(QRectF(x, y, std::max(width, 0.0), small.height() + 6));
             x += width + 6;
         }
+        if (!card.chipsNote.isEmpty())
+            g.chipsNote = QRectF(x + 4, y, std::max(contentRight - x - 4, 0.0), small.height() + 6);
         y += small.height() + 12;
     }
     for (const HubCardLine &line : card.lines) {
@@ -154,10 +159,11 @@ CardGeometry cardGeometry(const HubCard &card, const QRect &item, bool wide, con
         y += height;
     }
     y = std::max({y, sideBottom, g.badge.isNull() ? top : g.badge.bottom()});
-    if (!wide && (!card.buttons.isEmpty() || !card.dateText.isEmpty())) {
+    if (!wide && ((!buttonsBeside && !card.buttons.isEmpty()) || !card.dateText.isEmpty())) {
         y += 4;
         g.date = card.dateText.isEmpty() ? QRectF() : QRectF(left, y, right - left, kButtonHeight);
-        g.buttons = buttonRow(fonts, card, right, y);
+        if (!buttonsBeside)
+            g.buttons = buttonRow(fonts, card, right, y);
         y += kButtonHeight;
     }
     g.height = int(std::ceil(y + kPadding - g.card.top())) + kGap;
@@ -199,7 +205,7 @@ public:
         painter->setPen(theme.outline);
         painter->drawPath(outline);
 
-        const QColor accent = card.accent.isValid() ? card.accent : theme.primary;
+        const QColor accent = card.accent.isValid() ? hubReadable(card.accent) : theme.primary;
         if (card.avatar) {
             painter->setPen(Qt::NoPen);
             painter->setBrush(withOpacity(accent, 0.18));
@@ -214,28 +220,32 @@ public:
         painter->setFont(fonts.small);
         for (qsizetype i = 0; i < card.chips.size(); ++i) {
             const HubCardChip &chip = card.chips.at(i);
+            const QColor color = hubReadable(chip.color);
             QRectF box = g.chips.at(i);
-            drawTinted(painter, box, chip.color, 8, 0.15);
+            drawTinted(painter, box, color, 8, 0.15);
             box.adjust(8, 0, -8, 0);
             if (chip.icon) {
                 const qreal side = box.height() - 6;
                 paintIcon(*painter, QRectF(box.left(), box.top() + 3, side, side), *chip.icon,
-                          chip.color);
+                          color);
                 box.adjust(side + 2, 0, 0, 0);
             }
-            painter->setPen(chip.color);
+            painter->setPen(color);
             painter->drawText(
                 box, Qt::AlignCenter,
                 QFontMetrics(fonts.small).elidedText(chip.text, Qt::ElideRight, int(box.width())));
         }
+        painter->setFont(fonts.plain);
+        painter->setPen(theme.mutedText);
+        painter->drawText(g.chipsNote, Qt::AlignLeft | Qt::AlignVCenter, card.chipsNote);
         for (qsizetype i = 0; i < card.lines.size(); ++i) {
             const HubCardLine &line = card.lines.at(i);
             QRectF box = g.lines.at(i);
             const QFont &font = fonts.of(line.look);
             painter->setFont(font);
             if (line.look == HubCardLine::Look::Box) {
-                drawTinted(painter, box, line.color, 8, 0.12);
-                painter->setPen(line.color.darker(115));
+                drawTinted(painter, box, hubReadable(line.color), 8, 0.12);
+                painter->setPen(theme.dark ? hubReadable(line.color) : line.color.darker(115));
                 box.adjust(10, 0, -10, 0);
             } else {
                 painter->setPen(line.look == HubCardLine::Look::Muted ? theme.mutedText
@@ -251,7 +261,8 @@ public:
         painter->drawText(g.caption, amountAlign, card.amountCaption);
         painter->drawText(g.note, amountAlign, card.amountNote);
         painter->setFont(fonts.amount);
-        painter->setPen(card.amountColor.isValid() ? card.amountColor : theme.onSurface);
+        painter->setPen(card.amountColor.isValid() ? hubReadable(card.amountColor)
+                                                   : theme.onSurface);
         painter->drawText(g.amount, amountAlign, card.amount);
         painter->setFont(fonts.plain);
         painter->setPen(theme.onSurface);
@@ -308,16 +319,16 @@ private:
                             const QRectF &box)
     {
         if (button.text.isEmpty()) {
-            paintIcon(*painter, box.adjusted(6, 6, -6, -6), button.icon, button.color);
+            paintIcon(*painter, box.adjusted(6, 6, -6, -6), button.icon, hubReadable(button.color));
             return;
         }
         QPainterPath path;
         path.addRoundedRect(box, 8, 8);
-        const QColor text = button.filled ? QColor(Qt::white) : button.color;
+        const QColor text = button.filled ? QColor(Qt::white) : hubReadable(button.color);
         if (button.filled) {
             painter->fillPath(path, button.color);
         } else {
-            painter->setPen(QPen(button.color, 1.2));
+            painter->setPen(QPen(text, 1.2));
             painter->drawPath(path);
         }
         paintIcon(*painter, QRectF(box.left() + 12, box.center().y() - 8, 16, 16), button.icon,
@@ -356,6 +367,8 @@ QVariant HubCardModel::data(const QModelIndex &index, int role) const
         texts << *c.avatar;
     for (const HubCardChip &chip : c.chips)
         texts << chip.text;
+    if (!c.chipsNote.isEmpty())
+        texts << c.chipsNote;
     for (const HubCardLine &line : c.lines)
         texts << line.text;
     for (const QString &text : {c.amountCaption, c.amount, c.amountNote, c.dateText})

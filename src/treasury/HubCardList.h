@@ -66,6 +66,7 @@ struct HubCard
     std::optional<IconKind> icon;
     QColor accent;
     QList<HubCardChip> chips;
+    QString chipsNote; // a muted text after the chips, on their line
     QList<HubCardLine> lines;
     QString amountCaption;
     QString amount;
@@ -73,6 +74,8 @@ struct HubCard
     QString amountNote;
     QString dateText;
     QList<HubCardButton> buttons;
+    // Compact: the buttons stay under the amount instead of taking a row below the details.
+    bool buttonsBesideWhenCompact = false;
 };
 
 // The cards of a list, built on demand from the row.

@@ -19,6 +19,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+QColor hubReadable(const QColor &color)
+{
+    return appliedTheme().dark ? color.lighter(160) : color;
+}
+
 HubHeaderCard::HubHeaderCard(const QString &name, IconKind icon, const QString &caption,
                              const QColor &from, const QColor &to, QWidget *parent)
     : QFrame(parent), m_total(new QLabel(this)), m_count(new QLabel(this))
@@ -120,10 +125,13 @@ HubFloatingButton::HubFloatingButton(const QString &text, const QString &name, I
 {
     setObjectName(name);
     setAutoDefault(false);
-    setIcon(coloredIcon(icon, Qt::white));
-    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 16px; "
+    // A light colour (a dark theme's primary) takes dark text.
+    const double luminance = 0.299 * color.red() + 0.587 * color.green() + 0.114 * color.blue();
+    const QColor ink = luminance > 150 ? QColor(0x21, 0x21, 0x21) : QColor(Qt::white);
+    setIcon(coloredIcon(icon, ink));
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 16px; "
                                  "padding: 12px 20px; font-weight: bold; }")
-                      .arg(cssColor(color)));
+                      .arg(cssColor(color), cssColor(ink)));
     parent->installEventFilter(this);
     place();
 }
@@ -257,7 +265,7 @@ HubFigureCard::HubFigureCard(const QString &name, IconKind icon, const QString &
       m_value(
           cashLabel({}, name + QStringLiteral("Value"), this,
                     QStringLiteral("font-weight: bold; font-size: 17px; border: none; color: %1;")
-                        .arg(cssColor(color)))),
+                        .arg(cssColor(hubReadable(color))))),
       m_note(cashLabel({}, name + QStringLiteral("Note"), this,
                        QStringLiteral("font-size: 11px; border: none;")))
 {
@@ -266,7 +274,7 @@ HubFigureCard::HubFigureCard(const QString &name, IconKind icon, const QString &
         QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
             .arg(name, cssColor(withOpacity(color, 0.08)), cssColor(withOpacity(color, 0.35))));
     auto *badge = new IconView(icon, 22, IconTone::Primary, this);
-    badge->setColor(color);
+    badge->setColor(hubReadable(color));
     m_badge->setWordWrap(false);
     m_badge->hide();
     m_note->setProperty("textRole", QStringLiteral("muted"));

@@ -20,6 +20,9 @@ class StateHolderBase;
 
 // Parts the finance hub's tabs share.
 
+// A status or tag colour as text on a card: lightened on a dark theme so that it reads.
+QColor hubReadable(const QColor &color);
+
 // A tab's coloured header card: an icon, a caption, the total and a count line.
 class HubHeaderCard final : public QFrame
 {
