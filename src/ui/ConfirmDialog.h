@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -24,11 +25,14 @@ public:
     void addBodyWidget(QWidget *widget);
     // The space between the body's parts, 12 unless told.
     void setBodySpacing(int spacing);
+    // A third answer, between the two: a button of the row that the caller connects.
+    QPushButton *addMiddleButton(const QString &text, const QString &objectName);
     QPushButton *confirmButton() const { return m_confirm; }
     QPushButton *cancelButton() const { return m_cancel; }
 
 private:
     QVBoxLayout *m_body;
+    QHBoxLayout *m_buttons;
     QPushButton *m_cancel;
     QPushButton *m_confirm;
 };
