@@ -32,12 +32,14 @@ void markGuideTarget(QWidget *widget, const QString &key, const QString &text)
 }
 
 // A switch row over a form value, a highlight of the guided tour.
-void addGuidedSwitch(QVBoxLayout *column, QWidget *parent, SettingsForm &form, bool SettingsFormValues::*member,
-                     const QStringList &texts, const QString &objectName, const QString &guideKey)
+ToggleSwitch *addGuidedSwitch(QVBoxLayout *column, QWidget *parent, SettingsForm &form,
+                              bool SettingsFormValues::*member, const QStringList &texts,
+                              const QString &objectName, const QString &guideKey)
 {
     ToggleSwitch *toggle = addSwitchRow(column, texts[0], texts[1], objectName, parent);
     bindSwitch(toggle, form, member);
     markGuideTarget(toggle, guideKey, texts[2]);
+    return toggle;
 }
 
 QWidget *textField(SettingsForm &form, QWidget *parent, const QString &label, const QString &objectName,
@@ -210,12 +212,16 @@ QWidget *buildFiscalSettingsTab(SettingsForm &form, bool wide, QPointer<Settings
     column->addWidget(certificateCard(form, screen, content));
     column->addSpacing(16);
 
-    addGuidedSwitch(column, content, form, &SettingsFormValues::isProduction,
-                    {QStringLiteral("Entorno de Producción"),
-                     QStringLiteral("Desactivado = Homologación/Testing | Activado = Facturas Reales AFIP"),
-                     QStringLiteral("Con Homologación probás sin emitir facturas reales. Activá Producción recién "
-                                    "cuando estés listo para facturar en serio.")},
-                    QStringLiteral("productionSwitch"), kProductionGuideKey);
+    ToggleSwitch *production = addGuidedSwitch(
+        column, content, form, &SettingsFormValues::isProduction,
+        {QStringLiteral("Entorno de Producción"),
+         QStringLiteral("Desactivado = Homologación/Testing | Activado = Facturas Reales AFIP"),
+         QStringLiteral(
+             "Con Homologación probás sin emitir facturas reales. Activá Producción recién "
+             "cuando estés listo para facturar en serio.")},
+        QStringLiteral("productionSwitch"), kProductionGuideKey);
+    // Red while on: receipts are then real invoices.
+    production->setActiveColor(QColor(0xD3, 0x2F, 0x2F));
     column->addSpacing(20);
 
     auto *check = new QPushButton(themedIcon(IconKind::Receipt, IconTone::OnPrimary),
