@@ -4,6 +4,7 @@
 #include "ui/ConfirmDialog.h"
 #include "ui/ModalDialog.h"
 #include "ui/ProgressSpinner.h"
+#include "ui/WindowMetrics.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -82,6 +83,9 @@ std::optional<bool> askAnnulFiscalSale(QWidget *parent, const Sale &sale, bool e
     QPushButton *internal = dialog->addMiddleButton(QStringLiteral("Anulación Interna"),
                                                     QStringLiteral("internalButton"));
     internal->setStyleSheet(QStringLiteral("background: #E0E0E0; color: black; border: none;"));
+    // Room for the three answers in one row where the window allows it.
+    if (parent)
+        dialog->setFixedWidth(int(dialogWidth(parent, 540)));
     bool internalChosen = false;
     QObject::connect(internal, &QPushButton::clicked, dialog.get(),
                      [&internalChosen, d = dialog.get()] {

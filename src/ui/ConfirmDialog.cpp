@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QString &cancelLabel,
                              const QString &confirmLabel, std::optional<IconKind> titleIcon,
                              IconTone titleTone)
@@ -76,4 +78,19 @@ QPushButton *ConfirmDialog::addMiddleButton(const QString &text, const QString &
     button->setObjectName(objectName);
     m_buttons->insertWidget(m_buttons->indexOf(m_confirm), button);
     return button;
+}
+
+void ConfirmDialog::showEvent(QShowEvent *event)
+{
+    int needed = 0;
+    for (int i = 0; i < m_buttons->count(); ++i)
+        if (QWidget *button = m_buttons->itemAt(i)->widget(); button && !button->isHidden())
+            needed += button->sizeHint().width() + m_buttons->spacing();
+    const int room = contentsRect().width() - layout()->contentsMargins().left()
+                     - layout()->contentsMargins().right();
+    m_buttons->setDirection(needed > room ? QBoxLayout::BottomToTop : QBoxLayout::LeftToRight);
+    // Wrapped paragraphs take the lines they need at the dialog's width.
+    if (layout()->hasHeightForWidth())
+        resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
+    QDialog::showEvent(event);
 }

@@ -11,7 +11,8 @@ class QPushButton;
 class QVBoxLayout;
 
 // A question with two answers: a text button that answers no and a filled one that answers
-// yes (the default). Closing it otherwise answers no.
+// yes (the default). Closing it otherwise answers no. Answers too wide for one row are
+// stacked.
 class ConfirmDialog : public QDialog
 {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
     QPushButton *addMiddleButton(const QString &text, const QString &objectName);
     QPushButton *confirmButton() const { return m_confirm; }
     QPushButton *cancelButton() const { return m_cancel; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     QVBoxLayout *m_body;
