@@ -16,25 +16,6 @@
 
 namespace {
 
-BusinessProfile settings()
-{
-    BusinessProfile profile = initBusinessProfile();
-    profile.taxId = QStringLiteral("20-12345678-6");
-    profile.enableArcaBilling = true;
-    profile.pointOfSale = 3;
-    profile.certificatePath = ArcaTestFixture::pki().certificate();
-    profile.privateKeyPath = ArcaTestFixture::pki().privateKey();
-    return profile;
-}
-
-FakePointOfSale fakePoint(int number, bool blocked = false)
-{
-    FakePointOfSale p;
-    p.number = number;
-    p.blocked = blocked;
-    return p;
-}
-
 // The texts the dialog shows once the event loop has shown its new rows, visible ones only.
 QStringList shownTexts(QWidget *dialog)
 {
@@ -72,7 +53,7 @@ void ArcaCheckDialogTest::showsEachStepWithItsFix()
     QWidget screen;
     screen.resize(1000, 800);
     screen.show();
-    ArcaCheckDialog dialog(&screen, settings());
+    ArcaCheckDialog dialog(&screen, readinessSettings());
     dialog.show();
 
     QVERIFY(dialog.isLoading());
@@ -127,7 +108,7 @@ void ArcaCheckDialogTest::summary()
     QFETCH(int, rows);
     ArcaTestFixture fixture;
     fixture.arca().setPointsOfSale({fakePoint(3)});
-    BusinessProfile profile = settings();
+    BusinessProfile profile = readinessSettings();
     profile.enableArcaBilling = enabled;
     ArcaCheckDialog dialog(nullptr, profile);
     dialog.show();
@@ -145,7 +126,7 @@ void ArcaCheckDialogTest::portalRetryAndClose()
     fixture.settings().portalUrl = QUrl(QStringLiteral("https://portal.example/arca"));
     fixture.arca().setPointsOfSale({fakePoint(3)});
     RecordingLinkOpener links;
-    auto *dialog = new ArcaCheckDialog(nullptr, settings());
+    auto *dialog = new ArcaCheckDialog(nullptr, readinessSettings());
     dialog->show();
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("portalButton")),
                       Qt::LeftButton);
