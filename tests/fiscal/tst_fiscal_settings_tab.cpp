@@ -157,6 +157,25 @@ private Q_SLOTS:
         QVERIFY(trackColour(production) != QColor(0xD3, 0x2F, 0x2F));
     }
 
+    // A narrow screen keeps every control within its width, a long certificate name included.
+    void narrowScreenKeepsTheControlsInSight()
+    {
+        m_s->storeRecord([](BusinessProfile &r) {
+            r.certificatePath = QStringLiteral(
+                "/home/u/Documents/arca_certs/certificado_20123456786_produccion_largo.crt");
+        });
+        const auto screen = m_s->open(QSize(420, 900));
+        showFiscalTab(*screen);
+        for (const QString &name :
+             {QStringLiteral("productionSwitch"), QStringLiteral("arcaBillingSwitch"),
+              QStringLiteral("arcaWizardButton"), QStringLiteral("certificateRowBrowse")}) {
+            auto *control = SettingsScreenFixture::child<QWidget>(screen.get(), name);
+            QVERIFY2(control->mapTo(screen.get(), QPoint(control->width(), 0)).x()
+                         <= screen->width(),
+                     qPrintable(name));
+        }
+    }
+
     // The tour of "arca" is scheduled once per opening of the screen, over its three targets.
     void arcaTourOncePerOpening()
     {
