@@ -1,10 +1,12 @@
 #include "SaleAnnulmentFlow.h"
 
 #include "AnnulmentDialogs.h"
+#include "SalesHistoryRules.h"
 #include "SalesService.h"
 
 #include "catalog/LiveProducts.h"
 #include "fiscal/FiscalErrorDialog.h"
+#include "printing/ReceiptDialog.h"
 #include "ui/SnackBar.h"
 
 #include <QPointer>
@@ -120,4 +122,16 @@ QCoro::Task<> annulSaleFromClientProfile(AnnulmentScreen on, Sale sale)
     texts.electronicDone = texts.internalDone;
     texts.errorTitle = QStringLiteral("Error");
     return annulSale(std::move(on), std::move(sale), std::move(texts));
+}
+
+void openClientProfileReceipt(AnnulmentScreen on, const BusinessProfile &settings, const Sale &sale)
+{
+    std::function<void()> onAnnul;
+    if (offersReturnAndAnnulment(sale, on.hasPermission(QStringLiteral("pos.refund"))))
+        onAnnul = [shown = QPointer<QWidget>(on.screen), on, sale] {
+            if (shown)
+                annulSaleFromClientProfile(on, sale);
+        };
+    // The task runs to its end on its own; the dialog guards the screen.
+    showReceiptDialog(on.screen, settings, sale, {}, std::move(onAnnul));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BusinessProfile.h"
 #include "data/Sale.h"
 
 #include <QCoroTask>
@@ -33,3 +34,8 @@ QCoro::Task<> annulSaleFromHistory(AnnulmentScreen on, Sale sale);
 // "Venta anulada correctamente." for both notes and "Error" as the title of a failure that
 // is not ARCA's. annulled lets the profile show the lowered balance at once.
 QCoro::Task<> annulSaleFromClientProfile(AnnulmentScreen on, Sale sale);
+// A client's profile opens a sale's receipt dialog: "Anular / NC" runs
+// annulSaleFromClientProfile, offered when the user holds "pos.refund" and the sale is neither
+// a credit note nor returned; there is no exchange there.
+void openClientProfileReceipt(AnnulmentScreen on, const BusinessProfile &settings,
+                              const Sale &sale);

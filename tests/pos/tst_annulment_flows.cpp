@@ -126,6 +126,7 @@ private Q_SLOTS:
     void refusedOrIgnoredAskNothingMore();
     void historyReceiptOffersTheActions_data();
     void historyReceiptOffersTheActions();
+    void profileReceiptOffersOnlyTheAnnulment();
 };
 
 void AnnulmentFlowsTest::eachPathAnnulsOnce_data()
@@ -377,6 +378,28 @@ void AnnulmentFlowsTest::historyReceiptOffersTheActions()
     QCOMPARE(exchange, offered);
     QCOMPARE(annul, offered);
     QCOMPARE(askedToAnnul, offered);
+}
+
+void AnnulmentFlowsTest::profileReceiptOffersOnlyTheAnnulment()
+{
+    AnnulmentFixture a;
+    const Sale sale = a.sale(false);
+    bool exchange = true;
+    QString question;
+    onModal(QStringLiteral("receiptDialog"), [&](QDialog *receipt) {
+        exchange = receipt->findChild<QPushButton *>(QStringLiteral("exchangeButton"));
+        onModal(QStringLiteral("annulInternalDialog"), [&](QDialog *asked) {
+            question = bodyText(asked);
+            click(asked, QStringLiteral("confirmButton"));
+        });
+        click(receipt, QStringLiteral("annulButton"));
+    });
+    openClientProfileReceipt(a.on(), FakeArcaSetup::profile(), sale);
+    QTRY_COMPARE(a.notes().size(), 1);
+    QVERIFY(!exchange);
+    QVERIFY(!question.contains(QStringLiteral("se restaurará el saldo del cliente")));
+    QTRY_COMPARE(currentSnackBar(&a.screen)->text(),
+                 QStringLiteral("Venta anulada correctamente."));
 }
 
 QTEST_MAIN(AnnulmentFlowsTest)
