@@ -9,6 +9,7 @@
 #include "ui/ProgressSpinner.h"
 #include "ui/ThemeStyle.h"
 #include "ui/WindowMetrics.h"
+#include "ui/WrappingButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +30,8 @@ QLabel *label(const QString &text, QWidget *parent, const QString &role = QStrin
     auto *l = new QLabel(text, parent);
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
+    // A file name longer than a compact window is cut, rather than widening the page.
+    l->setMinimumWidth(1);
     if (!role.isEmpty())
         l->setProperty("textRole", role);
     return l;
@@ -45,7 +48,7 @@ QLabel *heading(const QString &text, QWidget *parent)
 
 QPushButton *button(const QString &text, const char *name, QWidget *parent, bool filled = false)
 {
-    auto *b = new QPushButton(text, parent);
+    auto *b = new WrappingButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setProperty("variant", filled ? QStringLiteral("filled") : QStringLiteral("outlined"));
     return b;
@@ -275,7 +278,7 @@ QWidget *ArcaCertificateWizard::certificateStep()
     QPushButton *browse = button(chosen ? QStringLiteral("Cambiar") : QStringLiteral("Examinar .crt"),
                                  "browseButton", box);
     connect(browse, &QPushButton::clicked, this, &ArcaCertificateWizard::chooseCertificate);
-    boxLayout->addWidget(browse);
+    boxLayout->addWidget(browse, 0, Qt::AlignVCenter);
     layout->addWidget(box);
     QPushButton *next = button(QStringLiteral("Verificar punto de venta (Continuar)"), "verifyNextButton", page, true);
     next->setEnabled(chosen);

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -90,13 +91,17 @@ QWidget *resultRow(const ArcaCheckResult &result, int index, QWidget *parent)
 } // namespace
 
 ArcaCheckDialog::ArcaCheckDialog(QWidget *parent, BusinessProfile settings)
-    : QDialog(parent), m_settings(std::move(settings)), m_body(new QVBoxLayout)
+    : QDialog(parent),
+      m_settings(std::move(settings)),
+      m_body(new QVBoxLayout),
+      m_scroll(new QScrollArea(this))
 {
     setObjectName(QStringLiteral("arcaCheckDialog"));
     setWindowTitle(QStringLiteral("Verificar facturación"));
     setModal(true);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 20);
+    const int side = parent && isCompactWindow(parent) ? 16 : 24;
+    layout->setContentsMargins(side, 20, side, 20);
 
     auto *header = new QHBoxLayout;
     header->addWidget(new IconView(IconKind::Insights, 28, IconTone::Primary, this));
@@ -112,7 +117,7 @@ ArcaCheckDialog::ArcaCheckDialog(QWidget *parent, BusinessProfile settings)
     divider->setFrameShape(QFrame::HLine);
     layout->addWidget(divider);
 
-    auto *scroll = new QScrollArea(this);
+    QScrollArea *scroll = m_scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *page = new QWidget(scroll);
@@ -121,7 +126,6 @@ ArcaCheckDialog::ArcaCheckDialog(QWidget *parent, BusinessProfile settings)
     scroll->setMinimumHeight(360);
     layout->addWidget(scroll, 1);
 
-    auto *actions = new QHBoxLayout;
     m_retry = new QPushButton(QStringLiteral("Reintentar"), this);
     m_retry->setObjectName(QStringLiteral("retryButton"));
     m_retry->setIcon(themedIcon(IconKind::Sync, IconTone::Primary));
@@ -139,16 +143,26 @@ ArcaCheckDialog::ArcaCheckDialog(QWidget *parent, BusinessProfile settings)
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setProperty("variant", QStringLiteral("filled"));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
-    actions->addWidget(m_retry);
-    actions->addWidget(portal);
-    actions->addStretch();
-    actions->addWidget(m_copy);
-    actions->addWidget(closeButton);
+    auto *checks = new QHBoxLayout;
+    checks->addWidget(m_retry);
+    checks->addWidget(portal);
+    checks->addStretch();
+    auto *leave = new QHBoxLayout;
+    leave->addStretch();
+    leave->addWidget(m_copy);
+    leave->addWidget(closeButton);
+    auto *actions = new QBoxLayout(QBoxLayout::LeftToRight);
+    actions->addLayout(checks);
+    actions->addLayout(leave);
     layout->addLayout(actions);
 
     if (parent) {
         setFixedWidth(int(dialogWidth(parent, 620)));
         setMaximumHeight(int(dialogHeight(parent, 0.9)));
+        // Two rows of actions where one does not fit.
+        const int row = checks->sizeHint().width() + leave->sizeHint().width();
+        if (row > width() - layout->contentsMargins().left() - layout->contentsMargins().right())
+            actions->setDirection(QBoxLayout::TopToBottom);
     }
     refresh();
 }
@@ -237,4 +251,7 @@ void ArcaCheckDialog::refresh()
             m_body->addWidget(resultRow(m_report->results[i], i, page));
     }
     m_body->addStretch();
+    // The new rows show once the event loop runs; the dialog then takes their height.
+    QTimer::singleShot(0, this,
+                       [this] { fitScrollToContent(m_scroll, 360, maximumHeight() - 160); });
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 // "Verificar facturación": runs the readiness check of the settings when first shown and
@@ -38,6 +39,7 @@ private:
     QString m_error;
     std::optional<ArcaCheckReport> m_report;
     QVBoxLayout *m_body;
+    QScrollArea *m_scroll;
     QPushButton *m_retry;
     QPushButton *m_copy;
 };

@@ -70,9 +70,12 @@ QWidget *reportPanel(const QString &text, QWidget *parent)
 
 } // namespace
 
-FiscalErrorDialog::FiscalErrorDialog(QWidget *parent, FiscalErrorReport report, const QString &title,
-                                     std::function<void()> onSaveAsX)
-    : QDialog(parent), m_report(std::move(report))
+FiscalErrorDialog::FiscalErrorDialog(QWidget *parent, FiscalErrorReport report,
+                                     const QString &title, std::function<void()> onSaveAsX)
+    : QDialog(parent),
+      m_report(std::move(report)),
+      m_scroll(new QScrollArea(this)),
+      m_mostBodyHeight(int(dialogHeight(parent, 0.9)) - 150)
 {
     setObjectName(QStringLiteral("fiscalErrorDialog"));
     setWindowTitle(title);
@@ -90,7 +93,7 @@ FiscalErrorDialog::FiscalErrorDialog(QWidget *parent, FiscalErrorReport report, 
     header->addWidget(titleLabel, 1);
     layout->addLayout(header);
 
-    auto *scroll = new QScrollArea(this);
+    QScrollArea *scroll = m_scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *body = new QWidget(scroll);
@@ -100,8 +103,11 @@ FiscalErrorDialog::FiscalErrorDialog(QWidget *parent, FiscalErrorReport report, 
     QLabel *message = selectableText(m_report.message, body);
     message->setObjectName(QStringLiteral("messageLabel"));
     bodyLayout->addWidget(message);
-    if (!m_report.panelText().isEmpty())
+    if (!m_report.panelText().isEmpty()) {
         bodyLayout->addWidget(reportPanel(m_report.panelText(), body));
+        connect(body->findChild<QToolButton *>(QStringLiteral("reportHeading")),
+                &QToolButton::toggled, this, &FiscalErrorDialog::fitBody);
+    }
     bodyLayout->addStretch();
     scroll->setWidget(body);
     layout->addWidget(scroll, 1);
@@ -138,6 +144,17 @@ FiscalErrorDialog::FiscalErrorDialog(QWidget *parent, FiscalErrorReport report, 
         setFixedWidth(int(dialogWidth(parent, 480)));
         setMaximumHeight(parent->window()->height());
     }
+}
+
+void FiscalErrorDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    fitBody();
+}
+
+void FiscalErrorDialog::fitBody()
+{
+    fitScrollToContent(m_scroll, 0, m_mostBodyHeight);
 }
 
 void FiscalErrorDialog::copyDiagnostic()

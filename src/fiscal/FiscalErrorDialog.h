@@ -7,6 +7,7 @@
 #include <functional>
 
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class QWidget;
 
@@ -23,10 +24,17 @@ public:
 
     const FiscalErrorReport &report() const { return m_report; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void copyDiagnostic();
+    // As tall as the message and the report (open or closed), within the window.
+    void fitBody();
 
     FiscalErrorReport m_report;
+    QScrollArea *m_scroll;
+    int m_mostBodyHeight;
 };
 
 // Opens the dialog over the context, modal, and returns at once; the ARCA client's texts are

@@ -7,6 +7,7 @@
 #include "shell/SettingsPageKit.h"
 #include "shell/SettingsScreen.h"
 #include "shell/SettingsTabRegistry.h"
+#include "ui/ElidedLabel.h"
 #include "ui/Icons.h"
 #include "ui/ToggleSwitch.h"
 
@@ -32,12 +33,14 @@ void markGuideTarget(QWidget *widget, const QString &key, const QString &text)
 }
 
 // A switch row over a form value, a highlight of the guided tour.
-void addGuidedSwitch(QVBoxLayout *column, QWidget *parent, SettingsForm &form, bool SettingsFormValues::*member,
-                     const QStringList &texts, const QString &objectName, const QString &guideKey)
+ToggleSwitch *addGuidedSwitch(QVBoxLayout *column, QWidget *parent, SettingsForm &form,
+                              bool SettingsFormValues::*member, const QStringList &texts,
+                              const QString &objectName, const QString &guideKey)
 {
     ToggleSwitch *toggle = addSwitchRow(column, texts[0], texts[1], objectName, parent);
     bindSwitch(toggle, form, member);
     markGuideTarget(toggle, guideKey, texts[2]);
+    return toggle;
 }
 
 QWidget *textField(SettingsForm &form, QWidget *parent, const QString &label, const QString &objectName,
@@ -101,12 +104,10 @@ QWidget *fileRow(SettingsForm &form, QWidget *parent, const QString &title, cons
     semibold.setWeight(QFont::DemiBold);
     heading->setFont(semibold);
     texts->addWidget(heading);
-    auto *name = new QLabel(row);
+    // One line, cut with an ellipsis to the room the row leaves.
+    auto *name = new ElidedLabel(QString(), row);
     name->setObjectName(objectName + QStringLiteral("Name"));
-    name->setTextFormat(Qt::PlainText);
-    name->setWordWrap(true);
     name->setProperty("textRole", QStringLiteral("muted"));
-    name->setMaximumHeight(2 * name->fontMetrics().lineSpacing());
     texts->addWidget(name);
     layout->addLayout(texts, 1);
     auto *examine = new QPushButton(QStringLiteral("Examinar"), row);
@@ -115,8 +116,7 @@ QWidget *fileRow(SettingsForm &form, QWidget *parent, const QString &title, cons
     QObject::connect(examine, &QPushButton::clicked, row, std::move(browse));
     layout->addWidget(examine, 0, Qt::AlignVCenter);
     const auto show = [name, &form, member, none] {
-        const QString text = shownFileName(form.values().*member, none);
-        name->setText(name->fontMetrics().elidedText(text, Qt::ElideRight, 2 * std::max(name->width(), 200)));
+        name->setFullText(shownFileName(form.values().*member, none));
         name->setToolTip(form.values().*member ? *(form.values().*member) : QString());
     };
     show();
@@ -124,7 +124,8 @@ QWidget *fileRow(SettingsForm &form, QWidget *parent, const QString &title, cons
     return row;
 }
 
-QWidget *certificateCard(SettingsForm &form, QPointer<SettingsScreen> screen, QWidget *parent)
+QWidget *certificateCard(SettingsForm &form, QPointer<SettingsScreen> screen, bool wide,
+                         QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("certificateCard"));
@@ -132,7 +133,8 @@ QWidget *certificateCard(SettingsForm &form, QPointer<SettingsScreen> screen, QW
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
-    auto *header = new QHBoxLayout;
+    // The title above the wizard's button when narrow.
+    auto *header = new QBoxLayout(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     auto *title = new QLabel(QStringLiteral("Certificados Digitales (X.509)"), card);
     title->setWordWrap(true);
     QFont bold = title->font();
@@ -146,7 +148,7 @@ QWidget *certificateCard(SettingsForm &form, QPointer<SettingsScreen> screen, QW
     markGuideTarget(wizard, kWizardGuideKey,
                     QStringLiteral("El asistente te guía paso a paso para generar y vincular tus certificados de "
                                    "facturación."));
-    header->addWidget(wizard);
+    header->addWidget(wizard, 0, wide ? Qt::Alignment() : Qt::AlignLeft);
     column->addLayout(header);
     column->addWidget(fileRow(form, card, QStringLiteral("Certificado (.crt)"), QStringLiteral("No seleccionado"),
                               QStringLiteral("certificateRow"), &SettingsFormValues::certificatePath, [screen] {
@@ -207,15 +209,19 @@ QWidget *buildFiscalSettingsTab(SettingsForm &form, bool wide, QPointer<Settings
                                              &SettingsFormValues::grossIncomeNumber),
                                    pointOfSale.box));
     column->addSpacing(20);
-    column->addWidget(certificateCard(form, screen, content));
+    column->addWidget(certificateCard(form, screen, wide, content));
     column->addSpacing(16);
 
-    addGuidedSwitch(column, content, form, &SettingsFormValues::isProduction,
-                    {QStringLiteral("Entorno de Producción"),
-                     QStringLiteral("Desactivado = Homologación/Testing | Activado = Facturas Reales AFIP"),
-                     QStringLiteral("Con Homologación probás sin emitir facturas reales. Activá Producción recién "
-                                    "cuando estés listo para facturar en serio.")},
-                    QStringLiteral("productionSwitch"), kProductionGuideKey);
+    ToggleSwitch *production = addGuidedSwitch(
+        column, content, form, &SettingsFormValues::isProduction,
+        {QStringLiteral("Entorno de Producción"),
+         QStringLiteral("Desactivado = Homologación/Testing | Activado = Facturas Reales AFIP"),
+         QStringLiteral(
+             "Con Homologación probás sin emitir facturas reales. Activá Producción recién "
+             "cuando estés listo para facturar en serio.")},
+        QStringLiteral("productionSwitch"), kProductionGuideKey);
+    // Red while on: receipts are then real invoices.
+    production->setActiveColor(QColor(0xD3, 0x2F, 0x2F));
     column->addSpacing(20);
 
     auto *check = new QPushButton(themedIcon(IconKind::Receipt, IconTone::OnPrimary),

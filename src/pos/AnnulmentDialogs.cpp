@@ -3,8 +3,11 @@
 #include "data/Money.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/ModalDialog.h"
+#include "ui/ProgressSpinner.h"
+#include "ui/WindowMetrics.h"
 
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -12,33 +15,53 @@ namespace {
 
 const QString kRed = QStringLiteral("background: #D32F2F; color: white; border: none;");
 
+// A notice with one answer, "Entendido".
+void showNotice(QWidget *parent, const QString &name, const QString &title, const QString &text,
+                std::optional<IconKind> icon = std::nullopt)
+{
+    ModalDialog<ConfirmDialog> dialog(parent, title, QString(), QStringLiteral("Entendido"), icon,
+                                      IconTone::Error);
+    dialog->setObjectName(name);
+    dialog->cancelButton()->hide();
+    dialog->addText(text);
+    dialog.exec();
+}
+
 } // namespace
 
 void showRefundPermissionDialog(QWidget *parent)
 {
-    ModalDialog<ConfirmDialog> dialog(parent, QStringLiteral("Permiso requerido"), QString(),
-                                      QStringLiteral("Entendido"), IconKind::Lock);
-    dialog->setObjectName(QStringLiteral("refundPermissionDialog"));
-    dialog->cancelButton()->hide();
-    dialog->addText(
+    showNotice(
+        parent, QStringLiteral("refundPermissionDialog"), QStringLiteral("Permiso requerido"),
         QStringLiteral("Tu usuario no tiene el permiso \"Emitir devoluciones\".\n\n"
-                       "Solicitale a un administrador que te lo asigne para poder anular ventas."));
-    dialog.exec();
+                       "Solicitale a un administrador que te lo asigne para poder anular ventas."),
+        IconKind::Lock);
 }
 
-bool askAnnulInternalSale(QWidget *parent, const Sale &sale)
+void showCreditNotePermissionNotice(QWidget *parent)
+{
+    showNotice(
+        parent, QStringLiteral("creditNotePermissionNotice"), QStringLiteral("Permiso requerido"),
+        QStringLiteral("Tu usuario no tiene el permiso \"Emitir Notas de Crédito fiscales\".\n\n"
+                       "Solicitale a un administrador que te lo asigne. Por ahora puedes hacer "
+                       "anulaciones de uso interno (Comprobantes X) para corregir el stock y la "
+                       "caja."));
+}
+
+bool askAnnulInternalSale(QWidget *parent, const Sale &sale, bool mentionEffects)
 {
     ModalDialog<ConfirmDialog> dialog(parent, QStringLiteral("Anular Venta Interna"),
                                       QStringLiteral("Cancelar"),
                                       QStringLiteral("Anular y Devolver"));
     dialog->setObjectName(QStringLiteral("annulInternalDialog"));
     dialog->confirmButton()->setStyleSheet(kRed);
-    dialog->addText(
-        QStringLiteral("¿Estás seguro de anular el ticket Nº %1 por $%2?\n\n"
-                       "Se devolverá el stock, se restaurará el saldo del cliente y se restará el "
-                       "dinero de la caja diaria.")
-            .arg(sale.id)
-            .arg(formatFixed(std::abs(sale.total))));
+    QString text = QStringLiteral("¿Estás seguro de anular el ticket Nº %1 por $%2?")
+                       .arg(sale.id)
+                       .arg(formatFixed(std::abs(sale.total)));
+    if (mentionEffects)
+        text += QStringLiteral("\n\nSe devolverá el stock, se restaurará el saldo del cliente y se "
+                               "restará el dinero de la caja diaria.");
+    dialog->addText(text);
     return dialog.exec();
 }
 
@@ -55,10 +78,14 @@ std::optional<bool> askAnnulFiscalSale(QWidget *parent, const Sale &sale, bool e
             .arg(sale.id));
     dialog->confirmButton()->setStyleSheet(kRed);
     dialog->confirmButton()->setEnabled(electronicAllowed);
-    auto *internal = new QPushButton(QStringLiteral("Anulación Interna"), dialog.get());
-    internal->setObjectName(QStringLiteral("internalButton"));
-    internal->setProperty("variant", QStringLiteral("tonal"));
-    dialog->addBodyWidget(internal);
+    if (!electronicAllowed)
+        dialog->confirmButton()->setDefault(false);
+    QPushButton *internal = dialog->addMiddleButton(QStringLiteral("Anulación Interna"),
+                                                    QStringLiteral("internalButton"));
+    internal->setStyleSheet(QStringLiteral("background: #E0E0E0; color: black; border: none;"));
+    // Room for the three answers in one row where the window allows it.
+    if (parent)
+        dialog->setFixedWidth(int(dialogWidth(parent, 540)));
     bool internalChosen = false;
     QObject::connect(internal, &QPushButton::clicked, dialog.get(),
                      [&internalChosen, d = dialog.get()] {
@@ -70,4 +97,13 @@ std::optional<bool> askAnnulFiscalSale(QWidget *parent, const Sale &sale, bool e
     if (internalChosen)
         return false;
     return std::nullopt;
+}
+
+AnnulmentProgress::AnnulmentProgress(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("annulmentProgress"));
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(32, 32, 32, 32);
+    layout->addWidget(new ProgressSpinner(this), 0, Qt::AlignCenter);
 }

@@ -30,7 +30,8 @@ QWidget *createSalesHistoryScreen(const ShellPageContext &context, QWidget *pare
     auto *sales = new PeriodSalesList(context.state.database(), ReportPeriodState::instance(),
                                       context.state.currentUser());
     auto *screen = new SalesHistoryScreen(context.state.database(), *sales,
-                                          ReportPeriodState::instance(), &hasPermission, parent);
+                                          ReportPeriodState::instance(), &hasPermission,
+                                          &CatalogState::instance().liveProducts(), parent);
     sales->setParent(screen);
     // New sales, returns and annulments made elsewhere show at the next look.
     QObject::connect(&SalesService::instance(), &SalesService::salesChanged, sales,

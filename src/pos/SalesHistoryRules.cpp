@@ -121,9 +121,14 @@ QString receiptItemAmount(const SaleItem &item)
     return QStringLiteral("$") + formatFixed(std::abs(item.subtotal.value_or(0)));
 }
 
+bool offersReturnAndAnnulment(const Sale &sale, bool mayRefund)
+{
+    return mayRefund && !sale.isCreditNote() && !sale.isReturned;
+}
+
 QList<HistoryAction> historyActions(const Sale &sale, bool wide, bool mayRefund, bool whatsApp)
 {
-    const bool canReturn = mayRefund && !sale.isCreditNote() && !sale.isReturned;
+    const bool canReturn = offersReturnAndAnnulment(sale, mayRefund);
     QList<HistoryAction> actions;
     if (wide) {
         actions.append({QStringLiteral("Imprimir / PDF"), QStringLiteral("print"), true});

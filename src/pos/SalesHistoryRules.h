@@ -45,6 +45,9 @@ struct HistoryAction
 
     bool operator==(const HistoryAction &) const = default;
 };
+// Whether a sale may be exchanged or annulled: "pos.refund" held, and neither a credit note nor
+// returned already.
+bool offersReturnAndAnnulment(const Sale &sale, bool mayRefund);
 // What the card offers: in the wide layout four buttons and a menu, in the compact one a menu.
 // Exchange and annulment need "pos.refund" and a sale that is neither a credit note nor
 // returned; the WhatsApp entry needs its dialog installed.

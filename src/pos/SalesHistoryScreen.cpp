@@ -1,13 +1,13 @@
 #include "SalesHistoryScreen.h"
 
-#include "AnnulmentDialogs.h"
 #include "ExchangeService.h"
 #include "PeriodSalesList.h"
 #include "ReceiptCard.h"
+#include "SaleAnnulmentFlow.h"
 #include "SaleExchangeDialog.h"
-#include "SalesService.h"
 
 #include "app/ShellState.h"
+#include "printing/ReceiptDialog.h"
 #include "printing/ReceiptPdfService.h"
 #include "printing/SaleReceiptData.h"
 #include "reports/ReportDateRangeDialog.h"
@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -152,12 +153,13 @@ private:
 
 SalesHistoryScreen::SalesHistoryScreen(Database &db, PeriodSalesList &sales,
                                        ReportPeriodState &period, PermissionTest hasPermission,
-                                       QWidget *parent)
+                                       LiveProducts *products, QWidget *parent)
     : QWidget(parent),
       m_db(db),
       m_sales(sales),
       m_period(period),
       m_hasPermission(std::move(hasPermission)),
+      m_products(products),
       m_filter(QStringLiteral("Todos"))
 {
     setObjectName(QStringLiteral("salesHistory"));
@@ -366,15 +368,18 @@ BusinessProfile SalesHistoryScreen::settings() const
 
 void SalesHistoryScreen::handleHistoryAction(const QString &key, const Sale &sale)
 {
+    // Each started task runs to its end on its own; the dialogs guard this screen.
     try {
-        if (key == QLatin1String("print") || key == QLatin1String("detail")) {
+        if (key == QLatin1String("print")) {
             ReceiptPrintOptions options;
             options.askKind = true;
-            QCoro::connect(printReceiptPdf(this, settings(), sale, options), this, [] {});
+            printReceiptPdf(this, settings(), sale, options);
         } else if (key == QLatin1String("print_a4")) {
             ReceiptPrintOptions options;
             options.thermal = false;
-            QCoro::connect(printReceiptPdf(this, settings(), sale, options), this, [] {});
+            printReceiptPdf(this, settings(), sale, options);
+        } else if (key == QLatin1String("detail")) {
+            openHistoryReceipt(sale);
         } else if (key == QLatin1String("whatsapp")) {
             if (installedWhatsApp)
                 installedWhatsApp(this, saleClientPhone(m_db, sale), settings(), sale);
@@ -388,6 +393,24 @@ void SalesHistoryScreen::handleHistoryAction(const QString &key, const Sale &sal
     }
 }
 
+void SalesHistoryScreen::openHistoryReceipt(const Sale &sale)
+{
+    std::function<void()> onExchange;
+    std::function<void()> onAnnul;
+    if (offersReturnAndAnnulment(sale, m_hasPermission(QStringLiteral("pos.refund")))) {
+        QPointer<SalesHistoryScreen> self(this);
+        onExchange = [self, sale] {
+            if (self)
+                self->openExchange(sale);
+        };
+        onAnnul = [self, sale] {
+            if (self)
+                self->annulFromHistory(sale);
+        };
+    }
+    showReceiptDialog(this, settings(), sale, std::move(onExchange), std::move(onAnnul));
+}
+
 void SalesHistoryScreen::openExchange(const Sale &sale)
 {
     ModalDialog<SaleExchangeDialog> exchange(this, ExchangeService::instance(), sale);
@@ -395,30 +418,12 @@ void SalesHistoryScreen::openExchange(const Sale &sale)
         m_sales.invalidate();
 }
 
-void SalesHistoryScreen::annulFromHistory(const Sale &sale)
+QCoro::Task<> SalesHistoryScreen::annulFromHistory(Sale sale)
 {
-    if (!m_hasPermission(QStringLiteral("pos.refund"))) {
-        showRefundPermissionDialog(this);
-        return;
-    }
-    if (!sale.isFiscal) {
-        if (!askAnnulInternalSale(this, sale))
-            return;
-    } else {
-        // The electronic credit note comes with the invoicing flows; until then only the
-        // internal annulment is offered.
-        const std::optional<bool> electronic = askAnnulFiscalSale(this, sale, false);
-        if (!electronic || *electronic)
-            return;
-    }
-    const SaleOutcome outcome = SalesService::instance().createCreditNote(sale.id, std::nullopt,
-                                                                          annulmentReasons());
-    if (!outcome.outcome.succeeded) {
-        showSnackBar(this, QStringLiteral("No se pudo anular la venta: ") + outcome.outcome.message,
-                     SnackKind::Error);
-        return;
-    }
-    showSnackBar(this, QStringLiteral("Venta anulada: se emitió la nota de crédito interna."),
-                 SnackKind::Success);
-    m_sales.invalidate();
+    AnnulmentScreen on;
+    on.screen = this;
+    on.hasPermission = m_hasPermission;
+    on.products = m_products;
+    on.annulled = [sales = &m_sales](const Sale &) { sales->invalidate(); };
+    return annulSaleFromHistory(std::move(on), std::move(sale));
 }

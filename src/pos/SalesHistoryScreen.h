@@ -3,6 +3,8 @@
 #include "data/BusinessProfile.h"
 #include "data/Sale.h"
 
+#include <QCoroTask>
+
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -11,6 +13,7 @@
 #include <functional>
 
 class Database;
+class LiveProducts;
 class PeriodSalesList;
 class QLabel;
 class QLineEdit;
@@ -33,8 +36,10 @@ public:
     using WhatsAppShare =
         std::function<void(QWidget *, const QString &, const BusinessProfile &, const Sale &)>;
 
+    // products: the list read again for the units an annulment puts back, when given.
     SalesHistoryScreen(Database &db, PeriodSalesList &sales, ReportPeriodState &period,
-                       PermissionTest hasPermission, QWidget *parent = nullptr);
+                       PermissionTest hasPermission, LiveProducts *products = nullptr,
+                       QWidget *parent = nullptr);
     ~SalesHistoryScreen() override;
 
     // Installed by the receipt dialogs; the WhatsApp action is not offered without it.
@@ -44,6 +49,11 @@ public:
     void setQuery(const QString &text);
     // Runs a card's action by its key.
     void handleHistoryAction(const QString &key, const Sale &sale);
+    // The receipt dialog of the sale, with the exchange and the annulment when the user holds
+    // "pos.refund" and the sale is neither a credit note nor returned.
+    void openHistoryReceipt(const Sale &sale);
+    // The annulment of the sale with its questions; completes when it is over.
+    QCoro::Task<> annulFromHistory(Sale sale);
     void pickHistoryPeriod();
     // What the screen shows now, in list order.
     QList<Sale> shownSales() const;
@@ -57,7 +67,6 @@ private:
     void refilter();
     void showChips();
     void showPeriod();
-    void annulFromHistory(const Sale &sale);
     void openExchange(const Sale &sale);
     BusinessProfile settings() const;
 
@@ -65,6 +74,7 @@ private:
     PeriodSalesList &m_sales;
     ReportPeriodState &m_period;
     PermissionTest m_hasPermission;
+    LiveProducts *m_products;
     QString m_filter;
     QString m_query;
     QStringList m_searchTexts; // per loaded sale, in list order

@@ -7,10 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QString &cancelLabel,
-                             const QString &confirmLabel, std::optional<IconKind> titleIcon, IconTone titleTone)
+                             const QString &confirmLabel, std::optional<IconKind> titleIcon,
+                             IconTone titleTone)
     : QDialog(parent),
       m_body(new QVBoxLayout),
+      m_buttons(new QHBoxLayout),
       m_cancel(new QPushButton(cancelLabel, this)),
       m_confirm(new QPushButton(confirmLabel, this))
 {
@@ -33,17 +37,16 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QStrin
     m_body->setSpacing(12);
     layout->addLayout(m_body);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
+    m_buttons->addStretch();
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setProperty("variant", QStringLiteral("text"));
     m_confirm->setObjectName(QStringLiteral("confirmButton"));
     m_confirm->setProperty("variant", QStringLiteral("filled"));
     m_confirm->setDefault(true);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_confirm);
+    m_buttons->addWidget(m_cancel);
+    m_buttons->addWidget(m_confirm);
     layout->addSpacing(4);
-    layout->addLayout(buttons);
+    layout->addLayout(m_buttons);
 
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_confirm, &QPushButton::clicked, this, &QDialog::accept);
@@ -67,4 +70,27 @@ void ConfirmDialog::addBodyWidget(QWidget *widget)
 void ConfirmDialog::setBodySpacing(int spacing)
 {
     m_body->setSpacing(spacing);
+}
+
+QPushButton *ConfirmDialog::addMiddleButton(const QString &text, const QString &objectName)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(objectName);
+    m_buttons->insertWidget(m_buttons->indexOf(m_confirm), button);
+    return button;
+}
+
+void ConfirmDialog::showEvent(QShowEvent *event)
+{
+    int needed = 0;
+    for (int i = 0; i < m_buttons->count(); ++i)
+        if (QWidget *button = m_buttons->itemAt(i)->widget(); button && !button->isHidden())
+            needed += button->sizeHint().width() + m_buttons->spacing();
+    const int room = contentsRect().width() - layout()->contentsMargins().left()
+                     - layout()->contentsMargins().right();
+    m_buttons->setDirection(needed > room ? QBoxLayout::BottomToTop : QBoxLayout::LeftToRight);
+    // Wrapped paragraphs take the lines they need at the dialog's width.
+    if (layout()->hasHeightForWidth())
+        resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
+    QDialog::showEvent(event);
 }

@@ -16,6 +16,12 @@ QSize ToggleSwitch::sizeHint() const
     return {46, 28};
 }
 
+void ToggleSwitch::setActiveColor(const QColor &color)
+{
+    m_activeColor = color;
+    update();
+}
+
 void ToggleSwitch::paintEvent(QPaintEvent *)
 {
     const Theme &theme = appliedTheme();
@@ -23,8 +29,11 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF track(2, 4, width() - 4, height() - 8);
     const bool on = isChecked();
-    QColor fill = on ? theme.primary : withOpacity(theme.onSurface, 0.12);
-    QColor thumb = on ? theme.onPrimary : theme.mutedText;
+    QColor fill = !on                       ? withOpacity(theme.onSurface, 0.12)
+                  : m_activeColor.isValid() ? m_activeColor
+                                            : theme.primary;
+    QColor thumb = on ? (m_activeColor.isValid() ? QColor(Qt::white) : theme.onPrimary)
+                      : theme.mutedText;
     if (!isEnabled()) {
         fill = withOpacity(fill, 0.4);
         thumb = withOpacity(thumb, 0.5);

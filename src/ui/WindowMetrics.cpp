@@ -1,7 +1,9 @@
 #include "WindowMetrics.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -50,4 +52,16 @@ QSize windowSizeOf(const QWidget *widget)
         return widget->window()->size();
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry().size() : QSize();
+}
+
+void fitScrollToContent(QScrollArea *scroll, int least, int most)
+{
+    QWidget *content = scroll->widget();
+    if (!content || !content->layout())
+        return;
+    const int width = scroll->width() - 2 * scroll->frameWidth();
+    const int height = content->layout()->totalHeightForWidth(width);
+    scroll->setMinimumHeight(std::clamp(height < 0 ? content->sizeHint().height() : height, least,
+                                        std::max(least, most)));
+    scroll->window()->adjustSize();
 }

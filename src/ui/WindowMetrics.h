@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+class QScrollArea;
 class QWidget;
 
 // Sizes that follow the application window (not the screen), read at the moment of the call.
@@ -19,3 +20,7 @@ bool isCompactWindow(const QWidget *widget);
 // The size of the window that holds the widget; for no widget (a dialog without a parent),
 // the primary screen's available size.
 QSize windowSizeOf(const QWidget *widget);
+
+// Gives the scroll area the height of its content laid out at the area's width, between
+// least and most, and lets its window take the new size.
+void fitScrollToContent(QScrollArea *scroll, int least, int most);

@@ -4,6 +4,7 @@
 #include "support/FakeArcaPki.h"
 #include "support/TempHome.h"
 
+#include "data/BusinessProfile.h"
 #include "fiscal/ArcaClient.h"
 #include "fiscal/ArcaFailure.h"
 #include "fiscal/ArcaSettings.h"
@@ -79,3 +80,26 @@ private:
     ArcaSettings m_settings;
     std::unique_ptr<TicketStore> m_store;
 };
+
+// The settings the readiness check reads: ARCA on, the test certificate and key, point of
+// sale 3, testing.
+inline BusinessProfile readinessSettings()
+{
+    BusinessProfile profile = initBusinessProfile();
+    profile.businessName = QStringLiteral("Mi Negocio");
+    profile.taxId = QStringLiteral("20-12345678-6");
+    profile.enableArcaBilling = true;
+    profile.pointOfSale = 3;
+    profile.certificatePath = ArcaTestFixture::pki().certificate();
+    profile.privateKeyPath = ArcaTestFixture::pki().privateKey();
+    return profile;
+}
+
+// A point of sale as the fake ARCA lists it.
+inline FakePointOfSale fakePoint(int number, bool blocked = false)
+{
+    FakePointOfSale p;
+    p.number = number;
+    p.blocked = blocked;
+    return p;
+}

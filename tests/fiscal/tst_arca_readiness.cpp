@@ -8,30 +8,10 @@
 
 namespace {
 
-BusinessProfile settings()
-{
-    BusinessProfile profile = initBusinessProfile();
-    profile.businessName = QStringLiteral("Mi Negocio");
-    profile.taxId = QStringLiteral("20-12345678-6");
-    profile.enableArcaBilling = true;
-    profile.pointOfSale = 3;
-    profile.certificatePath = ArcaTestFixture::pki().certificate();
-    profile.privateKeyPath = ArcaTestFixture::pki().privateKey();
-    return profile;
-}
-
 ArcaCheckReport check(const BusinessProfile &profile)
 {
     ArcaClient client;
     return QCoro::waitFor(runArcaChecks(client, profile));
-}
-
-FakePointOfSale fakePoint(int number, bool blocked = false)
-{
-    FakePointOfSale p;
-    p.number = number;
-    p.blocked = blocked;
-    return p;
 }
 
 } // namespace
@@ -55,7 +35,7 @@ private Q_SLOTS:
 
 void ArcaReadinessTest::switchedOffIsSkipped()
 {
-    BusinessProfile profile = settings();
+    BusinessProfile profile = readinessSettings();
     profile.enableArcaBilling = false;
     const ArcaCheckReport report = check(profile);
     QCOMPARE(report.results.size(), 1);
@@ -79,7 +59,7 @@ void ArcaReadinessTest::missingFiles()
     QFETCH(bool, key);
     QFETCH(QString, detail);
     ArcaTestFixture fixture;
-    BusinessProfile profile = settings();
+    BusinessProfile profile = readinessSettings();
     if (!certificate)
         profile.certificatePath.reset();
     if (!key)
@@ -96,7 +76,7 @@ void ArcaReadinessTest::failedLoginEndsTheCheck()
                                                   QStringLiteral("Certificado no emitido por AC de confianza")));
     fixture.arca().scriptWsaa(FakeArca::wsaaFault(QStringLiteral("ns1:cms.cert.untrusted"),
                                                   QStringLiteral("Certificado no emitido por AC de confianza")));
-    const ArcaCheckReport report = check(settings());
+    const ArcaCheckReport report = check(readinessSettings());
     QCOMPARE(report.results.size(), 2);
     const ArcaCheckResult login = report.results[1];
     QCOMPARE(login.status, ArcaCheckStatus::Fail);
@@ -137,7 +117,7 @@ void ArcaReadinessTest::pointOfSale()
     QFETCH(QString, fix);
     ArcaTestFixture fixture;
     fixture.arca().setPointsOfSale(points);
-    const ArcaCheckReport report = check(settings());
+    const ArcaCheckReport report = check(readinessSettings());
     QCOMPARE(report.results.size(), 4);
     const ArcaCheckResult row = report.results[2];
     QCOMPARE(row.title, QStringLiteral("Punto de venta 3 habilitado"));
@@ -162,7 +142,7 @@ void ArcaReadinessTest::numberingReadsTheBusinessOwnType()
     ArcaTestFixture fixture;
     fixture.arca().setPointsOfSale({fakePoint(3)});
     fixture.arca().setLastNumber(3, receiptType, 41);
-    BusinessProfile profile = settings();
+    BusinessProfile profile = readinessSettings();
     profile.vatCondition = condition;
     const ArcaCheckReport report = check(profile);
     QCOMPARE(report.results[3].detail, QStringLiteral("Próximo comprobante disponible: 00000042."));

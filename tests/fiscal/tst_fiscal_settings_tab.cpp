@@ -7,11 +7,43 @@
 #include "fiscal/ArcaCheckDialog.h"
 #include "fiscal/FiscalSettingsTab.h"
 
+#include "shell/SettingsAssist.h"
 #include "ui/SnackBar.h"
+#include "ui/ThemeStyle.h"
+#include "ui/ToggleSwitch.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+// Records the guided tours the screens schedule.
+class RecordingAssist final : public SettingsAssist
+{
+public:
+    QCoro::Task<std::optional<QString>> fetchChatConfigKey() override { co_return std::nullopt; }
+    QCoro::Task<bool> pushGeminiKeyToStore() override { co_return false; }
+    bool isGuideModeEnabled() override { return true; }
+    void scheduleScreenGuide(QWidget *screen, const QString &screenKey,
+                             const QStringList &highlightKeys) override
+    {
+        if (screenKey == QLatin1String("arca"))
+            arca.append({screen, highlightKeys});
+    }
+
+    QList<std::pair<QWidget *, QStringList>> arca;
+};
+
+// The colour in the middle of the switch's track, beside its thumb.
+QColor trackColour(ToggleSwitch *toggle)
+{
+    const QImage image = toggle->grab().toImage();
+    const int x = toggle->isChecked() ? image.width() / 4 : image.width() * 3 / 4;
+    return image.pixelColor(x, image.height() / 2);
+}
+
+} // namespace
 
 class TestFiscalSettingsTab : public QObject
 {
@@ -106,6 +138,71 @@ private Q_SLOTS:
         verify->click();
         QVERIFY(!screen->findChild<ArcaCheckDialog *>());
         QVERIFY(currentSnackBar(screen.get())->text().startsWith(QStringLiteral("No se pudo guardar la configuración: ")));
+    }
+
+    void productionSwitchIsRedWhenOn()
+    {
+        const auto screen = m_s->open();
+        showFiscalTab(*screen);
+        auto *production = SettingsScreenFixture::child<ToggleSwitch>(
+            screen.get(), QStringLiteral("productionSwitch"));
+        auto *arca = SettingsScreenFixture::child<ToggleSwitch>(
+            screen.get(), QStringLiteral("arcaBillingSwitch"));
+        QTest::mouseClick(production, Qt::LeftButton);
+        QTest::mouseClick(arca, Qt::LeftButton);
+        QVERIFY(production->isChecked() && arca->isChecked());
+        QCOMPARE(trackColour(production), QColor(0xD3, 0x2F, 0x2F));
+        QCOMPARE(trackColour(arca), appliedTheme().primary);
+        QTest::mouseClick(production, Qt::LeftButton);
+        QVERIFY(trackColour(production) != QColor(0xD3, 0x2F, 0x2F));
+    }
+
+    // A narrow screen keeps every control within its width, a long certificate name included.
+    void narrowScreenKeepsTheControlsInSight()
+    {
+        m_s->storeRecord([](BusinessProfile &r) {
+            r.certificatePath = QStringLiteral(
+                "/home/u/Documents/arca_certs/certificado_20123456786_produccion_largo.crt");
+        });
+        const auto screen = m_s->open(QSize(420, 900));
+        showFiscalTab(*screen);
+        for (const QString &name :
+             {QStringLiteral("productionSwitch"), QStringLiteral("arcaBillingSwitch"),
+              QStringLiteral("arcaWizardButton"), QStringLiteral("certificateRowBrowse")}) {
+            auto *control = SettingsScreenFixture::child<QWidget>(screen.get(), name);
+            QVERIFY2(control->mapTo(screen.get(), QPoint(control->width(), 0)).x()
+                         <= screen->width(),
+                     qPrintable(name));
+        }
+    }
+
+    // The tour of "arca" is scheduled once per opening of the screen, over its three targets.
+    void arcaTourOncePerOpening()
+    {
+        RecordingAssist assist;
+        SettingsAssist::setInstance(&assist);
+        for (int opening = 1; opening <= 2; ++opening) {
+            const auto screen = m_s->open();
+            showFiscalTab(*screen);
+            screen->tabBar()->setCurrentIndex(0);
+            QCoreApplication::processEvents();
+            showFiscalTab(*screen);
+            type(*screen, QStringLiteral("taxIdField"), QStringLiteral("20123456786"));
+            QCOMPARE(assist.arca.size(), opening);
+            QCOMPARE(assist.arca.last().first, screen.get());
+            QStringList targets;
+            for (const QString &key : assist.arca.last().second) {
+                QWidget *target = nullptr;
+                for (QWidget *widget : screen->findChildren<QWidget *>())
+                    if (widget->property("guideKey").toString() == key && widget->isVisible())
+                        target = widget;
+                targets.append(target ? target->objectName() : QString());
+            }
+            QCOMPARE(targets, (QStringList{QStringLiteral("arcaBillingSwitch"),
+                                           QStringLiteral("arcaWizardButton"),
+                                           QStringLiteral("productionSwitch")}));
+        }
+        SettingsAssist::setInstance(nullptr);
     }
 
     void wizardGetsTheTabsValues()

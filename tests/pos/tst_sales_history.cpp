@@ -9,6 +9,7 @@
 
 #include "app/CurrentUserState.h"
 #include "app/ShellState.h"
+#include "fiscal/FiscalErrorDialog.h"
 #include "reports/ReportPeriodState.h"
 
 #include "support/FixedClock.h"
@@ -261,22 +262,36 @@ void SalesHistoryTest::internalAnnulmentListsOriginalBesideItsNote()
     PeriodSalesList sales(f.db(), period, nobody);
     SalesHistoryScreen screen(f.db(), sales, period,
                               [&f](const QString &key) { return f.granted().contains(key); });
-    QTimer::singleShot(0, [] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog && dialog->objectName() == QStringLiteral("annulInternalDialog"));
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("confirmButton")),
-                          Qt::LeftButton);
-    });
+    const auto confirmNextAnnulment = [] {
+        QTimer::singleShot(0, [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog && dialog->objectName() == QStringLiteral("annulInternalDialog"));
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("confirmButton")),
+                              Qt::LeftButton);
+        });
+    };
+    confirmNextAnnulment();
     screen.handleHistoryAction(QStringLiteral("anular"), sale);
-    QCoreApplication::processEvents();
-    SalesService::setInstance(nullptr);
-    QCOMPARE(screen.shownSales().size(), 2);
+    QTRY_COMPARE(screen.shownSales().size(), 2);
     const Sale &original = screen.shownSales().at(0).isCreditNote() ? screen.shownSales().at(1)
                                                                     : screen.shownSales().at(0);
     QCOMPARE(original.id, sale.id);
     QCOMPARE(original.total, sale.total);
     QVERIFY(
         !keysOf(historyActions(original, true, true, false)).contains(QStringLiteral("anular")));
+    QCOMPARE(f.stored(mate).stock, 10.0);
+
+    // A card that still shows the sale as it was cannot annul it again.
+    confirmNextAnnulment();
+    QCoro::waitFor(screen.annulFromHistory(sale));
+    SalesService::setInstance(nullptr);
+    auto *error = screen.findChild<FiscalErrorDialog *>();
+    QVERIFY(error);
+    QCOMPARE(error->windowTitle(), QStringLiteral("Error al Anular"));
+    QCOMPARE(error->report().message,
+             QStringLiteral("Esta operación ya corresponde a una anulación previa."));
+    error->reject();
+    QCOMPARE(f.all<Sale>().size(), 2);
     QCOMPARE(f.stored(mate).stock, 10.0);
 }
 

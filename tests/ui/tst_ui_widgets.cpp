@@ -1,12 +1,15 @@
 // The styled text field, the screen guide button and the snack bar.
+#include "ui/ConfirmDialog.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/ScreenGuides.h"
 #include "ui/SnackBar.h"
 #include "ui/StyledTextField.h"
+#include "ui/WrappingButton.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -141,6 +144,49 @@ private Q_SLOTS:
         QCOMPARE(second->kind(), SnackKind::Error);
         QVERIFY(second->geometry().bottom() < window.height());
         QTRY_COMPARE(currentSnackBar(&window), nullptr);
+    }
+
+    // Three answers in a narrow window are stacked, each as wide as its text, and a long
+    // paragraph gets all its lines; a wide window keeps them in one row.
+    void confirmAnswersFitTheWindow_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("stacked");
+        QTest::newRow("narrow") << 360 << true;
+        QTest::newRow("wide") << 1200 << false;
+    }
+    void confirmAnswersFitTheWindow()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, stacked);
+        QWidget window;
+        window.resize(windowWidth, 700);
+        window.show();
+        ConfirmDialog dialog(&window, QStringLiteral("Anular"), QStringLiteral("Cancelar"),
+                             QStringLiteral("Nota de Crédito AFIP"));
+        dialog.setFixedWidth(windowWidth > 600 ? 540 : 328);
+        QPushButton *middle = dialog.addMiddleButton(QStringLiteral("Anulación Interna"),
+                                                     QStringLiteral("middle"));
+        dialog.addText(
+            QString(QStringLiteral("Una explicación larga que ocupa varias líneas. ")).repeated(6));
+        dialog.show();
+        QCoreApplication::processEvents();
+        const QList<QPushButton *> answers{dialog.cancelButton(), middle, dialog.confirmButton()};
+        for (QPushButton *answer : answers)
+            QVERIFY2(answer->width() >= answer->sizeHint().width(), qPrintable(answer->text()));
+        QCOMPARE(middle->y() != dialog.confirmButton()->y(), stacked);
+        auto *paragraph = dialog.findChildren<QLabel *>().last();
+        QVERIFY(paragraph->height() >= paragraph->heightForWidth(paragraph->width()));
+    }
+
+    void wrappingButtonTakesMoreLinesWhenNarrow()
+    {
+        WrappingButton button(QStringLiteral("Generar Clave Privada y Pedido CSR (1 Clic)"),
+                              nullptr);
+        const QSize oneLine = button.sizeHint();
+        QVERIFY(button.minimumSizeHint().width() < oneLine.width() / 2);
+        QCOMPARE(button.heightForWidth(oneLine.width()), oneLine.height());
+        QVERIFY(button.heightForWidth(oneLine.width() / 2) > oneLine.height());
     }
 };
 
