@@ -12,6 +12,8 @@ packages=(
     qcoro-qt6-dev qt6-httpserver-dev qt6-pdf-dev
     # barcodes and QR codes on documents; a QR decoder for the document tests; PDF to PNG
     libzint-dev libzxing-dev poppler-utils
+    # the invoice reader's photo of an invoice (camera capture)
+    qt6-multimedia-dev
     # the invoice reader's OCR program reads images with tesseract (Spanish data)
     tesseract-ocr tesseract-ocr-spa
     # WSAA signatures, keys and certificate requests

@@ -15,3 +15,8 @@ QStringList parseAiKeys(const std::optional<QString> &setting);
 
 // The first of parseAiKeys, none when the setting holds no Gemini key.
 std::optional<QString> firstGeminiKey(const std::optional<QString> &setting);
+
+// The setting with its first Gemini entry replaced by `key` (trimmed), or removed when `key`
+// is empty; without a Gemini entry the key is added as the first line. Other entries stay as
+// written. None when nothing is left.
+std::optional<QString> replaceFirstGeminiKey(const std::optional<QString> &setting, const QString &key);

@@ -9,6 +9,8 @@ class AiKeysTest : public QObject
 private Q_SLOTS:
     void picksGeminiKeys_data();
     void picksGeminiKeys();
+    void replacesOnlyTheGeminiEntry_data();
+    void replacesOnlyTheGeminiEntry();
 };
 
 void AiKeysTest::picksGeminiKeys_data()
@@ -42,6 +44,28 @@ void AiKeysTest::picksGeminiKeys()
     QCOMPARE(first.has_value(), !keys.isEmpty());
     if (first)
         QCOMPARE(*first, keys.first());
+}
+
+void AiKeysTest::replacesOnlyTheGeminiEntry_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("result"); // "<none>": no setting left
+
+    QTest::newRow("beside a Groq line") << "gsk_abc\nAIzaOld\nAIzaBackup" << " AIzaNew " << "gsk_abc\nAIzaNew\nAIzaBackup";
+    QTest::newRow("labelled entry replaced whole") << "gemini: AIzaOld | nota;gsk_x" << "AIzaNew" << "AIzaNew;gsk_x";
+    QTest::newRow("no Gemini entry: added first") << "gsk_abc" << "AIzaNew" << "AIzaNew\ngsk_abc";
+    QTest::newRow("nothing stored") << "" << "AIzaNew" << "AIzaNew";
+    QTest::newRow("emptied: only it removed") << "gsk_abc\nAIzaOld\nAIzaBackup" << "" << "gsk_abc\nAIzaBackup";
+    QTest::newRow("emptied: nothing left") << "AIzaOld" << "  " << "<none>";
+}
+
+void AiKeysTest::replacesOnlyTheGeminiEntry()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, key);
+    QFETCH(QString, result);
+    QCOMPARE(replaceFirstGeminiKey(setting, key).value_or(QStringLiteral("<none>")), result);
 }
 
 QTEST_APPLESS_MAIN(AiKeysTest)
