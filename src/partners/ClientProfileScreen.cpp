@@ -137,6 +137,7 @@ void ClientProfileScreen::rebuild()
         m_panel = scroll;
     }
     m_panelHost->layout()->addWidget(m_panel);
+    m_panel->show();
     m_payments->reload();
 }
 
