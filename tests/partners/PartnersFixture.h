@@ -11,6 +11,8 @@
 #include "pos/AllClients.h"
 #include "treasury/TreasuryState.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QUuid>
@@ -91,6 +93,16 @@ public:
         return store(c);
     }
     Client stored(qint64 id) { return *clientCollection(db()).get(id); }
+
+    // Deletes the windows a test left open (a window's own child windows go with it).
+    static void deleteWindows()
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            windows.append(window);
+        for (const QPointer<QWidget> &window : windows)
+            delete window.data();
+    }
 
 private:
     ShellStateFixture m_shell;

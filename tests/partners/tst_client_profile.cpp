@@ -24,8 +24,7 @@ private Q_SLOTS:
     void init() { m_f = std::make_unique<PartnersFixture>(); }
     void cleanup()
     {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            delete window;
+        PartnersFixture::deleteWindows();
         m_f.reset();
     }
 

@@ -28,8 +28,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_screen.reset();
-        for (QWidget *window : QApplication::topLevelWidgets())
-            delete window;
+        PartnersFixture::deleteWindows();
         m_f.reset();
     }
 
