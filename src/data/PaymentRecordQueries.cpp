@@ -21,6 +21,18 @@ Query<PaymentRecord> filterPaymentRecordsAfter(Query<PaymentRecord> query, DateT
     return query;
 }
 
+Query<PaymentRecord> filterPaymentRecordsByClient(Query<PaymentRecord> query, qint64 clientId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("clientId"), clientId));
+    return query;
+}
+
+Query<PaymentRecord> sortPaymentRecordsByDateDesc(Query<PaymentRecord> query)
+{
+    query.orderBy(QStringLiteral("date"), SortDirection::Descending);
+    return query;
+}
+
 Query<PaymentRecord> onlyPaymentRecordAmounts(Query<PaymentRecord> query)
 {
     query.onlyProperties({QStringLiteral("amount"), QStringLiteral("isDeleted")});

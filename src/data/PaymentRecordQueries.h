@@ -10,5 +10,8 @@ Query<PaymentRecord> filterPaymentRecordsNotDeleted(Query<PaymentRecord> query);
 Query<PaymentRecord> filterPaymentRecordsNotSynced(Query<PaymentRecord> query);
 // date on or after the time.
 Query<PaymentRecord> filterPaymentRecordsAfter(Query<PaymentRecord> query, DateTime time);
+// clientId equals the id.
+Query<PaymentRecord> filterPaymentRecordsByClient(Query<PaymentRecord> query, qint64 clientId);
+Query<PaymentRecord> sortPaymentRecordsByDateDesc(Query<PaymentRecord> query);
 // Reads only amount and isDeleted.
 Query<PaymentRecord> onlyPaymentRecordAmounts(Query<PaymentRecord> query);

@@ -51,6 +51,12 @@ Query<Sale> sortSalesByDateDesc(Query<Sale> query)
     return query;
 }
 
+Query<Sale> filterSalesByClient(Query<Sale> query, qint64 clientId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("clientId"), clientId));
+    return query;
+}
+
 Query<Sale> onlySaleTotalsProperties(Query<Sale> query)
 {
     query.onlyProperties({QStringLiteral("appliedVouchersAmount"), QStringLiteral("date"),

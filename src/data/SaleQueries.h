@@ -16,6 +16,8 @@ Query<Sale> filterSalesBefore(Query<Sale> query, DateTime time);
 Query<Sale> filterSalesBetween(Query<Sale> query, DateTime lower, DateTime upper);
 Query<Sale> sortSalesByDateAsc(Query<Sale> query);
 Query<Sale> sortSalesByDateDesc(Query<Sale> query);
+// clientId equals the id.
+Query<Sale> filterSalesByClient(Query<Sale> query, qint64 clientId);
 // Reads only what the shift totals add up: date, total, appliedVouchersAmount,
 // paymentMethod, isCashOnDelivery, shippingStatus and isDeleted.
 Query<Sale> onlySaleTotalsProperties(Query<Sale> query);

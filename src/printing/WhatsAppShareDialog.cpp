@@ -6,9 +6,8 @@
 #include "ui/Clipboard.h"
 #include "ui/FlowLayout.h"
 #include "ui/Icons.h"
-#include "ui/LinkOpener.h"
 #include "ui/SnackBar.h"
-#include "ui/WhatsAppLink.h"
+#include "ui/WhatsAppChat.h"
 #include "ui/WindowMetrics.h"
 
 #include <QHBoxLayout>
@@ -149,20 +148,10 @@ QString WhatsAppShareDialog::message() const
 
 void WhatsAppShareDialog::openWhatsApp()
 {
+    const QString number = phone();
     const QString text = message();
-    const bool opened = LinkOpener::instance().open(whatsAppLink(phone(), text));
-    if (!opened)
-        Clipboard::instance().setText(text);
     accept();
-    if (!m_screen)
-        return;
-    if (opened)
-        showSnackBar(m_screen, QStringLiteral("Abriendo WhatsApp..."), SnackKind::Success);
-    else
-        showSnackBar(
-            m_screen,
-            QStringLiteral("No se pudo abrir WhatsApp: el mensaje quedó copiado al portapapeles."),
-            SnackKind::Warning);
+    openWhatsAppChat(m_screen, number, text);
 }
 
 void WhatsAppShareDialog::copyText()

@@ -1,6 +1,7 @@
 #include "ModuleRegistration.h"
 
 #include "fiscal/FiscalSettingsTab.h"
+#include "partners/ClientsModule.h"
 #include "pos/FiscalErrorHook.h"
 #include "pos/NewProductHook.h"
 #include "pos/PosModule.h"
@@ -28,6 +29,7 @@ void registerModules()
     registerFiscalErrorHook();
     registerFinanceHubPage();
     registerFinanceHubTab(FinanceHubTab::SalesHistory, createSalesHistoryScreen);
+    registerClientsModule();
     // The modules not built yet show a titled page.
     registerTitledPages();
 }

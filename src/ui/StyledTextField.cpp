@@ -90,7 +90,7 @@ std::optional<QString> StyledTextField::validate()
 {
     std::optional<QString> message;
     if (m_options.required && m_edit->text().trimmed().isEmpty())
-        message = QStringLiteral("Campo requerido");
+        message = m_options.requiredMessage;
     m_message->setText(message.value_or(QString()));
     m_message->setVisible(message.has_value());
     return message;

@@ -49,6 +49,7 @@ private Q_SLOTS:
         QVERIFY(hooks.createDrawerBadge);
         QVERIFY(hooks.openCash);
         QVERIFY(hooks.openNewProduct);
+        QVERIFY(hooks.openNewClient);
         QVERIFY(hooks.showFiscalError);
         QSignalSpy reports(&SalesChanges::instance(), &SalesChanges::changed);
         Q_EMIT SalesService::instance().salesChanged({1});

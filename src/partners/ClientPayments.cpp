@@ -1,0 +1,149 @@
+#include "ClientPayments.h"
+
+#include "PartnersState.h"
+
+#include "app/TextFormat.h"
+#include "data/MessageError.h"
+#include "data/Money.h"
+#include "pos/AllClients.h"
+#include "treasury/TreasuryAmounts.h"
+#include "treasury/TreasuryState.h"
+#include "ui/ModalDialog.h"
+#include "ui/SnackBar.h"
+#include "ui/WhatsAppChat.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString paymentReceiptMessage(const Client &client, const PaymentRecord &payment,
+                              const QString &businessName)
+{
+    return QStringList{
+        QStringLiteral("Hola *") + client.name + QStringLiteral("* 👋"),
+        QString(),
+        QStringLiteral("Confirmamos la recepción de tu pago:"),
+        QStringLiteral("💰 *Monto abonado:* ") + moneyText(payment.amount),
+        QStringLiteral("📅 *Fecha:* ") + dateTimeText(payment.date),
+        QStringLiteral("📊 *Saldo actual:* ") + moneyText(client.balance),
+        QString(),
+        QStringLiteral("¡Muchas gracias por tu pago! 🤝"),
+        QStringLiteral("*") + businessName + QStringLiteral("*"),
+    }
+        .join(QLatin1Char('\n'));
+}
+
+void sendPaymentReceiptWhatsApp(QWidget *screen, const Client &client, const PaymentRecord &payment,
+                                const QString &businessName)
+{
+    openWhatsAppChat(screen, client.phone.value_or(QString()),
+                     paymentReceiptMessage(client, payment, businessName));
+}
+
+PayDebtDialog::PayDebtDialog(PartnersState &state, const Client &client, QWidget *parent)
+    : QDialog(parent),
+      m_state(state),
+      m_client(client),
+      m_amount(new QLineEdit(this)),
+      m_refusal(new QLabel(this))
+{
+    setObjectName(QStringLiteral("payDebtDialog"));
+    setWindowTitle(QStringLiteral("Saldar Deuda"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(12);
+    auto *title = new QLabel(QStringLiteral("Saldar Deuda"), this);
+    title->setProperty("textRole", QStringLiteral("title"));
+    layout->addWidget(title);
+    auto *debt = new QLabel(QStringLiteral("Deuda actual: ") + moneyText(client.balance), this);
+    debt->setObjectName(QStringLiteral("currentDebt"));
+    layout->addWidget(debt);
+    auto *label = new QLabel(QStringLiteral("Monto a pagar"), this);
+    label->setProperty("textRole", QStringLiteral("muted"));
+    layout->addWidget(label);
+    m_amount->setObjectName(QStringLiteral("paymentAmount"));
+    m_amount->setPlaceholderText(QStringLiteral("$ "));
+    m_amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_amount->setMinimumHeight(40);
+    m_amount->setMinimumWidth(280);
+    auto *prefix = new QLabel(QStringLiteral("$ "), m_amount);
+    prefix->setProperty("textRole", QStringLiteral("muted"));
+    m_amount->setTextMargins(prefix->sizeHint().width() + 8, 0, 0, 0);
+    prefix->move(8, 0);
+    prefix->setFixedHeight(40);
+    layout->addWidget(m_amount);
+    m_refusal->setObjectName(QStringLiteral("paymentRefusal"));
+    m_refusal->setProperty("textRole", QStringLiteral("error"));
+    m_refusal->setTextFormat(Qt::PlainText);
+    m_refusal->setWordWrap(true);
+    m_refusal->hide();
+    layout->addWidget(m_refusal);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *cancel = buttons->addButton(QStringLiteral("Cancelar"),
+                                             QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelPayment"));
+    cancel->setProperty("variant", QStringLiteral("text"));
+    m_submit = buttons->addButton(QStringLiteral("Registrar Pago"), QDialogButtonBox::AcceptRole);
+    m_submit->setObjectName(QStringLiteral("registerPayment"));
+    m_submit->setProperty("variant", QStringLiteral("filled"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_submit, &QPushButton::clicked, this, &PayDebtDialog::submitDebtPayment);
+    connect(m_amount, &QLineEdit::returnPressed, this, &PayDebtDialog::submitDebtPayment);
+    connect(m_amount, &QLineEdit::textEdited, m_refusal, &QWidget::hide);
+    layout->addWidget(buttons);
+}
+
+QString PayDebtDialog::refusal() const
+{
+    return m_refusal->isHidden() ? QString() : m_refusal->text();
+}
+
+void PayDebtDialog::refuse(const QString &text)
+{
+    m_refusal->setText(text);
+    m_refusal->show();
+}
+
+void PayDebtDialog::submitDebtPayment()
+{
+    if (!m_submit->isEnabled())
+        return;
+    const std::optional<double> amount = readPositiveAmount(m_amount->text());
+    if (!amount) {
+        refuse(kInvalidAmountMessage);
+        return;
+    }
+    m_submit->setEnabled(false);
+    try {
+        if (!m_state.clients().registerClientPayment(m_client.id, *amount)) {
+            m_submit->setEnabled(true);
+            refuse(QStringLiteral("El cliente ya no existe."));
+            return;
+        }
+    } catch (const MessageError &error) {
+        m_submit->setEnabled(true);
+        refuse(error.message());
+        return;
+    }
+    m_submit->setEnabled(true);
+    m_paid = amount;
+    accept();
+}
+
+bool showPayDebtDialog(QWidget *screen, PartnersState &state, Client &client)
+{
+    ModalDialog<PayDebtDialog> dialog(state, client, screen);
+    if (!dialog.exec())
+        return false;
+    const double paid = *dialog->paid();
+    // The repository refuses more than is owed, so nothing is lost to the floor at 0.
+    client.balance = std::max(0.0, roundHalfAwayFromZero(client.balance - paid));
+    state.clientList().invalidate();
+    state.clientPayments(client.id).invalidate();
+    refreshCashViews(state.treasury());
+    showSnackBar(screen, QStringLiteral("Pago registrado correctamente"), SnackKind::Success);
+    return true;
+}
