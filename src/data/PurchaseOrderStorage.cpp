@@ -10,6 +10,7 @@ const EmbeddedDescription<PurchaseItem> &embeddedDescription<PurchaseItem>()
         field("productName", &R::productName),
         field("quantity", &R::quantity),
         field("subtotal", &R::subtotal),
+        field("variantSku", &R::variantSku),
     });
     return description;
 }
