@@ -45,6 +45,12 @@ Query<Product> filterProductsByAttribute(Query<Product> query, const QString &at
     return query;
 }
 
+Query<Product> filterProductsBySupplierName(Query<Product> query, const QString &supplierName)
+{
+    query.where(QueryCondition::equal(QStringLiteral("supplierName"), supplierName));
+    return query;
+}
+
 Query<Product> filterProductsByBarcode(Query<Product> query, const QString &barcode)
 {
     query.where(QueryCondition::equal(QStringLiteral("barcode"), barcode));
