@@ -4,6 +4,7 @@
 #include "pos/FiscalErrorHook.h"
 #include "pos/NewProductHook.h"
 #include "pos/PosModule.h"
+#include "partners/SuppliersModule.h"
 #include "pos/PosModulePages.h"
 #include "printing/PrintSettingsTab.h"
 #include "shell/SettingsScreen.h"
@@ -28,6 +29,7 @@ void registerModules()
     registerFiscalErrorHook();
     registerFinanceHubPage();
     registerFinanceHubTab(FinanceHubTab::SalesHistory, createSalesHistoryScreen);
+    registerSuppliersModule();
     // The modules not built yet show a titled page.
     registerTitledPages();
 }
