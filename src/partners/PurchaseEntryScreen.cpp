@@ -258,6 +258,8 @@ void PurchaseEntryScreen::placePanes()
         }
         sides->addWidget(divider);
         sides->addWidget(m_detailPane, 1);
+        m_productPane->show();
+        m_detailPane->show();
         m_stack->setCurrentWidget(m_sideBySide);
     } else {
         m_tabs->addTab(m_productPane, themedIcon(IconKind::Search), QStringLiteral("Productos"));

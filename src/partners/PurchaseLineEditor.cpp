@@ -22,9 +22,9 @@ namespace {
 QLineEdit *numberField(QVBoxLayout *body, QWidget *parent, const QString &label, const QString &name,
                        const QString &text)
 {
-    auto *field = new StyledTextField({.label = label, .icon = IconKind::PriceTag,
-                                       .keyboard = StyledTextField::Keyboard::Number},
-                                      parent);
+    // Decimal numbers with a comma or a point: a text that is not one is refused at "Actualizar".
+    auto *field = new StyledTextField({.label = label, .icon = IconKind::PriceTag}, parent);
+    field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     field->lineEdit()->setObjectName(name);
     field->lineEdit()->setText(text);
     body->addWidget(field);
@@ -86,7 +86,7 @@ PurchaseLineEditor::PurchaseLineEditor(const PurchaseItem &line, const std::opti
     m_error->hide();
     body()->addWidget(m_error);
     connect(m_cost, &QLineEdit::textEdited, this, &PurchaseLineEditor::costEdited);
-    costEdited();
+    showCostChange();
 
     connect(addButton(QStringLiteral("Cancelar"), QStringLiteral("lineCancel"), QStringLiteral("text")),
             &QPushButton::clicked, this, &QDialog::reject);
@@ -95,6 +95,15 @@ PurchaseLineEditor::PurchaseLineEditor(const PurchaseItem &line, const std::opti
 }
 
 void PurchaseLineEditor::costEdited()
+{
+    showCostChange();
+    const double typed = parseTypedNumber(m_cost->text()).value_or(0);
+    // The product's present ratio of price to cost, carried over to the new cost.
+    if (typed > 0 && m_previousCost > 0)
+        m_price->setText(formatFixed(typed * (m_salePrice / m_previousCost)));
+}
+
+void PurchaseLineEditor::showCostChange()
 {
     if (m_previousCost <= 0)
         return;
@@ -109,9 +118,6 @@ void PurchaseLineEditor::costEdited()
                                     .arg(change > 0 ? cssColor(appliedTheme().error)
                                                     : QStringLiteral("#2E7D32")));
     }
-    // The product's present ratio of price to cost, carried over to the new cost.
-    if (typed > 0)
-        m_price->setText(formatFixed(typed * (m_salePrice / m_previousCost)));
 }
 
 bool PurchaseLineEditor::apply()

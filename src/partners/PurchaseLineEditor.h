@@ -34,6 +34,7 @@ public:
 
 private:
     void costEdited();
+    void showCostChange();
 
     PurchaseItem m_line;
     double m_previousCost = 0;

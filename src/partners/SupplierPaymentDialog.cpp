@@ -23,10 +23,10 @@ SupplierPaymentDialog::SupplierPaymentDialog(const Supplier &supplier, QWidget *
                                 QStringLiteral("paymentDebt"), this,
                                 QStringLiteral("color: #D32F2F; font-weight: bold;")));
     auto *amount = new StyledTextField({.label = QStringLiteral("Monto a pagar"),
-                                        .icon = IconKind::Wallet,
-                                        .keyboard = StyledTextField::Keyboard::Number},
+                                        .icon = IconKind::Wallet},
                                        this);
     m_amount = amount->lineEdit();
+    m_amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_amount->setObjectName(QStringLiteral("paymentAmount"));
     m_amount->setText(formatFixed(supplier.balance));
     body()->addWidget(amount);
