@@ -21,6 +21,7 @@ DuePurchasesDialog::DuePurchasesDialog(const QList<PurchaseOrder> &purchases, Da
     } else {
         auto *list = new QListWidget(this);
         list->setObjectName(QStringLiteral("duePurchasesList"));
+        list->setSpacing(6);
         for (const PurchaseOrder &order : purchases) {
             const bool overdue = order.dueDate && *order.dueDate < now;
             QString text = order.supplierName + QStringLiteral(" - Remito: ")

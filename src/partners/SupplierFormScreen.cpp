@@ -49,28 +49,28 @@ SupplierFormScreen::SupplierFormScreen(const std::optional<Supplier> &supplier, 
     setLayout(outer);
 
     const Supplier given = supplier.value_or(Supplier{});
-    const auto add = [&](const QString &label, const QString &name, const std::optional<QString> &text,
-                         bool required) {
-        QLineEdit *edit = addField(label, name, text, required);
+    const auto add = [&](const QString &label, const QString &name, IconKind icon,
+                         const std::optional<QString> &text, bool required) {
+        QLineEdit *edit = addField(label, name, icon, text, required);
         column->addWidget(edit->parentWidget());
         if (required)
             column->addWidget(m_required.value(edit));
         return edit;
     };
     m_name = add(QStringLiteral("Razón Social / Nombre"), QStringLiteral("supplierName"),
-                 given.name, true);
+                 IconKind::Storefront, given.name, true);
     m_document = add(QStringLiteral("CUIT / RUT / DNI"), QStringLiteral("supplierDocument"),
-                     given.documentNumber, true);
+                     IconKind::Badge, given.documentNumber, true);
     m_contact = add(QStringLiteral("Persona de Contacto"), QStringLiteral("supplierContact"),
-                    given.contactPerson, false);
-    m_phone = add(QStringLiteral("Teléfono"), QStringLiteral("supplierPhone"),
+                    IconKind::Person, given.contactPerson, false);
+    m_phone = add(QStringLiteral("Teléfono"), QStringLiteral("supplierPhone"), IconKind::ChatBubble,
                   given.phone, false);
     m_email = add(QStringLiteral("Correo Electrónico"), QStringLiteral("supplierEmail"),
-                  given.email, false);
+                  IconKind::Globe, given.email, false);
 
     auto *addressRow = new QHBoxLayout;
-    m_address = addField(QStringLiteral("Dirección (Autocompletado GPS)"), QStringLiteral("supplierAddress"),
-                         given.address, false);
+    m_address = addField(QStringLiteral("Dirección (Autocompletado GPS)"),
+                         QStringLiteral("supplierAddress"), IconKind::Pin, given.address, false);
     addressRow->addWidget(m_address->parentWidget(), 1);
     auto *map = new QToolButton(content);
     map->setObjectName(QStringLiteral("supplierMapButton"));
@@ -81,8 +81,8 @@ SupplierFormScreen::SupplierFormScreen(const std::optional<Supplier> &supplier, 
     connect(map, &QToolButton::clicked, this, &SupplierFormScreen::verifyAddressInMaps);
     addressRow->addWidget(map);
     column->addLayout(addressRow);
-    m_zone = add(QStringLiteral("Zona de Reparto/Visita (Opcional)"), QStringLiteral("supplierZone"),
-                 given.zone, false);
+    m_zone = add(QStringLiteral("Zona de Reparto/Visita (Opcional)"),
+                 QStringLiteral("supplierZone"), IconKind::Truck, given.zone, false);
 
     QFrame *aiBox = tintedBox(QStringLiteral("supplierAiBox"), appliedTheme().primary, content);
     auto *aiLayout = new QVBoxLayout(aiBox);
@@ -116,10 +116,10 @@ SupplierFormScreen::SupplierFormScreen(const std::optional<Supplier> &supplier, 
     resize(int(dialogWidth(parent, 560)), int(dialogHeight(parent, 0.85)));
 }
 
-QLineEdit *SupplierFormScreen::addField(const QString &label, const QString &name,
+QLineEdit *SupplierFormScreen::addField(const QString &label, const QString &name, IconKind icon,
                                         const std::optional<QString> &value, bool required)
 {
-    auto *field = new StyledTextField({.label = label, .icon = IconKind::Badge}, this);
+    auto *field = new StyledTextField({.label = label, .icon = icon}, this);
     QLineEdit *edit = field->lineEdit();
     edit->setObjectName(name);
     edit->setText(value.value_or(QString()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Supplier.h"
+#include "ui/Icons.h"
 
 #include <QDialog>
 #include <QHash>
@@ -27,8 +28,8 @@ public:
     void verifyAddressInMaps();
 
 private:
-    QLineEdit *addField(const QString &label, const QString &name, const std::optional<QString> &value,
-                        bool required);
+    QLineEdit *addField(const QString &label, const QString &name, IconKind icon,
+                        const std::optional<QString> &value, bool required);
 
     std::optional<Supplier> m_supplier;
     QHash<QLineEdit *, QLabel *> m_required;

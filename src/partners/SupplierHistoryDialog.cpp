@@ -69,6 +69,7 @@ QWidget *paymentsList(const QList<SupplierPayment> &payments)
 {
     auto *list = new QListWidget;
     list->setObjectName(QStringLiteral("historyPayments"));
+    list->setSpacing(6);
     for (const SupplierPayment &payment : payments) {
         QString subtitle = dateTimeText(payment.date);
         if (payment.note && !payment.note->isEmpty())

@@ -9,9 +9,12 @@ namespace {
 IconKind actionIcon(const QString &key)
 {
     static const QHash<QString, IconKind> icons{
-        {QStringLiteral("pdf"), IconKind::Description}, {QStringLiteral("pedido"), IconKind::Checklist},
-        {QStringLiteral("pagar"), IconKind::Wallet},    {QStringLiteral("comprar"), IconKind::Cart},
-        {QStringLiteral("historial"), IconKind::Receipt}, {QStringLiteral("editar"), IconKind::Edit},
+        {QStringLiteral("pdf"), IconKind::Description},
+        {QStringLiteral("pedido"), IconKind::Checklist},
+        {QStringLiteral("pagar"), IconKind::Wallet},
+        {QStringLiteral("comprar"), IconKind::Cart},
+        {QStringLiteral("historial"), IconKind::TaskDone},
+        {QStringLiteral("editar"), IconKind::Edit},
         {QStringLiteral("eliminar"), IconKind::DeleteForever}};
     return icons.value(key, IconKind::Info);
 }
