@@ -95,7 +95,8 @@ void statementOf2000Movements(benchmark::State &state)
         PurchaseOrder order;
         order.date = start.addMicroseconds(qint64(i) * 3600 * 1000000LL * 7);
         order.invoiceNumber = QStringLiteral("0001-%1").arg(i, 8, 10, QLatin1Char('0'));
-        order.paymentMethod = i % 3 ? QStringLiteral("Cuenta Corriente") : QStringLiteral("Contado");
+        order.paymentMethod = i % 3 ? QStringLiteral("Cuenta Corriente")
+                                    : QStringLiteral("Contado");
         order.total = 1000 + i;
         purchases.append(order);
         SupplierPayment payment;
@@ -105,11 +106,15 @@ void statementOf2000Movements(benchmark::State &state)
         payments.append(payment);
     }
     for (auto _ : state) {
-        const PdfFile file = supplierStatementPdf(supplier, statementRows(purchases, payments), DateTime::now());
+        const PdfFile file = supplierStatementPdf(supplier, statementRows(purchases, payments),
+                                                  DateTime::now());
         benchmark::DoNotOptimize(file.bytes.size());
     }
 }
-BENCHMARK(statementOf2000Movements)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
+BENCHMARK(statementOf2000Movements)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void bookA30LinePurchase(benchmark::State &state)
@@ -134,7 +139,10 @@ void bookA30LinePurchase(benchmark::State &state)
         profile.suppliers().repository().registerPurchase(request);
     }
 }
-BENCHMARK(bookA30LinePurchase)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)
+BENCHMARK(bookA30LinePurchase)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 void searchKeystrokeOver100000Products(benchmark::State &state)
@@ -145,8 +153,9 @@ void searchKeystrokeOver100000Products(benchmark::State &state)
         products.append(product(i));
     PurchaseProductsModel model;
     model.setProducts(products);
-    const QStringList typed{QStringLiteral("p"), QStringLiteral("pr"), QStringLiteral("producto 4"),
-                            QStringLiteral("producto 45"), QStringLiteral("7790004"), QString()};
+    const QStringList typed{QStringLiteral("p"),          QStringLiteral("pr"),
+                            QStringLiteral("producto 4"), QStringLiteral("producto 45"),
+                            QStringLiteral("7790004"),    QString()};
     qsizetype i = 0;
     for (auto _ : state) {
         model.setSearchText(typed[i++ % typed.size()]);

@@ -38,9 +38,8 @@ QList<QRect> actionRects(const QRect &card, const QList<CardAction> &actions, co
     const int top = card.center().y() - kIcon / 2;
     for (qsizetype i = actions.size() - 1; i >= 0; --i) {
         const CardAction &action = actions[i];
-        const int width = action.label.isEmpty()
-            ? kIcon
-            : kIcon + metrics.horizontalAdvance(action.label) + 16;
+        const int width =
+            action.label.isEmpty() ? kIcon : kIcon + metrics.horizontalAdvance(action.label) + 16;
         rects.prepend(QRect(right - width + 1, top, width, kIcon));
         right -= width + 4;
     }
@@ -75,7 +74,9 @@ void CardListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const QRect card = cardRect(option.rect);
     QPainterPath path;
     path.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    painter->fillPath(path, (option.state & QStyle::State_Selected) ? withOpacity(theme.primary, 0.12) : theme.card);
+    painter->fillPath(path, (option.state & QStyle::State_Selected)
+                                ? withOpacity(theme.primary, 0.12)
+                                : theme.card);
     painter->setPen(QPen(theme.outline, 1));
     painter->drawPath(path);
 
@@ -85,15 +86,18 @@ void CardListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (checked.isValid()) {
         QStyleOptionButton box;
         box.rect = QRect(left, card.center().y() - 10, 20, 20);
-        box.state = QStyle::State_Enabled | (checked.toBool() ? QStyle::State_On : QStyle::State_Off);
-        option.widget->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
+        box.state = QStyle::State_Enabled
+                    | (checked.toBool() ? QStyle::State_On : QStyle::State_Off);
+        option.widget->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter,
+                                              option.widget);
         left += 32;
     } else if (leading.isValid()) {
         const QRect avatar(left, card.center().y() - kAvatar / 2, kAvatar, kAvatar);
         painter->setPen(Qt::NoPen);
         painter->setBrush(QColor(0xFB, 0x8C, 0x00));
         painter->drawEllipse(avatar);
-        paintIcon(*painter, QRectF(avatar).adjusted(9, 9, -9, -9), IconKind(leading.toInt()), Qt::white);
+        paintIcon(*painter, QRectF(avatar).adjusted(9, 9, -9, -9), IconKind(leading.toInt()),
+                  Qt::white);
         left += kAvatar + 12;
     }
 
@@ -123,7 +127,8 @@ void CardListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setFont(option.font);
     painter->setPen(theme.mutedText);
     for (const QString &line : index.data(cardrole::Lines).toStringList()) {
-        painter->drawText(QRect(left, y, textWidth, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        painter->drawText(QRect(left, y, textWidth, metrics.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter,
                           metrics.elidedText(line, Qt::ElideRight, textWidth));
         y += metrics.height() + 2;
     }
@@ -139,7 +144,8 @@ void CardListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         QPainterPath button;
         button.addRoundedRect(QRectF(r), 8, 8);
         painter->fillPath(button, theme.primary);
-        paintIcon(*painter, QRectF(r.left() + 6, r.top() + 7, 18, 18), action.icon, theme.onPrimary);
+        paintIcon(*painter, QRectF(r.left() + 6, r.top() + 7, 18, 18), action.icon,
+                  theme.onPrimary);
         painter->setFont(bold);
         painter->setPen(theme.onPrimary);
         painter->drawText(r.adjusted(28, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, action.label);

@@ -24,16 +24,16 @@ DuePurchasesDialog::DuePurchasesDialog(const QList<PurchaseOrder> &purchases, Da
         list->setSpacing(6);
         for (const PurchaseOrder &order : purchases) {
             const bool overdue = order.dueDate && *order.dueDate < now;
-            QString text = order.supplierName + QStringLiteral(" - Remito: ")
+            QString text =
+                order.supplierName + QStringLiteral(" - Remito: ")
                 + order.invoiceNumber.value_or(QStringLiteral("S/N")) + QStringLiteral("\nVence: ")
                 + (order.dueDate ? dateText(*order.dueDate) : QString()) + QLatin1Char(' ');
             if (overdue)
                 text += QStringLiteral("(¡VENCIDA!)");
             text += QStringLiteral("\n") + moneyText(order.total);
             auto *item = new QListWidgetItem(
-                themedIcon(IconKind::Info,
-                           overdue ? IconTone::Error : IconTone::Warning),
-                text, list);
+                themedIcon(IconKind::Info, overdue ? IconTone::Error : IconTone::Warning), text,
+                list);
             item->setForeground(overdue ? QColor(0xD3, 0x2F, 0x2F) : QColor(0xE6, 0x51, 0x00));
             QFont font = item->font();
             font.setBold(true);
@@ -41,7 +41,8 @@ DuePurchasesDialog::DuePurchasesDialog(const QList<PurchaseOrder> &purchases, Da
         }
         body()->addWidget(list);
     }
-    connect(addButton(QStringLiteral("Cerrar"), QStringLiteral("duePurchasesClose"), QStringLiteral("text")),
+    connect(addButton(QStringLiteral("Cerrar"), QStringLiteral("duePurchasesClose"),
+                      QStringLiteral("text")),
             &QPushButton::clicked, this, &QDialog::accept);
 }
 

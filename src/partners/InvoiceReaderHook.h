@@ -22,9 +22,9 @@ public:
 
     // Reads an invoice of the supplier over the screen, starting from the attached file when
     // there is one; nothing when the user closed the reader.
-    virtual QCoro::Task<std::optional<ScannedPurchase>>
-    readInvoice(QWidget *over, Supplier supplier, QList<Product> products,
-                std::optional<QString> attachedFile) = 0;
+    virtual QCoro::Task<std::optional<ScannedPurchase>> readInvoice(
+        QWidget *over, Supplier supplier, QList<Product> products,
+        std::optional<QString> attachedFile) = 0;
 
     // The installed reader, or nullptr.
     static InvoiceReaderHook *instance();

@@ -38,10 +38,9 @@ private:
         if (m_loaded)
             return;
         m_loaded = true;
-        const QList<Product> products
-            = filterProductsNotDeleted(productCollection(m_db).query())
-                  .onlyProperties({QStringLiteral("name")})
-                  .all();
+        const QList<Product> products = filterProductsNotDeleted(productCollection(m_db).query())
+                                            .onlyProperties({QStringLiteral("name")})
+                                            .all();
         for (const Product &product : products) {
             const QString key = product.name.toLower();
             if (!m_ids.contains(key))
@@ -83,8 +82,9 @@ std::optional<Product> productOfLine(WriteTxn &txn, PurchaseItem &line, qsizetyp
     if (line.productId && *line.productId >= 1) {
         if (std::optional<Product> product = products.get(*line.productId)) {
             if (product->isDeleted)
-                throw MessageError(QStringLiteral("El producto \"") + product->name
-                                   + QStringLiteral("\" fue eliminado del catálogo: quitá la línea."));
+                throw MessageError(
+                    QStringLiteral("El producto \"") + product->name
+                    + QStringLiteral("\" fue eliminado del catálogo: quitá la línea."));
             return product;
         }
     }
@@ -127,9 +127,9 @@ QList<qint64> bookPurchase(WriteTxn &txn, PurchaseRequest &request)
 {
     Database &db = txn.database();
     NameLookup names(db);
-    const QString reason = QStringLiteral("Compra a Proveedor: ") + request.supplier.name
-        + QStringLiteral(" (Comp: ") + request.invoiceNumber.value_or(QStringLiteral("S/N"))
-        + QLatin1Char(')');
+    const QString reason =
+        QStringLiteral("Compra a Proveedor: ") + request.supplier.name + QStringLiteral(" (Comp: ")
+        + request.invoiceNumber.value_or(QStringLiteral("S/N")) + QLatin1Char(')');
     QList<qint64> written;
     for (qsizetype i = 0; i < request.lines.size(); ++i) {
         PurchaseItem &line = request.lines[i];
@@ -165,7 +165,8 @@ QList<qint64> bookPurchase(WriteTxn &txn, PurchaseRequest &request)
 
     if (request.paymentMethod == kCurrentAccount) {
         if (std::optional<Supplier> supplier = supplierCollection(db).get(request.supplier.id)) {
-            supplier->balance = (std::isnan(supplier->balance) ? 0 : supplier->balance) + request.total;
+            supplier->balance = (std::isnan(supplier->balance) ? 0 : supplier->balance)
+                                + request.total;
             supplier->isSynced = false;
             supplier->lastUpdated = DateTime::now();
             supplierCollection(db).put(txn, *supplier);

@@ -16,9 +16,11 @@ VariantChoiceDialog::VariantChoiceDialog(const Product &product, QWidget *parent
     for (const ProductVariant &variant : product.variants.value_or(QList<ProductVariant>()))
         m_choice->addItem(variant.name.isEmpty() ? variant.sku : variant.name, variant.sku);
     body()->addWidget(m_choice);
-    connect(addButton(QStringLiteral("Cancelar"), QStringLiteral("variantCancel"), QStringLiteral("text")),
+    connect(addButton(QStringLiteral("Cancelar"), QStringLiteral("variantCancel"),
+                      QStringLiteral("text")),
             &QPushButton::clicked, this, &QDialog::reject);
-    connect(addButton(QStringLiteral("Agregar"), QStringLiteral("variantAccept"), QStringLiteral("filled")),
+    connect(addButton(QStringLiteral("Agregar"), QStringLiteral("variantAccept"),
+                      QStringLiteral("filled")),
             &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -37,9 +39,11 @@ DueDateDialog::DueDateDialog(QDate start, QWidget *parent)
     m_calendar->setDateRange(today, today.addDays(365));
     m_calendar->setSelectedDate(start);
     body()->addWidget(m_calendar);
-    connect(addButton(QStringLiteral("Cancelar"), QStringLiteral("dueDateCancel"), QStringLiteral("text")),
+    connect(addButton(QStringLiteral("Cancelar"), QStringLiteral("dueDateCancel"),
+                      QStringLiteral("text")),
             &QPushButton::clicked, this, &QDialog::reject);
-    connect(addButton(QStringLiteral("Aceptar"), QStringLiteral("dueDateAccept"), QStringLiteral("filled")),
+    connect(addButton(QStringLiteral("Aceptar"), QStringLiteral("dueDateAccept"),
+                      QStringLiteral("filled")),
             &QPushButton::clicked, this, &QDialog::accept);
 }
 

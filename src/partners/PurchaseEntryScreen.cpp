@@ -64,13 +64,16 @@ QPushButton *scanButton(const QString &text, const QString &name, QWidget *paren
 // The file's name: the part of the path after the last "/" or "\".
 QString attachedFileName(const QString &path)
 {
-    return path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+    return path.mid(
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
 }
 
 } // namespace
 
 PurchaseEntryScreen::PurchaseEntryScreen(const Supplier &supplier, QWidget *parent)
-    : QDialog(parent), m_supplier(supplier), m_products(new PurchaseProductsModel(this)),
+    : QDialog(parent),
+      m_supplier(supplier),
+      m_products(new PurchaseProductsModel(this)),
       m_lines(new PurchaseLinesModel(this))
 {
     setObjectName(QStringLiteral("purchaseEntry"));
@@ -115,15 +118,18 @@ QWidget *PurchaseEntryScreen::buildProductPane()
     auto *layout = new QVBoxLayout(pane);
     layout->setContentsMargins(16, 12, 16, 12);
     if (InvoiceReaderHook::instance()) {
-        QFrame *banner = tintedBox(QStringLiteral("purchaseOcrBanner"), appliedTheme().primary, pane);
+        QFrame *banner = tintedBox(QStringLiteral("purchaseOcrBanner"), appliedTheme().primary,
+                                   pane);
         auto *row = new QHBoxLayout(banner);
         auto *texts = new QVBoxLayout;
-        texts->addWidget(cashLabel(QStringLiteral("Lector Inteligente de Facturas (OCR)"), QString(), banner,
-                                   QStringLiteral("font-weight: bold;")));
-        texts->addWidget(cashLabel(QStringLiteral("Carga automática desde fotos o PDF con edición manual."),
-                                   QString(), banner));
+        texts->addWidget(cashLabel(QStringLiteral("Lector Inteligente de Facturas (OCR)"),
+                                   QString(), banner, QStringLiteral("font-weight: bold;")));
+        texts->addWidget(
+            cashLabel(QStringLiteral("Carga automática desde fotos o PDF con edición manual."),
+                      QString(), banner));
         row->addLayout(texts, 1);
-        QPushButton *scan = scanButton(QStringLiteral("Escanear"), QStringLiteral("purchaseBannerScan"), banner);
+        QPushButton *scan = scanButton(QStringLiteral("Escanear"),
+                                       QStringLiteral("purchaseBannerScan"), banner);
         connect(scan, &QPushButton::clicked, this, [this] { importScannedPurchase(); });
         row->addWidget(scan);
         layout->addWidget(banner);
@@ -139,7 +145,9 @@ QWidget *PurchaseEntryScreen::buildProductPane()
     CardListDelegate *delegate = nullptr;
     QListView *list = cardList(m_products, QStringLiteral("purchaseProducts"), pane, &delegate);
     connect(delegate, &CardListDelegate::actionTriggered, this,
-            [this](const QModelIndex &index, const QString &) { addProduct(m_products->productAt(index.row())); });
+            [this](const QModelIndex &index, const QString &) {
+                addProduct(m_products->productAt(index.row()));
+            });
     layout->addWidget(list, 1);
     return pane;
 }
@@ -171,7 +179,8 @@ QWidget *PurchaseEntryScreen::buildDetailPane()
     m_dueRow = new QWidget(pane);
     auto *due = new QHBoxLayout(m_dueRow);
     due->setContentsMargins(0, 0, 0, 0);
-    m_dueButton = cashButton(QString(), QStringLiteral("purchaseDueDate"), QStringLiteral("tonal"), m_dueRow);
+    m_dueButton = cashButton(QString(), QStringLiteral("purchaseDueDate"), QStringLiteral("tonal"),
+                             m_dueRow);
     connect(m_dueButton, &QPushButton::clicked, this, &PurchaseEntryScreen::pickDueDate);
     due->addWidget(m_dueButton);
     m_dueClear = new QToolButton(m_dueRow);
@@ -184,7 +193,8 @@ QWidget *PurchaseEntryScreen::buildDetailPane()
     layout->addWidget(m_dueRow);
 
     auto *files = new QHBoxLayout;
-    QPushButton *scan = scanButton(QStringLiteral("Escanear OCR"), QStringLiteral("purchaseDetailScan"), pane);
+    QPushButton *scan = scanButton(QStringLiteral("Escanear OCR"),
+                                   QStringLiteral("purchaseDetailScan"), pane);
     connect(scan, &QPushButton::clicked, this, [this] { importScannedPurchase(); });
     files->addWidget(scan);
     QPushButton *attach = cashButton(QStringLiteral("Adjuntar"), QStringLiteral("purchaseAttach"),
@@ -208,8 +218,9 @@ QWidget *PurchaseEntryScreen::buildDetailPane()
                     removeLine(index.row());
             });
     layout->addWidget(m_lineList, 1);
-    m_noLines = emptyListLabel(QStringLiteral("Agrega productos desde la izquierda o escanea una factura"),
-                               QStringLiteral("purchaseNoLines"), pane);
+    m_noLines =
+        emptyListLabel(QStringLiteral("Agrega productos desde la izquierda o escanea una factura"),
+                       QStringLiteral("purchaseNoLines"), pane);
     layout->addWidget(m_noLines, 1);
 
     auto *footer = new QHBoxLayout;
@@ -263,11 +274,13 @@ void PurchaseEntryScreen::placePanes()
         m_stack->setCurrentWidget(m_sideBySide);
     } else {
         m_tabs->addTab(m_productPane, themedIcon(IconKind::Search), QStringLiteral("Productos"));
-        m_tabs->addTab(m_detailPane, themedIcon(IconKind::Receipt), QStringLiteral("Detalle Compra"));
+        m_tabs->addTab(m_detailPane, themedIcon(IconKind::Receipt),
+                       QStringLiteral("Detalle Compra"));
         // The tab bar deletes its tab buttons with their tabs, so each layout change makes one.
-        m_linesBadge = cashLabel(QString(), QStringLiteral("purchaseLinesBadge"), m_tabs,
-                                 QStringLiteral("background: #D32F2F; color: white; font-weight: bold; "
-                                                "border-radius: 9px; padding: 0 6px;"));
+        m_linesBadge =
+            cashLabel(QString(), QStringLiteral("purchaseLinesBadge"), m_tabs,
+                      QStringLiteral("background: #D32F2F; color: white; font-weight: bold; "
+                                     "border-radius: 9px; padding: 0 6px;"));
         m_linesBadge->setWordWrap(false);
         m_tabs->tabBar()->setTabButton(1, QTabBar::RightSide, m_linesBadge);
         m_stack->setCurrentWidget(m_tabs);
@@ -324,7 +337,8 @@ void PurchaseEntryScreen::editLine(int row)
     if (row < 0 || row >= m_draft.lines.size())
         return;
     PurchaseItem line = m_draft.lines[row];
-    const std::optional<Product> product = line.productId ? liveProduct(*line.productId) : std::nullopt;
+    const std::optional<Product> product = line.productId ? liveProduct(*line.productId)
+                                                          : std::nullopt;
     QPointer<PurchaseEntryScreen> self(this);
     QHash<qint64, double> prices = m_draft.newSalePrices;
     if (!editPurchaseLine(this, line, product, prices) || !self)
@@ -378,20 +392,23 @@ QCoro::Task<> PurchaseEntryScreen::importScannedPurchase()
     const Supplier supplier = m_supplier;
     const QList<Product> products = m_products->products();
     const std::optional<QString> attached = m_draft.receiptAttachmentPath;
-    std::optional<ScannedPurchase> scanned = co_await reader->readInvoice(this, supplier, products, attached);
+    std::optional<ScannedPurchase> scanned = co_await reader->readInvoice(this, supplier, products,
+                                                                          attached);
     if (!self || !scanned)
         co_return;
     try {
         saveScannedProducts(SupplierState::instance().catalog().products(), *scanned);
     } catch (const std::exception &e) {
-        showSnackBar(this, failureText(QStringLiteral("guardar los productos nuevos de la factura"), e),
+        showSnackBar(this,
+                     failureText(QStringLiteral("guardar los productos nuevos de la factura"), e),
                      SnackKind::Error);
         co_return;
     }
     mergeScannedPurchase(m_draft, *scanned);
     refreshDetail();
     showSnackBar(this,
-                 QStringLiteral("¡Se cargaron %1 productos desde la factura escaneada!").arg(scanned->items.size()),
+                 QStringLiteral("¡Se cargaron %1 productos desde la factura escaneada!")
+                     .arg(scanned->items.size()),
                  SnackKind::Success);
 }
 
@@ -405,11 +422,13 @@ bool PurchaseEntryScreen::savePurchase()
         SupplierState::instance().repository().registerPurchase(request);
     } catch (const std::exception &e) {
         m_book->setEnabled(true);
-        showSnackBar(this, actionFailureText(QStringLiteral("registrar la compra"), e), SnackKind::Error);
+        showSnackBar(this, actionFailureText(QStringLiteral("registrar la compra"), e),
+                     SnackKind::Error);
         return false;
     }
     if (parentWidget())
-        showSnackBar(parentWidget(), QStringLiteral("¡Stock actualizado y compra registrada con éxito!"),
+        showSnackBar(parentWidget(),
+                     QStringLiteral("¡Stock actualizado y compra registrada con éxito!"),
                      SnackKind::Success);
     accept();
     return true;
@@ -423,16 +442,19 @@ void PurchaseEntryScreen::refreshDetail()
     m_dueRow->setVisible(onAccount);
     if (m_draft.dueDate) {
         const QDate day = m_draft.dueDate->toLocalQDateTime().date();
-        m_dueButton->setText(QStringLiteral("Vence: %1/%2/%3").arg(day.day()).arg(day.month()).arg(day.year()));
+        m_dueButton->setText(
+            QStringLiteral("Vence: %1/%2/%3").arg(day.day()).arg(day.month()).arg(day.year()));
     } else {
         m_dueButton->setText(QStringLiteral("Vencimiento"));
     }
     m_dueClear->setVisible(m_draft.dueDate.has_value());
     const bool attached = m_draft.receiptAttachmentPath.has_value();
-    m_attachment->setText(attached ? QStringLiteral("Adjunto: ") + attachedFileName(*m_draft.receiptAttachmentPath)
+    m_attachment->setText(attached ? QStringLiteral("Adjunto: ")
+                                         + attachedFileName(*m_draft.receiptAttachmentPath)
                                    : QStringLiteral("Sin comprobante"));
-    m_attachment->setStyleSheet(QStringLiteral("font-size: 11px; font-weight: bold; color: %1;")
-                                    .arg(cssColor(attached ? appliedTheme().primary : appliedTheme().mutedText)));
+    m_attachment->setStyleSheet(
+        QStringLiteral("font-size: 11px; font-weight: bold; color: %1;")
+            .arg(cssColor(attached ? appliedTheme().primary : appliedTheme().mutedText)));
     m_lines->setLines(m_draft.lines);
     const bool hasLines = !m_draft.lines.isEmpty();
     m_lineList->setVisible(hasLines);

@@ -19,8 +19,8 @@
 
 namespace {
 
-QLineEdit *numberField(QVBoxLayout *body, QWidget *parent, const QString &label, const QString &name,
-                       const QString &text)
+QLineEdit *numberField(QVBoxLayout *body, QWidget *parent, const QString &label,
+                       const QString &name, const QString &text)
 {
     // Decimal numbers with a comma or a point: a text that is not one is refused at "Actualizar".
     auto *field = new StyledTextField({.label = label, .icon = IconKind::PriceTag}, parent);
@@ -33,9 +33,10 @@ QLineEdit *numberField(QVBoxLayout *body, QWidget *parent, const QString &label,
 
 } // namespace
 
-PurchaseLineEditor::PurchaseLineEditor(const PurchaseItem &line, const std::optional<Product> &product,
-                                       QWidget *parent)
-    : SupplierDialog(parent, QStringLiteral("purchaseLineEditor"), IconKind::Edit, IconTone::Primary,
+PurchaseLineEditor::PurchaseLineEditor(const PurchaseItem &line,
+                                       const std::optional<Product> &product, QWidget *parent)
+    : SupplierDialog(parent, QStringLiteral("purchaseLineEditor"), IconKind::Edit,
+                     IconTone::Primary,
                      QStringLiteral("Editar ") + line.productName.value_or(QString()), 440),
       m_line(line)
 {
@@ -43,9 +44,9 @@ PurchaseLineEditor::PurchaseLineEditor(const PurchaseItem &line, const std::opti
         m_previousCost = product->costPrice.value_or(0);
         m_salePrice = product->price;
     }
-    m_cost = numberField(body(), this, QStringLiteral("Costo Unitario de Compra ($)"),
-                         QStringLiteral("lineCost"),
-                         line.costPrice ? shortestDecimalText(*line.costPrice) : QStringLiteral("0.0"));
+    m_cost = numberField(
+        body(), this, QStringLiteral("Costo Unitario de Compra ($)"), QStringLiteral("lineCost"),
+        line.costPrice ? shortestDecimalText(*line.costPrice) : QStringLiteral("0.0"));
     if (m_previousCost > 0)
         body()->addWidget(cashLabel(QStringLiteral("Costo anterior: ") + moneyText(m_previousCost),
                                     QStringLiteral("linePreviousCost"), this));
@@ -53,8 +54,9 @@ PurchaseLineEditor::PurchaseLineEditor(const PurchaseItem &line, const std::opti
                          QStringLiteral("font-weight: bold;"));
     m_change->hide();
     body()->addWidget(m_change);
-    m_quantity = numberField(body(), this, QStringLiteral("Cantidad a ingresar"), QStringLiteral("lineQuantity"),
-                             line.quantity ? purchaseQuantityText(*line.quantity) : QStringLiteral("1"));
+    m_quantity = numberField(
+        body(), this, QStringLiteral("Cantidad a ingresar"), QStringLiteral("lineQuantity"),
+        line.quantity ? purchaseQuantityText(*line.quantity) : QStringLiteral("1"));
     if (product && product->hasVariants && product->variants && !product->variants->isEmpty()) {
         m_variant = new QComboBox(this);
         m_variant->setObjectName(QStringLiteral("lineVariant"));
@@ -66,8 +68,8 @@ PurchaseLineEditor::PurchaseLineEditor(const PurchaseItem &line, const std::opti
     }
     auto *switchRow = new QHBoxLayout;
     auto *switchTexts = new QVBoxLayout;
-    switchTexts->addWidget(cashLabel(QStringLiteral("¿Actualizar Precio de Venta?"), QString(), this,
-                                     QStringLiteral("font-weight: bold;")));
+    switchTexts->addWidget(cashLabel(QStringLiteral("¿Actualizar Precio de Venta?"), QString(),
+                                     this, QStringLiteral("font-weight: bold;")));
     QLabel *subtitle = cashLabel(QStringLiteral("Ajusta el precio al público"), QString(), this);
     subtitle->setProperty("textRole", QStringLiteral("muted"));
     switchTexts->addWidget(subtitle);
@@ -77,7 +79,8 @@ PurchaseLineEditor::PurchaseLineEditor(const PurchaseItem &line, const std::opti
     switchRow->addWidget(m_updatePrice);
     body()->addLayout(switchRow);
     m_price = numberField(body(), this, QStringLiteral("Nuevo Precio de Venta Minorista ($)"),
-                          QStringLiteral("lineNewPrice"), product ? shortestDecimalText(m_salePrice) : QString());
+                          QStringLiteral("lineNewPrice"),
+                          product ? shortestDecimalText(m_salePrice) : QString());
     m_priceField = m_price->parentWidget();
     m_priceField->hide();
     connect(m_updatePrice, &ToggleSwitch::toggled, m_priceField, &QWidget::setVisible);
@@ -88,9 +91,11 @@ PurchaseLineEditor::PurchaseLineEditor(const PurchaseItem &line, const std::opti
     connect(m_cost, &QLineEdit::textEdited, this, &PurchaseLineEditor::costEdited);
     showCostChange();
 
-    connect(addButton(QStringLiteral("Cancelar"), QStringLiteral("lineCancel"), QStringLiteral("text")),
-            &QPushButton::clicked, this, &QDialog::reject);
-    connect(addButton(QStringLiteral("Actualizar"), QStringLiteral("lineApply"), QStringLiteral("filled")),
+    connect(
+        addButton(QStringLiteral("Cancelar"), QStringLiteral("lineCancel"), QStringLiteral("text")),
+        &QPushButton::clicked, this, &QDialog::reject);
+    connect(addButton(QStringLiteral("Actualizar"), QStringLiteral("lineApply"),
+                      QStringLiteral("filled")),
             &QPushButton::clicked, this, &PurchaseLineEditor::apply);
 }
 
@@ -114,9 +119,9 @@ void PurchaseLineEditor::showCostChange()
     if (change != 0) {
         m_change->setText(change > 0 ? QStringLiteral("↗ Aumento del +") + percent
                                      : QStringLiteral("↘ Disminución del ") + percent);
-        m_change->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;")
-                                    .arg(change > 0 ? cssColor(appliedTheme().error)
-                                                    : QStringLiteral("#2E7D32")));
+        m_change->setStyleSheet(
+            QStringLiteral("font-weight: bold; color: %1;")
+                .arg(change > 0 ? cssColor(appliedTheme().error) : QStringLiteral("#2E7D32")));
     }
 }
 

@@ -26,17 +26,19 @@ QVariant PurchaseLinesModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case cardrole::Title:
         return line.productName.value_or(QString())
-            + (line.variantSku ? QStringLiteral(" (") + *line.variantSku + QLatin1Char(')') : QString());
+               + (line.variantSku ? QStringLiteral(" (") + *line.variantSku + QLatin1Char(')')
+                                  : QString());
     case cardrole::Lines:
-        return QStringList{purchaseQuantityText(line.quantity.value_or(0)) + QStringLiteral(" un. x $")
+        return QStringList{purchaseQuantityText(line.quantity.value_or(0))
+                           + QStringLiteral(" un. x $")
                            + shortestDecimalText(line.costPrice.value_or(0))};
     case cardrole::Trailing:
         return moneyText(line.subtotal.value_or(0));
     case cardrole::Actions:
-        return QVariant::fromValue(QList<CardAction>{
-            {QStringLiteral("edit"), IconKind::Edit, QStringLiteral("Editar")},
-            {QStringLiteral("delete"), IconKind::DeleteForever, QStringLiteral("Quitar"), QString(),
-             IconTone::Error}});
+        return QVariant::fromValue(
+            QList<CardAction>{{QStringLiteral("edit"), IconKind::Edit, QStringLiteral("Editar")},
+                              {QStringLiteral("delete"), IconKind::DeleteForever,
+                               QStringLiteral("Quitar"), QString(), IconTone::Error}});
     default:
         return {};
     }

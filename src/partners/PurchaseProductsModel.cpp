@@ -67,8 +67,8 @@ QVariant PurchaseProductsModel::data(const QModelIndex &index, int role) const
                            + QStringLiteral(" | Costo: $")
                            + shortestDecimalText(product.costPrice.value_or(0))};
     case cardrole::Actions:
-        return QVariant::fromValue(QList<CardAction>{
-            {QStringLiteral("add"), IconKind::Add, QStringLiteral("Agregar")}});
+        return QVariant::fromValue(
+            QList<CardAction>{{QStringLiteral("add"), IconKind::Add, QStringLiteral("Agregar")}});
     default:
         return {};
     }

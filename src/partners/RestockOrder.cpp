@@ -21,11 +21,11 @@ QString restockOrderText(const QString &supplierName, const QList<Product> &prod
                          const QHash<qint64, double> &quantities)
 {
     QString text = QStringLiteral("PEDIDO DE REPOSICIÓN: ") + supplierName + QLatin1Char('\n')
-        + QString(35, QLatin1Char('-')) + QLatin1Char('\n');
+                   + QString(35, QLatin1Char('-')) + QLatin1Char('\n');
     for (const Product &product : products) {
         text += QStringLiteral("• ") + product.name + QStringLiteral(": ")
-            + restockQuantityText(quantities.value(product.id, 1)) + QLatin1Char(' ')
-            + product.unitOfMeasure + QLatin1Char('\n');
+                + restockQuantityText(quantities.value(product.id, 1)) + QLatin1Char(' ')
+                + product.unitOfMeasure + QLatin1Char('\n');
     }
     return text;
 }

@@ -36,13 +36,16 @@ RestockOrderDialog::RestockOrderDialog(const QString &supplierName, const QList<
                                        QWidget *parent)
     : SupplierDialog(parent, QStringLiteral("restockDialog"), IconKind::Checklist,
                      IconTone::Primary, QStringLiteral("Pedido de Reposición"), 550, 400),
-      m_supplierName(supplierName), m_products(products)
+      m_supplierName(supplierName),
+      m_products(products)
 {
-    connect(addButton(QStringLiteral("Cerrar"), QStringLiteral("restockClose"), QStringLiteral("text")),
-            &QPushButton::clicked, this, &QDialog::reject);
+    connect(
+        addButton(QStringLiteral("Cerrar"), QStringLiteral("restockClose"), QStringLiteral("text")),
+        &QPushButton::clicked, this, &QDialog::reject);
     if (products.isEmpty()) {
         body()->addWidget(emptyListLabel(
-            QStringLiteral("¡Excelente! Todos los productos de este proveedor tienen stock suficiente."),
+            QStringLiteral(
+                "¡Excelente! Todos los productos de este proveedor tienen stock suficiente."),
             QStringLiteral("restockEmpty"), this));
         return;
     }
@@ -58,11 +61,12 @@ RestockOrderDialog::RestockOrderDialog(const QString &supplierName, const QList<
         row->setProperty("card", true);
         auto *layout = new QHBoxLayout(row);
         auto *texts = new QVBoxLayout;
-        texts->addWidget(cashLabel(product.name, QString(), row, QStringLiteral("font-weight: bold;")));
-        texts->addWidget(cashLabel(QStringLiteral("Stock Actual: ") + shortestDecimalText(product.stock)
-                                       + QStringLiteral(" | Mínimo: ")
-                                       + shortestDecimalText(product.minStock.value_or(0)),
-                                   QString(), row));
+        texts->addWidget(
+            cashLabel(product.name, QString(), row, QStringLiteral("font-weight: bold;")));
+        texts->addWidget(cashLabel(
+            QStringLiteral("Stock Actual: ") + shortestDecimalText(product.stock)
+                + QStringLiteral(" | Mínimo: ") + shortestDecimalText(product.minStock.value_or(0)),
+            QString(), row));
         layout->addLayout(texts, 1);
         QToolButton *minus = stepButton(QStringLiteral("−"), QStringLiteral("restockMinus"), row);
         QLabel *quantity = cashLabel(QString(), QStringLiteral("restockQuantity"), row,
@@ -95,8 +99,8 @@ QString RestockOrderDialog::orderText() const
 void RestockOrderDialog::copyOrder()
 {
     Clipboard::instance().setText(orderText());
-    showSnackBar(parentWidget() ? parentWidget() : this, QStringLiteral("¡Lista de pedido copiada al portapapeles!"),
-                 SnackKind::Success);
+    showSnackBar(parentWidget() ? parentWidget() : this,
+                 QStringLiteral("¡Lista de pedido copiada al portapapeles!"), SnackKind::Success);
     accept();
 }
 
@@ -114,8 +118,8 @@ void RestockOrderDialog::changeQuantity(qint64 id, double step)
 
 void showRestockOrder(QWidget *over, const QString &supplierName)
 {
-    const QList<Product> products
-        = SupplierState::instance().repository().lowStockProductsOfSupplier(supplierName);
+    const QList<Product> products =
+        SupplierState::instance().repository().lowStockProductsOfSupplier(supplierName);
     ModalDialog<RestockOrderDialog> dialog(supplierName, products, over);
     dialog.exec();
 }

@@ -15,7 +15,8 @@ class RestockOrderDialog final : public SupplierDialog
     Q_OBJECT
 
 public:
-    RestockOrderDialog(const QString &supplierName, const QList<Product> &products, QWidget *parent);
+    RestockOrderDialog(const QString &supplierName, const QList<Product> &products,
+                       QWidget *parent);
 
     QString orderText() const;
     // "Copiar Pedido".

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SupplierDialog::SupplierDialog(QWidget *parent, const QString &name, IconKind icon,
-                               IconTone tone, const QString &title, double width, int height)
+SupplierDialog::SupplierDialog(QWidget *parent, const QString &name, IconKind icon, IconTone tone,
+                               const QString &title, double width, int height)
     : QDialog(parent)
 {
     setObjectName(name);

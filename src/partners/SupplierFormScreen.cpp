@@ -31,7 +31,8 @@ SupplierFormScreen::SupplierFormScreen(const std::optional<Supplier> &supplier, 
     : QDialog(parent), m_supplier(supplier)
 {
     setObjectName(QStringLiteral("supplierForm"));
-    const QString title = supplier ? QStringLiteral("Editar Proveedor") : QStringLiteral("Nuevo Proveedor");
+    const QString title = supplier ? QStringLiteral("Editar Proveedor")
+                                   : QStringLiteral("Nuevo Proveedor");
     setWindowTitle(title);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -88,14 +89,15 @@ SupplierFormScreen::SupplierFormScreen(const std::optional<Supplier> &supplier, 
     auto *aiLayout = new QVBoxLayout(aiBox);
     auto *aiTitle = new QHBoxLayout;
     aiTitle->addWidget(new IconView(IconKind::Sparkles, 22, IconTone::Primary, aiBox));
-    aiTitle->addWidget(cashLabel(QStringLiteral("Instrucciones para Inteligencia Artificial"), QString(),
-                                 aiBox, QStringLiteral("font-weight: bold;")),
+    aiTitle->addWidget(cashLabel(QStringLiteral("Instrucciones para Inteligencia Artificial"),
+                                 QString(), aiBox, QStringLiteral("font-weight: bold;")),
                        1);
     aiLayout->addLayout(aiTitle);
     aiLayout->addWidget(cashLabel(
-        QStringLiteral("Si el escáner OCR se equivoca con este proveedor, escribe aquí reglas especiales. "
-                       "Ej: \"El código del artículo está en la columna ART\", \"Ignorar las filas de "
-                       "Percepciones\"."),
+        QStringLiteral(
+            "Si el escáner OCR se equivoca con este proveedor, escribe aquí reglas especiales. "
+            "Ej: \"El código del artículo está en la columna ART\", \"Ignorar las filas de "
+            "Percepciones\"."),
         QString(), aiBox));
     m_aiContext = new QPlainTextEdit(aiBox);
     m_aiContext->setObjectName(QStringLiteral("supplierAiContext"));
@@ -162,11 +164,13 @@ bool SupplierFormScreen::saveSupplierForm()
                      SnackKind::Error);
         return false;
     } catch (const std::exception &e) {
-        showSnackBar(this, failureText(QStringLiteral("guardar el proveedor"), e), SnackKind::Error);
+        showSnackBar(this, failureText(QStringLiteral("guardar el proveedor"), e),
+                     SnackKind::Error);
         return false;
     }
     if (parentWidget())
-        showSnackBar(parentWidget(), QStringLiteral("¡Proveedor guardado con éxito!"), SnackKind::Success);
+        showSnackBar(parentWidget(), QStringLiteral("¡Proveedor guardado con éxito!"),
+                     SnackKind::Success);
     accept();
     return true;
 }

@@ -48,18 +48,20 @@ QWidget *purchasesList(const QList<PurchaseOrder> &purchases)
         if (order.dueDate)
             subtitle += QStringLiteral(" • Vence: ") + dateText(*order.dueDate);
         auto *item = new QTreeWidgetItem(
-            tree, {QStringLiteral("Remito: ") + order.invoiceNumber.value_or(QStringLiteral("S/N"))
-                       + QStringLiteral(" - ") + dateTimeText(order.date) + QLatin1Char('\n') + subtitle,
-                   moneyText(order.total)});
+            tree,
+            {QStringLiteral("Remito: ") + order.invoiceNumber.value_or(QStringLiteral("S/N"))
+                 + QStringLiteral(" - ") + dateTimeText(order.date) + QLatin1Char('\n') + subtitle,
+             moneyText(order.total)});
         QFont bold = item->font(1);
         bold.setBold(true);
         item->setFont(1, bold);
         if (order.receiptAttachmentPath)
             new QTreeWidgetItem(item, {QStringLiteral("Ruta: ") + *order.receiptAttachmentPath});
         for (const PurchaseItem &line : order.items) {
-            new QTreeWidgetItem(item, {purchaseQuantityText(line.quantity.value_or(0))
-                                           + QStringLiteral("x ") + line.productName.value_or(QString()),
-                                       moneyText(line.subtotal.value_or(0))});
+            new QTreeWidgetItem(item,
+                                {purchaseQuantityText(line.quantity.value_or(0))
+                                     + QStringLiteral("x ") + line.productName.value_or(QString()),
+                                 moneyText(line.subtotal.value_or(0))});
         }
     }
     return tree;
@@ -98,11 +100,13 @@ SupplierHistoryDialog::SupplierHistoryDialog(const Supplier &supplier, QWidget *
                               purchasesList),
                    themedIcon(IconKind::Receipt), QStringLiteral("Facturas / Remitos"));
     m_tabs->addTab(holderPage(state.payments().of(supplier.id), QStringLiteral("historyPayments"),
-                              QStringLiteral("No hay pagos registrados a este proveedor."), paymentsList),
+                              QStringLiteral("No hay pagos registrados a este proveedor."),
+                              paymentsList),
                    themedIcon(IconKind::Wallet), QStringLiteral("Pagos Realizados"));
     body()->addWidget(m_tabs);
-    connect(addButton(QStringLiteral("Cerrar"), QStringLiteral("historyClose"), QStringLiteral("text")),
-            &QPushButton::clicked, this, &QDialog::accept);
+    connect(
+        addButton(QStringLiteral("Cerrar"), QStringLiteral("historyClose"), QStringLiteral("text")),
+        &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void showSupplierHistory(QWidget *over, const Supplier &supplier)

@@ -22,17 +22,15 @@ SupplierPaymentDialog::SupplierPaymentDialog(const Supplier &supplier, QWidget *
     body()->addWidget(cashLabel(QStringLiteral("Deuda Actual: ") + moneyText(supplier.balance),
                                 QStringLiteral("paymentDebt"), this,
                                 QStringLiteral("color: #D32F2F; font-weight: bold;")));
-    auto *amount = new StyledTextField({.label = QStringLiteral("Monto a pagar"),
-                                        .icon = IconKind::Wallet},
-                                       this);
+    auto *amount = new StyledTextField(
+        {.label = QStringLiteral("Monto a pagar"), .icon = IconKind::Wallet}, this);
     m_amount = amount->lineEdit();
     m_amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_amount->setObjectName(QStringLiteral("paymentAmount"));
     m_amount->setText(formatFixed(supplier.balance));
     body()->addWidget(amount);
-    auto *note = new StyledTextField({.label = QStringLiteral("Nota / Medio de pago"),
-                                      .icon = IconKind::Description},
-                                     this);
+    auto *note = new StyledTextField(
+        {.label = QStringLiteral("Nota / Medio de pago"), .icon = IconKind::Description}, this);
     m_note = note->lineEdit();
     m_note->setObjectName(QStringLiteral("paymentNote"));
     body()->addWidget(note);
@@ -41,10 +39,12 @@ SupplierPaymentDialog::SupplierPaymentDialog(const Supplier &supplier, QWidget *
     m_error->hide();
     body()->addWidget(m_error);
 
-    connect(addButton(QStringLiteral("Cancelar"), QStringLiteral("paymentCancel"), QStringLiteral("text")),
+    connect(addButton(QStringLiteral("Cancelar"), QStringLiteral("paymentCancel"),
+                      QStringLiteral("text")),
             &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton *pay = coloredButton(QStringLiteral("Registrar Pago"), QStringLiteral("paymentSubmit"),
-                                     QColor(0x43, 0xA0, 0x47), this);
+    QPushButton *pay = coloredButton(QStringLiteral("Registrar Pago"),
+                                     QStringLiteral("paymentSubmit"), QColor(0x43, 0xA0, 0x47),
+                                     this);
     addButtonWidget(pay);
     connect(pay, &QPushButton::clicked, this, &SupplierPaymentDialog::submit);
 }

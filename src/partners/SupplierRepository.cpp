@@ -27,8 +27,7 @@ void markChanged(Supplier &supplier, DateTime now)
 } // namespace
 
 SupplierRepository::SupplierRepository(Database &db, const PermissionSet &permissions,
-                                       FinanceRepository &finance,
-                                       SupplierChangeListener &listener)
+                                       FinanceRepository &finance, SupplierChangeListener &listener)
     : m_db(db), m_permissions(permissions), m_finance(finance), m_listener(listener)
 {
 }
@@ -37,8 +36,8 @@ void SupplierRepository::registerPurchase(PurchaseRequest &request)
 {
     requireSuppliersManage(m_permissions);
     PurchaseRequest booked = request;
-    const QList<qint64> written
-        = m_db.write([&](WriteTxn &txn) { return bookPurchase(txn, booked); });
+    const QList<qint64> written =
+        m_db.write([&](WriteTxn &txn) { return bookPurchase(txn, booked); });
     request.lines = booked.lines;
     m_listener.purchaseBooked(request.supplier.id, written);
     requestSync(QStringLiteral("compra a proveedor"));
@@ -123,9 +122,10 @@ QList<PurchaseOrder> SupplierRepository::duePurchases(DateTime now) const
             owing.insert(supplier.id);
     }
     const DateTime limit = now.addMicroseconds(kDueWindowUs);
-    QList<PurchaseOrder> due = sortPurchaseOrdersByDueDate(
-                                   filterPurchaseOrdersWithDueDate(purchaseOrderCollection(m_db).query()))
-                                   .all();
+    QList<PurchaseOrder> due =
+        sortPurchaseOrdersByDueDate(
+            filterPurchaseOrdersWithDueDate(purchaseOrderCollection(m_db).query()))
+            .all();
     due.removeIf([&](const PurchaseOrder &order) {
         return !order.dueDate || !(*order.dueDate < limit) || !owing.contains(order.supplierId);
     });
@@ -134,7 +134,8 @@ QList<PurchaseOrder> SupplierRepository::duePurchases(DateTime now) const
 
 QList<PurchaseOrder> SupplierRepository::purchasesOfSupplier(qint64 supplierId) const
 {
-    return sortPurchasesByDateDesc(filterBySupplierId(purchaseOrderCollection(m_db).query(), supplierId))
+    return sortPurchasesByDateDesc(
+               filterBySupplierId(purchaseOrderCollection(m_db).query(), supplierId))
         .all();
 }
 
@@ -147,9 +148,10 @@ QList<SupplierPayment> SupplierRepository::supplierPaymentsOf(qint64 supplierId)
 
 QList<Product> SupplierRepository::lowStockProductsOfSupplier(const QString &supplierName) const
 {
-    QList<Product> products = filterProductsNotDeleted(
-                                  filterProductsBySupplierName(productCollection(m_db).query(), supplierName))
-                                  .all();
+    QList<Product> products =
+        filterProductsNotDeleted(
+            filterProductsBySupplierName(productCollection(m_db).query(), supplierName))
+            .all();
     products.removeIf([](const Product &product) {
         return !product.minStock || product.stock > *product.minStock;
     });

@@ -42,7 +42,7 @@ public:
     // Purchases due before now + 7 days (overdue ones too) of suppliers owing more than
     // 0.01, earliest due first.
     QList<PurchaseOrder> duePurchases(DateTime now) const;
-    QList<PurchaseOrder> purchasesOfSupplier(qint64 supplierId) const; // newest first
+    QList<PurchaseOrder> purchasesOfSupplier(qint64 supplierId) const;  // newest first
     QList<SupplierPayment> supplierPaymentsOf(qint64 supplierId) const; // newest first
     // Live products of exactly that supplier name with a minimum stock and stock at or below
     // it, id order.

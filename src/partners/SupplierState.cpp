@@ -12,7 +12,9 @@ ProcessInstance<SupplierState> installedState;
 } // namespace
 
 SupplierState::SupplierState(ShellState &shell, TreasuryState &treasury, CatalogState &catalog)
-    : m_shell(shell), m_treasury(treasury), m_catalog(catalog),
+    : m_shell(shell),
+      m_treasury(treasury),
+      m_catalog(catalog),
       m_repository(shell.database(), shell.permissions(), treasury.financeRepository(), *this),
       m_liveSuppliers([this] { return m_repository.liveSuppliers(); }),
       m_duePurchases([this] { return m_repository.duePurchases(DateTime::now()); }),

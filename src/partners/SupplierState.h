@@ -16,7 +16,7 @@ class TreasuryState;
 using LiveSuppliers = StateHolder<QList<Supplier>>;
 // SupplierRepository::duePurchases at the moment of loading.
 using DuePurchases = StateHolder<QList<PurchaseOrder>>;
-using SupplierPurchases = HolderFamily<QList<PurchaseOrder>>; // by supplier id
+using SupplierPurchases = HolderFamily<QList<PurchaseOrder>>;  // by supplier id
 using SupplierPayments = HolderFamily<QList<SupplierPayment>>; // by supplier id
 
 // The suppliers' shared state over the shell's database: the repository and the holders the

@@ -22,7 +22,8 @@ const QColor kGrey(0x75, 0x75, 0x75);
 LayoutNodePtr cell(const QString &text, qreal size, bool bold = false,
                    Qt::Alignment align = Qt::AlignLeft, QColor color = Qt::black)
 {
-    return layout::text(text, TextStyle{.size = size, .bold = bold, .color = color, .align = align});
+    return layout::text(text,
+                        TextStyle{.size = size, .bold = bold, .color = color, .align = align});
 }
 
 QString amountOrDash(double amount)
@@ -59,10 +60,10 @@ LayoutNodePtr table(const QList<StatementRow> &rows)
     QList<TableNode::Row> body;
     body.reserve(rows.size());
     for (const StatementRow &row : rows) {
-        body << TableNode::Row{cell(dateText(row.date), 9), cell(row.conceptText, 9),
-                               cell(amountOrDash(row.debit), 9, false, Qt::AlignRight),
-                               cell(amountOrDash(row.credit), 9, false, Qt::AlignRight,
-                                    QColor(0x2E, 0x7D, 0x32))};
+        body << TableNode::Row{
+            cell(dateText(row.date), 9), cell(row.conceptText, 9),
+            cell(amountOrDash(row.debit), 9, false, Qt::AlignRight),
+            cell(amountOrDash(row.credit), 9, false, Qt::AlignRight, QColor(0x2E, 0x7D, 0x32))};
     }
     return std::make_shared<TableNode>(columns, QList<TableNode::Row>{title}, body,
                                        TableNode::Style{.lineWidth = 0.5,
@@ -74,8 +75,8 @@ LayoutNodePtr table(const QList<StatementRow> &rows)
 LayoutNodePtr balanceBox(const Supplier &supplier)
 {
     return layout::aligned(
-        layout::box(cell(QStringLiteral("SALDO TOTAL PENDIENTE: ") + moneyText(supplier.balance), 14,
-                         true, Qt::AlignLeft, QColor(0xB7, 0x1C, 0x1C)),
+        layout::box(cell(QStringLiteral("SALDO TOTAL PENDIENTE: ") + moneyText(supplier.balance),
+                         14, true, Qt::AlignLeft, QColor(0xB7, 0x1C, 0x1C)),
                     BoxNode::Style{.padding = QMarginsF(10, 10, 10, 10),
                                    .background = QColor(0xFF, 0xEB, 0xEE),
                                    .border = QColor(0xE5, 0x39, 0x35),
@@ -93,7 +94,8 @@ QList<StatementRow> statementRows(const QList<PurchaseOrder> &purchases,
     rows.reserve(purchases.size() + payments.size());
     for (const PurchaseOrder &order : purchases) {
         rows.append({order.date,
-                     QStringLiteral("Factura/Remito: ") + order.invoiceNumber.value_or(QStringLiteral("S/N"))
+                     QStringLiteral("Factura/Remito: ")
+                         + order.invoiceNumber.value_or(QStringLiteral("S/N"))
                          + QStringLiteral(" (") + order.paymentMethod + QLatin1Char(')'),
                      order.paymentMethod == kCurrentAccount ? order.total : 0, 0});
     }
@@ -108,7 +110,8 @@ QList<StatementRow> statementRows(const QList<PurchaseOrder> &purchases,
     return rows;
 }
 
-PdfFile supplierStatementPdf(const Supplier &supplier, const QList<StatementRow> &rows, DateTime now)
+PdfFile supplierStatementPdf(const Supplier &supplier, const QList<StatementRow> &rows,
+                             DateTime now)
 {
     LayoutDocument document;
     document.title = QStringLiteral("Estado de Cuenta");
@@ -117,7 +120,8 @@ PdfFile supplierStatementPdf(const Supplier &supplier, const QList<StatementRow>
     document.margins = QMarginsF(32, 32, 32, 32);
     document.header = header(supplier, now);
     document.body << table(rows) << layout::vspace(20) << balanceBox(supplier);
-    const QString name = QStringLiteral("EstadoCuenta_")
+    const QString name =
+        QStringLiteral("EstadoCuenta_")
         + QString(supplier.name).replace(QLatin1Char(' '), QLatin1Char('_')) + QLatin1Char('_')
         + QString::number(now.toLocalQDateTime().toMSecsSinceEpoch()) + QStringLiteral(".pdf");
     return {renderPdf(document), safeFileName(name)};

@@ -25,7 +25,8 @@ QList<StatementRow> statementRows(const QList<PurchaseOrder> &purchases,
 // The A4 current-account statement, its header on every page, closing with the supplier's
 // stored balance; named "EstadoCuenta_" + the name (spaces as "_", reduced to a safe file
 // name) + "_" + the milliseconds at "now" + ".pdf".
-PdfFile supplierStatementPdf(const Supplier &supplier, const QList<StatementRow> &rows, DateTime now);
+PdfFile supplierStatementPdf(const Supplier &supplier, const QList<StatementRow> &rows,
+                             DateTime now);
 
 // Reads the supplier's purchases and payments and hands the statement to the share sink.
 QCoro::Task<> exportSupplierStatement(Supplier supplier);

@@ -53,7 +53,8 @@ QToolButton *barButton(IconKind icon, const QString &hint, const QString &name, 
 }
 
 // A two-button question whose confirming button is red.
-bool confirmDeletion(QWidget *over, const QString &title, const QString &text, const QString &confirm)
+bool confirmDeletion(QWidget *over, const QString &title, const QString &text,
+                     const QString &confirm)
 {
     ModalDialog<ConfirmDialog> dialog(over, title, QStringLiteral("Cancelar"), confirm);
     dialog->setObjectName(QStringLiteral("supplierDeleteDialog"));
@@ -94,8 +95,8 @@ SuppliersDirectoryScreen::SuppliersDirectoryScreen(SupplierState &state, QWidget
             [this](const QModelIndex &index, const QString &key) {
                 const Supplier supplier = m_model->supplierAt(index.row());
                 if (key == QLatin1String("menu")) {
-                    const QRect rect = CardListDelegate::actionRect(m_list->visualRect(index), index, key,
-                                                                    m_list->font());
+                    const QRect rect = CardListDelegate::actionRect(m_list->visualRect(index),
+                                                                    index, key, m_list->font());
                     showCardMenu(supplier, m_list->viewport()->mapToGlobal(rect.bottomLeft()));
                 } else {
                     runAction(supplier, key);
@@ -116,12 +117,16 @@ SuppliersDirectoryScreen::SuppliersDirectoryScreen(SupplierState &state, QWidget
     m_add->setIcon(coloredIcon(IconKind::PersonAdd, Qt::white));
     m_add->setIconSize(QSize(26, 26));
     m_add->setFixedSize(56, 56);
-    m_add->setStyleSheet(QStringLiteral("QToolButton { background: #FB8C00; border-radius: 28px; }"));
+    m_add->setStyleSheet(
+        QStringLiteral("QToolButton { background: #FB8C00; border-radius: 28px; }"));
     connect(m_add, &QToolButton::clicked, this, [this] { openSupplierForm(std::nullopt); });
 
-    connect(&m_state.liveSuppliers(), &StateHolderBase::changed, this, &SuppliersDirectoryScreen::reload);
-    connect(&m_state.duePurchases(), &StateHolderBase::changed, this, &SuppliersDirectoryScreen::refreshDueBadge);
-    connect(&m_state.shell().permissions(), &StateHolderBase::changed, this, &SuppliersDirectoryScreen::refreshMode);
+    connect(&m_state.liveSuppliers(), &StateHolderBase::changed, this,
+            &SuppliersDirectoryScreen::reload);
+    connect(&m_state.duePurchases(), &StateHolderBase::changed, this,
+            &SuppliersDirectoryScreen::refreshDueBadge);
+    connect(&m_state.shell().permissions(), &StateHolderBase::changed, this,
+            &SuppliersDirectoryScreen::refreshMode);
     reload();
     refreshMode();
 }
@@ -142,8 +147,9 @@ void SuppliersDirectoryScreen::reload()
     try {
         const QList<Supplier> &suppliers = m_state.liveSuppliers().value();
         m_model->setSuppliers(suppliers);
-        m_message->setText(QStringLiteral("Aún no tienes proveedores cargados. Toca el botón de sincronizar o + "
-                                          "para agregar."));
+        m_message->setText(
+            QStringLiteral("Aún no tienes proveedores cargados. Toca el botón de sincronizar o + "
+                           "para agregar."));
         m_message->setVisible(suppliers.isEmpty());
         m_list->setVisible(!suppliers.isEmpty());
     } catch (const std::exception &e) {
@@ -177,19 +183,24 @@ void SuppliersDirectoryScreen::rebuildBar()
         m_barActions.append(widget);
     };
     if (m_selecting) {
-        m_bar->setTitle(QString::number(m_selected.size()) + QStringLiteral(" proveedores seleccionados"));
-        QToolButton *all = barButton(IconKind::Checklist, QStringLiteral("Seleccionar todo lo visible"),
+        m_bar->setTitle(QString::number(m_selected.size())
+                        + QStringLiteral(" proveedores seleccionados"));
+        QToolButton *all = barButton(IconKind::Checklist,
+                                     QStringLiteral("Seleccionar todo lo visible"),
                                      QStringLiteral("suppliersSelectAll"), m_bar);
-        connect(all, &QToolButton::clicked, this, &SuppliersDirectoryScreen::selectAllVisibleSuppliers);
+        connect(all, &QToolButton::clicked, this,
+                &SuppliersDirectoryScreen::selectAllVisibleSuppliers);
         add(all);
         QToolButton *cancel = barButton(IconKind::Close, QStringLiteral("Cancelar selección"),
                                         QStringLiteral("suppliersCancelSelection"), m_bar);
         connect(cancel, &QToolButton::clicked, this, &SuppliersDirectoryScreen::cancelSelection);
         add(cancel);
-        m_deleteSelected = barButton(IconKind::DeleteForever, QStringLiteral("Eliminar seleccionados"),
-                                     QStringLiteral("suppliersDeleteSelected"), m_bar, IconTone::Error);
+        m_deleteSelected =
+            barButton(IconKind::DeleteForever, QStringLiteral("Eliminar seleccionados"),
+                      QStringLiteral("suppliersDeleteSelected"), m_bar, IconTone::Error);
         m_deleteSelected->setEnabled(!m_selected.isEmpty());
-        connect(m_deleteSelected, &QToolButton::clicked, this, &SuppliersDirectoryScreen::deleteSelectedSuppliers);
+        connect(m_deleteSelected, &QToolButton::clicked, this,
+                &SuppliersDirectoryScreen::deleteSelectedSuppliers);
         add(m_deleteSelected);
         return;
     }
@@ -207,16 +218,19 @@ void SuppliersDirectoryScreen::rebuildBar()
         const std::optional<QList<PurchaseOrder>> &held = m_state.duePurchases().held();
         showDuePurchases(this, held.value_or(QList<PurchaseOrder>()));
     });
-    m_dueBadge = cashLabel(QString(), QStringLiteral("suppliersDueBadge"), due,
-                           QStringLiteral("background: #D32F2F; color: white; font-weight: bold; font-size: 10px;"
-                                          "border-radius: 8px; padding: 0 4px;"));
+    m_dueBadge = cashLabel(
+        QString(), QStringLiteral("suppliersDueBadge"), due,
+        QStringLiteral("background: #D32F2F; color: white; font-weight: bold; font-size: 10px;"
+                       "border-radius: 8px; padding: 0 4px;"));
     m_dueBadge->setWordWrap(false);
     m_dueBadge->move(18, 0);
     add(due);
     if (canManage()) {
-        QToolButton *sync = barButton(IconKind::Sync, QStringLiteral("Sincronizar desde Inventario"),
+        QToolButton *sync = barButton(IconKind::Sync,
+                                      QStringLiteral("Sincronizar desde Inventario"),
                                       QStringLiteral("suppliersSync"), m_bar);
-        connect(sync, &QToolButton::clicked, this, &SuppliersDirectoryScreen::syncSuppliersFromInventory);
+        connect(sync, &QToolButton::clicked, this,
+                &SuppliersDirectoryScreen::syncSuppliersFromInventory);
         add(sync);
     }
     refreshDueBadge();
@@ -279,14 +293,16 @@ void SuppliersDirectoryScreen::runAction(const Supplier &supplier, const QString
         QPointer<SuppliersDirectoryScreen> self(this);
         whenDone(this, exportSupplierStatement(supplier), [self](const QString &error) {
             if (self && !error.isEmpty())
-                showSnackBar(self, QStringLiteral("No se pudo generar el estado de cuenta: ") + error,
+                showSnackBar(self,
+                             QStringLiteral("No se pudo generar el estado de cuenta: ") + error,
                              SnackKind::Error);
         });
     } else if (key == QLatin1String("pedido")) {
         try {
             showRestockOrder(this, supplier.name);
         } catch (const std::exception &e) {
-            showSnackBar(this, actionFailureText(QStringLiteral("generar el pedido"), e), SnackKind::Error);
+            showSnackBar(this, actionFailureText(QStringLiteral("generar el pedido"), e),
+                         SnackKind::Error);
         }
     } else if (key == QLatin1String("pagar")) {
         showSupplierPaymentDialog(this, supplier);
@@ -332,7 +348,8 @@ void SuppliersDirectoryScreen::toggleSupplierSelection(qint64 id)
 void SuppliersDirectoryScreen::selectAllVisibleSuppliers()
 {
     const std::optional<QList<Supplier>> &held = m_state.liveSuppliers().held();
-    for (const Supplier &supplier : filterSuppliers(held.value_or(QList<Supplier>()), m_search->text().toLower()))
+    for (const Supplier &supplier :
+         filterSuppliers(held.value_or(QList<Supplier>()), m_search->text().toLower()))
         m_selected.insert(supplier.id);
     m_model->setSelectedIds(m_selected);
     rebuildBar();
@@ -357,10 +374,12 @@ void SuppliersDirectoryScreen::confirmDeleteSupplier(const Supplier &supplier)
     try {
         m_state.repository().deleteSupplier(supplier.id);
     } catch (const std::exception &e) {
-        showSnackBar(this, actionFailureText(QStringLiteral("eliminar el proveedor"), e), SnackKind::Error);
+        showSnackBar(this, actionFailureText(QStringLiteral("eliminar el proveedor"), e),
+                     SnackKind::Error);
         return;
     }
-    showSnackBar(this, QStringLiteral("Proveedor \"") + supplier.name + QStringLiteral("\" eliminado."),
+    showSnackBar(this,
+                 QStringLiteral("Proveedor \"") + supplier.name + QStringLiteral("\" eliminado."),
                  SnackKind::Error);
 }
 
@@ -371,18 +390,21 @@ void SuppliersDirectoryScreen::deleteSelectedSuppliers()
         return;
     const QString count = QString::number(n);
     QPointer<SuppliersDirectoryScreen> self(this);
-    if (!confirmDeletion(this, QStringLiteral("Eliminar ") + count + QStringLiteral(" proveedores"),
-                         QStringLiteral("Se eliminarán los ") + count
-                             + QStringLiteral(" proveedores seleccionados. Las facturas de compra y los pagos "
-                                              "históricos se conservan (el borrado es lógico y viaja a las otras "
-                                              "terminales)."),
-                         QStringLiteral("Eliminar (") + count + QLatin1Char(')'))
+    if (!confirmDeletion(
+            this, QStringLiteral("Eliminar ") + count + QStringLiteral(" proveedores"),
+            QStringLiteral("Se eliminarán los ") + count
+                + QStringLiteral(
+                    " proveedores seleccionados. Las facturas de compra y los pagos "
+                    "históricos se conservan (el borrado es lógico y viaja a las otras "
+                    "terminales)."),
+            QStringLiteral("Eliminar (") + count + QLatin1Char(')'))
         || !self)
         return;
     try {
         m_state.repository().deleteSuppliers(m_selected.values());
     } catch (const std::exception &e) {
-        showSnackBar(this, actionFailureText(QStringLiteral("eliminar los proveedores"), e), SnackKind::Error);
+        showSnackBar(this, actionFailureText(QStringLiteral("eliminar los proveedores"), e),
+                     SnackKind::Error);
         return;
     }
     cancelSelection();
@@ -403,6 +425,7 @@ void SuppliersDirectoryScreen::syncSuppliersFromInventory()
                                                         m_state.liveSuppliers().value());
         showSnackBar(this, inventorySyncMessage(created), SnackKind::Success);
     } catch (const std::exception &e) {
-        showSnackBar(this, actionFailureText(QStringLiteral("sincronizar los proveedores"), e), SnackKind::Error);
+        showSnackBar(this, actionFailureText(QStringLiteral("sincronizar los proveedores"), e),
+                     SnackKind::Error);
     }
 }

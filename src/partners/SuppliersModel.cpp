@@ -26,15 +26,18 @@ const QList<SupplierCardAction> &supplierCardActions()
     static const QList<SupplierCardAction> actions{
         {QStringLiteral("pdf"), QStringLiteral("Estado de Cuenta (PDF)"),
          QStringLiteral("Exportar Estado de Cuenta (PDF)"), false},
-        {QStringLiteral("pedido"), QStringLiteral("Generar Pedido"), QStringLiteral("Generar Pedido (Faltantes)"),
-         false},
-        {QStringLiteral("pagar"), QStringLiteral("Saldar Deuda"), QStringLiteral("Saldar Deuda / Registrar Pago"),
-         false},
-        {QStringLiteral("comprar"), QStringLiteral("Cargar Compra"), QStringLiteral("Cargar Compra"), true},
+        {QStringLiteral("pedido"), QStringLiteral("Generar Pedido"),
+         QStringLiteral("Generar Pedido (Faltantes)"), false},
+        {QStringLiteral("pagar"), QStringLiteral("Saldar Deuda"),
+         QStringLiteral("Saldar Deuda / Registrar Pago"), false},
+        {QStringLiteral("comprar"), QStringLiteral("Cargar Compra"),
+         QStringLiteral("Cargar Compra"), true},
         {QStringLiteral("historial"), QStringLiteral("Historial Facturas/Pagos"),
          QStringLiteral("Ver Facturas y Pagos"), false},
-        {QStringLiteral("editar"), QStringLiteral("Editar Proveedor"), QStringLiteral("Editar Datos"), true},
-        {QStringLiteral("eliminar"), QStringLiteral("Eliminar"), QStringLiteral("Eliminar Proveedor"), true},
+        {QStringLiteral("editar"), QStringLiteral("Editar Proveedor"),
+         QStringLiteral("Editar Datos"), true},
+        {QStringLiteral("eliminar"), QStringLiteral("Eliminar"),
+         QStringLiteral("Eliminar Proveedor"), true},
     };
     return actions;
 }
@@ -98,7 +101,8 @@ QVariant SuppliersModel::data(const QModelIndex &index, int role) const
     case cardrole::Title:
         return supplier.name;
     case cardrole::Lines: {
-        QStringList lines{QStringLiteral("CUIT: ") + supplier.documentNumber + QStringLiteral(" | Tel: ")
+        QStringList lines{QStringLiteral("CUIT: ") + supplier.documentNumber
+                          + QStringLiteral(" | Tel: ")
                           + supplier.phone.value_or(QStringLiteral("N/D"))};
         if (!supplier.address.value_or(QString()).isEmpty())
             lines << QStringLiteral("Dir: ") + *supplier.address;
@@ -114,19 +118,21 @@ QVariant SuppliersModel::data(const QModelIndex &index, int role) const
         if (m_mode.selecting)
             return QVariant::fromValue(actions);
         if (!supplier.address.value_or(QString()).isEmpty())
-            actions.append({QStringLiteral("mapa"), IconKind::Map, QStringLiteral("Ver en el mapa")});
+            actions.append(
+                {QStringLiteral("mapa"), IconKind::Map, QStringLiteral("Ver en el mapa")});
         if (!m_mode.wide) {
-            actions.append({QStringLiteral("menu"), IconKind::Menu, QStringLiteral("Acciones"), QString(),
-                            IconTone::Text});
+            actions.append({QStringLiteral("menu"), IconKind::Menu, QStringLiteral("Acciones"),
+                            QString(), IconTone::Text});
             return QVariant::fromValue(actions);
         }
         for (const SupplierCardAction &action : supplierCardActions()) {
             if (action.needsManage && !m_mode.canManage)
                 continue;
             const bool labelled = action.key == QLatin1String("comprar");
-            actions.append({action.key, actionIcon(action.key), action.hint,
-                            labelled ? action.menuText : QString(),
-                            action.key == QLatin1String("eliminar") ? IconTone::Error : IconTone::Primary});
+            actions.append(
+                {action.key, actionIcon(action.key), action.hint,
+                 labelled ? action.menuText : QString(),
+                 action.key == QLatin1String("eliminar") ? IconTone::Error : IconTone::Primary});
         }
         return QVariant::fromValue(actions);
     }

@@ -7,9 +7,10 @@
 
 void registerSuppliersModule()
 {
-    ShellPageRegistry::instance().add(
-        {SuppliersModule, QStringLiteral("Proveedores"), IconKind::Storefront, QStringLiteral("suppliers.view"),
-         [](const ShellPageContext &, QWidget *parent) -> QWidget * {
-             return new SuppliersDirectoryScreen(SupplierState::instance(), parent);
-         }});
+    ShellPageRegistry::instance().add({SuppliersModule, QStringLiteral("Proveedores"),
+                                       IconKind::Storefront, QStringLiteral("suppliers.view"),
+                                       [](const ShellPageContext &, QWidget *parent) -> QWidget * {
+                                           return new SuppliersDirectoryScreen(
+                                               SupplierState::instance(), parent);
+                                       }});
 }

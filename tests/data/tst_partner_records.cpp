@@ -209,9 +209,12 @@ private Q_SLOTS:
         QTest::addColumn<double>("quantity");
         QTest::addColumn<bool>("hasSku");
         // Lines written before quantities could be fractional, and the ones written now.
-        QTest::newRow("whole, older line") << R"([{"productId":4,"quantity":3,"subtotal":30}])" << 3.0 << false;
-        QTest::newRow("half a kilo") << R"([{"productId":4,"quantity":0.5,"subtotal":5}])" << 0.5 << false;
-        QTest::newRow("variant") << R"([{"productId":4,"quantity":2,"variantSku":"R-M"}])" << 2.0 << true;
+        QTest::newRow("whole, older line")
+            << R"([{"productId":4,"quantity":3,"subtotal":30}])" << 3.0 << false;
+        QTest::newRow("half a kilo")
+            << R"([{"productId":4,"quantity":0.5,"subtotal":5}])" << 0.5 << false;
+        QTest::newRow("variant") << R"([{"productId":4,"quantity":2,"variantSku":"R-M"}])" << 2.0
+                                 << true;
     }
 
     void purchaseLineQuantitiesReadBackAsStored()
@@ -220,8 +223,8 @@ private Q_SLOTS:
         QFETCH(double, quantity);
         QFETCH(bool, hasSku);
         PurchaseOrder p = store(purchase(DateTime::fromLocal(2026, 4, 2)));
-        StatementHandle update
-            = db().statement(QStringLiteral("UPDATE \"PurchaseOrder\" SET \"items\" = ? WHERE \"id\" = ?"));
+        StatementHandle update = db().statement(
+            QStringLiteral("UPDATE \"PurchaseOrder\" SET \"items\" = ? WHERE \"id\" = ?"));
         update->bindText(1, itemsJson);
         update->bindInt(2, p.id);
         update->step();

@@ -10,8 +10,9 @@ public:
     ScriptedInvoiceReader() { InvoiceReaderHook::setInstance(this); }
     ~ScriptedInvoiceReader() override { InvoiceReaderHook::setInstance(nullptr); }
 
-    QCoro::Task<std::optional<ScannedPurchase>> readInvoice(QWidget *, Supplier supplier, QList<Product> products,
-                                                           std::optional<QString> attachedFile) override
+    QCoro::Task<std::optional<ScannedPurchase>> readInvoice(
+        QWidget *, Supplier supplier, QList<Product> products,
+        std::optional<QString> attachedFile) override
     {
         ++calls;
         supplierSeen = supplier;

@@ -17,7 +17,8 @@ class SupplierFixture : public CatalogFixture
 {
 public:
     explicit SupplierFixture(const QString &role = QStringLiteral("ADMIN"))
-        : CatalogFixture(role), m_treasury(shell().state()),
+        : CatalogFixture(role),
+          m_treasury(shell().state()),
           m_suppliers(shell().state(), m_treasury, catalog())
     {
         shell().state().roles().seedDefaultRoles();

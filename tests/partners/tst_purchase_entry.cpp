@@ -17,8 +17,8 @@
 
 namespace {
 
-PurchaseItem scannedLine(std::optional<qint64> id, const QString &name, double cost, double quantity,
-                         double subtotal)
+PurchaseItem scannedLine(std::optional<qint64> id, const QString &name, double cost,
+                         double quantity, double subtotal)
 {
     PurchaseItem item = line(id, name, cost, quantity);
     item.subtotal = subtotal;
@@ -122,7 +122,8 @@ private Q_SLOTS:
         screen->addProduct(yerba);
         screen->addProduct(azucar);
         QVERIFY(book->isEnabled());
-        QCOMPARE(driver.find<QLabel>(QStringLiteral("purchaseTotal"))->text(), QStringLiteral("$230.00"));
+        QCOMPARE(driver.find<QLabel>(QStringLiteral("purchaseTotal"))->text(),
+                 QStringLiteral("$230.00"));
         screen->removeLine(0);
         screen->removeLine(0);
         QVERIFY(!book->isEnabled());
@@ -155,8 +156,10 @@ private Q_SLOTS:
         driver.type(QStringLiteral("purchaseInvoiceNumber"), QStringLiteral(" A-12 "));
         driver.find<QComboBox>(QStringLiteral("purchasePayment"))->setCurrentText(kCurrentAccount);
         screen.setDueDate(DateTime::fromLocal(2026, 3, 5));
-        QCOMPARE(driver.find<QPushButton>(QStringLiteral("purchaseDueDate"))->text(), QStringLiteral("Vence: 5/3/2026"));
-        driver.find<QComboBox>(QStringLiteral("purchasePayment"))->setCurrentText(QStringLiteral("Contado"));
+        QCOMPARE(driver.find<QPushButton>(QStringLiteral("purchaseDueDate"))->text(),
+                 QStringLiteral("Vence: 5/3/2026"));
+        driver.find<QComboBox>(QStringLiteral("purchasePayment"))
+            ->setCurrentText(QStringLiteral("Contado"));
         QVERIFY(screen.savePurchase());
         QCOMPARE(screen.result(), int(QDialog::Accepted));
         const PurchaseOrder order = f->orders().first();
@@ -164,7 +167,8 @@ private Q_SLOTS:
         QVERIFY(!order.dueDate);
         QCOMPARE(order.total, 150.0);
         QCOMPARE(f->product(yerba.id)->stock, 5.0);
-        QCOMPARE(WidgetDriver(&host).snackText(), QStringLiteral("¡Stock actualizado y compra registrada con éxito!"));
+        QCOMPARE(WidgetDriver(&host).snackText(),
+                 QStringLiteral("¡Stock actualizado y compra registrada con éxito!"));
     }
 
     void aFailedBookingKeepsTheScreen()
@@ -176,7 +180,9 @@ private Q_SLOTS:
         gone.isDeleted = true;
         f->shell().profile().store(gone);
         QVERIFY(!screen->savePurchase());
-        QCOMPARE(driver.snackText(), QStringLiteral("El producto \"Yerba\" fue eliminado del catálogo: quitá la línea."));
+        QCOMPARE(
+            driver.snackText(),
+            QStringLiteral("El producto \"Yerba\" fue eliminado del catálogo: quitá la línea."));
         QCOMPARE(driver.snackKind(), std::optional<SnackKind>(SnackKind::Error));
         QCOMPARE(screen->draft().lines.size(), 1);
         QVERIFY(driver.find<QPushButton>(QStringLiteral("purchaseBook"))->isEnabled());
@@ -188,7 +194,8 @@ private Q_SLOTS:
         RecordingFileDialogs dialogs;
         auto screen = openScreen();
         WidgetDriver driver(screen.get());
-        QCOMPARE(driver.find<QLabel>(QStringLiteral("purchaseAttachment"))->text(), QStringLiteral("Sin comprobante"));
+        QCOMPARE(driver.find<QLabel>(QStringLiteral("purchaseAttachment"))->text(),
+                 QStringLiteral("Sin comprobante"));
         screen->attachPurchaseReceipt(); // cancelled
         QVERIFY(!screen->draft().receiptAttachmentPath);
         dialogs.answer(QStringLiteral("/home/caja/Facturas/remito 12.pdf"));
@@ -223,7 +230,8 @@ private Q_SLOTS:
         scanned.receiptAttachmentPath = QStringLiteral("/tmp/factura.pdf");
         scanned.items = {scannedLine(std::nullopt, QStringLiteral("Yerba"), 160, 6, 950),
                          scannedLine(std::nullopt, QStringLiteral("Fideos"), 100, 2.5, 250)};
-        scanned.newProducts = {newScannedProduct(QStringLiteral("Fideos"), QStringLiteral("AUTO-1-1"))};
+        scanned.newProducts = {
+            newScannedProduct(QStringLiteral("Fideos"), QStringLiteral("AUTO-1-1"))};
         scanned.newSalePrices.insert(azucar.id, 99);
         reader.answer = scanned;
         screen->importScannedPurchase();
@@ -235,23 +243,28 @@ private Q_SLOTS:
         QCOMPARE(draft.lines[0].productId, std::optional<qint64>(yerba.id)); // replaced, not added
         QCOMPARE(draft.lines[0].quantity, std::optional<double>(6));
         QCOMPARE(draft.lines[0].subtotal, std::optional<double>(950));
-        const std::optional<Product> fideos = filterProductsByBarcode(productCollection(f->db()).query(),
-                                                                      QStringLiteral("AUTO-1-1"))
-                                                  .first();
+        const std::optional<Product> fideos =
+            filterProductsByBarcode(productCollection(f->db()).query(), QStringLiteral("AUTO-1-1"))
+                .first();
         QVERIFY(fideos);
         QCOMPARE(draft.lines[1].productId, std::optional<qint64>(fideos->id));
         QCOMPARE(draft.lines[1].quantity, std::optional<double>(2.5));
         QCOMPARE(draft.newSalePrices.value(azucar.id), 99.0);
-        QCOMPARE(driver.input(QStringLiteral("purchaseInvoiceNumber"))->text(), QStringLiteral("0001-00000077"));
-        QCOMPARE(driver.find<QLabel>(QStringLiteral("purchaseAttachment"))->text(), QStringLiteral("Adjunto: factura.pdf"));
-        QCOMPARE(driver.snackText(), QStringLiteral("¡Se cargaron 2 productos desde la factura escaneada!"));
+        QCOMPARE(driver.input(QStringLiteral("purchaseInvoiceNumber"))->text(),
+                 QStringLiteral("0001-00000077"));
+        QCOMPARE(driver.find<QLabel>(QStringLiteral("purchaseAttachment"))->text(),
+                 QStringLiteral("Adjunto: factura.pdf"));
+        QCOMPARE(driver.snackText(),
+                 QStringLiteral("¡Se cargaron 2 productos desde la factura escaneada!"));
 
         // The next reading starts from the attached file.
         reader.answer = ScannedPurchase{std::nullopt, QStringLiteral("/tmp/foto.jpg"), {}, {}, {}};
         screen->importScannedPurchase();
         QCOMPARE(reader.attachedSeen, std::optional<QString>(QStringLiteral("/tmp/factura.pdf")));
-        QCOMPARE(driver.input(QStringLiteral("purchaseInvoiceNumber"))->text(), QStringLiteral("0001-00000077"));
-        QCOMPARE(driver.snackText(), QStringLiteral("¡Se cargaron 0 productos desde la factura escaneada!"));
+        QCOMPARE(driver.input(QStringLiteral("purchaseInvoiceNumber"))->text(),
+                 QStringLiteral("0001-00000077"));
+        QCOMPARE(driver.snackText(),
+                 QStringLiteral("¡Se cargaron 0 productos desde la factura escaneada!"));
     }
 
     void anIntakeFailingAtItsSecondProductStoresNone()
@@ -263,14 +276,16 @@ private Q_SLOTS:
         scanned.receiptAttachmentPath = QStringLiteral("/tmp/factura.pdf");
         scanned.items = {scannedLine(std::nullopt, QStringLiteral("Fideos"), 100, 1, 100),
                          scannedLine(std::nullopt, QStringLiteral("Arroz"), 100, 1, 100)};
-        scanned.newProducts = {newScannedProduct(QStringLiteral("Fideos"), QStringLiteral("AUTO-9-0")),
-                               newScannedProduct(QStringLiteral("Arroz"), QStringLiteral("YB-100"))};
+        scanned.newProducts = {
+            newScannedProduct(QStringLiteral("Fideos"), QStringLiteral("AUTO-9-0")),
+            newScannedProduct(QStringLiteral("Arroz"), QStringLiteral("YB-100"))};
         reader.answer = scanned;
         screen->importScannedPurchase();
         QCOMPARE(productCollection(f->db()).count(), 2);
         QVERIFY(screen->draft().lines.isEmpty());
         QVERIFY(!screen->draft().receiptAttachmentPath);
-        QVERIFY(driver.snackText().startsWith(QStringLiteral("No se pudo guardar los productos nuevos de la factura: ")));
+        QVERIFY(driver.snackText().startsWith(
+            QStringLiteral("No se pudo guardar los productos nuevos de la factura: ")));
     }
 };
 

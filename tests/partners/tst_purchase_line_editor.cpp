@@ -37,10 +37,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("change");
-        QTest::newRow("rise") << "112,5" << "↗ Aumento del +12.5%";
-        QTest::newRow("fall") << "80" << "↘ Disminución del -20.0%";
-        QTest::newRow("same") << "100" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("rise") << "112,5"
+                              << "↗ Aumento del +12.5%";
+        QTest::newRow("fall") << "80"
+                              << "↘ Disminución del -20.0%";
+        QTest::newRow("same") << "100"
+                              << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void costChangeAgainstThePreviousCost()
@@ -51,7 +55,8 @@ private Q_SLOTS:
         PurchaseLineEditor editor(lineOf(product), product, nullptr);
         editor.show();
         WidgetDriver driver(&editor);
-        QCOMPARE(driver.find<QLabel>(QStringLiteral("linePreviousCost"))->text(), QStringLiteral("Costo anterior: $100.00"));
+        QCOMPARE(driver.find<QLabel>(QStringLiteral("linePreviousCost"))->text(),
+                 QStringLiteral("Costo anterior: $100.00"));
         driver.input(QStringLiteral("lineCost"))->clear();
         driver.type(QStringLiteral("lineCost"), typed);
         auto *label = driver.find<QLabel>(QStringLiteral("lineCostChange"));
@@ -90,13 +95,20 @@ private Q_SLOTS:
         QTest::addColumn<double>("subtotal");
         QTest::addColumn<double>("newPrice"); // 0: none chosen
 
-        QTest::newRow("fractional quantity") << "100" << "2,5" << false << "" << true << 250.0 << 0.0;
-        QTest::newRow("price switch on") << "120" << "2" << true << "199,9" << true << 240.0 << 199.9;
-        QTest::newRow("new price 0") << "120" << "2" << true << "0" << true << 240.0 << 0.0;
-        QTest::newRow("switch off keeps no price") << "120" << "2" << false << "300" << true << 240.0 << 0.0;
-        QTest::newRow("cost not a number") << "abc" << "2" << false << "" << false << 100.0 << 0.0;
-        QTest::newRow("quantity not a number") << "100" << "dos" << false << "" << false << 100.0 << 0.0;
-        QTest::newRow("price not a number") << "100" << "1" << true << "x" << false << 100.0 << 0.0;
+        QTest::newRow("fractional quantity") << "100"
+                                             << "2,5" << false << "" << true << 250.0 << 0.0;
+        QTest::newRow("price switch on") << "120"
+                                         << "2" << true << "199,9" << true << 240.0 << 199.9;
+        QTest::newRow("new price 0") << "120"
+                                     << "2" << true << "0" << true << 240.0 << 0.0;
+        QTest::newRow("switch off keeps no price") << "120"
+                                                   << "2" << false << "300" << true << 240.0 << 0.0;
+        QTest::newRow("cost not a number") << "abc"
+                                           << "2" << false << "" << false << 100.0 << 0.0;
+        QTest::newRow("quantity not a number") << "100"
+                                               << "dos" << false << "" << false << 100.0 << 0.0;
+        QTest::newRow("price not a number") << "100"
+                                            << "1" << true << "x" << false << 100.0 << 0.0;
     }
 
     void applyReadsTypedNumbers()

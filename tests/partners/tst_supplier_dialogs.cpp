@@ -40,7 +40,8 @@ PurchaseOrder order(const Supplier &supplier, DateTime date, double total, const
     return o;
 }
 
-SupplierPayment payment(const Supplier &supplier, DateTime date, double amount, std::optional<QString> note)
+SupplierPayment payment(const Supplier &supplier, DateTime date, double amount,
+                        std::optional<QString> note)
 {
     SupplierPayment p;
     p.supplierId = supplier.id;
@@ -65,13 +66,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<double>("paid");
 
-        QTest::newRow("decimal comma") << 2000.0 << "1500,50" << "Transferencia" << "" << 1500.5;
-        QTest::newRow("pre-filled balance settles") << 300.25 << "-" << "" << "" << 300.25;
-        QTest::newRow("above the debt") << 300.0 << "500" << "" << "El monto supera el saldo pendiente ($300.00)." << 0.0;
-        QTest::newRow("empty") << 300.0 << "" << "" << "Ingrese un importe válido" << 0.0;
-        QTest::newRow("not a number") << 300.0 << "abc" << "" << "Ingrese un importe válido" << 0.0;
-        QTest::newRow("zero") << 300.0 << "0" << "" << "Ingrese un importe válido" << 0.0;
-        QTest::newRow("negative") << 300.0 << "-20" << "" << "Ingrese un importe válido" << 0.0;
+        QTest::newRow("decimal comma") << 2000.0 << "1500,50"
+                                       << "Transferencia"
+                                       << "" << 1500.5;
+        QTest::newRow("pre-filled balance settles") << 300.25 << "-"
+                                                    << ""
+                                                    << "" << 300.25;
+        QTest::newRow("above the debt") << 300.0 << "500"
+                                        << ""
+                                        << "El monto supera el saldo pendiente ($300.00)." << 0.0;
+        QTest::newRow("empty") << 300.0 << ""
+                               << ""
+                               << "Ingrese un importe válido" << 0.0;
+        QTest::newRow("not a number") << 300.0 << "abc"
+                                      << ""
+                                      << "Ingrese un importe válido" << 0.0;
+        QTest::newRow("zero") << 300.0 << "0"
+                              << ""
+                              << "Ingrese un importe válido" << 0.0;
+        QTest::newRow("negative") << 300.0 << "-20"
+                                  << ""
+                                  << "Ingrese un importe válido" << 0.0;
     }
 
     void paymentAmounts()
@@ -113,10 +128,12 @@ private Q_SLOTS:
             QCOMPARE(empty.findChild<QLabel *>(QStringLiteral("historyPaymentsEmpty"))->text(),
                      QStringLiteral("No hay pagos registrados a este proveedor."));
         }
-        PurchaseOrder bought = order(s, DateTime::fromLocal(2026, 3, 1, 9, 5), 1000, QStringLiteral("Contado"));
+        PurchaseOrder bought = order(s, DateTime::fromLocal(2026, 3, 1, 9, 5), 1000,
+                                     QStringLiteral("Contado"));
         bought.items = {line(1, QStringLiteral("Yerba"), 100, 10)};
         f.shell().profile().store(bought);
-        f.shell().profile().store(payment(s, DateTime::fromLocal(2026, 3, 2, 10, 0), 250, std::nullopt));
+        f.shell().profile().store(
+            payment(s, DateTime::fromLocal(2026, 3, 2, 10, 0), 250, std::nullopt));
         f.suppliers().purchases().invalidate(s.id);
         f.suppliers().payments().invalidate(s.id);
         SupplierHistoryDialog dialog(s, nullptr);
@@ -139,8 +156,10 @@ private Q_SLOTS:
         soon.dueDate = DateTime::fromLocal(2026, 3, 9);
         DuePurchasesDialog dialog({today, soon}, kNow, nullptr);
         auto *list = dialog.findChild<QListWidget *>(QStringLiteral("duePurchasesList"));
-        QCOMPARE(list->item(0)->text(), QStringLiteral("Molinos - Remito: S/N\nVence: 05/03/2026 (¡VENCIDA!)\n$50.00"));
-        QCOMPARE(list->item(1)->text(), QStringLiteral("Molinos - Remito: B-7\nVence: 09/03/2026 \n$70.00"));
+        QCOMPARE(list->item(0)->text(),
+                 QStringLiteral("Molinos - Remito: S/N\nVence: 05/03/2026 (¡VENCIDA!)\n$50.00"));
+        QCOMPARE(list->item(1)->text(),
+                 QStringLiteral("Molinos - Remito: B-7\nVence: 09/03/2026 \n$70.00"));
         DuePurchasesDialog empty({}, kNow, nullptr);
         QVERIFY(empty.findChild<QLabel *>(QStringLiteral("duePurchasesEmpty")));
     }
@@ -171,30 +190,35 @@ private Q_SLOTS:
     {
         SupplierFixture f;
         RecordingClipboard clipboard;
-        const Product harina = f.storeProduct(QStringLiteral("Harina 000"), QStringLiteral("H0"), 4, [](Product &p) {
-            p.minStock = 10;
-            p.unitOfMeasure = QStringLiteral("Kg");
-            p.supplierName = QStringLiteral("Molinos Norte");
-        });
-        const Product sal = f.storeProduct(QStringLiteral("Sal"), QStringLiteral("S1"), 0.5, [](Product &p) {
-            p.minStock = 1;
-            p.unitOfMeasure = QStringLiteral("Unidad");
-            p.supplierName = QStringLiteral("Molinos Norte");
-        });
+        const Product harina = f.storeProduct(QStringLiteral("Harina 000"), QStringLiteral("H0"), 4,
+                                              [](Product &p) {
+                                                  p.minStock = 10;
+                                                  p.unitOfMeasure = QStringLiteral("Kg");
+                                                  p.supplierName = QStringLiteral("Molinos Norte");
+                                              });
+        const Product sal = f.storeProduct(QStringLiteral("Sal"), QStringLiteral("S1"), 0.5,
+                                           [](Product &p) {
+                                               p.minStock = 1;
+                                               p.unitOfMeasure = QStringLiteral("Unidad");
+                                               p.supplierName = QStringLiteral("Molinos Norte");
+                                           });
         RestockOrderDialog dialog(QStringLiteral("Molinos Norte"), {harina, sal}, nullptr);
         QWidget *salRow = dialog.findChild<QWidget *>(QStringLiteral("restockRow%1").arg(sal.id));
         auto *salMinus = salRow->findChild<QToolButton *>(QStringLiteral("restockMinus"));
         QVERIFY(salMinus->isEnabled()); // 1.5
         salMinus->click();
-        QCOMPARE(salRow->findChild<QLabel *>(QStringLiteral("restockQuantity"))->text(), QStringLiteral("0.50 Unidad"));
+        QCOMPARE(salRow->findChild<QLabel *>(QStringLiteral("restockQuantity"))->text(),
+                 QStringLiteral("0.50 Unidad"));
         QVERIFY(!salMinus->isEnabled());
-        QWidget *harinaRow = dialog.findChild<QWidget *>(QStringLiteral("restockRow%1").arg(harina.id));
+        QWidget *harinaRow =
+            dialog.findChild<QWidget *>(QStringLiteral("restockRow%1").arg(harina.id));
         harinaRow->findChild<QToolButton *>(QStringLiteral("restockPlus"))->click();
         harinaRow->findChild<QToolButton *>(QStringLiteral("restockPlus"))->click();
         dialog.copyOrder();
-        QCOMPARE(clipboard.copied(), QStringList{QStringLiteral("PEDIDO DE REPOSICIÓN: Molinos Norte\n")
-                                                 + QString(35, QLatin1Char('-'))
-                                                 + QStringLiteral("\n• Harina 000: 18 Kg\n• Sal: 0.50 Unidad\n")});
+        QCOMPARE(clipboard.copied(),
+                 QStringList{QStringLiteral("PEDIDO DE REPOSICIÓN: Molinos Norte\n")
+                             + QString(35, QLatin1Char('-'))
+                             + QStringLiteral("\n• Harina 000: 18 Kg\n• Sal: 0.50 Unidad\n")});
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
         RestockOrderDialog none(QStringLiteral("Molinos Norte"), {}, nullptr);
@@ -207,7 +231,8 @@ private Q_SLOTS:
         Supplier s = initSupplier();
         s.id = 3;
         const QList<StatementRow> rows = statementRows(
-            {order(s, DateTime::fromLocal(2026, 3, 3), 1000, kCurrentAccount, QStringLiteral("A-1")),
+            {order(s, DateTime::fromLocal(2026, 3, 3), 1000, kCurrentAccount,
+                   QStringLiteral("A-1")),
              order(s, DateTime::fromLocal(2026, 3, 1), 400, QStringLiteral("Contado"))},
             {payment(s, DateTime::fromLocal(2026, 3, 2), 250, QStringLiteral("Transferencia")),
              payment(s, DateTime::fromLocal(2026, 3, 4), 50, QString())});
@@ -241,9 +266,12 @@ private Q_SLOTS:
         s.balance = 1234.5;
         QList<StatementRow> movements;
         for (int i = 0; i < rows; ++i)
-            movements.append({DateTime::fromLocal(2026, 3, 5), QStringLiteral("Factura/Remito: %1 (Cuenta Corriente)").arg(i), 1000, 0});
+            movements.append({DateTime::fromLocal(2026, 3, 5),
+                              QStringLiteral("Factura/Remito: %1 (Cuenta Corriente)").arg(i), 1000,
+                              0});
         const PdfFile file = supplierStatementPdf(s, movements, kNow);
-        QVERIFY(file.name.endsWith(QStringLiteral("_%1.pdf").arg(kNow.toLocalQDateTime().toMSecsSinceEpoch())));
+        QVERIFY(file.name.endsWith(
+            QStringLiteral("_%1.pdf").arg(kNow.toLocalQDateTime().toMSecsSinceEpoch())));
         QVERIFY(!file.name.contains(QLatin1Char('/')));
         QVERIFY(!file.name.startsWith(QLatin1Char('.')));
         if (name == QLatin1String("Distribuidora del Sur"))
@@ -271,7 +299,8 @@ private Q_SLOTS:
         RecordingShareSink sink;
         const Supplier s = f.storeSupplier(QStringLiteral("Molinos"), 750);
         f.shell().profile().store(order(s, DateTime::fromLocal(2026, 3, 1), 1000, kCurrentAccount));
-        f.shell().profile().store(payment(s, DateTime::fromLocal(2026, 3, 2), 250, QStringLiteral("Transferencia")));
+        f.shell().profile().store(
+            payment(s, DateTime::fromLocal(2026, 3, 2), 250, QStringLiteral("Transferencia")));
         QCoro::waitFor(exportSupplierStatement(s));
         QCOMPARE(sink.files().size(), 1);
         const QString text = PdfReader(sink.files().first().bytes).allText();

@@ -23,7 +23,8 @@ namespace {
 QStringList actionKeys(const SuppliersModel &model, int row)
 {
     QStringList keys;
-    for (const CardAction &action : model.index(row).data(cardrole::Actions).value<QList<CardAction>>())
+    for (const CardAction &action :
+         model.index(row).data(cardrole::Actions).value<QList<CardAction>>())
         keys << action.key;
     return keys;
 }
@@ -67,14 +68,17 @@ private Q_SLOTS:
         SupplierFixture f;
         {
             SuppliersDirectoryScreen screen(f.suppliers());
-            QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("suppliersMessage"))->text(),
-                     QStringLiteral("Aún no tienes proveedores cargados. Toca el botón de sincronizar o + para agregar."));
+            QCOMPARE(
+                screen.findChild<QLabel *>(QStringLiteral("suppliersMessage"))->text(),
+                QStringLiteral(
+                    "Aún no tienes proveedores cargados. Toca el botón de sincronizar o + para agregar."));
         }
         Supplier s = f.storeSupplier(QStringLiteral("Molinos"), 1500.5, QStringLiteral("30-1"));
         f.suppliers().liveSuppliers().invalidate();
         SuppliersDirectoryScreen screen(f.suppliers());
         const QStringList lines = screen.model()->index(0).data(cardrole::Lines).toStringList();
-        QCOMPARE(lines, (QStringList{QStringLiteral("CUIT: 30-1 | Tel: N/D"), QStringLiteral("Saldo Deudor: $1500.50")}));
+        QCOMPARE(lines, (QStringList{QStringLiteral("CUIT: 30-1 | Tel: N/D"),
+                                     QStringLiteral("Saldo Deudor: $1500.50")}));
         QVERIFY(!actionKeys(*screen.model(), 0).contains(QStringLiteral("mapa")));
     }
 
@@ -84,8 +88,10 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("wide, manager") << "ADMIN" << QSize(900, 550)
-            << QStringList{"mapa", "pdf", "pedido", "pagar", "comprar", "historial", "editar", "eliminar"};
-        QTest::newRow("wide, accountant") << "CONTADOR" << QSize(1200, 800)
+                                       << QStringList{"mapa",    "pdf",       "pedido", "pagar",
+                                                      "comprar", "historial", "editar", "eliminar"};
+        QTest::newRow("wide, accountant")
+            << "CONTADOR" << QSize(1200, 800)
             << QStringList{"mapa", "pdf", "pedido", "pagar", "historial"};
         QTest::newRow("narrow") << "ADMIN" << QSize(899, 800) << QStringList{"mapa", "menu"};
         QTest::newRow("low") << "ADMIN" << QSize(1200, 549) << QStringList{"mapa", "menu"};
@@ -105,9 +111,12 @@ private Q_SLOTS:
         screen.show();
         QCOMPARE(actionKeys(*screen.model(), 0), keys);
         const bool manager = role == QLatin1String("ADMIN");
-        QCOMPARE(screen.findChild<QToolButton *>(QStringLiteral("suppliersAdd"))->isVisible(), manager);
-        QCOMPARE(screen.findChild<QToolButton *>(QStringLiteral("suppliersBulkDelete")) != nullptr, manager);
-        QCOMPARE(screen.findChild<QToolButton *>(QStringLiteral("suppliersSync")) != nullptr, manager);
+        QCOMPARE(screen.findChild<QToolButton *>(QStringLiteral("suppliersAdd"))->isVisible(),
+                 manager);
+        QCOMPARE(screen.findChild<QToolButton *>(QStringLiteral("suppliersBulkDelete")) != nullptr,
+                 manager);
+        QCOMPARE(screen.findChild<QToolButton *>(QStringLiteral("suppliersSync")) != nullptr,
+                 manager);
         screen.startSelection(s.id);
         QCOMPARE(screen.isSelecting(), manager);
     }
@@ -129,7 +138,8 @@ private Q_SLOTS:
         screen.toggleSupplierSelection(a.id);
         screen.toggleSupplierSelection(b.id);
         QVERIFY(screen.isSelecting());
-        QVERIFY(!screen.findChild<QToolButton *>(QStringLiteral("suppliersDeleteSelected"))->isEnabled());
+        QVERIFY(!screen.findChild<QToolButton *>(QStringLiteral("suppliersDeleteSelected"))
+                     ->isEnabled());
         Q_UNUSED(c);
     }
 
@@ -140,10 +150,12 @@ private Q_SLOTS:
         SupplierFormScreen form(std::nullopt);
         form.verifyAddressInMaps();
         QVERIFY(opener.opened().isEmpty());
-        WidgetDriver(&form).type(QStringLiteral("supplierAddress"), QStringLiteral("  Belgrano 250 "));
+        WidgetDriver(&form).type(QStringLiteral("supplierAddress"),
+                                 QStringLiteral("  Belgrano 250 "));
         form.verifyAddressInMaps();
         QCOMPARE(opener.opened(),
-                 QList<QUrl>{QUrl(QStringLiteral("https://www.google.com/maps/search/?api=1&query=Belgrano%20250"))});
+                 QList<QUrl>{QUrl(QStringLiteral(
+                     "https://www.google.com/maps/search/?api=1&query=Belgrano%20250"))});
     }
 
     void formRequiresNameAndDocument()
@@ -155,7 +167,8 @@ private Q_SLOTS:
         driver.type(QStringLiteral("supplierDocument"), QStringLiteral("   "));
         QVERIFY(!form.saveSupplierForm());
         QVERIFY(driver.find<QLabel>(QStringLiteral("supplierNameError"))->isVisible());
-        QCOMPARE(driver.find<QLabel>(QStringLiteral("supplierNameError"))->text(), QStringLiteral("Campo obligatorio"));
+        QCOMPARE(driver.find<QLabel>(QStringLiteral("supplierNameError"))->text(),
+                 QStringLiteral("Campo obligatorio"));
         QVERIFY(!driver.find<QLabel>(QStringLiteral("supplierDocumentError"))->isVisible());
         QCOMPARE(supplierCollection(f.db()).count(), 0);
     }
@@ -168,7 +181,8 @@ private Q_SLOTS:
         driver.type(QStringLiteral("supplierName"), QStringLiteral(" Molinos Norte "));
         driver.type(QStringLiteral("supplierDocument"), QStringLiteral(" 30-7 "));
         driver.type(QStringLiteral("supplierPhone"), QStringLiteral(" 221 "));
-        driver.find<QPlainTextEdit>(QStringLiteral("supplierAiContext"))->setPlainText(QStringLiteral("   "));
+        driver.find<QPlainTextEdit>(QStringLiteral("supplierAiContext"))
+            ->setPlainText(QStringLiteral("   "));
         QVERIFY(form.saveSupplierForm());
         const Supplier stored = supplierCollection(f.db()).query().all().first();
         QCOMPARE(stored.name, QStringLiteral("Molinos Norte"));
@@ -186,7 +200,8 @@ private Q_SLOTS:
         Supplier shown = s;
         shown.balance = 0; // an older copy than the stored balance
         SupplierFormScreen form(shown);
-        WidgetDriver(&form).type(QStringLiteral("supplierEmail"), QStringLiteral("ventas@molinos.test"));
+        WidgetDriver(&form).type(QStringLiteral("supplierEmail"),
+                                 QStringLiteral("ventas@molinos.test"));
         QVERIFY(form.saveSupplierForm());
         const Supplier back = *f.supplier(s.id);
         QCOMPARE(back.balance, 420.0);
@@ -217,7 +232,8 @@ private Q_SLOTS:
         SupplierFixture f;
         FixedClock clock(DateTime::fromLocal(2026, 3, 5, 12, 0));
         const auto product = [&](const QString &barcode, std::optional<QString> supplier) {
-            return f.storeProduct(barcode, barcode, 0, [&](Product &p) { p.supplierName = supplier; });
+            return f.storeProduct(barcode, barcode, 0,
+                                  [&](Product &p) { p.supplierName = supplier; });
         };
         const QList<Product> products{product(QStringLiteral("1"), QStringLiteral("Acme")),
                                       product(QStringLiteral("2"), QStringLiteral(" acme ")),
@@ -226,16 +242,22 @@ private Q_SLOTS:
                                       product(QStringLiteral("5"), QStringLiteral("Lácteos")),
                                       product(QStringLiteral("6"), QStringLiteral("Molinos"))};
         f.storeSupplier(QStringLiteral("MOLINOS"));
-        QCOMPARE(createSuppliersFromProducts(f.repository(), products, f.repository().liveSuppliers()), 2);
+        QCOMPARE(
+            createSuppliersFromProducts(f.repository(), products, f.repository().liveSuppliers()),
+            2);
         const QList<Supplier> created = f.repository().liveSuppliers().mid(1);
         QCOMPARE(created.size(), 2);
         QCOMPARE(created[0].name, QStringLiteral("Acme"));
         QVERIFY(created[0].documentNumber.startsWith(QStringLiteral("PROV-")));
         QVERIFY(created[0].documentNumber.endsWith(QStringLiteral("-0")));
         QVERIFY(created[1].documentNumber.endsWith(QStringLiteral("-1")));
-        QCOMPARE(createSuppliersFromProducts(f.repository(), products, f.repository().liveSuppliers()), 0);
-        QCOMPARE(inventorySyncMessage(0), QStringLiteral("Todos los proveedores del inventario ya estaban registrados."));
-        QCOMPARE(inventorySyncMessage(2), QStringLiteral("¡Se sincronizaron 2 proveedor(es) desde el inventario!"));
+        QCOMPARE(
+            createSuppliersFromProducts(f.repository(), products, f.repository().liveSuppliers()),
+            0);
+        QCOMPARE(inventorySyncMessage(0),
+                 QStringLiteral("Todos los proveedores del inventario ya estaban registrados."));
+        QCOMPARE(inventorySyncMessage(2),
+                 QStringLiteral("¡Se sincronizaron 2 proveedor(es) desde el inventario!"));
     }
 
     void deletingFromTheDirectory()
@@ -249,7 +271,8 @@ private Q_SLOTS:
         onDialog([](QDialog *d) { d->accept(); });
         screen.confirmDeleteSupplier(a);
         QVERIFY(f.supplier(a.id)->isDeleted);
-        QCOMPARE(WidgetDriver(&screen).snackText(), QStringLiteral("Proveedor \"Acme\" eliminado."));
+        QCOMPARE(WidgetDriver(&screen).snackText(),
+                 QStringLiteral("Proveedor \"Acme\" eliminado."));
         QCOMPARE(screen.model()->shown().size(), 1);
         screen.startSelection(b.id);
         onDialog([](QDialog *d) { d->accept(); });

@@ -110,11 +110,11 @@ private Q_SLOTS:
         FixedClock clock(kNow);
         const Supplier s = f.storeSupplier(QStringLiteral("Molinos"));
         const Product known = f.storeProduct(QStringLiteral("Yerba"), QStringLiteral("1"));
-        PurchaseRequest request
-            = purchase(s, {line(known.id, QStringLiteral("Yerba"), 10, 1),
-                           line(std::nullopt, QStringLiteral(" Fideos "), 1000, 4),
-                           line(std::nullopt, QStringLiteral("fideos"), 1000, 2),
-                           line(std::nullopt, QStringLiteral("Sal"), 0, 1)});
+        PurchaseRequest request = purchase(s,
+                                           {line(known.id, QStringLiteral("Yerba"), 10, 1),
+                                            line(std::nullopt, QStringLiteral(" Fideos "), 1000, 4),
+                                            line(std::nullopt, QStringLiteral("fideos"), 1000, 2),
+                                            line(std::nullopt, QStringLiteral("Sal"), 0, 1)});
         f.repository().registerPurchase(request);
 
         const QList<Product> products = productCollection(f.db()).query().all();
@@ -127,7 +127,8 @@ private Q_SLOTS:
         QCOMPARE(fideos.unitOfMeasure, QStringLiteral("Unidad"));
         QCOMPARE(fideos.companyId, QStringLiteral("1"));
         QCOMPARE(fideos.stock, 6.0);
-        QCOMPARE(fideos.barcode, QStringLiteral("AUTO-%1-1").arg(kNow.toLocalQDateTime().toMSecsSinceEpoch()));
+        QCOMPARE(fideos.barcode,
+                 QStringLiteral("AUTO-%1-1").arg(kNow.toLocalQDateTime().toMSecsSinceEpoch()));
         QVERIFY(!fideos.syncId.value_or(QString()).isEmpty());
         QCOMPARE(products[2].price, 0.0); // bought at cost 0
         QCOMPARE(products[2].costPrice, std::optional<double>(0));
@@ -162,7 +163,8 @@ private Q_SLOTS:
         const Supplier s = f.storeSupplier(QStringLiteral("Molinos"));
         const Product p = f.storeProduct(QStringLiteral("Queso"), QStringLiteral("1"), 10,
                                          [](Product &x) { x.costPrice = 100; });
-        PurchaseRequest request = purchase(s, {line(p.id, QStringLiteral("Queso"), cost, quantity)});
+        PurchaseRequest request = purchase(s,
+                                           {line(p.id, QStringLiteral("Queso"), cost, quantity)});
         f.repository().registerPurchase(request);
         QCOMPARE(f.product(p.id)->stock, stock);
         QCOMPARE(f.product(p.id)->costPrice, std::optional<double>(storedCost));
@@ -198,7 +200,8 @@ private Q_SLOTS:
         const Product p = f.storeProduct(QStringLiteral("Queso"), QStringLiteral("1"));
         f.treasury().supplierDebts().value();
         QSignalSpy debts(&f.treasury().supplierDebts(), &StateHolderBase::changed);
-        PurchaseRequest request = purchase(s, {line(p.id, QStringLiteral("Queso"), 100, 10)}, method, 1000);
+        PurchaseRequest request = purchase(s, {line(p.id, QStringLiteral("Queso"), 100, 10)},
+                                           method, 1000);
         f.repository().registerPurchase(request);
         QCOMPARE(f.supplier(s.id)->balance, balance);
         QCOMPARE(f.orders().first().total, 1000.0);
@@ -211,8 +214,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lastLine");
         QTest::addColumn<QString>("message");
         QTest::newRow("deleted product by id")
-            << "deleted" << "El producto \"Viejo\" fue eliminado del catálogo: quitá la línea.";
-        QTest::newRow("variant product without variant") << "variants" << "Elegí la variante de \"Remera\".";
+            << "deleted"
+            << "El producto \"Viejo\" fue eliminado del catálogo: quitá la línea.";
+        QTest::newRow("variant product without variant") << "variants"
+                                                         << "Elegí la variante de \"Remera\".";
     }
 
     void refusedLinesStoreNothing()
@@ -224,20 +229,22 @@ private Q_SLOTS:
         const Product ok = f.storeProduct(QStringLiteral("Queso"), QStringLiteral("1"), 3);
         const Product deleted = f.storeProduct(QStringLiteral("Viejo"), QStringLiteral("2"), 1,
                                                [](Product &p) { p.isDeleted = true; });
-        const Product shirt = f.storeProduct(QStringLiteral("Remera"), QStringLiteral("3"), 0, [](Product &p) {
-            p.hasVariants = true;
-            ProductVariant v = initProductVariant();
-            v.name = QStringLiteral("M");
-            v.sku = QStringLiteral("R-M");
-            p.variants = QList<ProductVariant>{v};
-        });
+        const Product shirt = f.storeProduct(QStringLiteral("Remera"), QStringLiteral("3"), 0,
+                                             [](Product &p) {
+                                                 p.hasVariants = true;
+                                                 ProductVariant v = initProductVariant();
+                                                 v.name = QStringLiteral("M");
+                                                 v.sku = QStringLiteral("R-M");
+                                                 p.variants = QList<ProductVariant>{v};
+                                             });
         const Product &last = lastLine == QLatin1String("deleted") ? deleted : shirt;
-        PurchaseRequest request
-            = purchase(s, {line(ok.id, QStringLiteral("Queso"), 10, 2),
-                           line(std::nullopt, QStringLiteral("Nuevo"), 10, 2),
-                           line(last.id, last.name, 10, 1)},
-                       kCurrentAccount, 60);
-        QCOMPARE(refusal([&] { f.repository().registerPurchase(request); }), std::optional<QString>(message));
+        PurchaseRequest request = purchase(s,
+                                           {line(ok.id, QStringLiteral("Queso"), 10, 2),
+                                            line(std::nullopt, QStringLiteral("Nuevo"), 10, 2),
+                                            line(last.id, last.name, 10, 1)},
+                                           kCurrentAccount, 60);
+        QCOMPARE(refusal([&] { f.repository().registerPurchase(request); }),
+                 std::optional<QString>(message));
         QCOMPARE(productCollection(f.db()).count(), 3); // "Nuevo" was not kept
         QVERIFY(f.orders().isEmpty());
         QVERIFY(f.movements().isEmpty());
@@ -250,16 +257,17 @@ private Q_SLOTS:
     {
         SupplierFixture f;
         const Supplier s = f.storeSupplier(QStringLiteral("Textil"));
-        const Product shirt = f.storeProduct(QStringLiteral("Remera"), QStringLiteral("3"), 5, [](Product &p) {
-            p.hasVariants = true;
-            ProductVariant m = initProductVariant();
-            m.sku = QStringLiteral("R-M");
-            m.stock = 2;
-            ProductVariant l = initProductVariant();
-            l.sku = QStringLiteral("R-L");
-            l.stock = 3;
-            p.variants = QList<ProductVariant>{m, l};
-        });
+        const Product shirt = f.storeProduct(QStringLiteral("Remera"), QStringLiteral("3"), 5,
+                                             [](Product &p) {
+                                                 p.hasVariants = true;
+                                                 ProductVariant m = initProductVariant();
+                                                 m.sku = QStringLiteral("R-M");
+                                                 m.stock = 2;
+                                                 ProductVariant l = initProductVariant();
+                                                 l.sku = QStringLiteral("R-L");
+                                                 l.stock = 3;
+                                                 p.variants = QList<ProductVariant>{m, l};
+                                             });
         PurchaseItem item = line(shirt.id, QStringLiteral("Remera"), 50, 4);
         item.variantSku = QStringLiteral("R-L");
         PurchaseRequest request = purchase(s, {item});
@@ -269,21 +277,27 @@ private Q_SLOTS:
         QCOMPARE(back.variants->at(1).stock, 7.0);
         QCOMPARE(back.stock, 9.0);
         QCOMPARE(f.movements().last().variantSku, std::optional<QString>(QStringLiteral("R-L")));
-        QCOMPARE(f.orders().first().items.first().variantSku, std::optional<QString>(QStringLiteral("R-L")));
+        QCOMPARE(f.orders().first().items.first().variantSku,
+                 std::optional<QString>(QStringLiteral("R-L")));
     }
 
     void writesNeedTheManageRight()
     {
         SupplierFixture f(QStringLiteral("CONTADOR"));
         const Supplier s = f.storeSupplier(QStringLiteral("Molinos"));
-        const QString text = QStringLiteral("Tu usuario no tiene permiso para gestionar proveedores y compras.");
+        const QString text =
+            QStringLiteral("Tu usuario no tiene permiso para gestionar proveedores y compras.");
         PurchaseRequest request = purchase(s, {line(std::nullopt, QStringLiteral("Nuevo"), 10, 1)});
         Supplier edited = s;
         const qint64 before = f.shell().totalChanges();
-        QCOMPARE(refusal([&] { f.repository().registerPurchase(request); }), std::optional<QString>(text));
-        QCOMPARE(refusal([&] { f.repository().saveSupplier(edited); }), std::optional<QString>(text));
-        QCOMPARE(refusal([&] { f.repository().deleteSupplier(s.id); }), std::optional<QString>(text));
-        QCOMPARE(refusal([&] { f.repository().deleteSuppliers({s.id}); }), std::optional<QString>(text));
+        QCOMPARE(refusal([&] { f.repository().registerPurchase(request); }),
+                 std::optional<QString>(text));
+        QCOMPARE(refusal([&] { f.repository().saveSupplier(edited); }),
+                 std::optional<QString>(text));
+        QCOMPARE(refusal([&] { f.repository().deleteSupplier(s.id); }),
+                 std::optional<QString>(text));
+        QCOMPARE(refusal([&] { f.repository().deleteSuppliers({s.id}); }),
+                 std::optional<QString>(text));
         QCOMPARE(f.shell().totalChanges(), before);
     }
 
@@ -351,7 +365,8 @@ private Q_SLOTS:
         SupplierFixture f;
         const Supplier s = f.storeSupplier(QStringLiteral("Molinos"), 300);
         QCOMPARE(refusal([&] { f.repository().paySupplier(s.id, 500, std::nullopt); }),
-                 std::optional<QString>(QStringLiteral("El monto supera el saldo pendiente ($300.00).")));
+                 std::optional<QString>(
+                     QStringLiteral("El monto supera el saldo pendiente ($300.00).")));
         QCOMPARE(refusal([&] { f.repository().paySupplier(s.id, 0, std::nullopt); }),
                  std::optional<QString>(QStringLiteral("Ingrese un importe válido")));
         QVERIFY(f.payments().isEmpty());
@@ -362,7 +377,8 @@ private Q_SLOTS:
         f.repository().paySupplier(s.id, 300, QStringLiteral("Transferencia"));
         QCOMPARE(f.supplier(s.id)->balance, 0.0);
         QCOMPARE(f.payments().size(), 1);
-        QCOMPARE(f.payments().first().note, std::optional<QString>(QStringLiteral("Transferencia")));
+        QCOMPARE(f.payments().first().note,
+                 std::optional<QString>(QStringLiteral("Transferencia")));
         QVERIFY(!f.suppliers().payments().of(s.id).held());
         QVERIFY(!f.suppliers().duePurchases().held());
         QVERIFY(!f.treasury().shiftTotals().held());
@@ -408,13 +424,16 @@ private Q_SLOTS:
                 p.isDeleted = deleted;
             });
         };
-        const Product low = stored(QStringLiteral("Harina"), QStringLiteral("Molinos Norte"), 4, 10);
+        const Product low = stored(QStringLiteral("Harina"), QStringLiteral("Molinos Norte"), 4,
+                                   10);
         stored(QStringLiteral("Sobra"), QStringLiteral("Molinos Norte"), 11, 10);
         stored(QStringLiteral("SinMinimo"), QStringLiteral("Molinos Norte"), 0, std::nullopt);
         stored(QStringLiteral("Minúscula"), QStringLiteral("molinos norte"), 0, 10);
         stored(QStringLiteral("Borrado"), QStringLiteral("Molinos Norte"), 0, 10, true);
-        const Product equal = stored(QStringLiteral("Justo"), QStringLiteral("Molinos Norte"), 10, 10);
-        const QList<Product> products = f.repository().lowStockProductsOfSupplier(QStringLiteral("Molinos Norte"));
+        const Product equal = stored(QStringLiteral("Justo"), QStringLiteral("Molinos Norte"), 10,
+                                     10);
+        const QList<Product> products =
+            f.repository().lowStockProductsOfSupplier(QStringLiteral("Molinos Norte"));
         QCOMPARE(products.size(), 2);
         QCOMPARE(products[0].id, low.id);
         QCOMPARE(products[1].id, equal.id);
