@@ -1,6 +1,6 @@
 #include "SupplierFormScreen.h"
 
-#include "AddressSearchService.h"
+#include "AddressField.h"
 #include "SupplierState.h"
 
 #include "data/storage/DatabaseError.h"
@@ -18,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,7 +27,9 @@ const QString kRequired = QStringLiteral("Campo obligatorio");
 } // namespace
 
 SupplierFormScreen::SupplierFormScreen(const std::optional<Supplier> &supplier, QWidget *parent)
-    : QDialog(parent), m_supplier(supplier)
+    : QDialog(parent),
+      m_supplier(supplier),
+      m_addressSearch(AddressSearchService::fromInstallation())
 {
     setObjectName(QStringLiteral("supplierForm"));
     const QString title = supplier ? QStringLiteral("Editar Proveedor")
@@ -69,19 +70,8 @@ SupplierFormScreen::SupplierFormScreen(const std::optional<Supplier> &supplier, 
     m_email = add(QStringLiteral("Correo Electrónico"), QStringLiteral("supplierEmail"),
                   IconKind::Globe, given.email, false);
 
-    auto *addressRow = new QHBoxLayout;
-    m_address = addField(QStringLiteral("Dirección (Autocompletado GPS)"),
-                         QStringLiteral("supplierAddress"), IconKind::Pin, given.address, false);
-    addressRow->addWidget(m_address->parentWidget(), 1);
-    auto *map = new QToolButton(content);
-    map->setObjectName(QStringLiteral("supplierMapButton"));
-    map->setIcon(themedIcon(IconKind::Map, IconTone::Primary));
-    map->setIconSize(QSize(24, 24));
-    map->setAutoRaise(true);
-    map->setToolTip(QStringLiteral("Verificar en Google Maps"));
-    connect(map, &QToolButton::clicked, this, &SupplierFormScreen::verifyAddressInMaps);
-    addressRow->addWidget(map);
-    column->addLayout(addressRow);
+    m_address = new AddressField(m_addressSearch, given.address.value_or(QString()), content);
+    column->addWidget(m_address);
     m_zone = add(QStringLiteral("Zona de Reparto/Visita (Opcional)"),
                  QStringLiteral("supplierZone"), IconKind::Truck, given.zone, false);
 
@@ -150,7 +140,7 @@ bool SupplierFormScreen::saveSupplierForm()
     supplier.contactPerson = m_contact->text().trimmed();
     supplier.phone = m_phone->text().trimmed();
     supplier.email = m_email->text().trimmed();
-    supplier.address = m_address->text().trimmed();
+    supplier.address = m_address->address().trimmed();
     supplier.zone = m_zone->text().trimmed();
     const QString context = m_aiContext->toPlainText().trimmed();
     supplier.aiParsingContext = context.isEmpty() ? std::nullopt : std::optional<QString>(context);
@@ -173,9 +163,4 @@ bool SupplierFormScreen::saveSupplierForm()
                      SnackKind::Success);
     accept();
     return true;
-}
-
-void SupplierFormScreen::verifyAddressInMaps()
-{
-    ::verifyAddressInMaps(m_address->text());
 }

@@ -1,9 +1,11 @@
 #include "SupplierFixture.h"
 
+#include "support/FakeGeocoder.h"
 #include "support/FixedClock.h"
 #include "support/RecordingLinkOpener.h"
 #include "support/WidgetDriver.h"
 
+#include "app/InstallationSettings.h"
 #include "partners/CardListDelegate.h"
 #include "partners/SupplierFormScreen.h"
 #include "partners/SupplierInventorySync.h"
@@ -143,19 +145,43 @@ private Q_SLOTS:
         Q_UNUSED(c);
     }
 
-    void mapLinkOfTheAddress()
+    void addressFieldSuggestsAndShowsTheMap()
     {
         SupplierFixture f;
+        FakeGeocoder geocoder;
+        geocoder.places.insert(QStringLiteral("Bel"), {QStringLiteral("Belgrano 250, La Plata")});
+        InstallationSettings installation;
+        installation.geocoderSearchUrl = geocoder.searchUrl().toString();
+        InstallationSettings::setInstance(&installation);
         RecordingLinkOpener opener;
-        SupplierFormScreen form(std::nullopt);
-        form.verifyAddressInMaps();
-        QVERIFY(opener.opened().isEmpty());
-        WidgetDriver(&form).type(QStringLiteral("supplierAddress"),
-                                 QStringLiteral("  Belgrano 250 "));
-        form.verifyAddressInMaps();
-        QCOMPARE(opener.opened(),
-                 QList<QUrl>{QUrl(QStringLiteral(
-                     "https://www.google.com/maps/search/?api=1&query=Belgrano%20250"))});
+        {
+            SupplierFormScreen form(std::nullopt);
+            form.show();
+            WidgetDriver driver(&form);
+            driver.click(QStringLiteral("verifyAddressInMaps"));
+            QVERIFY(opener.opened().isEmpty()); // a blank address opens nothing
+            driver.type(QStringLiteral("addressField"), QStringLiteral("Be"));
+            QTest::qWait(100);
+            QVERIFY(geocoder.requests().isEmpty());
+            driver.type(QStringLiteral("addressField"), QStringLiteral("l"));
+            auto *list = driver.find<QListView>(QStringLiteral("addressSuggestions"));
+            QTRY_VERIFY(list->isVisible());
+            QCOMPARE(geocoder.requests().size(), 1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(0, 0)).center());
+            driver.type(QStringLiteral("addressField"), QStringLiteral("  "));
+            driver.click(QStringLiteral("verifyAddressInMaps"));
+            QCOMPARE(
+                opener.opened(),
+                QList<QUrl>{QUrl(QStringLiteral(
+                    "https://www.google.com/maps/search/?api=1&query=Belgrano%20250%2C%20La%20Plata"))});
+            driver.type(QStringLiteral("supplierName"), QStringLiteral("Molinos"));
+            driver.type(QStringLiteral("supplierDocument"), QStringLiteral("30-1"));
+            QVERIFY(form.saveSupplierForm());
+        }
+        InstallationSettings::setInstance(nullptr);
+        QCOMPARE(supplierCollection(f.db()).query().all().first().address,
+                 std::optional<QString>(QStringLiteral("Belgrano 250, La Plata")));
     }
 
     void formRequiresNameAndDocument()
