@@ -143,12 +143,15 @@ QWidget *PurchaseEntryScreen::buildProductPane()
     connect(m_search, &QLineEdit::returnPressed, this, &PurchaseEntryScreen::submitSearch);
     layout->addWidget(m_search);
     CardListDelegate *delegate = nullptr;
-    QListView *list = cardList(m_products, QStringLiteral("purchaseProducts"), pane, &delegate);
+    m_productList = cardList(m_products, QStringLiteral("purchaseProducts"), pane, &delegate);
     connect(delegate, &CardListDelegate::actionTriggered, this,
             [this](const QModelIndex &index, const QString &) {
                 addProduct(m_products->productAt(index.row()));
             });
-    layout->addWidget(list, 1);
+    layout->addWidget(m_productList, 1);
+    m_productsError = emptyListLabel(QString(), QStringLiteral("purchaseProductsError"), pane);
+    m_productsError->hide();
+    layout->addWidget(m_productsError, 1);
     return pane;
 }
 
@@ -290,11 +293,16 @@ void PurchaseEntryScreen::placePanes()
 
 void PurchaseEntryScreen::loadProducts()
 {
+    QString error;
     try {
         m_products->setProducts(SupplierState::instance().catalog().liveProducts().value());
-    } catch (const std::exception &) {
-        m_products->setProducts({}); // a failed list counts as empty here
+    } catch (const std::exception &e) {
+        m_products->setProducts({}); // the scan and the barcode then work with no products
+        error = QStringLiteral("Error: ") + QString::fromUtf8(e.what());
     }
+    m_productsError->setText(error);
+    m_productsError->setVisible(!error.isEmpty());
+    m_productList->setVisible(error.isEmpty());
 }
 
 std::optional<Product> PurchaseEntryScreen::liveProduct(qint64 id) const

@@ -72,6 +72,8 @@ private:
     QStackedLayout *m_stack;
     QPointer<QLabel> m_linesBadge;
     QLineEdit *m_search;
+    QListView *m_productList;
+    QLabel *m_productsError;
     QLineEdit *m_invoiceNumber;
     QComboBox *m_payment;
     QWidget *m_dueRow;

@@ -4,6 +4,7 @@
 #include "support/RecordingFileDialogs.h"
 #include "support/WidgetDriver.h"
 
+#include "partners/PurchaseEntryDialogs.h"
 #include "partners/PurchaseEntryScreen.h"
 #include "partners/PurchaseLineEditor.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -143,6 +145,50 @@ private Q_SLOTS:
         screen->resize(700, 700);
         QVERIFY(!screen->isSideBySide());
         QCOMPARE(screen->findChild<QTabWidget *>(QStringLiteral("purchaseTabs"))->count(), 2);
+    }
+
+    void aVariantProductAsksForTheVariant()
+    {
+        const Product shirt = f->storeProduct(QStringLiteral("Remera"), QStringLiteral("RM"), 0,
+                                              [](Product &p) {
+                                                  p.hasVariants = true;
+                                                  ProductVariant m = initProductVariant();
+                                                  m.name = QStringLiteral("Talle M");
+                                                  m.sku = QStringLiteral("R-M");
+                                                  ProductVariant l = initProductVariant();
+                                                  l.name = QStringLiteral("Talle L");
+                                                  l.sku = QStringLiteral("R-L");
+                                                  p.variants = QList<ProductVariant>{m, l};
+                                              });
+        auto screen = openScreen();
+        const auto choose = [](int index) {
+            QTimer::singleShot(20, [index] {
+                auto *dialog =
+                    qobject_cast<VariantChoiceDialog *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                if (index < 0) {
+                    dialog->reject();
+                    return;
+                }
+                dialog->choice()->setCurrentIndex(index);
+                dialog->accept();
+            });
+        };
+        choose(-1);
+        screen->addProduct(shirt);
+        QVERIFY(screen->draft().lines.isEmpty());
+        choose(1);
+        screen->addProduct(shirt);
+        choose(1);
+        screen->addProduct(shirt);
+        choose(0);
+        screen->addProduct(shirt);
+        QCOMPARE(screen->draft().lines.size(), 2);
+        QCOMPARE(screen->draft().lines[0].variantSku,
+                 std::optional<QString>(QStringLiteral("R-L")));
+        QCOMPARE(screen->draft().lines[0].quantity, std::optional<double>(2));
+        QCOMPARE(screen->draft().lines[1].variantSku,
+                 std::optional<QString>(QStringLiteral("R-M")));
     }
 
     void bookingStoresThePurchaseAndCloses()
