@@ -9,10 +9,10 @@
 // A control of a card: an icon button (with its tooltip) or, with a label, a labelled button.
 struct CardAction
 {
-    QString key;
-    IconKind icon;
-    QString hint;
-    QString label;
+    QString key = {};
+    IconKind icon = IconKind::Info;
+    QString hint = {};
+    QString label = {}; // empty: an icon button
     IconTone tone = IconTone::Primary;
 };
 Q_DECLARE_METATYPE(QList<CardAction>)

@@ -148,7 +148,9 @@ QList<qint64> bookPurchase(WriteTxn &txn, PurchaseRequest &request)
             price != request.newSalePrices.constEnd())
             product->price = *price;
         product->supplierName = request.supplier.name;
-        recordStockMovement(txn, quantity, reason, *product, {.variantSku = sku});
+        StockMovementOrigin origin;
+        origin.variantSku = sku;
+        recordStockMovement(txn, quantity, reason, *product, origin);
     }
 
     PurchaseOrder order;

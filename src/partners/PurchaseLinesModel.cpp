@@ -35,10 +35,13 @@ QVariant PurchaseLinesModel::data(const QModelIndex &index, int role) const
     case cardrole::Trailing:
         return moneyText(line.subtotal.value_or(0));
     case cardrole::Actions:
-        return QVariant::fromValue(
-            QList<CardAction>{{QStringLiteral("edit"), IconKind::Edit, QStringLiteral("Editar")},
-                              {QStringLiteral("delete"), IconKind::DeleteForever,
-                               QStringLiteral("Quitar"), QString(), IconTone::Error}});
+        return QVariant::fromValue(QList<CardAction>{{.key = QStringLiteral("edit"),
+                                                      .icon = IconKind::Edit,
+                                                      .hint = QStringLiteral("Editar")},
+                                                     {.key = QStringLiteral("delete"),
+                                                      .icon = IconKind::DeleteForever,
+                                                      .hint = QStringLiteral("Quitar"),
+                                                      .tone = IconTone::Error}});
     default:
         return {};
     }

@@ -67,8 +67,9 @@ QVariant PurchaseProductsModel::data(const QModelIndex &index, int role) const
                            + QStringLiteral(" | Costo: $")
                            + shortestDecimalText(product.costPrice.value_or(0))};
     case cardrole::Actions:
-        return QVariant::fromValue(
-            QList<CardAction>{{QStringLiteral("add"), IconKind::Add, QStringLiteral("Agregar")}});
+        return QVariant::fromValue(QList<CardAction>{{.key = QStringLiteral("add"),
+                                                      .icon = IconKind::Add,
+                                                      .hint = QStringLiteral("Agregar")}});
     default:
         return {};
     }

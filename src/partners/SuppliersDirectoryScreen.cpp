@@ -18,6 +18,7 @@
 #include "app/PermissionSet.h"
 #include "app/ShellState.h"
 #include "catalog/CatalogState.h"
+#include "shell/SettingsAssist.h"
 #include "treasury/CashScreenKit.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/ModalDialog.h"
@@ -114,6 +115,9 @@ SuppliersDirectoryScreen::SuppliersDirectoryScreen(SupplierState &state, QWidget
     m_add = new QToolButton(this);
     m_add->setObjectName(QStringLiteral("suppliersAdd"));
     m_add->setProperty("guideKey", kAddGuideKey);
+    m_add->setProperty("guideText",
+                       QStringLiteral("Cargá un proveedor nuevo con sus datos de contacto y "
+                                      "condiciones comerciales."));
     m_add->setIcon(coloredIcon(IconKind::PersonAdd, Qt::white));
     m_add->setIconSize(QSize(26, 26));
     m_add->setFixedSize(56, 56);
@@ -129,6 +133,8 @@ SuppliersDirectoryScreen::SuppliersDirectoryScreen(SupplierState &state, QWidget
             &SuppliersDirectoryScreen::refreshMode);
     reload();
     refreshMode();
+    if (SettingsAssist *assist = SettingsAssist::instance())
+        assist->scheduleScreenGuide(this, QStringLiteral("proveedores"), {kAddGuideKey});
 }
 
 bool SuppliersDirectoryScreen::canManage() const

@@ -118,8 +118,9 @@ QVariant SuppliersModel::data(const QModelIndex &index, int role) const
         if (m_mode.selecting)
             return QVariant::fromValue(actions);
         if (!supplier.address.value_or(QString()).isEmpty())
-            actions.append(
-                {QStringLiteral("mapa"), IconKind::Map, QStringLiteral("Ver en el mapa")});
+            actions.append({.key = QStringLiteral("mapa"),
+                            .icon = IconKind::Map,
+                            .hint = QStringLiteral("Ver en el mapa")});
         if (!m_mode.wide) {
             actions.append({QStringLiteral("menu"), IconKind::Menu, QStringLiteral("Acciones"),
                             QString(), IconTone::Text});
