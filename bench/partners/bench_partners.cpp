@@ -117,7 +117,9 @@ BENCHMARK(statementOf2000Movements)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-void bookA30LinePurchase(benchmark::State &state)
+// Lines of catalogue products by id (as the entry screen makes them), or by name only (as an
+// invoice may bring them, which reads every live product's name once).
+void bookA30LinePurchase(benchmark::State &state, bool byName)
 {
     Profile profile;
     int round = 0;
@@ -127,8 +129,10 @@ void bookA30LinePurchase(benchmark::State &state)
         request.paymentMethod = QStringLiteral("Cuenta Corriente");
         for (int i = 0; i < 30; ++i) {
             PurchaseItem line;
-            line.productId = 1 + (round * 30 + i * 3331) % kProducts;
-            line.productName = QStringLiteral("Producto");
+            const int index = (round * 30 + i * 3331) % kProducts;
+            if (!byName)
+                line.productId = 1 + index;
+            line.productName = QStringLiteral("producto %1").arg(index);
             line.costPrice = 80;
             line.quantity = 2;
             line.subtotal = 160;
@@ -139,7 +143,12 @@ void bookA30LinePurchase(benchmark::State &state)
         profile.suppliers().repository().registerPurchase(request);
     }
 }
-BENCHMARK(bookA30LinePurchase)
+BENCHMARK_CAPTURE(bookA30LinePurchase, byId, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(bookA30LinePurchase, byName, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
     ->Repetitions(3)

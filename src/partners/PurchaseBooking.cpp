@@ -9,16 +9,27 @@
 #include "data/SupplierQueries.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 
 namespace {
 
-// The first live product of each name, lower-cased, read once when a line needs it.
+// The first live product of each name that the lines bring, lower-cased. The names are read
+// once, when a line first needs one; only those as long as a wanted name are compared.
 class NameLookup
 {
 public:
-    explicit NameLookup(Database &db) : m_db(db) {}
+    NameLookup(Database &db, const QList<PurchaseItem> &lines) : m_db(db)
+    {
+        for (const PurchaseItem &line : lines) {
+            const QString name = line.productName.value_or(QString()).trimmed();
+            if (!name.isEmpty()) {
+                m_wanted.insert(name.toLower());
+                m_lengths.insert(name.size());
+            }
+        }
+    }
 
     std::optional<qint64> find(const QString &name)
     {
@@ -38,17 +49,18 @@ private:
         if (m_loaded)
             return;
         m_loaded = true;
-        const QList<Product> products = filterProductsNotDeleted(productCollection(m_db).query())
-                                            .onlyProperties({QStringLiteral("name")})
-                                            .all();
-        for (const Product &product : products) {
-            const QString key = product.name.toLower();
-            if (!m_ids.contains(key))
-                m_ids.insert(key, product.id);
+        for (const auto &[id, name] : liveProductNames(m_db)) {
+            if (!m_lengths.contains(name.size()))
+                continue;
+            const QString key = name.toLower();
+            if (m_wanted.contains(key) && !m_ids.contains(key))
+                m_ids.insert(key, id);
         }
     }
 
     Database &m_db;
+    QSet<QString> m_wanted;
+    QSet<qsizetype> m_lengths;
     QHash<QString, qint64> m_ids;
     bool m_loaded = false;
 };
@@ -126,7 +138,7 @@ std::optional<QString> raiseStock(Product &product, const PurchaseItem &line, do
 QList<qint64> bookPurchase(WriteTxn &txn, PurchaseRequest &request)
 {
     Database &db = txn.database();
-    NameLookup names(db);
+    NameLookup names(db, request.lines);
     const QString reason =
         QStringLiteral("Compra a Proveedor: ") + request.supplier.name + QStringLiteral(" (Comp: ")
         + request.invoiceNumber.value_or(QStringLiteral("S/N")) + QLatin1Char(')');
