@@ -180,7 +180,12 @@ void SuppliersDirectoryScreen::refreshMode()
 
 void SuppliersDirectoryScreen::rebuildBar()
 {
-    qDeleteAll(m_barActions);
+    // A bar button may be the one whose click led here: it goes once its event is over.
+    for (QWidget *action : std::as_const(m_barActions)) {
+        action->hide();
+        action->setObjectName(QString());
+        action->deleteLater();
+    }
     m_barActions.clear();
     m_deleteSelected = nullptr;
     m_dueBadge = nullptr;
