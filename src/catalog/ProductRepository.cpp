@@ -41,45 +41,73 @@ void ProductRepository::writeProducts(const QString &reason,
     announce(reason, ids);
 }
 
+namespace {
+
+// Stores a product as saveProduct tells, inside the caller's transaction.
+void storeProduct(WriteTxn &txn, Product &saved, const ProductRepository::StoredAdjust &keepStored)
+{
+    Database &db = txn.database();
+    const Collection<Product> products = productCollection(db);
+    bool isNew = true;
+    double oldStock = 0;
+    if (saved.id != kAutoId) {
+        if (const std::optional<Product> stored = products.get(saved.id)) {
+            isNew = false;
+            oldStock = stored->stock;
+            if (keepStored)
+                keepStored(saved, *stored);
+            if (saved.wooCommerceId.value_or(QString()).isEmpty()
+                && !stored->wooCommerceId.value_or(QString()).isEmpty())
+                saved.wooCommerceId = stored->wooCommerceId;
+        }
+    }
+    ensureProductSyncId(saved);
+    const DateTime now = DateTime::now();
+    markChanged(saved, now);
+    products.put(txn, saved);
+    const double change = saved.stock - oldStock;
+    if (isNew || change != 0) {
+        StockMovement movement = initStockMovement();
+        movement.productId = saved.id;
+        movement.productName = saved.name;
+        movement.quantityChange = change;
+        movement.resultingStock = saved.stock;
+        movement.description = isNew ? QStringLiteral("Carga Inicial de Inventario")
+                                     : QStringLiteral("Ajuste Manual de Stock");
+        movement.date = now;
+        movement.lastUpdated = now;
+        stockMovementCollection(db).put(txn, movement);
+    }
+}
+
+} // namespace
+
 void ProductRepository::saveProduct(Product &product, const StoredAdjust &keepStored)
 {
     requireCatalogRight(m_permissions, kInventoryManage);
     Product saved = product;
     writeProducts(QStringLiteral("producto"), [&](WriteTxn &txn) {
-        const Collection<Product> products = productCollection(m_db);
-        bool isNew = true;
-        double oldStock = 0;
-        if (saved.id != kAutoId) {
-            if (const std::optional<Product> stored = products.get(saved.id)) {
-                isNew = false;
-                oldStock = stored->stock;
-                if (keepStored)
-                    keepStored(saved, *stored);
-                if (saved.wooCommerceId.value_or(QString()).isEmpty()
-                    && !stored->wooCommerceId.value_or(QString()).isEmpty())
-                    saved.wooCommerceId = stored->wooCommerceId;
-            }
-        }
-        ensureProductSyncId(saved);
-        const DateTime now = DateTime::now();
-        markChanged(saved, now);
-        products.put(txn, saved);
-        const double change = saved.stock - oldStock;
-        if (isNew || change != 0) {
-            StockMovement movement = initStockMovement();
-            movement.productId = saved.id;
-            movement.productName = saved.name;
-            movement.quantityChange = change;
-            movement.resultingStock = saved.stock;
-            movement.description = isNew ? QStringLiteral("Carga Inicial de Inventario")
-                                         : QStringLiteral("Ajuste Manual de Stock");
-            movement.date = now;
-            movement.lastUpdated = now;
-            stockMovementCollection(m_db).put(txn, movement);
-        }
+        storeProduct(txn, saved, keepStored);
         return QList<qint64>{saved.id};
     });
     product = saved;
+}
+
+void ProductRepository::saveProducts(QList<Product> &products)
+{
+    requireCatalogRight(m_permissions, kInventoryManage);
+    if (products.isEmpty())
+        return;
+    QList<Product> saved = products;
+    writeProducts(QStringLiteral("producto"), [&](WriteTxn &txn) {
+        QList<qint64> ids;
+        for (Product &product : saved) {
+            storeProduct(txn, product, {});
+            ids.append(product.id);
+        }
+        return ids;
+    });
+    products = saved;
 }
 
 void ProductRepository::adjustProductStock(qint64 id, const QString &reason, double quantity)

@@ -33,6 +33,8 @@ public:
     // same transaction) into the product to store.
     using StoredAdjust = std::function<void(Product &toStore, const Product &stored)>;
     void saveProduct(Product &product, const StoredAdjust &keepStored = {});
+    // Stores the products as saveProduct does, all in one write transaction: all or none.
+    void saveProducts(QList<Product> &products);
     // Adds the quantity to the stored product's stock through recordStockMovement; a missing
     // product or a quantity of 0 writes nothing. The reason is the movement's description.
     void adjustProductStock(qint64 id, const QString &reason, double quantity);

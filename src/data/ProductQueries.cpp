@@ -45,6 +45,22 @@ Query<Product> filterProductsByAttribute(Query<Product> query, const QString &at
     return query;
 }
 
+QList<std::pair<qint64, QString>> liveProductNames(Database &db)
+{
+    StatementHandle select = db.statement(QStringLiteral(
+        "SELECT \"id\", \"name\" FROM \"Product\" WHERE \"isDeleted\" = 0 ORDER BY \"id\""));
+    QList<std::pair<qint64, QString>> names;
+    while (select->step())
+        names.append({select->intValue(0), select->textValue(1)});
+    return names;
+}
+
+Query<Product> filterProductsBySupplierName(Query<Product> query, const QString &supplierName)
+{
+    query.where(QueryCondition::equal(QStringLiteral("supplierName"), supplierName));
+    return query;
+}
+
 Query<Product> filterProductsByBarcode(Query<Product> query, const QString &barcode)
 {
     query.where(QueryCondition::equal(QStringLiteral("barcode"), barcode));

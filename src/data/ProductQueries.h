@@ -19,6 +19,11 @@ Query<Product> filterProductsByBrand(Query<Product> query, const QString &brand)
 Query<Product> filterProductsByTag(Query<Product> query, const QString &tag);
 // Some element of attributes equals the text exactly, as filterProductsByTag.
 Query<Product> filterProductsByAttribute(Query<Product> query, const QString &attribute);
+// The id and name of every product not marked deleted, id order: a light read for name
+// look-ups over the whole catalogue.
+QList<std::pair<qint64, QString>> liveProductNames(Database &db);
+// supplierName exactly as given.
+Query<Product> filterProductsBySupplierName(Query<Product> query, const QString &supplierName);
 // barcode equals the text exactly.
 Query<Product> filterProductsByBarcode(Query<Product> query, const QString &barcode);
 // wooCommerceId equals the text ("" included; an absent id does not match "").

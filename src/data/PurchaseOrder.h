@@ -14,8 +14,9 @@ struct PurchaseItem
     std::optional<double> costPrice;
     std::optional<qint64> productId; // absent when the product is created with the purchase
     std::optional<QString> productName;
-    std::optional<qint64> quantity; // whole units
+    std::optional<double> quantity; // fractional for goods sold by weight, volume or length
     std::optional<double> subtotal;
+    std::optional<QString> variantSku; // the variant that receives the stock
 };
 
 // A purchase from a supplier, with its lines in entry order. A new purchase has only the

@@ -4,13 +4,15 @@ template<>
 const EmbeddedDescription<PurchaseItem> &embeddedDescription<PurchaseItem>()
 {
     using R = PurchaseItem;
-    static const EmbeddedDescription<R> description(QStringLiteral("PurchaseItem"), {
-        field("costPrice", &R::costPrice),
-        field("productId", &R::productId),
-        field("productName", &R::productName),
-        field("quantity", &R::quantity),
-        field("subtotal", &R::subtotal),
-    });
+    static const EmbeddedDescription<R> description(QStringLiteral("PurchaseItem"),
+                                                    {
+                                                        field("costPrice", &R::costPrice),
+                                                        field("productId", &R::productId),
+                                                        field("productName", &R::productName),
+                                                        field("quantity", &R::quantity),
+                                                        field("subtotal", &R::subtotal),
+                                                        field("variantSku", &R::variantSku),
+                                                    });
     return description;
 }
 

@@ -2,6 +2,7 @@
 
 #include "fiscal/FiscalSettingsTab.h"
 #include "partners/ClientsModule.h"
+#include "partners/SuppliersModule.h"
 #include "pos/FiscalErrorHook.h"
 #include "pos/NewProductHook.h"
 #include "pos/PosModule.h"
@@ -30,6 +31,7 @@ void registerModules()
     registerFinanceHubPage();
     registerFinanceHubTab(FinanceHubTab::SalesHistory, createSalesHistoryScreen);
     registerClientsModule();
+    registerSuppliersModule();
     // The modules not built yet show a titled page.
     registerTitledPages();
 }

@@ -203,6 +203,38 @@ private Q_SLOTS:
         QCOMPARE(back.items[1].costPrice, std::optional<double>(10.5));
     }
 
+    void purchaseLineQuantitiesReadBackAsStored_data()
+    {
+        QTest::addColumn<QString>("itemsJson");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<bool>("hasSku");
+        // Lines written before quantities could be fractional, and the ones written now.
+        QTest::newRow("whole, older line")
+            << R"([{"productId":4,"quantity":3,"subtotal":30}])" << 3.0 << false;
+        QTest::newRow("half a kilo")
+            << R"([{"productId":4,"quantity":0.5,"subtotal":5}])" << 0.5 << false;
+        QTest::newRow("variant") << R"([{"productId":4,"quantity":2,"variantSku":"R-M"}])" << 2.0
+                                 << true;
+    }
+
+    void purchaseLineQuantitiesReadBackAsStored()
+    {
+        QFETCH(QString, itemsJson);
+        QFETCH(double, quantity);
+        QFETCH(bool, hasSku);
+        PurchaseOrder p = store(purchase(DateTime::fromLocal(2026, 4, 2)));
+        StatementHandle update = db().statement(
+            QStringLiteral("UPDATE \"PurchaseOrder\" SET \"items\" = ? WHERE \"id\" = ?"));
+        update->bindText(1, itemsJson);
+        update->bindInt(2, p.id);
+        update->step();
+        const PurchaseOrder back = *purchaseOrderCollection(db()).get(p.id);
+        QCOMPARE(back.items.size(), 1);
+        QCOMPARE(back.items[0].quantity, std::optional<double>(quantity));
+        QCOMPARE(back.items[0].variantSku.has_value(), hasSku);
+        QCOMPARE(firstDifferentProperty(back, storedAndReadBack(db(), back)), QString());
+    }
+
     void purchaseStoredBeforeItsPropertiesReadsAbsentValues()
     {
         PurchaseOrder p = purchase(DateTime::fromLocal(2026, 4, 2));

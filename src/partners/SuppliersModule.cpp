@@ -1,0 +1,16 @@
+#include "SuppliersModule.h"
+
+#include "SupplierState.h"
+#include "SuppliersDirectoryScreen.h"
+
+#include "shell/ShellPages.h"
+
+void registerSuppliersModule()
+{
+    ShellPageRegistry::instance().add({SuppliersModule, QStringLiteral("Proveedores"),
+                                       IconKind::Storefront, QStringLiteral("suppliers.view"),
+                                       [](const ShellPageContext &, QWidget *parent) -> QWidget * {
+                                           return new SuppliersDirectoryScreen(
+                                               SupplierState::instance(), parent);
+                                       }});
+}
