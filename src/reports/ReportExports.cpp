@@ -3,8 +3,11 @@
 #include "ProfitabilityCsv.h"
 #include "ReportCsvFile.h"
 #include "ReportFileTexts.h"
+#include "ReportPdf.h"
 #include "ReportService.h"
 #include "VatSalesBook.h"
+
+#include "printing/ShareSink.h"
 
 std::optional<QString> exportProfitabilityCsv(QWidget *parent, const ReportPeriod &period,
                                               const SalesAnalytics &analytics)
@@ -28,4 +31,11 @@ std::optional<QString> ReportService::exportVatSalesBookCsv(QWidget *parent,
                           reportFileName(QStringLiteral("LibroIVAVentas"), period),
                           QStringLiteral("LibroIVAVentas_")},
                          book);
+}
+
+QCoro::Task<> exportReportPdf(ReportPeriod period, QString title, SalesAnalytics analytics)
+{
+    PdfFile file = reportPdf(period, title, analytics, DateTime::now());
+    QCoro::Task<> sharing = ShareSink::instance().share(std::move(file));
+    co_await sharing;
 }

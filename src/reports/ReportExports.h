@@ -3,6 +3,7 @@
 #include "ReportPeriod.h"
 #include "SalesAnalytics.h"
 
+#include <QCoroTask>
 #include <QString>
 
 #include <optional>
@@ -14,3 +15,7 @@ class QWidget;
 // it never throws.
 std::optional<QString> exportProfitabilityCsv(QWidget *parent, const ReportPeriod &period,
                                               const SalesAnalytics &analytics);
+
+// Hands the report's PDF, issued now, to the share sink. Failures reach the caller; a declined
+// save is none.
+QCoro::Task<> exportReportPdf(ReportPeriod period, QString title, SalesAnalytics analytics);
