@@ -7,27 +7,24 @@
 #include "data/storage/Database.h"
 #include "data/storage/Statement.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
 
-// Texts come out of SQL ready to write; amounts as stored, the sale's total in column 9.
+// Texts from records come with their defaults; dates and receipt numbers are written here,
+// which is several times faster than SQLite's strftime and printf over a year.
 const QString kBookSql = QStringLiteral(R"(
-SELECT strftime('%d/%m/%Y', "date" / 1000000, 'unixepoch', 'localtime'),
+SELECT "date",
        CASE WHEN nc THEN CASE WHEN fiscal THEN 'Nota de Crédito ' || coalesce(invoiceLetter, 'NC-B')
                               ELSE 'Nota de Crédito (NC-X)' END
             ELSE CASE WHEN fiscal THEN 'Factura ' || coalesce(invoiceLetter, 'B') ELSE 'Comprobante X' END END,
-       printf('%04d', coalesce(pointOfSale, 1)),
-       printf('%08d', coalesce(invoiceNumber, id)),
-       coalesce(cae, '-'),
-       coalesce(strftime('%d/%m/%Y', caeVoidDate / 1000000, 'unixepoch', 'localtime'), '-'),
-       coalesce(clientName, 'Consumidor Final'),
-       coalesce(clientDocument, '-'),
+       coalesce(pointOfSale, 1), coalesce(invoiceNumber, id), coalesce(cae, '-'), caeVoidDate,
+       coalesce(clientName, 'Consumidor Final'), coalesce(clientDocument, '-'),
        coalesce(clientVatCondition, 'Consumidor Final'),
-       total, netAmount, vatAmount, exemptAmount,
-       CASE WHEN fiscal THEN 'FISCAL (AFIP)' ELSE 'INTERNO (X)' END,
-       nc
-FROM (SELECT *, coalesce(isFiscal, 0) AS fiscal,
+       total, netAmount, vatAmount, exemptAmount, fiscal, nc
+FROM (SELECT "date", id, invoiceLetter, pointOfSale, invoiceNumber, cae, caeVoidDate, clientName, clientDocument,
+             clientVatCondition, total, netAmount, vatAmount, exemptAmount, coalesce(isFiscal, 0) AS fiscal,
              (total < 0 OR instr(coalesce(invoiceLetter, ''), 'NC') > 0) AS nc
       FROM "Sale"
       WHERE "date" BETWEEN ?1 AND ?2 AND coalesce(isDeleted, 0) = 0
@@ -49,8 +46,74 @@ enum Column {
     kNet,
     kVat,
     kExempt,
-    kEmission,
+    kFiscal,
     kCreditNote
+};
+
+// The local day of an instant as dd/MM/yyyy, worked out once per day met: the book's dates
+// come in order, so most lines fall on the day of the one before.
+class DayText
+{
+public:
+    const QByteArray &of(qint64 microseconds)
+    {
+        if (microseconds < m_start || microseconds >= m_end) {
+            const QDate day =
+                DateTime::fromMicrosecondsSinceEpoch(microseconds).toLocalQDateTime().date();
+            const QDate next = day.addDays(1);
+            m_start =
+                DateTime::fromLocal(day.year(), day.month(), day.day()).microsecondsSinceEpoch();
+            m_end =
+                DateTime::fromLocal(next.year(), next.month(), next.day()).microsecondsSinceEpoch();
+            m_text = day.toString(QStringLiteral("dd/MM/yyyy")).toUtf8();
+        }
+        return m_text;
+    }
+
+private:
+    qint64 m_start = 0;
+    qint64 m_end = 0;
+    QByteArray m_text;
+};
+
+// Short texts written into a buffer of their own, without allocating: the book writes
+// hundreds of thousands of them.
+class ShortText
+{
+public:
+    // The number with zeros before it up to the width, as printf's "%0*d" writes it.
+    QByteArrayView zeroPadded(qint64 number, int width)
+    {
+        char digits[24];
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, number < 0 ? -number : number).ptr;
+        m_size = 0;
+        if (number < 0)
+            m_text[m_size++] = '-';
+        for (qsizetype zeros = width - m_size - (end - digits); zeros > 0; --zeros)
+            m_text[m_size++] = '0';
+        for (const char *c = digits; c != end; ++c)
+            m_text[m_size++] = *c;
+        return QByteArrayView(m_text, m_size);
+    }
+    // Whole cents as an amount with two decimals: "-121.00".
+    QByteArrayView amount(qint64 cents)
+    {
+        m_size = 0;
+        if (cents < 0)
+            m_text[m_size++] = '-';
+        const qint64 magnitude = cents < 0 ? -cents : cents;
+        m_size = std::to_chars(m_text + m_size, m_text + sizeof m_text, magnitude / 100).ptr
+                 - m_text;
+        m_text[m_size++] = '.';
+        m_text[m_size++] = char('0' + magnitude % 100 / 10);
+        m_text[m_size++] = char('0' + magnitude % 10);
+        return QByteArrayView(m_text, m_size);
+    }
+
+private:
+    char m_text[48];
+    qsizetype m_size = 0;
 };
 
 // A stored amount in whole cents, rounded as the analytics round it.
@@ -82,20 +145,6 @@ private:
     double m_derived = 0;
 };
 
-QByteArray centsText(qint64 cents)
-{
-    QByteArray text = QByteArray::number(std::abs(cents) / 100) + '.';
-    const qint64 fraction = std::abs(cents) % 100;
-    text += char('0' + fraction / 10);
-    text += char('0' + fraction % 10);
-    return cents < 0 ? '-' + text : text;
-}
-
-QByteArray amountText(const Amount &amount)
-{
-    return amount.isDerived ? formatFixed(amount.derived).toUtf8() : centsText(amount.cents);
-}
-
 } // namespace
 
 QByteArray vatSalesBookCsv(Database &db, const ReportPeriod &period,
@@ -123,9 +172,17 @@ QByteArray vatSalesBookCsv(Database &db, const ReportPeriod &period,
     else
         sales->bindNull(3);
     AmountColumn totals[4];
+    DayText saleDay, caeDay;
+    ShortText text;
     while (sales->step()) {
-        for (int column = kDate; column <= kCaeVoid; ++column)
-            csv.addField(QByteArrayView(sales->rawText(column)));
+        csv.addField(QByteArrayView(saleDay.of(sales->intValue(kDate))));
+        csv.addField(QByteArrayView(sales->rawText(kKind)));
+        csv.addField(text.zeroPadded(sales->intValue(kPointOfSale), 4));
+        csv.addField(text.zeroPadded(sales->intValue(kNumber), 8));
+        csv.addField(QByteArrayView(sales->rawText(kCae)));
+        csv.addField(sales->isNull(kCaeVoid)
+                         ? QByteArrayView("-")
+                         : QByteArrayView(caeDay.of(sales->intValue(kCaeVoid))));
         for (int column = kClient; column <= kCondition; ++column)
             csv.addField(QByteArrayView(spreadsheetSafeUtf8(sales->rawText(column))));
         const qint64 sign = sales->intValue(kCreditNote) ? -1 : 1;
@@ -141,10 +198,14 @@ QByteArray vatSalesBookCsv(Database &db, const ReportPeriod &period,
             sales->isNull(kExempt) ? Amount{} : stored(kExempt),
         };
         for (int i = 0; i < 4; ++i) {
-            csv.addField(QByteArrayView(amountText(amounts[i])));
+            if (amounts[i].isDerived)
+                csv.addField(formatFixed(amounts[i].derived));
+            else
+                csv.addField(text.amount(amounts[i].cents));
             totals[i].add(amounts[i]);
         }
-        csv.addField(QByteArrayView(sales->rawText(kEmission)));
+        csv.addField(sales->intValue(kFiscal) ? QByteArrayView("FISCAL (AFIP)")
+                                              : QByteArrayView("INTERNO (X)"));
         csv.endRow();
     }
 
