@@ -79,6 +79,10 @@ LEFT JOIN "Product" pr ON pr.id = f.productId
         .arg(field.arg(QStringLiteral("netAmount")), field.arg(QStringLiteral("vatAmount")));
 }
 
+// The cost of a product's lines in a group: its cost times their quantities' sum, so that a
+// sale and its credit note cancel exactly.
+const QString kProductCost = QStringLiteral("cost * total(q)");
+
 class Reader
 {
 public:
@@ -265,10 +269,13 @@ FROM report_sales GROUP BY kind ORDER BY min(ord))"));
 
     void readCalendar(SalesAnalytics &a)
     {
-        Reader days = read(QStringLiteral(
-            "WITH d AS (SELECT substr(local, 1, 10) AS day, sum(totalC) AS revenue FROM report_sales GROUP BY day), "
-            "c AS (SELECT day, total(cost * q) AS cost FROM report_lines WHERE productId IS NOT NULL GROUP BY day) "
-            "SELECT d.day, d.revenue, coalesce(c.cost, 0.0) FROM d LEFT JOIN c USING (day) ORDER BY d.day DESC"));
+        Reader days = read(
+            QStringLiteral(
+                "WITH d AS (SELECT substr(local, 1, 10) AS day, sum(totalC) AS revenue FROM report_sales GROUP BY day), "
+                "c AS (SELECT day, total(cost) AS cost FROM (SELECT day, %1 AS cost FROM report_lines "
+                "WHERE productId IS NOT NULL GROUP BY day, productId) GROUP BY day) "
+                "SELECT d.day, d.revenue, coalesce(c.cost, 0.0) FROM d LEFT JOIN c USING (day) ORDER BY d.day DESC")
+                .arg(kProductCost));
         while (days.next()) {
             const DateTime day = localDay(days.text(0));
             a.dailyRevenue.append({day, days.fromCents(1)});
@@ -291,10 +298,12 @@ FROM report_sales GROUP BY kind ORDER BY min(ord))"));
 
     void readProducts(SalesAnalytics &a)
     {
-        Reader r = read(QStringLiteral(
-            "SELECT productId, coalesce(productName, 'Producto #' || productId), total(q), sum(amountCents), "
-            "total(cost * q), cost, min(lineOrd) FROM report_lines WHERE productId IS NOT NULL GROUP BY productId "
-            "ORDER BY sum(amountCents) DESC, min(lineOrd)"));
+        Reader r = read(
+            QStringLiteral(
+                "SELECT productId, coalesce(productName, 'Producto #' || productId), total(q), sum(amountCents), "
+                "%1, cost, min(lineOrd) FROM report_lines WHERE productId IS NOT NULL GROUP BY productId "
+                "ORDER BY sum(amountCents) DESC, min(lineOrd)")
+                .arg(kProductCost));
         while (r.next()) {
             ProductRankingRow row;
             row.position = int(a.productRows.size()) + 1;
@@ -314,11 +323,15 @@ FROM report_sales GROUP BY kind ORDER BY min(ord))"));
 
     void readCategories(SalesAnalytics &a)
     {
-        Reader r = read(QStringLiteral(
-            "SELECT CASE WHEN found IS NULL OR trim(coalesce(category, ''), ' ' || char(9, 10, 13)) = '' "
-            "THEN 'Sin Categoría' ELSE trim(category, ' ' || char(9, 10, 13)) END AS name, "
-            "total(q), sum(amountCents), total(cost * q) FROM report_lines WHERE productId IS NOT NULL GROUP BY name "
-            "ORDER BY sum(amountCents) DESC, min(lineOrd)"));
+        Reader r = read(
+            QStringLiteral(
+                "SELECT name, total(q), sum(amountCents), total(cost) FROM ("
+                "  SELECT CASE WHEN found IS NULL OR trim(coalesce(category, ''), ' ' || char(9, 10, 13)) = '' "
+                "  THEN 'Sin Categoría' ELSE trim(category, ' ' || char(9, 10, 13)) END AS name, "
+                "  total(q) AS q, sum(amountCents) AS amountCents, %1 AS cost, min(lineOrd) AS firstMet "
+                "  FROM report_lines WHERE productId IS NOT NULL GROUP BY name, productId) "
+                "GROUP BY name ORDER BY sum(amountCents) DESC, min(firstMet)")
+                .arg(kProductCost));
         while (r.next()) {
             CategoryProfitRow row{r.text(0), r.real(1), r.fromCents(2), r.real(3), 0, 0};
             row.profit = row.revenue - row.cost;
@@ -417,8 +430,9 @@ l AS (SELECT s.total, json_extract(s.items, j.fullkey || '.productId') AS produc
              coalesce(json_extract(s.items, j.fullkey || '.quantity'), 0) AS quantity
       FROM s, json_each(s.items) j)
 SELECT (SELECT coalesce(sum(%2), 0) FROM s),
-       (SELECT total(coalesce(pr.costPrice, 0) * CASE WHEN l.total < 0 THEN -abs(quantity) ELSE quantity END)
-        FROM l LEFT JOIN "Product" pr ON pr.id = l.productId WHERE l.productId IS NOT NULL))")
+       (SELECT total(cost) FROM (
+          SELECT coalesce(pr.costPrice, 0) * total(CASE WHEN l.total < 0 THEN -abs(quantity) ELSE quantity END) AS cost
+          FROM l LEFT JOIN "Product" pr ON pr.id = l.productId WHERE l.productId IS NOT NULL GROUP BY l.productId)))")
                          .arg(kSelection, cents(QStringLiteral("total"))),
                      previousReportWindow(m_window), m_onlySeller);
             r.next();
