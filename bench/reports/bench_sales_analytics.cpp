@@ -50,7 +50,7 @@ class MemoryPeak
 {
 public:
     MemoryPeak()
-        : m_sampler([this] {
+        : m_start(anonymousMemoryMb()), m_sampler([this] {
               while (!m_done) {
                   m_peak = std::max(m_peak.load(), anonymousMemoryMb());
                   std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -59,6 +59,8 @@ public:
     {
     }
     ~MemoryPeak() { stop(); }
+    // The anonymous memory when sampling began.
+    double start() const { return m_start; }
     double stop()
     {
         if (!m_done.exchange(true))
@@ -67,6 +69,7 @@ public:
     }
 
 private:
+    double m_start;
     std::atomic<bool> m_done{false};
     std::atomic<double> m_peak{0};
     std::thread m_sampler;
@@ -168,6 +171,7 @@ void BM_YearVatBookText(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(vatSalesBookCsv(db, kYear, std::nullopt, DateTime::now()));
     state.counters["anon_peak_mb"] = peak.stop();
+    state.counters["anon_start_mb"] = peak.start();
 }
 BENCHMARK(BM_YearVatBookText)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -181,6 +185,7 @@ void BM_YearTaxReportPdf(benchmark::State &state)
             kYear, QStringLiteral("Libro IVA Ventas y Débito Fiscal"), analytics, DateTime::now()));
     }
     state.counters["anon_peak_mb"] = peak.stop();
+    state.counters["anon_start_mb"] = peak.start();
 }
 BENCHMARK(BM_YearTaxReportPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -193,6 +198,7 @@ void BM_YearProfitabilityCsv(benchmark::State &state)
         benchmark::DoNotOptimize(profitabilityCsv(kYear, analytics, DateTime::now()));
     }
     state.counters["anon_peak_mb"] = peak.stop();
+    state.counters["anon_start_mb"] = peak.start();
 }
 BENCHMARK(BM_YearProfitabilityCsv)->Unit(benchmark::kMillisecond)->Iterations(2);
 
