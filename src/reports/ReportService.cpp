@@ -83,6 +83,22 @@ LEFT JOIN "Product" pr ON pr.id = f.productId
 // sale and its credit note cancel exactly.
 const QString kProductCost = QStringLiteral("cost * total(q)");
 
+// The products of the selected lines, each with the name of the first line met (SQLite takes
+// the bare columns from the row of the one min()), its totals and its category, blanks trimmed
+// ("Sin Categoría" when missing, unset or blank).
+QString soldProductsTable()
+{
+    return QStringLiteral(R"(
+CREATE TEMP TABLE report_products AS
+SELECT productId, coalesce(productName, 'Producto #' || productId) AS name, total(q) AS q,
+       sum(amountCents) AS amountCents, %1 AS lineCost, cost, min(lineOrd) AS firstMet,
+       CASE WHEN found IS NULL OR trim(coalesce(category, ''), ' ' || char(9, 10, 13)) = '' THEN 'Sin Categoría'
+            ELSE trim(category, ' ' || char(9, 10, 13)) END AS category
+FROM report_lines WHERE productId IS NOT NULL GROUP BY productId
+)")
+        .arg(kProductCost);
+}
+
 class Reader
 {
 public:
@@ -149,6 +165,7 @@ public:
         drop();
         Reader(m_db, selectedSalesTable(), window, onlySeller).next();
         Reader(m_db, selectedLinesTable()).next();
+        Reader(m_db, soldProductsTable()).next();
     }
     ~ReportTables()
     {
@@ -162,6 +179,7 @@ public:
 private:
     void drop()
     {
+        m_db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.report_products"));
         m_db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.report_lines"));
         m_db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.report_sales"));
     }
@@ -298,12 +316,9 @@ FROM report_sales GROUP BY kind ORDER BY min(ord))"));
 
     void readProducts(SalesAnalytics &a)
     {
-        Reader r = read(
-            QStringLiteral(
-                "SELECT productId, coalesce(productName, 'Producto #' || productId), total(q), sum(amountCents), "
-                "%1, cost, min(lineOrd) FROM report_lines WHERE productId IS NOT NULL GROUP BY productId "
-                "ORDER BY sum(amountCents) DESC, min(lineOrd)")
-                .arg(kProductCost));
+        Reader r = read(QStringLiteral(
+            "SELECT productId, name, q, amountCents, lineCost, cost FROM report_products "
+            "ORDER BY amountCents DESC, firstMet"));
         while (r.next()) {
             ProductRankingRow row;
             row.position = int(a.productRows.size()) + 1;
@@ -323,15 +338,9 @@ FROM report_sales GROUP BY kind ORDER BY min(ord))"));
 
     void readCategories(SalesAnalytics &a)
     {
-        Reader r = read(
-            QStringLiteral(
-                "SELECT name, total(q), sum(amountCents), total(cost) FROM ("
-                "  SELECT CASE WHEN found IS NULL OR trim(coalesce(category, ''), ' ' || char(9, 10, 13)) = '' "
-                "  THEN 'Sin Categoría' ELSE trim(category, ' ' || char(9, 10, 13)) END AS name, "
-                "  total(q) AS q, sum(amountCents) AS amountCents, %1 AS cost, min(lineOrd) AS firstMet "
-                "  FROM report_lines WHERE productId IS NOT NULL GROUP BY name, productId) "
-                "GROUP BY name ORDER BY sum(amountCents) DESC, min(firstMet)")
-                .arg(kProductCost));
+        Reader r = read(QStringLiteral(
+            "SELECT category, total(q), sum(amountCents), total(lineCost) FROM report_products "
+            "GROUP BY category ORDER BY sum(amountCents) DESC, min(firstMet)"));
         while (r.next()) {
             CategoryProfitRow row{r.text(0), r.real(1), r.fromCents(2), r.real(3), 0, 0};
             row.profit = row.revenue - row.cost;
