@@ -3,7 +3,7 @@
 // the live product list and the taxonomy lists show one product write among 100,000 products.
 #include "catalog/CatalogState.h"
 #include "catalog/CsvImport.h"
-#include "catalog/CsvWriter.h"
+#include "app/CsvWriter.h"
 #include "catalog/ProductCategories.h"
 #include "catalog/StockValuation.h"
 

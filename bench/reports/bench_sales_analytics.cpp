@@ -1,6 +1,11 @@
-// Sales analytics over a year of 200,000 sales of 3 lines (1 in 20 annulled), 2,000 products,
-// 5,000 clients and 3,000 purchase orders: one month's figures.
+// The reports over a year of 200,000 sales of 3 lines (1 in 20 annulled), 2,000 products,
+// 5,000 clients and 3,000 purchase orders: one month's figures, the year's VAT sales book, its
+// tax-report PDF with the analytics, its profitability CSV, and the anonymous memory (the heap,
+// the mapped database file aside) each of them reaches.
+#include "reports/ProfitabilityCsv.h"
+#include "reports/ReportPdf.h"
 #include "reports/ReportService.h"
+#include "reports/VatSalesBook.h"
 
 #include "data/CollectionRegistry.h"
 #include "data/Product.h"
@@ -10,15 +15,65 @@
 #include "data/SaleQueries.h"
 #include "data/storage/TableSchema.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 constexpr int kSales = 200000;
 constexpr int kProducts = 2000;
+
+// The resident anonymous memory of the process (heap and anonymous maps), in MB.
+double anonymousMemoryMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// The highest anonymous memory seen while it lives, sampled every millisecond.
+class MemoryPeak
+{
+public:
+    MemoryPeak()
+        : m_start(anonymousMemoryMb()), m_sampler([this] {
+              while (!m_done) {
+                  m_peak = std::max(m_peak.load(), anonymousMemoryMb());
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          })
+    {
+    }
+    ~MemoryPeak() { stop(); }
+    // The anonymous memory when sampling began.
+    double start() const { return m_start; }
+    double stop()
+    {
+        if (!m_done.exchange(true))
+            m_sampler.join();
+        return m_peak;
+    }
+
+private:
+    double m_start;
+    std::atomic<bool> m_done{false};
+    std::atomic<double> m_peak{0};
+    std::thread m_sampler;
+};
 
 struct YearDatabase
 {
@@ -102,8 +157,63 @@ void BM_MonthAnalytics(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(service.computeSalesAnalytics(march, std::nullopt));
 }
-BENCHMARK(BM_MonthAnalytics)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MonthAnalytics)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+const ReportPeriod kYear = customReportPeriod(QDate(2025, 1, 1), QDate(2025, 12, 31));
+
+void BM_YearVatBookText(benchmark::State &state)
+{
+    Database &db = *year().db;
+    MemoryPeak peak;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vatSalesBookCsv(db, kYear, std::nullopt, DateTime::now()));
+    state.counters["anon_peak_mb"] = peak.stop();
+    state.counters["anon_start_mb"] = peak.start();
+}
+BENCHMARK(BM_YearVatBookText)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_YearTaxReportPdf(benchmark::State &state)
+{
+    ReportService service(*year().db);
+    MemoryPeak peak;
+    for (auto _ : state) {
+        const SalesAnalytics analytics = service.computeSalesAnalytics(kYear, std::nullopt, false);
+        benchmark::DoNotOptimize(reportPdf(
+            kYear, QStringLiteral("Libro IVA Ventas y Débito Fiscal"), analytics, DateTime::now()));
+    }
+    state.counters["anon_peak_mb"] = peak.stop();
+    state.counters["anon_start_mb"] = peak.start();
+}
+BENCHMARK(BM_YearTaxReportPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_YearProfitabilityCsv(benchmark::State &state)
+{
+    ReportService service(*year().db);
+    MemoryPeak peak;
+    for (auto _ : state) {
+        const SalesAnalytics analytics = service.computeSalesAnalytics(kYear, std::nullopt, false);
+        benchmark::DoNotOptimize(profitabilityCsv(kYear, analytics, DateTime::now()));
+    }
+    state.counters["anon_peak_mb"] = peak.stop();
+    state.counters["anon_start_mb"] = peak.start();
+}
+BENCHMARK(BM_YearProfitabilityCsv)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // The PDF's fonts and text layout need a GUI application; no window is ever shown.
+    int appArgc = 3;
+    char platform[] = "-platform";
+    char offscreen[] = "offscreen";
+    char *appArgv[] = {argv[0], platform, offscreen, nullptr};
+    QGuiApplication app(appArgc, appArgv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

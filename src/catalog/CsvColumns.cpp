@@ -1,7 +1,5 @@
 #include "CsvColumns.h"
 
-#include "CsvWriter.h"
-
 #include <QHash>
 
 namespace {
@@ -148,5 +146,5 @@ QString csvTemplateText()
          QStringLiteral("2"), QStringLiteral("EJEMPLO-001"), QStringLiteral("General"), QStringLiteral("Mi Marca"),
          QStringLiteral("Mi Proveedor"), QStringLiteral("Unidad")},
     };
-    return QChar(0xFEFF) + csvText(rows, u';');
+    return csvText(rows, {u';', ByteOrderMark::with});
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
-#include <QString>
-#include <QStringList>
+#include "app/CsvWriter.h"
 
-// One parsed CSV file: its rows of cells, each cell the text as written.
-using CsvRows = QList<QStringList>;
+#include <QByteArray>
+#include <QString>
 
 // The text of a CSV file's bytes: a leading byte order mark dropped, read as UTF-8, or as
 // Latin-1 (one character per byte) when the bytes are not valid UTF-8.

@@ -1,13 +1,13 @@
 #include "InventoryCsvFiles.h"
 
-#include "CatalogFiles.h"
 #include "CatalogRights.h"
 #include "CatalogState.h"
 #include "CsvColumns.h"
-#include "CsvWriter.h"
 #include "ProductCategories.h"
 
+#include "app/CsvWriter.h"
 #include "app/PermissionSet.h"
+#include "app/WholeFile.h"
 #include "data/Money.h"
 #include "data/MessageError.h"
 #include "ui/FileDialogs.h"
@@ -18,11 +18,6 @@
 namespace {
 
 const QString kCsvFilter = QStringLiteral("Archivos CSV (*.csv)");
-
-QByteArray withByteOrderMark(const QString &text)
-{
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-}
 
 QString numberText(std::optional<double> value)
 {
@@ -58,7 +53,7 @@ QByteArray buildInventoryBackupCsv(const ProductRepository &products)
     CsvRows rows{csvFileHeaders()};
     for (const Product &product : products.allLiveProducts())
         rows.append(backupRow(product, withCosts));
-    return withByteOrderMark(csvText(rows, u';'));
+    return csvBytes(rows, {u';', ByteOrderMark::with});
 }
 
 QString inventoryBackupFileName()
@@ -75,7 +70,7 @@ void saveCsvTemplate(QWidget *context)
     if (!path)
         return;
     try {
-        writeCatalogFile(*path, csvTemplateBytes());
+        writeWholeFile(*path, csvTemplateBytes());
         if (guard)
             showSnackBar(guard, QStringLiteral("Plantilla guardada: abrila en Excel y pegá tus productos ahí."),
                          SnackKind::Success);
@@ -98,7 +93,7 @@ void exportInventoryBackupCsv(QWidget *context, CatalogState &catalog)
     if (!path)
         return;
     try {
-        writeCatalogFile(*path, buildInventoryBackupCsv(catalog.products()));
+        writeWholeFile(*path, buildInventoryBackupCsv(catalog.products()));
         if (guard)
             showSnackBar(guard, QStringLiteral("¡Backup guardado con éxito!"), SnackKind::Success);
     } catch (const MessageError &e) {

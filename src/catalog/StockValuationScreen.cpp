@@ -1,10 +1,10 @@
 #include "StockValuationScreen.h"
 
-#include "CatalogFiles.h"
 #include "CatalogState.h"
 #include "ValuationReports.h"
 
 #include "app/ShellState.h"
+#include "app/WholeFile.h"
 #include "data/MessageError.h"
 #include "data/Money.h"
 #include "ui/FileDialogs.h"
@@ -216,7 +216,7 @@ void StockValuationScreen::save(const QString &title, const QString &name, const
     if (!path || !guard)
         return;
     try {
-        writeCatalogFile(*path, bytes);
+        writeWholeFile(*path, bytes);
         showSnackBar(this, QStringLiteral("Guardado en ") + *path);
     } catch (const MessageError &e) {
         showSnackBar(this, QStringLiteral("No se pudo guardar el reporte: ") + e.message(), SnackKind::Error);

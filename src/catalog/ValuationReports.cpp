@@ -1,7 +1,6 @@
 #include "ValuationReports.h"
 
-#include "CsvWriter.h"
-
+#include "app/CsvWriter.h"
 #include "data/Money.h"
 #include "data/storage/DateTime.h"
 #include "printing/ReceiptFonts.h"
@@ -77,7 +76,7 @@ QByteArray valuationCsv(const StockValuation &valuation, const ValuationFilters 
     rows.append({QStringLiteral("Costo Total de Inventario"), number(valuation.cost)});
     rows.append({QStringLiteral("Valor de Venta Estimado"), number(valuation.value)});
     rows.append({QStringLiteral("Margen de Ganancia Estimado"), number(valuation.margin())});
-    return csvText(rows, u',').toUtf8();
+    return csvBytes(rows);
 }
 
 QByteArray valuationPdf(const StockValuation &valuation, const ValuationFilters &filters, const DateTime &at)

@@ -16,64 +16,102 @@ QString cents(const QString &amount)
 
 QString sumIf(const QString &condition, const QString &amount)
 {
-    return QStringLiteral("coalesce(sum(CASE WHEN %1 THEN %2 ELSE 0 END), 0)").arg(condition, amount);
+    return QStringLiteral("coalesce(sum(CASE WHEN %1 THEN %2 ELSE 0 END), 0)")
+        .arg(condition, amount);
 }
 
-// The selected sales s (newest first in ord), their lines l (lineOrd in the order met) and
-// the lines with a product p, with its cost (0 when missing) and category. ?1 and ?2 are the
-// window, ?3 the one seller seen or NULL.
-QString selectedSales()
+// The sales of ?1 to ?2 that count: not soft-deleted, and of the one seller seen (?3) or
+// without seller when ?3 is not NULL.
+const QString kSelection = QStringLiteral(
+    "\"date\" BETWEEN ?1 AND ?2 AND coalesce(isDeleted, 0) = 0 AND (?3 IS NULL OR sellerId IS NULL OR sellerId = ?3)");
+
+// The selected sales, newest first in ord, with their figures for VAT: in whole cents when
+// stored, else derived from the 1.21 split. Read once per computation.
+QString selectedSalesTable()
 {
-    const QString quantity = QStringLiteral("coalesce(json_extract(j.value, '$.quantity'), 0)");
     return QStringLiteral(R"(
-WITH s AS (
-  SELECT id, total, paymentMethod, coalesce(isFiscal, 0) AS fiscal, invoiceLetter, netAmount,
-         vatAmount, exemptAmount, clientId, clientName, marketplaceCommission, shippingCost, items,
+CREATE TEMP TABLE report_sales AS
+SELECT v.*,
+       CASE WHEN stored THEN %1 ELSE 0 END AS baseC, CASE WHEN stored THEN 0 ELSE a / 1.21 END AS baseD,
+       CASE WHEN stored THEN %2 ELSE 0 END AS vatC, CASE WHEN stored THEN 0 ELSE a - a / 1.21 END AS vatD,
+       CASE WHEN stored THEN %3 ELSE 0 END AS exemptC
+FROM (
+  SELECT id, total, %4 AS totalC, abs(total) AS a, paymentMethod, coalesce(isFiscal, 0) AS fiscal,
+         invoiceLetter, netAmount, vatAmount, exemptAmount, clientId, clientName,
+         %5 + %6 AS extraC,
+         (netAmount IS NOT NULL AND vatAmount IS NOT NULL) AS stored,
          (total < 0 OR instr(coalesce(invoiceLetter, ''), 'NC') > 0) AS nc,
          ROW_NUMBER() OVER (ORDER BY "date" DESC, id DESC) AS ord,
          datetime("date" / 1000000, 'unixepoch', 'localtime') AS local
-  FROM "Sale"
-  WHERE "date" BETWEEN ?1 AND ?2 AND coalesce(isDeleted, 0) = 0
-    AND (?3 IS NULL OR sellerId IS NULL OR sellerId = ?3)),
-l AS (
-  SELECT s.ord * 1000000 + j.key AS lineOrd, substr(s.local, 1, 10) AS day, s.nc, j.value AS line,
-         json_extract(j.value, '$.productId') AS productId,
-         json_extract(j.value, '$.productName') AS productName,
-         CASE WHEN s.total < 0 THEN -abs(%1) ELSE %1 END AS q,
-         (%2 - %3) * CASE WHEN s.total < 0 THEN -1 ELSE 1 END AS amountCents
-  FROM s, json_each(s.items) j),
-p AS (
-  SELECT l.*, coalesce(pr.costPrice, 0) AS cost, pr.id AS found, pr.category AS category
-  FROM l LEFT JOIN "Product" pr ON pr.id = l.productId
-  WHERE l.productId IS NOT NULL),
-v AS (
-  SELECT s.*, abs(total) AS a, (netAmount IS NOT NULL AND vatAmount IS NOT NULL) AS stored FROM s),
-sv AS (
-  SELECT v.*,
-         CASE WHEN stored THEN %4 ELSE 0 END AS baseC, CASE WHEN stored THEN 0 ELSE a / 1.21 END AS baseD,
-         CASE WHEN stored THEN %5 ELSE 0 END AS vatC, CASE WHEN stored THEN 0 ELSE a - a / 1.21 END AS vatD,
-         CASE WHEN stored THEN %6 ELSE 0 END AS exemptC
-  FROM v)
+  FROM "Sale" WHERE %7) v
 )")
-        .arg(quantity,
-             cents(QStringLiteral("abs(coalesce(json_extract(j.value, '$.subtotal'), 0))")),
-             cents(QStringLiteral("abs(coalesce(json_extract(j.value, '$.discountAmount'), 0))")),
-             cents(QStringLiteral("abs(netAmount)")), cents(QStringLiteral("abs(vatAmount)")),
-             cents(QStringLiteral("abs(coalesce(exemptAmount, 0))")));
+        .arg(cents(QStringLiteral("abs(netAmount)")), cents(QStringLiteral("abs(vatAmount)")),
+             cents(QStringLiteral("abs(coalesce(exemptAmount, 0))")),
+             cents(QStringLiteral("total")),
+             cents(QStringLiteral("coalesce(marketplaceCommission, 0)")),
+             cents(QStringLiteral("coalesce(shippingCost, 0)")), kSelection);
+}
+
+// The lines of the selected sales in the order met (lineOrd), each read once from the sale's
+// items: what was paid in cents, the quantity signed as the sale, and the product's cost (0
+// when missing) and category.
+QString selectedLinesTable()
+{
+    const QString field = QStringLiteral("json_extract(sa.items, j.fullkey || '.%1')");
+    return QStringLiteral(R"(
+CREATE TEMP TABLE report_lines AS
+SELECT f.ord, f.lineOrd, f.day, f.nc, f.productId, f.productName, f.rate, f.ln, f.lv, f.sub,
+       CASE WHEN f.negative THEN -abs(f.quantity) ELSE f.quantity END AS q,
+       (%1 - %2) * CASE WHEN f.negative THEN -1 ELSE 1 END AS amountCents,
+       coalesce(pr.costPrice, 0) AS cost, pr.id AS found, pr.category AS category
+FROM (
+  SELECT rs.ord, rs.ord * 1000000 + j.key AS lineOrd, substr(rs.local, 1, 10) AS day, rs.nc, rs.total < 0 AS negative,
+         %3 AS productId, %4 AS productName, coalesce(%5, 0) AS quantity,
+         coalesce(%6, 0) AS sub, coalesce(%7, 0) AS discount, coalesce(%8, 21) AS rate,
+         %9 AS ln, %10 AS lv
+  FROM report_sales rs JOIN "Sale" sa ON sa.id = rs.id, json_each(sa.items) j) f
+LEFT JOIN "Product" pr ON pr.id = f.productId
+)")
+        .arg(cents(QStringLiteral("abs(f.sub)")), cents(QStringLiteral("abs(f.discount)")),
+             field.arg(QStringLiteral("productId")), field.arg(QStringLiteral("productName")),
+             field.arg(QStringLiteral("quantity")), field.arg(QStringLiteral("subtotal")),
+             field.arg(QStringLiteral("discountAmount")), field.arg(QStringLiteral("vatRate")))
+        .arg(field.arg(QStringLiteral("netAmount")), field.arg(QStringLiteral("vatAmount")));
+}
+
+// The cost of a product's lines in a group: its cost times their quantities' sum, so that a
+// sale and its credit note cancel exactly.
+const QString kProductCost = QStringLiteral("cost * total(q)");
+
+// The products of the selected lines, each with the name of the first line met (SQLite takes
+// the bare columns from the row of the one min()), its totals and its category, blanks trimmed
+// ("Sin Categoría" when missing, unset or blank).
+QString soldProductsTable()
+{
+    return QStringLiteral(R"(
+CREATE TEMP TABLE report_products AS
+SELECT productId, coalesce(productName, 'Producto #' || productId) AS name, total(q) AS q,
+       sum(amountCents) AS amountCents, %1 AS lineCost, cost, min(lineOrd) AS firstMet,
+       CASE WHEN found IS NULL OR trim(coalesce(category, ''), ' ' || char(9, 10, 13)) = '' THEN 'Sin Categoría'
+            ELSE trim(category, ' ' || char(9, 10, 13)) END AS category
+FROM report_lines WHERE productId IS NOT NULL GROUP BY productId
+)")
+        .arg(kProductCost);
 }
 
 class Reader
 {
 public:
+    Reader(Database &db, const QString &sql) : m_statement(db.statement(sql)) {}
     // Binds the window to ?1 and ?2.
-    Reader(Database &db, const QString &sql, const ReportWindow &window)
-        : m_statement(db.statement(sql))
+    Reader(Database &db, const QString &sql, const ReportWindow &window) : Reader(db, sql)
     {
         m_statement->bindInt(1, window.start.microsecondsSinceEpoch());
         m_statement->bindInt(2, window.end.microsecondsSinceEpoch());
     }
     // Also binds the one seller seen, or NULL, to ?3.
-    Reader(Database &db, const QString &sql, const ReportWindow &window, std::optional<qint64> onlySeller)
+    Reader(Database &db, const QString &sql, const ReportWindow &window,
+           std::optional<qint64> onlySeller)
         : Reader(db, sql, window)
     {
         if (onlySeller)
@@ -117,22 +155,59 @@ double percentOf(double part, double whole)
     return whole > 0 ? part / whole * 100 : 0;
 }
 
+// The temporary tables of one computation, dropped when it ends.
+class ReportTables
+{
+public:
+    ReportTables(Database &db, const ReportWindow &window, std::optional<qint64> onlySeller)
+        : m_db(db)
+    {
+        drop();
+        Reader(m_db, selectedSalesTable(), window, onlySeller).next();
+        Reader(m_db, selectedLinesTable()).next();
+        Reader(m_db, soldProductsTable()).next();
+    }
+    ~ReportTables()
+    {
+        try {
+            drop();
+        } catch (const DatabaseError &) {
+            // dropped again before the next computation
+        }
+    }
+
+private:
+    void drop()
+    {
+        m_db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.report_products"));
+        m_db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.report_lines"));
+        m_db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.report_sales"));
+    }
+
+    Database &m_db;
+};
+
 class AnalyticsQuery
 {
 public:
     AnalyticsQuery(Database &db, const ReportWindow &window, std::optional<qint64> onlySeller)
-        : m_db(db), m_window(window), m_onlySeller(onlySeller), m_sales(selectedSales()) {}
+        : m_db(db), m_window(window), m_onlySeller(onlySeller)
+    {
+    }
 
     SalesAnalytics run()
     {
         SalesAnalytics a = emptySalesAnalytics();
-        readTotals(a);
-        readReceiptKinds(a);
-        readCalendar(a);
-        readProducts(a);
-        readCategories(a);
-        readClients(a);
-        readVatRates(a);
+        {
+            const ReportTables tables(m_db, m_window, m_onlySeller);
+            readTotals(a);
+            readReceiptKinds(a);
+            readCalendar(a);
+            readProducts(a);
+            readCategories(a);
+            readClients(a);
+            readVatRates(a);
+        }
         readShrinkage(a);
         readSuppliers(a);
         a.ticketAverage = a.salesCount > 0 ? a.revenue / a.salesCount : 0;
@@ -144,27 +219,36 @@ public:
     }
 
 private:
-    Reader read(const QString &select) { return Reader(m_db, m_sales + select, m_window, m_onlySeller); }
+    Reader read(const QString &select) { return Reader(m_db, select); }
 
     void readTotals(SalesAnalytics &a)
     {
-        const QString fiscalNote = QStringLiteral("nc AND fiscal"), internalNote = QStringLiteral("nc AND NOT fiscal");
-        const QString fiscalSale = QStringLiteral("NOT nc AND fiscal"), internalSale = QStringLiteral("NOT nc AND NOT fiscal");
+        const QString fiscalNote = QStringLiteral("nc AND fiscal"),
+                      internalNote = QStringLiteral("nc AND NOT fiscal");
+        const QString fiscalSale = QStringLiteral("NOT nc AND fiscal"),
+                      internalSale = QStringLiteral("NOT nc AND NOT fiscal");
         const QStringList columns = {
-            QStringLiteral("count(*)"), QStringLiteral("coalesce(sum(%1), 0)").arg(cents(QStringLiteral("total"))),
-            sumIf(QStringLiteral("nc"), cents(QStringLiteral("a"))), sumIf(QStringLiteral("NOT nc"), cents(QStringLiteral("a"))),
-            sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseC")), sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseD")),
-            sumIf(QStringLiteral("nc"), QStringLiteral("baseC")), sumIf(QStringLiteral("nc"), QStringLiteral("baseD")),
-            sumIf(fiscalSale, QStringLiteral("vatC")), sumIf(fiscalSale, QStringLiteral("vatD")),
-            sumIf(fiscalNote, QStringLiteral("vatC")), sumIf(fiscalNote, QStringLiteral("vatD")),
-            sumIf(internalSale, QStringLiteral("vatC")), sumIf(internalSale, QStringLiteral("vatD")),
-            sumIf(internalNote, QStringLiteral("vatC")), sumIf(internalNote, QStringLiteral("vatD")),
+            QStringLiteral("count(*)"),
+            QStringLiteral("coalesce(sum(totalC), 0)"),
+            sumIf(QStringLiteral("nc"), cents(QStringLiteral("a"))),
+            sumIf(QStringLiteral("NOT nc"), cents(QStringLiteral("a"))),
+            sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseC")),
+            sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseD")),
+            sumIf(QStringLiteral("nc"), QStringLiteral("baseC")),
+            sumIf(QStringLiteral("nc"), QStringLiteral("baseD")),
+            sumIf(fiscalSale, QStringLiteral("vatC")),
+            sumIf(fiscalSale, QStringLiteral("vatD")),
+            sumIf(fiscalNote, QStringLiteral("vatC")),
+            sumIf(fiscalNote, QStringLiteral("vatD")),
+            sumIf(internalSale, QStringLiteral("vatC")),
+            sumIf(internalSale, QStringLiteral("vatD")),
+            sumIf(internalNote, QStringLiteral("vatC")),
+            sumIf(internalNote, QStringLiteral("vatD")),
             QStringLiteral("coalesce(sum(CASE WHEN nc THEN -exemptC ELSE exemptC END), 0)"),
-            QStringLiteral("coalesce(sum(%1 + %2), 0)")
-                .arg(cents(QStringLiteral("coalesce(marketplaceCommission, 0)")),
-                     cents(QStringLiteral("coalesce(shippingCost, 0)"))),
+            QStringLiteral("coalesce(sum(extraC), 0)"),
         };
-        Reader r = read(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM sv"));
+        Reader r = read(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
+                        + QStringLiteral(" FROM report_sales"));
         r.next();
         a.salesCount = int(r.integer(0));
         a.revenue = r.fromCents(1);
@@ -188,38 +272,42 @@ private:
 
     void readReceiptKinds(SalesAnalytics &a)
     {
-        Reader methods = read(QStringLiteral("SELECT paymentMethod, sum(%1) FROM s GROUP BY paymentMethod ORDER BY min(ord)")
-                                  .arg(cents(QStringLiteral("total"))));
+        Reader methods = read(QStringLiteral(
+            "SELECT paymentMethod, sum(totalC) FROM report_sales GROUP BY paymentMethod ORDER BY min(ord)"));
         while (methods.next())
             addTo(a.paymentMethodTotals, methods.text(0), methods.fromCents(1));
         Reader kinds = read(QStringLiteral(R"(
 SELECT CASE WHEN NOT fiscal THEN CASE WHEN nc THEN 'Nota de Crédito X' ELSE 'Comprobante X' END
             WHEN nc THEN 'Nota de Crédito ' || replace(replace(coalesce(invoiceLetter, 'B'), 'NC-', ''), 'NC', '')
             ELSE 'Factura ' || coalesce(invoiceLetter, 'B') END AS kind, count(*)
-FROM s GROUP BY kind ORDER BY min(ord))"));
+FROM report_sales GROUP BY kind ORDER BY min(ord))"));
         while (kinds.next())
             addTo(a.voucherCounts, kinds.text(0), int(kinds.integer(1)));
     }
 
     void readCalendar(SalesAnalytics &a)
     {
-        const QString total = cents(QStringLiteral("total"));
-        Reader days = read(QStringLiteral(", d AS (SELECT substr(local, 1, 10) AS day, sum(%1) AS revenue FROM s GROUP BY day), "
-                                          "c AS (SELECT day, total(cost * q) AS cost FROM p GROUP BY day) "
-                                          "SELECT d.day, d.revenue, coalesce(c.cost, 0.0) FROM d LEFT JOIN c USING (day) "
-                                          "ORDER BY d.day DESC").arg(total));
+        Reader days = read(
+            QStringLiteral(
+                "WITH d AS (SELECT substr(local, 1, 10) AS day, sum(totalC) AS revenue FROM report_sales GROUP BY day), "
+                "c AS (SELECT day, total(cost) AS cost FROM (SELECT day, %1 AS cost FROM report_lines "
+                "WHERE productId IS NOT NULL GROUP BY day, productId) GROUP BY day) "
+                "SELECT d.day, d.revenue, coalesce(c.cost, 0.0) FROM d LEFT JOIN c USING (day) ORDER BY d.day DESC")
+                .arg(kProductCost));
         while (days.next()) {
             const DateTime day = localDay(days.text(0));
             a.dailyRevenue.append({day, days.fromCents(1)});
             a.dailyCost.append({day, days.real(2)});
             a.dailyProfit.append({day, days.fromCents(1) - days.real(2)});
         }
-        Reader hours = read(QStringLiteral("SELECT CAST(substr(local, 12, 2) AS INTEGER) AS hour, sum(%1) "
-                                           "FROM s GROUP BY hour").arg(total));
+        Reader hours =
+            read(QStringLiteral("SELECT CAST(substr(local, 12, 2) AS INTEGER) AS hour, sum(totalC) "
+                                "FROM report_sales GROUP BY hour"));
         while (hours.next())
             a.hourlyRevenue[int(hours.integer(0))].second = hours.fromCents(1);
-        Reader weekdays = read(QStringLiteral("SELECT CAST(strftime('%w', local) AS INTEGER) AS weekday, sum(%1) "
-                                              "FROM s GROUP BY weekday").arg(total));
+        Reader weekdays = read(
+            QStringLiteral("SELECT CAST(strftime('%w', local) AS INTEGER) AS weekday, sum(totalC) "
+                           "FROM report_sales GROUP BY weekday"));
         while (weekdays.next()) {
             const int sundayFirst = int(weekdays.integer(0));
             a.weekdayRevenue[sundayFirst == 0 ? 6 : sundayFirst - 1].second = weekdays.fromCents(1);
@@ -229,9 +317,8 @@ FROM s GROUP BY kind ORDER BY min(ord))"));
     void readProducts(SalesAnalytics &a)
     {
         Reader r = read(QStringLiteral(
-            "SELECT productId, coalesce(productName, 'Producto #' || productId), total(q), sum(amountCents), "
-            "total(cost * q), cost, min(lineOrd) FROM p GROUP BY productId "
-            "ORDER BY sum(amountCents) DESC, min(lineOrd)"));
+            "SELECT productId, name, q, amountCents, lineCost, cost FROM report_products "
+            "ORDER BY amountCents DESC, firstMet"));
         while (r.next()) {
             ProductRankingRow row;
             row.position = int(a.productRows.size()) + 1;
@@ -252,10 +339,8 @@ FROM s GROUP BY kind ORDER BY min(ord))"));
     void readCategories(SalesAnalytics &a)
     {
         Reader r = read(QStringLiteral(
-            "SELECT CASE WHEN found IS NULL OR trim(coalesce(category, ''), ' ' || char(9, 10, 13)) = '' "
-            "THEN 'Sin Categoría' ELSE trim(category, ' ' || char(9, 10, 13)) END AS name, "
-            "total(q), sum(amountCents), total(cost * q) FROM p GROUP BY name "
-            "ORDER BY sum(amountCents) DESC, min(lineOrd)"));
+            "SELECT category, total(q), sum(amountCents), total(lineCost) FROM report_products "
+            "GROUP BY category ORDER BY sum(amountCents) DESC, min(firstMet)"));
         while (r.next()) {
             CategoryProfitRow row{r.text(0), r.real(1), r.fromCents(2), r.real(3), 0, 0};
             row.profit = row.revenue - row.cost;
@@ -269,33 +354,30 @@ FROM s GROUP BY kind ORDER BY min(ord))"));
         Reader r = read(QStringLiteral(
             "SELECT CASE WHEN clientId IS NOT NULL THEN CAST(clientId AS TEXT) "
             "ELSE 'CF_' || coalesce(clientName, 'Consumidor Final') END AS client, "
-            "coalesce(clientName, 'Consumidor Final'), count(*), sum(%1), min(ord) FROM s "
-            "GROUP BY client ORDER BY sum(%1) DESC, min(ord)").arg(cents(QStringLiteral("total"))));
+            "coalesce(clientName, 'Consumidor Final'), count(*), sum(totalC), min(ord) FROM report_sales "
+            "GROUP BY client ORDER BY sum(totalC) DESC, min(ord)"));
         while (r.next())
-            a.clientRows.append({int(a.clientRows.size()) + 1, r.text(1), int(r.integer(2)), r.fromCents(3)});
+            a.clientRows.append(
+                {int(a.clientRows.size()) + 1, r.text(1), int(r.integer(2)), r.fromCents(3)});
     }
 
     void readVatRates(SalesAnalytics &a)
     {
         const QString lineBase = QStringLiteral(
             "CASE WHEN ln IS NOT NULL THEN abs(ln) ELSE abs(sub / (1 + rate / 100.0)) END");
-        Reader r = read(QStringLiteral(R"(,
-b AS (
-  SELECT coalesce(json_extract(line, '$.vatRate'), 21) AS rate, nc,
-         json_extract(line, '$.netAmount') AS ln, json_extract(line, '$.vatAmount') AS lv,
-         coalesce(json_extract(line, '$.subtotal'), 0) AS sub
-  FROM l),
-r AS (
+        Reader r = read(QStringLiteral(R"(
+WITH r AS (
   SELECT rate, nc,
          CASE WHEN ln IS NOT NULL THEN %1 ELSE 0 END AS baseC,
          CASE WHEN ln IS NOT NULL THEN 0 ELSE %2 END AS baseD,
          CASE WHEN lv IS NOT NULL THEN %3 ELSE 0 END AS vatC,
          CASE WHEN lv IS NOT NULL THEN 0 ELSE abs(abs(sub) - %2) END AS vatD
-  FROM b
+  FROM report_lines
   UNION ALL
-  SELECT 21, nc, baseC, baseD, vatC, vatD FROM sv WHERE coalesce(json_array_length(items), 0) = 0)
+  SELECT 21, nc, baseC, baseD, vatC, vatD FROM report_sales WHERE ord NOT IN (SELECT ord FROM report_lines))
 SELECT rate, %4, %5, %6, %7, %8, %9, %10, %11 FROM r GROUP BY rate ORDER BY rate DESC)")
-                            .arg(cents(QStringLiteral("abs(ln)")), lineBase, cents(QStringLiteral("abs(lv)")),
+                            .arg(cents(QStringLiteral("abs(ln)")), lineBase,
+                                 cents(QStringLiteral("abs(lv)")),
                                  sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseC")),
                                  sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseD")),
                                  sumIf(QStringLiteral("nc"), QStringLiteral("baseC")),
@@ -320,32 +402,47 @@ SELECT rate, %4, %5, %6, %7, %8, %9, %10, %11 FROM r GROUP BY rate ORDER BY rate
 
     void readShrinkage(SalesAnalytics &a)
     {
-        Reader r(m_db, QStringLiteral(
-            "SELECT total(coalesce(p.costPrice, 0) * abs(m.quantityChange)) FROM \"StockMovement\" m "
-            "LEFT JOIN \"Product\" p ON p.id = m.productId "
-            "WHERE m.\"date\" BETWEEN ?1 AND ?2 AND substr(m.description, 1, 6) = 'Merma:'"), m_window);
+        Reader r(
+            m_db,
+            QStringLiteral(
+                "SELECT total(coalesce(p.costPrice, 0) * abs(m.quantityChange)) FROM \"StockMovement\" m "
+                "LEFT JOIN \"Product\" p ON p.id = m.productId "
+                "WHERE m.\"date\" BETWEEN ?1 AND ?2 AND substr(m.description, 1, 6) = 'Merma:'"),
+            m_window);
         r.next();
         a.shrinkage = r.real(0);
     }
 
     void readSuppliers(SalesAnalytics &a)
     {
-        Reader r(m_db, QStringLiteral(
-            "SELECT supplierName, count(*), sum(%1), min(id) FROM \"PurchaseOrder\" "
-            "WHERE \"date\" BETWEEN ?1 AND ?2 "
-            "GROUP BY supplierId ORDER BY sum(%1) DESC, min(id)").arg(cents(QStringLiteral("total"))),
-                 m_window);
+        Reader r(
+            m_db,
+            QStringLiteral("SELECT supplierName, count(*), sum(%1), min(id) FROM \"PurchaseOrder\" "
+                           "WHERE \"date\" BETWEEN ?1 AND ?2 "
+                           "GROUP BY supplierId ORDER BY sum(%1) DESC, min(id)")
+                .arg(cents(QStringLiteral("total"))),
+            m_window);
         while (r.next())
-            a.supplierRows.append({int(a.supplierRows.size()) + 1, r.text(0), int(r.integer(1)), r.fromCents(2)});
+            a.supplierRows.append(
+                {int(a.supplierRows.size()) + 1, r.text(0), int(r.integer(1)), r.fromCents(2)});
     }
 
-    // Against the period just before, as long as this one; none when it cannot be read.
+    // Against the period just before, as long as this one; none when it cannot be read. Only
+    // the lines' products and quantities are read for it.
     std::optional<PeriodGrowth> growth(const SalesAnalytics &a)
     {
         try {
-            Reader r(m_db, m_sales + QStringLiteral(
-                "SELECT (SELECT coalesce(sum(%1), 0) FROM s), (SELECT total(cost * q) FROM p)")
-                                     .arg(cents(QStringLiteral("total"))),
+            Reader r(m_db,
+                     QStringLiteral(R"(
+WITH s AS (SELECT total, items FROM "Sale" WHERE %1),
+l AS (SELECT s.total, json_extract(s.items, j.fullkey || '.productId') AS productId,
+             coalesce(json_extract(s.items, j.fullkey || '.quantity'), 0) AS quantity
+      FROM s, json_each(s.items) j)
+SELECT (SELECT coalesce(sum(%2), 0) FROM s),
+       (SELECT total(cost) FROM (
+          SELECT coalesce(pr.costPrice, 0) * total(CASE WHEN l.total < 0 THEN -abs(quantity) ELSE quantity END) AS cost
+          FROM l LEFT JOIN "Product" pr ON pr.id = l.productId WHERE l.productId IS NOT NULL GROUP BY l.productId)))")
+                         .arg(kSelection, cents(QStringLiteral("total"))),
                      previousReportWindow(m_window), m_onlySeller);
             r.next();
             const double revenue = r.fromCents(0);
@@ -359,7 +456,6 @@ SELECT rate, %4, %5, %6, %7, %8, %9, %10, %11 FROM r GROUP BY rate ORDER BY rate
     Database &m_db;
     ReportWindow m_window;
     std::optional<qint64> m_onlySeller;
-    QString m_sales;
     double m_extraCosts = 0;
 };
 
@@ -382,10 +478,12 @@ SalesAnalytics ReportService::computeSalesAnalytics(const ReportPeriod &period,
                                                     const std::optional<User> &user,
                                                     bool holdsFiscalReports)
 {
-    return computeSalesAnalytics(reportPeriodWindow(period), onlySellerFor(user, holdsFiscalReports));
+    return computeSalesAnalytics(reportPeriodWindow(period),
+                                 onlySellerFor(user, holdsFiscalReports));
 }
 
-SalesAnalytics ReportService::computeSalesAnalytics(const ReportWindow &window, std::optional<qint64> onlySeller)
+SalesAnalytics ReportService::computeSalesAnalytics(const ReportWindow &window,
+                                                    std::optional<qint64> onlySeller)
 {
     return AnalyticsQuery(m_db, window, onlySeller).run();
 }

@@ -6,9 +6,12 @@
 #include "data/Sale.h"
 #include "data/User.h"
 
+#include <QString>
+
 #include <optional>
 
 class Database;
+class QWidget;
 
 // The one seller whose sales a user sees, or none when he sees every sale: nobody logged in,
 // an administrator, or a holder of "reports.fiscal" (the accountant keeps the whole book).
@@ -24,9 +27,17 @@ public:
     explicit ReportService(Database &db) : m_db(db) {}
 
     // Throws DatabaseError when a read fails; a failure of the previous period leaves no growth.
-    SalesAnalytics computeSalesAnalytics(const ReportPeriod &period, const std::optional<User> &user,
-                                         bool holdsFiscalReports);
-    SalesAnalytics computeSalesAnalytics(const ReportWindow &window, std::optional<qint64> onlySeller);
+    SalesAnalytics computeSalesAnalytics(const ReportPeriod &period,
+                                         const std::optional<User> &user, bool holdsFiscalReports);
+    SalesAnalytics computeSalesAnalytics(const ReportWindow &window,
+                                         std::optional<qint64> onlySeller);
+
+    // Writes the VAT sales book of the period as the user may see it where the save dialog
+    // says, or in Documents when that fails. The path written, or none when the user cancelled
+    // or nothing could be written; throws DatabaseError when the sales cannot be read.
+    std::optional<QString> exportVatSalesBookCsv(QWidget *parent, const ReportPeriod &period,
+                                                 const std::optional<User> &user,
+                                                 bool holdsFiscalReports);
 
 private:
     Database &m_db;

@@ -1,6 +1,6 @@
 #include "catalog/CsvColumns.h"
 #include "catalog/CsvReader.h"
-#include "catalog/CsvWriter.h"
+#include "app/CsvWriter.h"
 #include "catalog/InventoryCsvFiles.h"
 
 #include "data/MessageError.h"

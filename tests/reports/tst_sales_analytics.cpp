@@ -12,6 +12,8 @@
 #include "data/SaleStorage.h"
 #include "data/StockMovement.h"
 #include "data/StockMovementStorage.h"
+#include "data/storage/Database.h"
+#include "data/storage/Statement.h"
 #include "support/FixedClock.h"
 #include "support/ProfileDatabaseTest.h"
 
@@ -475,6 +477,7 @@ private Q_SLOTS:
     void labelsAndGrowth();
     void annulledSalesNetToZero_data();
     void annulledSalesNetToZero();
+    void failingPreviousPeriodLeavesNoGrowth();
     void holderFollowsPeriodUserAndSales();
 
 private:
@@ -717,6 +720,33 @@ void SalesAnalyticsTest::annulledSalesNetToZero()
     QCOMPARE(count("Nota de Crédito B"), 1);
     QCOMPARE(count("Comprobante X"), 1);
     QCOMPARE(count("Nota de Crédito X"), 1);
+}
+
+void SalesAnalyticsTest::failingPreviousPeriodLeavesNoGrowth()
+{
+    FixedClock clock(DateTime::fromLocal(2025, 3, 15, 23));
+    const Sale current = store(soldBySeller(DateTime::fromLocal(2025, 3, 3, 10), true));
+    const Sale previous = store(soldBySeller(DateTime::fromLocal(2025, 2, 20, 10), true));
+    ReportService service(db());
+    const ReportPeriod month; // this month
+    const SalesAnalytics readable = service.computeSalesAnalytics(month, std::nullopt, false);
+    QVERIFY(readable.growth.has_value());
+    QCOMPARE(readable.growth->revenueGrowth, 0.0);
+
+    // Lines that SQLite cannot read, in the previous period only.
+    db().write([&](WriteTxn &) {
+        StatementHandle damage =
+            db().statement(QStringLiteral("UPDATE \"Sale\" SET items = '[{' WHERE id = ?1"));
+        damage->bindInt(1, previous.id);
+        damage->step();
+    });
+    const SalesAnalytics a = service.computeSalesAnalytics(month, std::nullopt, false);
+    QVERIFY(!a.growth);
+    QCOMPARE(a.salesCount, 1);
+    QCOMPARE(a.revenue, current.total);
+    QCOMPARE(a.productRows.size(), readable.productRows.size());
+    QCOMPARE(a.cogs, readable.cogs);
+    QCOMPARE(a.netVat, readable.netVat);
 }
 
 void SalesAnalyticsTest::holderFollowsPeriodUserAndSales()

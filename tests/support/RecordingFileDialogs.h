@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/MessageError.h"
 #include "ui/FileDialogs.h"
 
 #include <QList>
@@ -8,7 +9,8 @@
 #include <optional>
 
 // Records the file dialogs asked for, installed as the process's dialogs while it lives.
-// Each dialog answers the next scripted choice; with none left it is cancelled.
+// Each dialog answers the next scripted choice (a path, a cancel or a failure to open); with
+// none left it is cancelled.
 class RecordingFileDialogs final : public FileDialogs
 {
 public:
@@ -25,7 +27,9 @@ public:
     ~RecordingFileDialogs() override { FileDialogs::setInstance(nullptr); }
 
     // The answer of the next dialog: a path, or nothing for a cancel.
-    void answer(std::optional<QString> path) { m_answers.append(std::move(path)); }
+    void answer(std::optional<QString> path) { m_answers.append({std::move(path), false}); }
+    // The next dialog cannot open: it throws a MessageError.
+    void failNext() { m_answers.append({std::nullopt, true}); }
     const QList<Request> &requests() const { return m_requests; }
 
     std::optional<QString> openFile(QWidget *, const QString &title, const QString &folder,
@@ -40,12 +44,21 @@ public:
     }
 
 private:
+    struct Answer
+    {
+        std::optional<QString> path;
+        bool fails = false;
+    };
+
     std::optional<QString> record(Request request)
     {
         m_requests.append(std::move(request));
-        return m_answers.isEmpty() ? std::nullopt : m_answers.takeFirst();
+        const Answer answer = m_answers.isEmpty() ? Answer{} : m_answers.takeFirst();
+        if (answer.fails)
+            throw MessageError(QStringLiteral("El diálogo no se pudo abrir."));
+        return answer.path;
     }
 
-    QList<std::optional<QString>> m_answers;
+    QList<Answer> m_answers;
     QList<Request> m_requests;
 };

@@ -5,4 +5,4 @@
 
 // Writes the bytes to the path, replacing the file only once they are all written; a failure
 // throws a MessageError with the system's error text.
-void writeCatalogFile(const QString &path, const QByteArray &bytes);
+void writeWholeFile(const QString &path, const QByteArray &bytes);
