@@ -1,5 +1,6 @@
 #include "ModuleRegistration.h"
 
+#include "dashboard/DashboardModule.h"
 #include "fiscal/FiscalSettingsTab.h"
 #include "pos/FiscalErrorHook.h"
 #include "pos/NewProductHook.h"
@@ -16,6 +17,7 @@
 
 void registerModules()
 {
+    registerDashboardPage();
     registerPosPage();
     registerSettingsPage();
     registerPrintSettingsTab();
