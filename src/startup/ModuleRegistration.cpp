@@ -7,6 +7,7 @@
 #include "pos/PosModule.h"
 #include "pos/PosModulePages.h"
 #include "printing/PrintSettingsTab.h"
+#include "reportviews/ReportsModule.h"
 #include "shell/SettingsScreen.h"
 #include "shell/TitledPages.h"
 #include "sync/SyncModule.h"
@@ -30,6 +31,7 @@ void registerModules()
     registerFiscalErrorHook();
     registerFinanceHubPage();
     registerFinanceHubTab(FinanceHubTab::SalesHistory, createSalesHistoryScreen);
+    registerReportPages();
     // The modules not built yet show a titled page.
     registerTitledPages();
 }
