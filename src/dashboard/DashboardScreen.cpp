@@ -181,10 +181,11 @@ QWidget *DashboardScreen::buildSalesCard()
     auto *layout = new QHBoxLayout(card);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(14);
-    layout->addWidget(badge);
+    layout->addWidget(badge, 0, Qt::AlignVCenter);
     layout->addLayout(lines, 1);
     m_sales->addWidget(card);
     m_sales->setFixedWidth(280);
+    m_sales->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     return m_sales;
 }
 

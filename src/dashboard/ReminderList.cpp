@@ -149,6 +149,7 @@ ReminderListView::ReminderListView(QWidget *parent) : QListView(parent)
     setMouseTracking(true);
     setUniformItemSizes(false);
     viewport()->setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 

@@ -297,11 +297,13 @@ ProjectionChart::ProjectionChart(QWidget *parent)
     chartLayout->setSpacing(12);
     chartLayout->addLayout(legend);
     chartLayout->addWidget(panel);
+    chartLayout->addStretch();
     m_body->addWidget(empty);
     m_body->addWidget(chart);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_body);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 QFont ProjectionChart::tooltipFont()

@@ -106,6 +106,7 @@ HistoricalSections::HistoricalSections(QWidget *parent)
       m_rankings(new RankingsCard(this))
 {
     setObjectName(QStringLiteral("historicalSections"));
+    m_rankings->setWide(m_wide);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
 }

@@ -253,6 +253,7 @@ RankingsCard::RankingsCard(QWidget *parent)
         chip->setObjectName(top ? QStringLiteral("rankingTop10") : QStringLiteral("rankingAll"));
         chip->setCheckable(true);
         chip->setProperty("variant", QStringLiteral("tonal"));
+        chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         m_top->addButton(chip, top ? 1 : 0);
         chips->addWidget(chip);
     }
@@ -263,7 +264,7 @@ RankingsCard::RankingsCard(QWidget *parent)
     });
     m_header->setSpacing(12);
     m_header->addWidget(m_tabs, 1);
-    m_header->addWidget(m_chips);
+    m_header->addWidget(m_chips, 0, Qt::AlignLeft);
 
     m_search->setObjectName(QStringLiteral("rankingSearch"));
     m_search->setPlaceholderText(QStringLiteral("Buscar en el ranking..."));

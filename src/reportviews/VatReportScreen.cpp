@@ -309,7 +309,7 @@ QWidget *VatReportScreen::receiptsCard(const SalesAnalytics &a, QWidget *parent)
     for (const auto &[kind, count] : a.voucherCounts) {
         if (count <= 0)
             continue;
-        const bool note = kind.startsWith(QLatin1String("Nota de Crédito"));
+        const bool note = kind.startsWith(QStringLiteral("Nota de Crédito"));
         const QColor color = note ? kRed : kBlue;
         auto *chip = new QLabel(kind + QStringLiteral(": ") + QString::number(count), chips);
         chip->setObjectName(QStringLiteral("vatReceiptChip"));
