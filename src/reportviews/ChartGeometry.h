@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReportLook.h"
+
 #include <QColor>
 #include <QDate>
 #include <QList>
@@ -95,8 +97,8 @@ void paintThreeSeries(QPainter &painter, const ThreeSeriesGeometry &geometry, co
 void paintIncomeExpense(QPainter &painter, const IncomeExpenseGeometry &geometry,
                         const Theme &theme);
 
-// Series colours: material shade 500.
-inline const QColor kRevenueColor(0x21, 0x96, 0xF3);
-inline const QColor kCostColor(0xFF, 0x98, 0x00);
-inline const QColor kProfitColor(0x4C, 0xAF, 0x50);
-inline const QColor kOutgoingColor(0xF4, 0x43, 0x36);
+// Series colours.
+inline const QColor kRevenueColor = kBlue;
+inline const QColor kCostColor = kOrange;
+inline const QColor kProfitColor = kGreen;
+inline const QColor kOutgoingColor = kRed;

@@ -2,6 +2,7 @@
 
 #include "FinanceCharts.h"
 #include "Rankings.h"
+#include "ReportLook.h"
 #include "ReportKpiTile.h"
 
 #include "data/Money.h"
@@ -17,43 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QColor kAmber(0xFF, 0xC1, 0x07);
-const QColor kDarkAmber(0xFF, 0x8F, 0x00);
-const QColor kDarkestAmber(0xE6, 0x51, 0x00);
-const QColor kGreen(0x4C, 0xAF, 0x50);
-const QColor kOrange(0xFF, 0x98, 0x00);
-const QColor kBlue(0x21, 0x96, 0xF3);
-
-QLabel *textLabel(const QString &text, const QString &style, QWidget *parent,
-                  const QString &name = {})
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(style);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
-
-QFrame *sectionCard(const QString &name, const QString &heading, QVBoxLayout *&layout,
-                    QWidget *parent, QWidget *trailing = nullptr)
-{
-    auto *card = new QFrame(parent);
-    card->setObjectName(name);
-    card->setProperty("card", true);
-    layout = new QVBoxLayout(card);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(0);
-    auto *row = new QHBoxLayout;
-    row->addWidget(textLabel(heading, QStringLiteral("font-size: 15px; font-weight: bold;"), card),
-                   1);
-    if (trailing)
-        row->addWidget(trailing);
-    layout->addLayout(row);
-    layout->addSpacing(14);
-    return card;
-}
 
 // A bar 6 px high filled to the share over the neutral track.
 QWidget *shareBar(double share, const QColor &color, QWidget *parent)
@@ -189,14 +153,14 @@ QWidget *HistoricalSections::costWarning()
     auto *icon = new IconView(IconKind::Info, 24, IconTone::Warning, box);
     icon->setColor(kDarkAmber);
     layout->addWidget(icon);
-    auto *text =
-        textLabel(QStringLiteral(
-                      "Hay %1 producto(s) vendidos sin precio de costo configurado. Configurar sus "
-                      "costos en Inventario te dará una rentabilidad 100% exacta.")
-                      .arg(m_analytics.productsWithoutCost),
-                  QStringLiteral("font-size: 12px; font-weight: 500; color: %1; border: none;")
-                      .arg(cssColor(kDarkestAmber)),
-                  box, QStringLiteral("costWarningText"));
+    auto *text = plainLabel(
+        QStringLiteral(
+            "Hay %1 producto(s) vendidos sin precio de costo configurado. Configurar sus "
+            "costos en Inventario te dará una rentabilidad 100% exacta.")
+            .arg(m_analytics.productsWithoutCost),
+        QStringLiteral("font-size: 12px; font-weight: 500; color: %1; border: none;")
+            .arg(cssColor(kDarkestAmber)),
+        box, QStringLiteral("costWarningText"));
     text->setWordWrap(true);
     layout->addWidget(text, 1);
     auto *list = new QPushButton(QStringLiteral("Ver Lista"), box);
@@ -242,8 +206,8 @@ QWidget *HistoricalSections::marginsCard()
 {
     QVBoxLayout *layout = nullptr;
     auto *icon = new IconView(IconKind::Insights, 20, IconTone::Primary);
-    QFrame *card = sectionCard(QStringLiteral("marginsCard"),
-                               QStringLiteral("Márgenes Financieros"), layout, m_content, icon);
+    QFrame *card = reportCard(QStringLiteral("marginsCard"), QStringLiteral("Márgenes Financieros"),
+                              m_content, layout, 0, icon);
     const Theme &theme = appliedTheme();
     const QString muted = cssColor(theme.mutedText);
     const struct
@@ -276,17 +240,17 @@ QWidget *HistoricalSections::marginsCard()
         auto *cell = new QVBoxLayout;
         cell->setSpacing(4);
         cell->addWidget(
-            textLabel(column.caption,
-                      QStringLiteral("font-size: 10px; font-weight: bold; color: %1;").arg(muted),
-                      card),
+            plainLabel(column.caption,
+                       QStringLiteral("font-size: 10px; font-weight: bold; color: %1;").arg(muted),
+                       card),
             0, Qt::AlignHCenter);
-        cell->addWidget(textLabel(column.figure,
-                                  QStringLiteral("font-size: 22px; font-weight: bold; color: %1;")
-                                      .arg(cssColor(column.color)),
-                                  card, QStringLiteral("margin_") + column.caption),
+        cell->addWidget(plainLabel(column.figure,
+                                   QStringLiteral("font-size: 22px; font-weight: bold; color: %1;")
+                                       .arg(cssColor(column.color)),
+                                   card, QStringLiteral("margin_") + column.caption),
                         0, Qt::AlignHCenter);
         cell->addWidget(
-            textLabel(column.note, QStringLiteral("font-size: 9px; color: %1;").arg(muted), card),
+            plainLabel(column.note, QStringLiteral("font-size: 9px; color: %1;").arg(muted), card),
             0, Qt::AlignHCenter);
         row->addLayout(cell, 1);
     }
@@ -297,13 +261,13 @@ QWidget *HistoricalSections::marginsCard()
 QWidget *HistoricalSections::paymentsCard()
 {
     QVBoxLayout *layout = nullptr;
-    QFrame *card = sectionCard(QStringLiteral("paymentsCard"),
-                               QStringLiteral("Distribución de Pagos"), layout, m_content);
+    QFrame *card = reportCard(QStringLiteral("paymentsCard"),
+                              QStringLiteral("Distribución de Pagos"), m_content, layout, 0);
     // The analytics always hold the three method keys: the empty text is for a period without sales.
     if (m_analytics.salesCount == 0) {
         layout->addSpacing(20);
-        layout->addWidget(textLabel(QStringLiteral("Sin datos de pago aún."), {}, card,
-                                    QStringLiteral("paymentsEmpty")),
+        layout->addWidget(plainLabel(QStringLiteral("Sin datos de pago aún."), {}, card,
+                                     QStringLiteral("paymentsEmpty")),
                           0, Qt::AlignHCenter);
         layout->addSpacing(20);
         return card;
@@ -312,11 +276,11 @@ QWidget *HistoricalSections::paymentsCard()
         const double share = m_analytics.revenue > 0 ? amount / m_analytics.revenue : 0;
         auto *row = new QHBoxLayout;
         row->addWidget(
-            textLabel(method, QStringLiteral("font-size: 13px; font-weight: 600;"), card), 1);
-        row->addWidget(textLabel(moneyText(amount) + QStringLiteral(" (")
-                                     + formatFixed(share * 100, 1) + QStringLiteral("%)"),
-                                 QStringLiteral("font-size: 13px; font-weight: bold;"), card,
-                                 QStringLiteral("payment_") + method));
+            plainLabel(method, QStringLiteral("font-size: 13px; font-weight: 600;"), card), 1);
+        row->addWidget(plainLabel(moneyText(amount) + QStringLiteral(" (")
+                                      + formatFixed(share * 100, 1) + QStringLiteral("%)"),
+                                  QStringLiteral("font-size: 13px; font-weight: bold;"), card,
+                                  QStringLiteral("payment_") + method));
         layout->addLayout(row);
         layout->addSpacing(4);
         const QColor color = method == QLatin1String("Efectivo")           ? kGreen
@@ -331,17 +295,17 @@ QWidget *HistoricalSections::paymentsCard()
 QWidget *HistoricalSections::categoriesCard()
 {
     QVBoxLayout *layout = nullptr;
-    auto *count = textLabel(
+    auto *count = plainLabel(
         QStringLiteral("%1 categorías").arg(m_analytics.categoryRows.size()),
         QStringLiteral("font-size: 12px; color: %1;").arg(cssColor(appliedTheme().mutedText)),
         nullptr, QStringLiteral("categoriesCount"));
-    QFrame *card = sectionCard(QStringLiteral("categoriesCard"),
-                               QStringLiteral("Rentabilidad por Categoría"), layout, m_content,
-                               count);
+    QFrame *card = reportCard(QStringLiteral("categoriesCard"),
+                              QStringLiteral("Rentabilidad por Categoría"), m_content, layout, 0,
+                              count);
     if (m_analytics.categoryRows.isEmpty()) {
         layout->addSpacing(24);
-        layout->addWidget(textLabel(QStringLiteral("Sin ventas por categoría en este período."), {},
-                                    card, QStringLiteral("categoriesEmpty")),
+        layout->addWidget(plainLabel(QStringLiteral("Sin ventas por categoría en este período."),
+                                     {}, card, QStringLiteral("categoriesEmpty")),
                           0, Qt::AlignHCenter);
         layout->addSpacing(24);
         return card;
@@ -350,18 +314,18 @@ QWidget *HistoricalSections::categoriesCard()
     for (const CategoryProfitRow &category : m_analytics.categoryRows.mid(0, 6)) {
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
-        row->addWidget(textLabel(category.name,
-                                 QStringLiteral("font-size: 13px; font-weight: 600;"), card,
-                                 QStringLiteral("categoryRow")),
+        row->addWidget(plainLabel(category.name,
+                                  QStringLiteral("font-size: 13px; font-weight: 600;"), card,
+                                  QStringLiteral("categoryRow")),
                        1);
-        row->addWidget(textLabel(
+        row->addWidget(plainLabel(
             formatFixed(category.margin, 1) + QStringLiteral("% margen"),
             QStringLiteral("font-size: 11px; font-weight: bold; color: %1; background: %2;"
                            " border-radius: 4px; padding: 1px 6px;")
                 .arg(cssColor(kGreen), cssColor(withOpacity(kGreen, 0.12))),
             card));
-        row->addWidget(textLabel(moneyText(category.revenue),
-                                 QStringLiteral("font-size: 13px; font-weight: bold;"), card));
+        row->addWidget(plainLabel(moneyText(category.revenue),
+                                  QStringLiteral("font-size: 13px; font-weight: bold;"), card));
         layout->addLayout(row);
         layout->addSpacing(4);
         const double share = m_analytics.revenue > 0 ? category.revenue / m_analytics.revenue : 0;
@@ -374,9 +338,9 @@ QWidget *HistoricalSections::categoriesCard()
 QWidget *HistoricalSections::habitsCard()
 {
     QVBoxLayout *layout = nullptr;
-    QFrame *card = sectionCard(QStringLiteral("habitsCard"), QStringLiteral("Hábitos y Días Pico"),
-                               layout, m_content,
-                               new IconView(IconKind::TaskDone, 20, IconTone::Muted));
+    QFrame *card = reportCard(QStringLiteral("habitsCard"), QStringLiteral("Hábitos y Días Pico"),
+                              m_content, layout, 0,
+                              new IconView(IconKind::TaskDone, 20, IconTone::Muted));
     const Theme &theme = appliedTheme();
     const QString muted = cssColor(theme.mutedText);
     static const QStringList dayNames = {QStringLiteral("Lunes"),     QStringLiteral("Martes"),
@@ -394,16 +358,16 @@ QWidget *HistoricalSections::habitsCard()
         auto *lines = new QVBoxLayout(frame);
         lines->setContentsMargins(10, 10, 10, 10);
         lines->setSpacing(4);
-        lines->addWidget(textLabel(caption,
-                                   QStringLiteral("font-size: 10px; font-weight: bold; color: %1;")
-                                       .arg(cssColor(theme.primary)),
-                                   frame));
-        lines->addWidget(textLabel(figure,
-                                   QStringLiteral("font-size: %1px; font-weight: bold;").arg(size),
-                                   frame, name + QStringLiteral("Figure")));
-        lines->addWidget(textLabel(moneyText(amount) + QStringLiteral(" facturados"),
-                                   QStringLiteral("font-size: 10px; color: %1;").arg(muted), frame,
-                                   name + QStringLiteral("Amount")));
+        lines->addWidget(plainLabel(caption,
+                                    QStringLiteral("font-size: 10px; font-weight: bold; color: %1;")
+                                        .arg(cssColor(theme.primary)),
+                                    frame));
+        lines->addWidget(plainLabel(figure,
+                                    QStringLiteral("font-size: %1px; font-weight: bold;").arg(size),
+                                    frame, name + QStringLiteral("Figure")));
+        lines->addWidget(plainLabel(moneyText(amount) + QStringLiteral(" facturados"),
+                                    QStringLiteral("font-size: 10px; color: %1;").arg(muted), frame,
+                                    name + QStringLiteral("Amount")));
         return frame;
     };
     auto *boxes = new QHBoxLayout;
@@ -419,8 +383,8 @@ QWidget *HistoricalSections::habitsCard()
                      1);
     layout->addLayout(boxes);
     layout->addSpacing(14);
-    layout->addWidget(textLabel(QStringLiteral("Distribución Semanal:"),
-                                QStringLiteral("font-size: 12px; font-weight: 600;"), card));
+    layout->addWidget(plainLabel(QStringLiteral("Distribución Semanal:"),
+                                 QStringLiteral("font-size: 12px; font-weight: 600;"), card));
     layout->addSpacing(8);
     auto *week = new QHBoxLayout;
     static const QStringList letters = {
@@ -449,11 +413,11 @@ QWidget *HistoricalSections::habitsCard()
                                .arg(cssColor(best ? kGreen : withOpacity(theme.primary, 0.7))));
         column->addWidget(track, 0, Qt::AlignHCenter);
         column->addWidget(
-            textLabel(letters[d - 1],
-                      best ? QStringLiteral("font-size: 10px; font-weight: bold; color: %1;")
-                                 .arg(cssColor(kGreen))
-                           : QStringLiteral("font-size: 10px;"),
-                      card),
+            plainLabel(letters[d - 1],
+                       best ? QStringLiteral("font-size: 10px; font-weight: bold; color: %1;")
+                                  .arg(cssColor(kGreen))
+                            : QStringLiteral("font-size: 10px;"),
+                       card),
             0, Qt::AlignHCenter);
         week->addLayout(column, 1);
     }

@@ -1,4 +1,5 @@
 #include "Rankings.h"
+#include "ReportLook.h"
 
 #include "data/Money.h"
 #include "ui/Icons.h"
@@ -21,12 +22,6 @@
 #include <cmath>
 
 namespace {
-
-const QColor kAmber(0xFF, 0xC1, 0x07);
-const QColor kDarkAmber(0xFF, 0x8F, 0x00);
-const QColor kGreen(0x4C, 0xAF, 0x50);
-const QColor kBlue(0x21, 0x96, 0xF3);
-const QColor kOrange(0xFF, 0x98, 0x00);
 
 bool matches(const QString &name, const QString &query)
 {

@@ -1,4 +1,5 @@
 #include "ReportKpiTile.h"
+#include "ReportLook.h"
 
 #include "ui/Theme.h"
 #include "ui/ThemeStyle.h"
@@ -28,17 +29,17 @@ QColor ReportKpiTile::colorOf(TileColor color)
 {
     switch (color) {
     case TileColor::Blue:
-        return QColor(0x21, 0x96, 0xF3);
+        return kBlue;
     case TileColor::Orange:
-        return QColor(0xFF, 0x98, 0x00);
+        return kOrange;
     case TileColor::Red:
-        return QColor(0xF4, 0x43, 0x36);
+        return kRed;
     case TileColor::Green:
-        return QColor(0x4C, 0xAF, 0x50);
+        return kGreen;
     case TileColor::Teal:
-        return QColor(0x00, 0x96, 0x88);
+        break;
     }
-    return {};
+    return kTeal;
 }
 
 QString ReportKpiTile::growthText(double percent)

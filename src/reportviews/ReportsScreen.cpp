@@ -2,6 +2,7 @@
 
 #include "HistoricalSections.h"
 #include "ProjectionView.h"
+#include "ReportLook.h"
 #include "ReportPeriodBar.h"
 #include "ReportsState.h"
 
@@ -90,10 +91,7 @@ ReportsScreen::ReportsScreen(SalesAnalyticsState &analytics, ReportPeriodState &
                        "fechas personalizado."));
     column->addWidget(bar);
     column->addSpacing(20);
-    auto *loading = new QWidget(m_state);
-    auto *loadingLayout = new QVBoxLayout(loading);
-    loadingLayout->setContentsMargins(0, 40, 0, 40);
-    loadingLayout->addWidget(new ProgressSpinner(loading), 0, Qt::AlignCenter);
+    QWidget *loading = loadingBox(m_state);
     auto *error = new QLabel(m_state);
     error->setObjectName(QStringLiteral("reportsError"));
     error->setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
 #include "VatReportScreen.h"
 
 #include "ReportKpiTile.h"
+#include "ReportLook.h"
 #include "ReportPeriodBar.h"
 #include "ReportsState.h"
 
@@ -22,41 +23,9 @@
 
 namespace {
 
-const QColor kBlue(0x21, 0x96, 0xF3);
-const QColor kAmber(0xFF, 0xA0, 0x00);
-const QColor kRed(0xF4, 0x43, 0x36);
-const QColor kGreen(0x4C, 0xAF, 0x50);
-const QColor kOrange(0xFF, 0x98, 0x00);
-const QColor kIndigo(0x3F, 0x51, 0xB5);
-const QColor kBlueGrey(0x60, 0x7D, 0x8B);
-
 QString deduction(double amount)
 {
     return QStringLiteral("-$") + formatFixed(amount);
-}
-
-QLabel *label(const QString &text, const QString &style, QWidget *parent, const QString &name = {})
-{
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setStyleSheet(style);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
-}
-
-QFrame *card(const QString &name, QWidget *parent, QVBoxLayout *&layout, const QString &title = {})
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setProperty("card", true);
-    layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(12);
-    if (!title.isEmpty())
-        layout->addWidget(
-            label(title, QStringLiteral("font-size: 15px; font-weight: bold;"), frame));
-    return frame;
 }
 
 } // namespace
@@ -86,11 +55,8 @@ VatReportScreen::VatReportScreen(SalesAnalyticsState &analytics, ReportPeriodSta
         new ReportPeriodBar(period, ReportPeriodBar::CustomLabel::Parenthesised, page));
     column->addWidget(m_state);
     column->addStretch();
-    auto *loading = new QWidget(m_state);
-    auto *loadingLayout = new QVBoxLayout(loading);
-    loadingLayout->setContentsMargins(0, 40, 0, 40);
-    loadingLayout->addWidget(new ProgressSpinner(loading), 0, Qt::AlignCenter);
-    auto *error = label({}, {}, m_state, QStringLiteral("vatError"));
+    QWidget *loading = loadingBox(m_state);
+    auto *error = plainLabel({}, {}, m_state, QStringLiteral("vatError"));
     error->setAlignment(Qt::AlignCenter);
     m_state->addWidget(loading);
     m_state->addWidget(error);
@@ -131,11 +97,11 @@ void VatReportScreen::showAnalytics(const SalesAnalytics &a)
     column->addWidget(headerCard(m_content));
     if (!hasVatData(a)) {
         QVBoxLayout *inner = nullptr;
-        QFrame *empty = card(QStringLiteral("vatEmpty"), m_content, inner);
+        QFrame *empty = reportCard(QStringLiteral("vatEmpty"), {}, m_content, inner, 12);
         inner->setContentsMargins(16, 40, 16, 40);
-        auto *text =
-            label(QStringLiteral("No hay ventas ni notas de crédito registradas en este período."),
-                  QStringLiteral("color: grey;"), empty);
+        auto *text = plainLabel(
+            QStringLiteral("No hay ventas ni notas de crédito registradas en este período."),
+            QStringLiteral("color: grey;"), empty);
         text->setAlignment(Qt::AlignCenter);
         inner->addWidget(text);
         column->addWidget(empty);
@@ -179,16 +145,17 @@ void VatReportScreen::showAnalytics(const SalesAnalytics &a)
             icon->setColor(figure.color);
             top->addWidget(icon);
             top->addWidget(
-                label(figure.caption,
-                      QStringLiteral("font-size: 11px; font-weight: bold; color: %1; border: none;")
-                          .arg(cssColor(figure.color)),
-                      tile),
+                plainLabel(
+                    figure.caption,
+                    QStringLiteral("font-size: 11px; font-weight: bold; color: %1; border: none;")
+                        .arg(cssColor(figure.color)),
+                    tile),
                 1);
             lines->addLayout(top);
-            lines->addWidget(label(
+            lines->addWidget(plainLabel(
                 figure.value, QStringLiteral("font-size: 16px; font-weight: bold; border: none;"),
                 tile, QStringLiteral("vatValue_") + figure.caption));
-            lines->addWidget(label(
+            lines->addWidget(plainLabel(
                 figure.note, QStringLiteral("font-size: 11px; color: grey; border: none;"), tile));
             flow->addWidget(tile);
             m_tiles.append(tile);
@@ -223,9 +190,9 @@ QWidget *VatReportScreen::headerCard(QWidget *parent)
     badgeLayout->addWidget(icon);
     top->addWidget(badge);
     auto *titles = new QVBoxLayout;
-    titles->addWidget(label(QStringLiteral("CONTROL IMPOSITIVO Y LIQUIDACIÓN DE IVA"),
-                            QStringLiteral("font-size: 17px; font-weight: bold;"), header));
-    auto *subtitle = label(
+    titles->addWidget(plainLabel(QStringLiteral("CONTROL IMPOSITIVO Y LIQUIDACIÓN DE IVA"),
+                                 QStringLiteral("font-size: 17px; font-weight: bold;"), header));
+    auto *subtitle = plainLabel(
         QStringLiteral("Débito Fiscal generado por ventas menos deducciones por Notas de Crédito "
                        "emitidas en el período."),
         QStringLiteral("font-size: 12px;"), header);
@@ -255,9 +222,10 @@ QWidget *VatReportScreen::headerCard(QWidget *parent)
 QWidget *VatReportScreen::originCard(const SalesAnalytics &a, QWidget *parent)
 {
     QVBoxLayout *layout = nullptr;
-    QFrame *frame =
-        card(QStringLiteral("vatOrigin"), parent, layout,
-             QStringLiteral("Origen del Débito Fiscal (Fiscal con CAE vs Comprobantes Internos)"));
+    QFrame *frame = reportCard(
+        QStringLiteral("vatOrigin"),
+        QStringLiteral("Origen del Débito Fiscal (Fiscal con CAE vs Comprobantes Internos)"),
+        parent, layout, 12);
     auto *panels = new QBoxLayout(width() - 32 >= 600 ? QBoxLayout::LeftToRight
                                                       : QBoxLayout::TopToBottom);
     panels->setSpacing(12);
@@ -273,17 +241,17 @@ QWidget *VatReportScreen::originCard(const SalesAnalytics &a, QWidget *parent)
         auto *view = new IconView(icon, 18, IconTone::Text, box);
         view->setColor(color);
         top->addWidget(view);
-        top->addWidget(label(heading,
-                             QStringLiteral("font-size: 11px; font-weight: bold; color: %1;")
-                                 .arg(cssColor(color)),
-                             box),
+        top->addWidget(plainLabel(heading,
+                                  QStringLiteral("font-size: 11px; font-weight: bold; color: %1;")
+                                      .arg(cssColor(color)),
+                                  box),
                        1);
         lines->addLayout(top);
-        lines->addWidget(label(moneyText(net),
-                               QStringLiteral("font-size: 18px; font-weight: bold;"), box,
-                               name + QStringLiteral("Net")));
-        lines->addWidget(label(line, QStringLiteral("font-size: 11px; color: grey;"), box,
-                               name + QStringLiteral("Line")));
+        lines->addWidget(plainLabel(moneyText(net),
+                                    QStringLiteral("font-size: 18px; font-weight: bold;"), box,
+                                    name + QStringLiteral("Net")));
+        lines->addWidget(plainLabel(line, QStringLiteral("font-size: 11px; color: grey;"), box,
+                                    name + QStringLiteral("Line")));
         panels->addWidget(box, 1);
     };
     panel(QStringLiteral("vatFiscal"), QStringLiteral("OFICIAL AFIP / ARCA (con CAE)"),
@@ -301,8 +269,9 @@ QWidget *VatReportScreen::originCard(const SalesAnalytics &a, QWidget *parent)
 QWidget *VatReportScreen::receiptsCard(const SalesAnalytics &a, QWidget *parent)
 {
     QVBoxLayout *layout = nullptr;
-    QFrame *frame = card(QStringLiteral("vatReceipts"), parent, layout,
-                         QStringLiteral("Comprobantes Emitidos en el Período"));
+    QFrame *frame = reportCard(QStringLiteral("vatReceipts"),
+                               QStringLiteral("Comprobantes Emitidos en el Período"), parent,
+                               layout, 12);
     auto *chips = new QWidget(frame);
     auto *flow = new FlowLayout(chips, 8);
     flow->setContentsMargins(0, 0, 0, 0);
@@ -328,8 +297,9 @@ QWidget *VatReportScreen::ratesCard(const SalesAnalytics &a, QWidget *parent)
 {
     QVBoxLayout *layout = nullptr;
     QFrame *frame =
-        card(QStringLiteral("vatRates"), parent, layout,
-             QStringLiteral("Liquidación por Alícuota de IVA (Facturas vs Notas de Crédito)"));
+        reportCard(QStringLiteral("vatRates"),
+                   QStringLiteral("Liquidación por Alícuota de IVA (Facturas vs Notas de Crédito)"),
+                   parent, layout, 12);
     const QStringList headers = {QStringLiteral("Alícuota IVA"),   QStringLiteral("Base Facturas"),
                                  QStringLiteral("Base NCs"),       QStringLiteral("Base Neta"),
                                  QStringLiteral("IVA Débito (+)"), QStringLiteral("IVA NCs (-)"),
@@ -390,7 +360,7 @@ QWidget *VatReportScreen::ratesCard(const SalesAnalytics &a, QWidget *parent)
         height += table->rowHeight(r);
     table->setFixedHeight(height + table->horizontalScrollBar()->sizeHint().height());
     layout->addWidget(table);
-    auto *note = label(
+    auto *note = plainLabel(
         QStringLiteral(
             "💡 El Débito Fiscal Neto es la base para la declaración jurada mensual de IVA ante "
             "ARCA / AFIP. Recuerda deducir el Crédito Fiscal proveniente de tus Facturas de "
