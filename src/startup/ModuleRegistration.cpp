@@ -1,5 +1,6 @@
 #include "ModuleRegistration.h"
 
+#include "dashboard/DashboardModule.h"
 #include "fiscal/FiscalSettingsTab.h"
 #include "partners/ClientsModule.h"
 #include "partners/SuppliersModule.h"
@@ -8,6 +9,7 @@
 #include "pos/PosModule.h"
 #include "pos/PosModulePages.h"
 #include "printing/PrintSettingsTab.h"
+#include "reportviews/ReportsModule.h"
 #include "shell/SettingsScreen.h"
 #include "shell/TitledPages.h"
 #include "sync/SyncModule.h"
@@ -18,6 +20,7 @@
 
 void registerModules()
 {
+    registerDashboardPage();
     registerPosPage();
     registerSettingsPage();
     registerPrintSettingsTab();
@@ -32,6 +35,7 @@ void registerModules()
     registerFinanceHubTab(FinanceHubTab::SalesHistory, createSalesHistoryScreen);
     registerClientsModule();
     registerSuppliersModule();
+    registerReportPages();
     // The modules not built yet show a titled page.
     registerTitledPages();
 }

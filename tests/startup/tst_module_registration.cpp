@@ -12,6 +12,7 @@
 #include "shell/ShellJobs.h"
 #include "shell/ShellModules.h"
 #include "shell/ShellPages.h"
+#include "treasury/FinanceHubTabs.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -35,6 +36,8 @@ private Q_SLOTS:
             tabKeys << tab.key;
         for (const char *key : {"sincronizacion", "respaldo"})
             QVERIFY2(tabKeys.contains(QLatin1String(key)), key);
+        for (const FinanceHubTab tab : {FinanceHubTab::SalesHistory, FinanceHubTab::VatReport})
+            QVERIFY(financeHubTabFactory(tab));
 
         // A session starts once the profile's database is open; a second start (a new login)
         // adds no second connection.

@@ -1,0 +1,29 @@
+#include "DashboardModule.h"
+
+#include "DashboardScreen.h"
+#include "DeliveryReminders.h"
+
+#include "app/ShellState.h"
+#include "data/PreferenceStore.h"
+#include "shell/ShellPages.h"
+
+namespace {
+
+QWidget *createDashboard(const ShellPageContext &context, QWidget *parent)
+{
+    auto *reminders = new PendingReminders(context.state.database());
+    auto *screen = new DashboardScreen({TreasuryState::instance().shiftTotals(), *reminders,
+                                        PreferenceStore::instance(), context.selectModule},
+                                       parent);
+    reminders->setParent(screen);
+    return screen;
+}
+
+} // namespace
+
+void registerDashboardPage()
+{
+    ShellPageRegistry::instance().add({DashboardModule, QStringLiteral("Dashboard"),
+                                       IconKind::Dashboard, QStringLiteral("dashboard.view"),
+                                       createDashboard});
+}

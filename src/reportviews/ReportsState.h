@@ -1,0 +1,62 @@
+#pragma once
+
+#include "reports/ReportService.h"
+#include "reports/SalesAnalyticsState.h"
+
+#include <QObject>
+
+#include <functional>
+
+class ShellState;
+
+// salesAnalyticsHolder over the shell's database: the one value the reports screen and the
+// VAT page read, for the held period and the logged-in user.
+class ReportsState
+{
+public:
+    explicit ReportsState(ShellState &shell);
+    ReportsState(const ReportsState &) = delete;
+    ReportsState &operator=(const ReportsState &) = delete;
+
+    // The installed state, else the process's own over ShellState::instance(), made on first use.
+    static ReportsState &instance();
+    // Replaces the process state (nullptr restores the process's own). The caller keeps ownership.
+    static void setInstance(ReportsState *state);
+
+    SalesAnalyticsState &analytics() { return m_analytics; }
+
+private:
+    ReportService m_service;
+    SalesAnalyticsState m_analytics;
+};
+
+// Shows a holder's analytics on a widget: the loading state at once after every change, the
+// figures (or the error) on the next turn of the event loop, and nothing computed while the
+// widget is hidden: a change then is read when it is next shown.
+class AnalyticsFollower final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Views
+    {
+        std::function<void()> loading;
+        std::function<void(const SalesAnalytics &)> data;
+        std::function<void(const QString &error)> error;
+    };
+
+    AnalyticsFollower(SalesAnalyticsState &analytics, QWidget *shown, Views views);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void follow();
+    void show();
+
+    SalesAnalyticsState &m_analytics;
+    QWidget *m_widget;
+    Views m_views;
+    bool m_pending = true;
+    bool m_queued = false;
+};
