@@ -849,9 +849,17 @@ QWidget *ProductEditorScreen::buildChannelsCard()
     m_channelButtons.append(line(QStringLiteral("WooCommerce"), m_wooStatus, QStringLiteral("Publicar"), QStringLiteral("wooAction"),
                                  &ProductEditorScreen::syncWooFromEditor));
     if (m_catalog.products().permissions().hasPermission(QStringLiteral("marketplace.view"))) {
+        // "Actualizar" once published, else "Publicar"; "Publicar otro…" only once published.
         m_meliButtons.append(line(QStringLiteral("Mercado Libre"), m_meliStatus, QStringLiteral("Publicar"), QStringLiteral("meliAction"),
-                                  &ProductEditorScreen::publishToMeliFromEditor));
+                                  &ProductEditorScreen::runMeliAction));
         m_meliStatus->setObjectName(QStringLiteral("meliStatus"));
+        m_meliPublishOther = new QPushButton(QStringLiteral("Publicar otro…"));
+        m_meliPublishOther->setObjectName(QStringLiteral("meliPublishOther"));
+        m_meliPublishOther->setFlat(true);
+        connect(m_meliPublishOther, &QPushButton::clicked, this,
+                [this] { QCoro::connect(publishToMeliFromEditor(), this, [] {}); });
+        body->addWidget(m_meliPublishOther, 0, Qt::AlignRight);
+        m_meliButtons.append(m_meliPublishOther);
     }
     return frame;
 }
@@ -870,11 +878,21 @@ void ProductEditorScreen::refreshChannels()
     for (QPushButton *button : std::as_const(m_channelButtons))
         button->setEnabled(!m_state.channelBusy && WebStoreChannel::installed());
     if (m_meliStatus) {
-        const bool published = m_state.meliPublication
-                               && m_state.meliPublication->value(QStringLiteral("ml_status")).toString() != QLatin1String("CLOSED");
-        m_meliStatus->setText(published ? QStringLiteral("Publicado") : QStringLiteral("No publicado"));
+        const bool published = isMeliPublished();
+        const QString status = published ? m_state.meliPublication->value(QStringLiteral("ml_status")).toString() : QString();
+        const QString text = !published                                ? QStringLiteral("No publicado")
+                             : status == QLatin1String("PAUSED")       ? QStringLiteral("Pausado")
+                             : status == QLatin1String("UNDER_REVIEW") ? QStringLiteral("En revisión")
+                                                                       : QStringLiteral("Publicado");
+        const QString colour = !published                                ? QStringLiteral("#607D8B")
+                               : status == QLatin1String("PAUSED")       ? QStringLiteral("#EF6C00")
+                               : status == QLatin1String("ACTIVE")       ? QStringLiteral("#2E7D32")
+                                                                         : QStringLiteral("#7B1FA2");
+        m_meliStatus->setText(text);
+        m_meliStatus->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+        m_meliButtons.first()->setText(published ? QStringLiteral("Actualizar") : QStringLiteral("Publicar"));
+        m_meliPublishOther->setVisible(published);
         for (QPushButton *button : std::as_const(m_meliButtons)) {
-            button->setText(published ? QStringLiteral("Actualizar") : QStringLiteral("Publicar"));
             button->setEnabled(!m_state.channelBusy && MarketplaceChannel::installed()
                                && m_catalog.products().permissions().hasPermission(QStringLiteral("marketplace.manage")));
         }
@@ -1027,17 +1045,25 @@ QCoro::Task<> ProductEditorScreen::pushMeliFromEditor()
     refreshChannels();
 }
 
+bool ProductEditorScreen::isMeliPublished() const
+{
+    return m_state.meliPublication
+           && m_state.meliPublication->value(QStringLiteral("ml_status")).toString() != QLatin1String("CLOSED");
+}
+
+QCoro::Task<> ProductEditorScreen::runMeliAction()
+{
+    if (isMeliPublished())
+        co_await pushMeliFromEditor();
+    else
+        co_await publishToMeliFromEditor();
+}
+
 QCoro::Task<> ProductEditorScreen::publishToMeliFromEditor()
 {
     MarketplaceChannel *market = MarketplaceChannel::installed();
     if (m_state.channelBusy || !market)
         co_return;
-    const bool published = m_state.meliPublication
-                           && m_state.meliPublication->value(QStringLiteral("ml_status")).toString() != QLatin1String("CLOSED");
-    if (published) {
-        co_await pushMeliFromEditor();
-        co_return;
-    }
     QPointer<ProductEditorScreen> self(this);
     m_state.channelBusy = true;
     refreshChannels();

@@ -42,6 +42,8 @@ public:
     QCoro::Task<> syncWooFromEditor();
     QCoro::Task<> pushMeliFromEditor();
     QCoro::Task<> publishToMeliFromEditor();
+    // The main Mercado Libre button: "Actualizar" once published, else "Publicar".
+    QCoro::Task<> runMeliAction();
 
 Q_SIGNALS:
     // The product was saved by the main button: the page is done.
@@ -75,6 +77,7 @@ private:
     // Saves without the brand question for the channel actions; false when it stopped.
     bool saveForChannel();
     QCoro::Task<> loadMeliPublication();
+    bool isMeliPublished() const;
     QCoro::Task<> generateProductTextsWithAi(QPushButton *button);
 
     CatalogState &m_catalog;
@@ -95,7 +98,8 @@ private:
     QLabel *m_wooStatus = nullptr;
     QLabel *m_meliStatus = nullptr;
     QList<QPushButton *> m_channelButtons;
-    QList<QPushButton *> m_meliButtons;
+    QList<QPushButton *> m_meliButtons; // the main one first
+    QPushButton *m_meliPublishOther = nullptr;
     // Rows that stack their fields in a narrow window.
     QList<QBoxLayout *> m_wideRows;
 };

@@ -188,33 +188,52 @@ void ProductEditorScreenTest::marketplaceLineFollowsRightsAndStatus_data()
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("present");
     QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("shown");
     const QStringList base{QStringLiteral("inventory.manage")};
-    QTest::newRow("view only") << base + QStringList{"marketplace.view"} << "CLOSED" << true << false;
-    QTest::newRow("manage") << base + QStringList{"marketplace.view", "marketplace.manage"} << "ACTIVE" << true << true;
-    QTest::newRow("no view") << base << "ACTIVE" << false << false;
+    const QStringList manage = base + QStringList{"marketplace.view", "marketplace.manage"};
+    QTest::newRow("view only") << base + QStringList{"marketplace.view"} << "CLOSED" << true << false << "No publicado";
+    QTest::newRow("manage") << manage << "ACTIVE" << true << true << "Publicado";
+    QTest::newRow("paused") << manage << "PAUSED" << true << true << "Pausado";
+    QTest::newRow("under review") << manage << "UNDER_REVIEW" << true << true << "En revisión";
+    QTest::newRow("no view") << base << "ACTIVE" << false << false << "";
 }
 
+// Published: "Actualizar" pushes price and stock, "Publicar otro…" opens the publishing dialog;
+// not published: "Publicar" opens it and there is no second button.
 void ProductEditorScreenTest::marketplaceLineFollowsRightsAndStatus()
 {
     QFETCH(QStringList, keys);
     QFETCH(QString, status);
     QFETCH(bool, present);
     QFETCH(bool, enabled);
+    QFETCH(QString, shown);
     CatalogFixture fixture;
     loginWithKeys(fixture, keys);
     FakeMarketplace market;
     market.items = {QVariantMap{{"ml_item_id", "MLA1"}, {"product_sync_id", "80-sync"}, {"ml_status", status}}};
     const Product stored = fixture.storeProduct(QStringLiteral("Queso"), QStringLiteral("80"), 2);
     ProductEditorScreen screen(fixture.catalog(), stored);
+    screen.show();
     auto *line = screen.findChild<QLabel *>(QStringLiteral("meliStatus"));
     QCOMPARE(line != nullptr, present);
     if (!present)
         return;
     QTRY_COMPARE(market.fetches, 1);
-    QCOMPARE(line->text(), status == QLatin1String("CLOSED") ? QStringLiteral("No publicado") : QStringLiteral("Publicado"));
+    QCOMPARE(line->text(), shown);
+    const bool published = status != QLatin1String("CLOSED");
     auto *action = screen.findChild<QPushButton *>(QStringLiteral("meliAction"));
+    auto *other = screen.findChild<QPushButton *>(QStringLiteral("meliPublishOther"));
     QCOMPARE(action->isEnabled(), enabled);
-    QCOMPARE(action->text(), status == QLatin1String("CLOSED") ? QStringLiteral("Publicar") : QStringLiteral("Actualizar"));
+    QCOMPARE(action->text(), published ? QStringLiteral("Actualizar") : QStringLiteral("Publicar"));
+    QCOMPARE(other->isVisible(), published);
+    if (!enabled)
+        return;
+    QTest::mouseClick(action, Qt::LeftButton);
+    QTRY_VERIFY(!screen.state().channelBusy);
+    QCOMPARE(market.updates.size(), 1);
+    QCOMPARE(market.publishes, 0);
+    QTest::mouseClick(other, Qt::LeftButton);
+    QTRY_COMPARE(market.publishes, 1);
 }
 
 void ProductEditorScreenTest::secondChannelActionWhileOneRunsDoesNothing()
