@@ -33,6 +33,7 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -470,34 +471,75 @@ void ProductEditorScreen::refreshVat()
 QWidget *ProductEditorScreen::buildImagesCard()
 {
     QVBoxLayout *body = nullptr;
-    QFrame *frame = card(QStringLiteral("Imágenes"), body);
-    auto *main = new QPushButton(QStringLiteral("Foto principal"));
-    main->setObjectName(QStringLiteral("productMainImage"));
-    connect(main, &QPushButton::clicked, this, &ProductEditorScreen::pickMainImage);
-    auto *gallery = new QPushButton(QStringLiteral("+ Galería"));
+    QFrame *frame = card(QStringLiteral("Imágenes del Producto"), body);
+    m_mainImageTile = new QPushButton;
+    m_mainImageTile->setObjectName(QStringLiteral("productMainImage"));
+    m_mainImageTile->setProperty("guideText", QStringLiteral("Tocá acá para agregar la foto principal del producto "
+                                                             "desde la cámara o la galería."));
+    m_mainImageTile->setFixedHeight(200);
+    m_mainImageTile->setIconSize(QSize(180, 180));
+    m_mainImageTile->setStyleSheet(QStringLiteral("border: 1px solid palette(mid); border-radius: 8px;"));
+    connect(m_mainImageTile, &QPushButton::clicked, this, &ProductEditorScreen::pickMainImage);
+    body->addWidget(m_mainImageTile);
+    m_removeMainImage = new QPushButton(QStringLiteral("🗑 Quitar"));
+    m_removeMainImage->setObjectName(QStringLiteral("productMainImageRemove"));
+    m_removeMainImage->setFlat(true);
+    connect(m_removeMainImage, &QPushButton::clicked, this, [this] {
+        m_state.mainImagePath.reset();
+        refreshImages();
+    });
+    body->addWidget(m_removeMainImage, 0, Qt::AlignRight);
+    auto *galleryHead = new QHBoxLayout;
+    galleryHead->addWidget(new QLabel(QStringLiteral("Galería")), 1);
+    auto *gallery = new QPushButton(QStringLiteral("+ Añadir"));
     gallery->setObjectName(QStringLiteral("productGalleryAdd"));
     connect(gallery, &QPushButton::clicked, this, &ProductEditorScreen::addGalleryImages);
-    body->addWidget(main);
-    m_imageRow = new QHBoxLayout;
+    galleryHead->addWidget(gallery);
+    body->addLayout(galleryHead);
+    m_imageRow = new QGridLayout;
+    m_imageRow->setSpacing(8);
     body->addLayout(m_imageRow);
-    body->addWidget(gallery);
     body->addStretch();
     return frame;
 }
 
 void ProductEditorScreen::refreshImages()
 {
-    clearLayout(m_imageRow);
-    QStringList paths = m_state.galleryImagePaths;
-    if (m_state.mainImagePath)
-        paths.prepend(*m_state.mainImagePath);
-    for (const QString &path : paths) {
-        auto *picture = new QLabel;
-        picture->setFixedSize(64, 64);
-        picture->setPixmap(QPixmap(path).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        m_imageRow->addWidget(picture);
+    if (m_state.mainImagePath) {
+        const QPixmap picture(*m_state.mainImagePath);
+        m_mainImageTile->setIcon(QIcon(picture.scaled(m_mainImageTile->iconSize(), Qt::KeepAspectRatioByExpanding,
+                                                      Qt::SmoothTransformation)));
+        m_mainImageTile->setText(QString());
+    } else {
+        m_mainImageTile->setIcon(QIcon());
+        m_mainImageTile->setText(QStringLiteral("📷\nAñadir Principal"));
     }
-    m_imageRow->addStretch();
+    m_removeMainImage->setVisible(m_state.mainImagePath.has_value());
+    clearLayout(m_imageRow);
+    if (m_state.galleryImagePaths.isEmpty()) {
+        auto *none = new QLabel(QStringLiteral("Sin imágenes adicionales"));
+        none->setObjectName(QStringLiteral("galleryEmpty"));
+        m_imageRow->addWidget(none, 0, 0);
+        return;
+    }
+    constexpr int kPerRow = 4;
+    for (int i = 0; i < m_state.galleryImagePaths.size(); ++i) {
+        auto *thumb = new QLabel;
+        thumb->setObjectName(QStringLiteral("galleryImage"));
+        thumb->setFixedSize(60, 60);
+        thumb->setPixmap(QPixmap(m_state.galleryImagePaths.at(i))
+                             .scaled(60, 60, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+        auto *remove = new QToolButton(thumb);
+        remove->setObjectName(QStringLiteral("galleryImageRemove"));
+        remove->setText(QStringLiteral("✕"));
+        remove->setToolTip(QStringLiteral("Quitar"));
+        remove->setGeometry(42, 0, 18, 18);
+        connect(remove, &QToolButton::clicked, this, [this, i] {
+            m_state.galleryImagePaths.removeAt(i);
+            QMetaObject::invokeMethod(this, [this] { refreshImages(); }, Qt::QueuedConnection);
+        });
+        m_imageRow->addWidget(thumb, i / kPerRow, i % kPerRow);
+    }
 }
 
 void ProductEditorScreen::pickMainImage()
@@ -515,14 +557,14 @@ void ProductEditorScreen::pickMainImage()
 
 void ProductEditorScreen::addGalleryImages()
 {
-    const std::optional<QString> file =
-        FileDialogs::instance().openFile(this, QStringLiteral("Galería"), QString(), imageFileFilter());
-    if (!file)
-        return;
-    if (const std::optional<QString> copy = saveImageLocally(*file, QStringLiteral("gal_") + m_state.barcode)) {
-        m_state.galleryImagePaths.append(*copy);
+    const QStringList files =
+        FileDialogs::instance().openFiles(this, QStringLiteral("Galería"), QString(), imageFileFilter());
+    // Files that cannot be stored are skipped without a message.
+    for (const QString &file : files)
+        if (const std::optional<QString> copy = saveImageLocally(file, QStringLiteral("gal_") + m_state.barcode))
+            m_state.galleryImagePaths.append(*copy);
+    if (!files.isEmpty())
         refreshImages();
-    }
 }
 
 QWidget *ProductEditorScreen::buildCategoriesCard(const Suggestions &lists)

@@ -9,6 +9,7 @@ class CatalogState;
 class LiveProducts;
 class QBoxLayout;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -89,7 +90,9 @@ private:
     QLabel *m_vatBox = nullptr;
     QBoxLayout *m_categoryChips = nullptr;
     QBoxLayout *m_tagChips = nullptr;
-    QBoxLayout *m_imageRow = nullptr;
+    QPushButton *m_mainImageTile = nullptr;
+    QPushButton *m_removeMainImage = nullptr;
+    QGridLayout *m_imageRow = nullptr;
     QWidget *m_variantEditor = nullptr;
     QTableView *m_variantTable = nullptr;
     QLabel *m_variantFooter = nullptr;

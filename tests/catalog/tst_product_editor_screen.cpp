@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 
 #include <qcorotimer.h>
 
@@ -121,6 +123,7 @@ private Q_SLOTS:
     void similarBrandQuestion();
     void keepsTwentyCategories();
     void mainImageStaysInTheFolder();
+    void galleryTakesSeveralFilesAndRemovesOne();
     void variantPhotosTakeThreeExtras();
     void descriptionWarningFollowsTextsAndSwitches();
     void hiddenCostIsKept();
@@ -370,6 +373,34 @@ void ProductEditorScreenTest::mainImageStaysInTheFolder()
     QCOMPARE(QFileInfo(*screen.state().mainImagePath).canonicalPath(),
              QFileInfo(productImagesFolder()).canonicalFilePath());
     QVERIFY(dialogs.requests().first().filter.contains(QStringLiteral("*.webp")));
+}
+
+// Five files picked at once, one of them gone: four copies in the dialog's order; removing the
+// second keeps the others in order.
+void ProductEditorScreenTest::galleryTakesSeveralFilesAndRemovesOne()
+{
+    CatalogFixture fixture;
+    RecordingFileDialogs dialogs;
+    ProductEditorScreen screen(fixture.catalog(), std::nullopt);
+    screen.show();
+    QVERIFY(screen.findChild<QLabel *>(QStringLiteral("galleryEmpty")));
+    QStringList files;
+    for (int i = 0; i < 5; ++i)
+        files << makePhoto(fixture, QStringLiteral("g%1.png").arg(i));
+    QFile::remove(files[2]);
+    dialogs.answerFiles(files);
+    QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("productGalleryAdd")), Qt::LeftButton);
+    QVERIFY(dialogs.requests().first().several);
+    QStringList names;
+    for (const QString &path : screen.state().galleryImagePaths)
+        names << QFileInfo(path).fileName().section(u'_', -1);
+    QCOMPARE(names, (QStringList{"g0.png", "g1.png", "g3.png", "g4.png"}));
+    const QStringList picked = screen.state().galleryImagePaths;
+    const auto removes = screen.findChildren<QToolButton *>(QStringLiteral("galleryImageRemove"));
+    QCOMPARE(removes.size(), 4);
+    QTest::mouseClick(removes[1], Qt::LeftButton);
+    QTRY_COMPARE(screen.state().galleryImagePaths, (QStringList{picked[0], picked[2], picked[3]}));
+    QTRY_COMPARE(screen.findChildren<QLabel *>(QStringLiteral("galleryImage")).size(), 3);
 }
 
 void ProductEditorScreenTest::variantPhotosTakeThreeExtras()
