@@ -8,6 +8,8 @@
 #include "ProductEditorDialogs.h"
 #include "ProductImages.h"
 #include "ProductVat.h"
+#include "TaxonomyPickerDialog.h"
+#include "TaxonomySuggestionField.h"
 #include "VariantPhotosDialog.h"
 #include "VariantTable.h"
 #include "WebStoreChannel.h"
@@ -18,16 +20,18 @@
 #include "data/ProductStock.h"
 #include "data/SupplierQueries.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/ModalDialog.h"
 #include "ui/FileDialogs.h"
 #include "ui/LinkOpener.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/SnackBar.h"
 #include "ui/TopBar.h"
+#include "ui/FlowLayout.h"
 #include "ui/WhatsAppLink.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDebug>
 #include <QFrame>
 #include <QGridLayout>
@@ -92,12 +96,15 @@ QLineEdit *field(const QString &label, const QString &value, const QString &name
     return edit;
 }
 
-void suggest(QLineEdit *edit, const QStringList &names)
+// A name field with the suggestions of the options; every change, typed or chosen, is written.
+QLineEdit *chooser(const QString &label, const QStringList &options, const QString &value, const QString &name,
+                   const std::function<void(const QString &)> &write, bool severalValues = false)
 {
-    auto *completer = new QCompleter(names, edit);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setFilterMode(Qt::MatchContains);
-    edit->setCompleter(completer);
+    auto *edit = new TaxonomySuggestionField(label, options, severalValues);
+    edit->setText(value);
+    edit->setObjectName(name);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, write);
+    return edit;
 }
 
 void clearLayout(QLayout *layout)
@@ -241,12 +248,10 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     column->addWidget(buildCategoriesCard(lists));
     auto *brandRow = new QHBoxLayout;
     m_wideRows.append(brandRow);
-    QLineEdit *brand = field(QStringLiteral("Marca"), m_state.brand, QStringLiteral("productBrand"),
-                             [this](const QString &t) { m_state.brand = t; });
-    suggest(brand, lists.brands);
-    QLineEdit *supplier = field(QStringLiteral("Proveedor Principal"), m_state.supplier,
-                                QStringLiteral("productSupplier"), [this](const QString &t) { m_state.supplier = t; });
-    suggest(supplier, lists.suppliers);
+    QLineEdit *brand = chooser(QStringLiteral("Marca"), lists.brands, m_state.brand, QStringLiteral("productBrand"),
+                               [this](const QString &t) { m_state.brand = t; });
+    QLineEdit *supplier = chooser(QStringLiteral("Proveedor Principal"), lists.suppliers, m_state.supplier,
+                                  QStringLiteral("productSupplier"), [this](const QString &t) { m_state.supplier = t; });
     brandRow->addWidget(brand);
     brandRow->addWidget(supplier);
     column->addLayout(brandRow);
@@ -259,9 +264,9 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     shipping->addWidget(field(QStringLiteral("Dimensiones (ej. 10x15x20 cm)"), m_state.dimensions,
                               QStringLiteral("productDimensions"), [this](const QString &t) { m_state.dimensions = t; }));
     column->addLayout(shipping);
-    QLineEdit *attributes = field(QStringLiteral("Atributos (Separar por comas)"), m_state.attributes,
-                                  QStringLiteral("productAttributes"), [this](const QString &t) { m_state.attributes = t; });
-    suggest(attributes, lists.attributes);
+    QLineEdit *attributes = chooser(QStringLiteral("Atributos (Separar por comas)"), lists.attributes, m_state.attributes,
+                                    QStringLiteral("productAttributes"),
+                                    [this](const QString &t) { m_state.attributes = t; }, true);
     column->addWidget(attributes);
     column->addWidget(buildTagsCard(lists));
     column->addWidget(new QLabel(QStringLiteral("<h3>Descripciones del Producto (Web y Catálogo)</h3>")));
@@ -392,10 +397,9 @@ QWidget *ProductEditorScreen::buildPriceLists(const Suggestions &lists)
             auto *line = new QWidget;
             auto *h = new QHBoxLayout(line);
             h->setContentsMargins(0, 0, 0, 0);
-            QLineEdit *name = field(QStringLiteral("Nombre de la lista (Ej: Mayorista)"), m_state.priceListRows[i].name,
-                                    QStringLiteral("priceListName"),
-                                    [this, i](const QString &t) { m_state.priceListRows[i].name = t; });
-            suggest(name, names);
+            QLineEdit *name = chooser(QStringLiteral("Nombre de la lista (Ej: Mayorista)"), names,
+                                      m_state.priceListRows[i].name, QStringLiteral("priceListName"),
+                                      [this, i](const QString &t) { m_state.priceListRows[i].name = t; });
             h->addWidget(name, 2);
             h->addWidget(field(QStringLiteral("Precio $"), m_state.priceListRows[i].price, QStringLiteral("priceListPrice"),
                                [this, i](const QString &t) { m_state.priceListRows[i].price = t; }), 1);
@@ -572,17 +576,18 @@ QWidget *ProductEditorScreen::buildCategoriesCard(const Suggestions &lists)
     QVBoxLayout *body = nullptr;
     QFrame *frame = card(QStringLiteral("Categorías"), body);
     frame->setObjectName(QStringLiteral("productCategories"));
-    auto *add = new QLineEdit;
-    add->setObjectName(QStringLiteral("categoryInput"));
-    add->setPlaceholderText(QStringLiteral("Buscar o crear categoría..."));
-    suggest(add, lists.categories);
-    connect(add, &QLineEdit::returnPressed, this, [this, add] {
-        addCategory(add->text());
-        add->clear();
-    });
-    body->addWidget(add);
-    m_categoryChips = new QHBoxLayout;
-    body->addLayout(m_categoryChips);
+    auto *add = new QPushButton(QStringLiteral("+ Añadir Categoría"));
+    add->setObjectName(QStringLiteral("categoryAdd"));
+    m_categoryOptions = lists.categories;
+    connect(add, &QPushButton::clicked, this, &ProductEditorScreen::openCategoryPicker);
+    body->addWidget(add, 0, Qt::AlignLeft);
+    auto *chips = new QWidget;
+    m_categoryChips = new FlowLayout(chips, 6);
+    body->addWidget(chips);
+    m_categoryNote = new QLabel;
+    m_categoryNote->setObjectName(QStringLiteral("categoriesNote"));
+    m_categoryNote->setWordWrap(true);
+    body->addWidget(m_categoryNote);
     return frame;
 }
 
@@ -596,29 +601,58 @@ void ProductEditorScreen::addCategory(const QString &name)
     refreshChips();
 }
 
+void ProductEditorScreen::openPicker(const TaxonomyPickerTexts &texts, const QStringList &options, QStringList &chosen,
+                                     bool mainFirst, const QString &type, const QString &kindLabel)
+{
+    QPointer<ProductEditorScreen> self(this);
+    ModalDialog<TaxonomyPickerDialog> picker(
+        texts, options, chosen, mainFirst,
+        [this, type, kindLabel](const QString &typed) {
+            return confirmSimilarTaxonomy(m_catalog.taxonomy(), type, typed, kindLabel,
+                                          similarNameAsker(QApplication::activeModalWidget()));
+        },
+        this);
+    connect(picker.get(), &TaxonomyPickerDialog::chosenChanged, this, &ProductEditorScreen::refreshChips);
+    picker.exec();
+    if (self)
+        refreshChips();
+}
+
+void ProductEditorScreen::openCategoryPicker()
+{
+    openPicker({QStringLiteral("Seleccionar Categorías"), QStringLiteral("Buscar o crear categoría..."),
+                QStringLiteral("Ej: Cucharitas, Descartables, Heladería"), QStringLiteral("No hay más categorías registradas."),
+                QStringLiteral("No hay categorías que coincidan con"), IconKind::Category},
+               m_categoryOptions, m_state.selectedCategories, true, QStringLiteral("category"), QStringLiteral("Categoría"));
+}
+
 QWidget *ProductEditorScreen::buildTagsCard(const Suggestions &lists)
 {
     QVBoxLayout *body = nullptr;
     QFrame *frame = card(QStringLiteral("Etiquetas / Tags"), body);
     frame->setObjectName(QStringLiteral("productTags"));
-    auto *row = new QHBoxLayout;
-    auto *input = new QLineEdit;
-    input->setObjectName(QStringLiteral("tagInput"));
-    input->setPlaceholderText(QStringLiteral("Buscar o crear etiqueta..."));
-    suggest(input, lists.tags);
     auto *add = new QPushButton(QStringLiteral("+ Añadir Etiqueta"));
-    auto addTyped = [this, input] {
-        addTag(input->text());
-        input->clear();
-    };
-    connect(input, &QLineEdit::returnPressed, this, addTyped);
-    connect(add, &QPushButton::clicked, this, addTyped);
-    row->addWidget(input, 1);
-    row->addWidget(add);
-    body->addLayout(row);
-    m_tagChips = new QHBoxLayout;
-    body->addLayout(m_tagChips);
+    add->setObjectName(QStringLiteral("tagAdd"));
+    m_tagOptions = lists.tags;
+    connect(add, &QPushButton::clicked, this, &ProductEditorScreen::openTagPicker);
+    body->addWidget(add, 0, Qt::AlignLeft);
+    auto *chips = new QWidget;
+    m_tagChips = new FlowLayout(chips, 6);
+    body->addWidget(chips);
+    m_tagsEmpty = new QLabel(QStringLiteral("Sin etiquetas asignadas. Haz clic en \"Añadir Etiqueta\" para seleccionar "
+                                            "o crear etiquetas (ej: Oferta, Destacado, Vegano)."));
+    m_tagsEmpty->setObjectName(QStringLiteral("tagsEmpty"));
+    m_tagsEmpty->setWordWrap(true);
+    body->addWidget(m_tagsEmpty);
     return frame;
+}
+
+void ProductEditorScreen::openTagPicker()
+{
+    openPicker({QStringLiteral("Agregar Etiquetas"), QStringLiteral("Buscar o crear etiqueta..."),
+                QStringLiteral("Ej: Oferta, Sin TACC, Destacado"), QStringLiteral("No hay más etiquetas registradas."),
+                QStringLiteral("No hay etiquetas que coincidan con"), IconKind::PriceTag},
+               m_tagOptions, m_state.selectedTags, false, QStringLiteral("tag"), QStringLiteral("Etiqueta"));
 }
 
 void ProductEditorScreen::addTag(const QString &name)
@@ -632,36 +666,35 @@ void ProductEditorScreen::addTag(const QString &name)
 
 void ProductEditorScreen::refreshChips()
 {
+    const auto later = [this](std::function<void()> change) {
+        return [this, change] {
+            QMetaObject::invokeMethod(this, [this, change] {
+                change();
+                refreshChips();
+            }, Qt::QueuedConnection);
+        };
+    };
     clearLayout(m_categoryChips);
-    for (int i = 0; i < m_state.selectedCategories.size(); ++i) {
-        auto *button = new QPushButton((i == 0 ? QStringLiteral("★ ") : QString()) + m_state.selectedCategories.at(i)
-                                       + QStringLiteral("  ✕"));
-        button->setFlat(true);
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            m_state.selectedCategories.removeAt(i);
-            QMetaObject::invokeMethod(this, [this] { refreshChips(); }, Qt::QueuedConnection);
-        });
-        m_categoryChips->addWidget(button);
+    QStringList &categories = m_state.selectedCategories;
+    for (int i = 0; i < categories.size(); ++i) {
+        const bool main = i == 0;
+        m_categoryChips->addWidget(taxonomyChip(
+            categories.at(i) + (main ? QStringLiteral(" (Principal)") : QString()),
+            main ? QStringLiteral("Categoría principal") : QStringLiteral("Tocar para hacer categoría principal"),
+            main ? std::function<void()>() : later([&categories, i] { categories.move(i, 0); }),
+            later([&categories, i] { categories.removeAt(i); }), main));
     }
-    m_categoryChips->addStretch();
+    m_categoryNote->setText(categories.isEmpty()
+                                ? QStringLiteral("Sin categorías asignadas. Tocá \"Añadir Categoría\" para elegir o crear "
+                                                 "una o más categorías.")
+                                : QStringLiteral("La 1ª categoría (★) es la principal para reportes. Tocá otra para "
+                                                 "hacerla principal."));
+    m_categoryNote->setVisible(categories.size() != 1);
     clearLayout(m_tagChips);
-    if (m_state.selectedTags.isEmpty()) {
-        auto *none = new QLabel(QStringLiteral("Sin etiquetas asignadas. Haz clic en \"Añadir Etiqueta\" para seleccionar "
-                                               "o crear etiquetas (ej: Oferta, Destacado, Vegano)."));
-        none->setObjectName(QStringLiteral("tagsEmpty"));
-        none->setWordWrap(true);
-        m_tagChips->addWidget(none);
-    }
-    for (int i = 0; i < m_state.selectedTags.size(); ++i) {
-        auto *button = new QPushButton(m_state.selectedTags.at(i) + QStringLiteral("  ✕"));
-        button->setFlat(true);
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            m_state.selectedTags.removeAt(i);
-            QMetaObject::invokeMethod(this, [this] { refreshChips(); }, Qt::QueuedConnection);
-        });
-        m_tagChips->addWidget(button);
-    }
-    m_tagChips->addStretch();
+    QStringList &tags = m_state.selectedTags;
+    m_tagsEmpty->setVisible(tags.isEmpty());
+    for (int i = 0; i < tags.size(); ++i)
+        m_tagChips->addWidget(taxonomyChip(tags.at(i), QString(), {}, later([&tags, i] { tags.removeAt(i); })));
 }
 
 QWidget *ProductEditorScreen::buildVariantsCard()

@@ -8,6 +8,8 @@
 class CatalogState;
 class LiveProducts;
 class QBoxLayout;
+class QLayout;
+struct TaxonomyPickerTexts;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -35,6 +37,9 @@ public:
     void addGalleryImages();
     void addCategory(const QString &name);
     void addTag(const QString &name);
+    // The pickers of "Añadir Categoría" and "Añadir Etiqueta"; they return when closed.
+    void openCategoryPicker();
+    void openTagPicker();
     void setHasVariants(bool on);
     void openVariantPhotos(int row);
     void setSalePrice(const QString &text);
@@ -88,8 +93,15 @@ private:
     QLineEdit *m_stockField = nullptr;
     QComboBox *m_vatChoice = nullptr;
     QLabel *m_vatBox = nullptr;
-    QBoxLayout *m_categoryChips = nullptr;
-    QBoxLayout *m_tagChips = nullptr;
+    void openPicker(const TaxonomyPickerTexts &texts, const QStringList &options, QStringList &chosen, bool mainFirst,
+                    const QString &type, const QString &kindLabel);
+
+    QLayout *m_categoryChips = nullptr;
+    QLabel *m_categoryNote = nullptr;
+    QStringList m_categoryOptions;
+    QLayout *m_tagChips = nullptr;
+    QLabel *m_tagsEmpty = nullptr;
+    QStringList m_tagOptions;
     QPushButton *m_mainImageTile = nullptr;
     QPushButton *m_removeMainImage = nullptr;
     QGridLayout *m_imageRow = nullptr;
