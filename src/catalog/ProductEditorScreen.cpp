@@ -16,6 +16,7 @@
 
 #include "app/PermissionSet.h"
 #include "app/ShellState.h"
+#include "shell/SettingsAssist.h"
 #include "data/ProductQueries.h"
 #include "data/ProductStock.h"
 #include "data/SupplierQueries.h"
@@ -106,6 +107,16 @@ QLineEdit *chooser(const QString &label, const QStringList &options, const QStri
     QObject::connect(edit, &QLineEdit::textChanged, edit, write);
     return edit;
 }
+
+// A step of the screen's guided tour.
+void guideAnchor(QWidget *widget, const QString &text)
+{
+    widget->setProperty("guideKey", widget->objectName());
+    widget->setProperty("guideText", text);
+}
+
+const QStringList kGuideKeys{QStringLiteral("productName"), QStringLiteral("productPrices"),
+                             QStringLiteral("productMainImage"), QStringLiteral("productSave")};
 
 void clearLayout(QLayout *layout)
 {
@@ -232,9 +243,7 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
         connect(share, &QToolButton::clicked, this, &ProductEditorScreen::shareProductByWhatsApp);
         bar->addActionWidget(share);
     } else {
-        bar->addActionWidget(new ScreenGuideButton(
-            {QStringLiteral("productName"), QStringLiteral("productPrices"), QStringLiteral("productMainImage"),
-             QStringLiteral("productSave")}));
+        bar->addActionWidget(new ScreenGuideButton(kGuideKeys));
     }
     layout->addWidget(bar);
 
@@ -289,6 +298,10 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     refreshChannels();
     if (product && !product->syncId.value_or(QString()).isEmpty())
         QCoro::connect(loadMeliPublication(), this, [] {});
+    guideAnchor(save, QStringLiteral("Cuando termines, guardá el producto. Queda disponible al instante en el POS y en "
+                                     "tu tienda web."));
+    if (SettingsAssist *assist = SettingsAssist::instance(); assist && !product)
+        assist->scheduleScreenGuide(this, QStringLiteral("producto"), kGuideKeys);
 }
 
 void ProductEditorScreen::resizeEvent(QResizeEvent *event)
@@ -344,13 +357,17 @@ QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)
     row->setContentsMargins(0, 0, 0, 0);
     auto *fields = new QVBoxLayout;
     auto *names = new QHBoxLayout;
-    names->addWidget(field(QStringLiteral("Nombre del Producto *"), m_state.name, QStringLiteral("productName"),
-                           [this](const QString &t) { m_state.name = t; }), 3);
+    QLineEdit *name = field(QStringLiteral("Nombre del Producto *"), m_state.name, QStringLiteral("productName"),
+                            [this](const QString &t) { m_state.name = t; });
+    guideAnchor(name, QStringLiteral("Empezá por el nombre del producto. Es lo único obligatorio junto con el precio."));
+    names->addWidget(name, 3);
     names->addWidget(field(QStringLiteral("Código de Barras / SKU (Opcional)"), m_state.barcode,
                            QStringLiteral("productBarcode"), [this](const QString &t) { m_state.barcode = t; }), 2);
     fields->addLayout(names);
     auto *prices = new QWidget;
     prices->setObjectName(QStringLiteral("productPrices"));
+    guideAnchor(prices, QStringLiteral("Cargá el precio de venta (obligatorio) y, si tenés permiso, el de costo para "
+                                       "conocer tu margen."));
     auto *priceRow = new QHBoxLayout(prices);
     priceRow->setContentsMargins(0, 0, 0, 0);
     m_salePriceField = field(QStringLiteral("Precio Venta *  $"), m_state.salePrice, QStringLiteral("productPrice"),
@@ -478,8 +495,8 @@ QWidget *ProductEditorScreen::buildImagesCard()
     QFrame *frame = card(QStringLiteral("Imágenes del Producto"), body);
     m_mainImageTile = new QPushButton;
     m_mainImageTile->setObjectName(QStringLiteral("productMainImage"));
-    m_mainImageTile->setProperty("guideText", QStringLiteral("Tocá acá para agregar la foto principal del producto "
-                                                             "desde la cámara o la galería."));
+    guideAnchor(m_mainImageTile, QStringLiteral("Tocá acá para agregar la foto principal del producto desde la cámara "
+                                                "o la galería."));
     m_mainImageTile->setFixedHeight(200);
     m_mainImageTile->setIconSize(QSize(180, 180));
     m_mainImageTile->setStyleSheet(QStringLiteral("border: 1px solid palette(mid); border-radius: 8px;"));

@@ -12,6 +12,7 @@
 #include "catalog/VariantTable.h"
 #include "data/RoleQueries.h"
 #include "data/ProductStock.h"
+#include "shell/SettingsAssist.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/TopBar.h"
 
@@ -79,6 +80,22 @@ public:
     bool fails = false;
 };
 
+// Records the tours the screens schedule.
+class RecordingAssist final : public SettingsAssist
+{
+public:
+    RecordingAssist() { SettingsAssist::setInstance(this); }
+    ~RecordingAssist() override { SettingsAssist::setInstance(nullptr); }
+    QCoro::Task<std::optional<QString>> fetchChatConfigKey() override { co_return std::nullopt; }
+    QCoro::Task<bool> pushGeminiKeyToStore() override { co_return false; }
+    bool isGuideModeEnabled() override { return true; }
+    void scheduleScreenGuide(QWidget *, const QString &screenKey, const QStringList &highlightKeys) override
+    {
+        scheduled.append(screenKey + QLatin1Char(':') + highlightKeys.join(QLatin1Char(',')));
+    }
+    QStringList scheduled;
+};
+
 // Answers the next modal dialog by clicking the named button.
 void answerDialog(const QString &button)
 {
@@ -132,9 +149,19 @@ private Q_SLOTS:
 void ProductEditorScreenTest::newProductShowsTheTourAndNoDescription()
 {
     CatalogFixture fixture;
+    RecordingAssist assist;
     ProductEditorScreen screen(fixture.catalog(), std::nullopt);
     QCOMPARE(screen.findChild<TopBar *>()->title(), QStringLiteral("Agregar Nuevo Producto"));
-    QCOMPARE(screen.findChild<ScreenGuideButton *>()->highlightKeys().size(), 4);
+    const QStringList keys = screen.findChild<ScreenGuideButton *>()->highlightKeys();
+    QCOMPARE(assist.scheduled, QStringList{"producto:" + keys.join(u',')});
+    QCOMPARE(keys.size(), 4);
+    for (const QString &key : keys) {
+        QWidget *anchor = screen.findChild<QWidget *>(key);
+        QCOMPARE(anchor->property("guideKey").toString(), key);
+        QVERIFY(!anchor->property("guideText").toString().isEmpty());
+    }
+    ProductEditorScreen edited(fixture.catalog(), fixture.storeProduct(QStringLiteral("Queso"), QStringLiteral("80")));
+    QCOMPARE(assist.scheduled.size(), 1);
     QVERIFY(!screen.findChild<QWidget *>(QStringLiteral("productShare")));
     QVERIFY(screen.findChild<QTextBrowser *>(QStringLiteral("shortDescriptionPreview"))->toPlainText()
                 .contains(QStringLiteral("Sin descripción")));
