@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -103,10 +104,20 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// From the analysis to the commit; the counter "write_s" is the final write transaction alone.
+// The processor time of this process, which other programs on a busy machine do not inflate.
+double processorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// From the analysis to the commit; the counters "write_s" and "write_cpu_s" are the final write
+// transaction alone, in elapsed and in processor time.
 void importCsv(benchmark::State &state, bool updates)
 {
     double write = 0;
+    double writeCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto profile = std::make_unique<Profile>();
@@ -117,13 +128,16 @@ void importCsv(benchmark::State &state, bool updates)
         state.ResumeTiming();
         const CsvAnalysis analysis = QCoro::waitFor(analyzeCsvFile(profile->catalog().products(), path));
         const Clock::time_point start = Clock::now();
+        const double startCpu = processorSeconds();
         benchmark::DoNotOptimize(importProductsCsv(profile->catalog().products(), analysis));
         write += secondsSince(start);
+        writeCpu += processorSeconds() - startCpu;
         state.PauseTiming();
         profile.reset();
         state.ResumeTiming();
     }
     state.counters["write_s"] = benchmark::Counter(write / double(state.iterations()));
+    state.counters["write_cpu_s"] = benchmark::Counter(writeCpu / double(state.iterations()));
 }
 
 void importCsvAsNewProducts(benchmark::State &state)

@@ -30,6 +30,7 @@ CatalogState::CatalogState(ShellState &shell)
       m_tagItems(itemList(m_taxonomy, QStringLiteral("tag")))
 {
     m_products.setWrittenHook([this](const QList<qint64> &ids) { productsWritten(ids); });
+    m_taxonomy.setItemsWrittenHook([this] { invalidateTaxonomyLists(); });
     m_taxonomy.setProductsWrittenHook([this](const QList<qint64> &ids) {
         m_liveProducts.refreshProducts(ids);
     });

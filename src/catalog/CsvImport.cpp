@@ -35,25 +35,42 @@ QSet<QString> barcodesOf(Query<Product> query)
     return codes;
 }
 
+// The column of each imported field, looked up once per file.
+struct ImportColumns
+{
+    explicit ImportColumns(const CsvColumnMapping &mapping)
+        : name(csvColumnFor(mapping, QStringLiteral("name"))),
+          price(csvColumnFor(mapping, QStringLiteral("price"))),
+          cost(csvColumnFor(mapping, QStringLiteral("cost"))),
+          stock(csvColumnFor(mapping, QStringLiteral("stock"))),
+          minStock(csvColumnFor(mapping, QStringLiteral("minStock"))),
+          sku(csvColumnFor(mapping, QStringLiteral("sku"))),
+          category(csvColumnFor(mapping, QStringLiteral("category"))),
+          brand(csvColumnFor(mapping, QStringLiteral("brand"))),
+          supplier(csvColumnFor(mapping, QStringLiteral("supplier"))),
+          unit(csvColumnFor(mapping, QStringLiteral("unit")))
+    {
+    }
+    std::optional<int> name, price, cost, stock, minStock, sku, category, brand, supplier, unit;
+};
+
 // Reads one row's cells; a text of the first problem found when the row cannot be imported.
 class RowReader
 {
 public:
-    RowReader(const CsvColumnMapping &mapping, const QStringList &cells)
-        : m_mapping(mapping), m_cells(cells) {}
+    explicit RowReader(const QStringList &cells) : m_cells(cells) {}
 
-    // The trimmed cell of the key, or nothing when the file holds no column for it.
-    std::optional<QString> text(const QString &key) const
+    // The trimmed cell of the column, or nothing when the file holds no column for it.
+    std::optional<QString> text(std::optional<int> column) const
     {
-        const std::optional<int> column = csvColumnFor(m_mapping, key);
         if (!column || *column < 0 || *column >= m_cells.size())
             return std::nullopt;
         return m_cells[*column].trimmed();
     }
 
-    std::optional<std::optional<double>> number(const QString &key, const QString &label)
+    std::optional<std::optional<double>> number(std::optional<int> column, const QString &label)
     {
-        const std::optional<QString> cell = text(key);
+        const std::optional<QString> cell = text(column);
         if (!cell)
             return std::nullopt;
         if (cell->isEmpty())
@@ -67,7 +84,6 @@ public:
     const std::optional<QString> &problem() const { return m_problem; }
 
 private:
-    const CsvColumnMapping &m_mapping;
     const QStringList &m_cells;
     std::optional<QString> m_problem;
 };
@@ -84,31 +100,31 @@ QStringList splitCategories(const QString &text)
 }
 
 // The row to import, or the problem that keeps it out.
-std::variant<CsvImportRow, QString> readRow(const CsvColumnMapping &mapping, const QStringList &cells,
+std::variant<CsvImportRow, QString> readRow(const ImportColumns &columns, const QStringList &cells,
                                              int index, const QString &codePrefix)
 {
     if (cells.size() < 2)
         return QStringLiteral("tiene una sola columna.");
-    RowReader reader(mapping, cells);
+    RowReader reader(cells);
     CsvImportRow row;
     row.index = index;
-    row.name = reader.text(QStringLiteral("name")).value_or(QString());
+    row.name = reader.text(columns.name).value_or(QString());
     if (row.name.isEmpty())
         return QStringLiteral("falta el nombre.");
-    row.price = reader.number(QStringLiteral("price"), QStringLiteral("precio"));
-    row.cost = reader.number(QStringLiteral("cost"), QStringLiteral("costo"));
-    row.stock = reader.number(QStringLiteral("stock"), QStringLiteral("stock"));
-    row.minStock = reader.number(QStringLiteral("minStock"), QStringLiteral("stock mínimo"));
+    row.price = reader.number(columns.price, QStringLiteral("precio"));
+    row.cost = reader.number(columns.cost, QStringLiteral("costo"));
+    row.stock = reader.number(columns.stock, QStringLiteral("stock"));
+    row.minStock = reader.number(columns.minStock, QStringLiteral("stock mínimo"));
     if (reader.problem())
         return *reader.problem();
-    row.code = reader.text(QStringLiteral("sku")).value_or(QString());
+    row.code = reader.text(columns.sku).value_or(QString());
     if (row.code.isEmpty())
         row.code = codePrefix + QString::number(index);
-    if (const std::optional<QString> categories = reader.text(QStringLiteral("category")))
+    if (const std::optional<QString> categories = reader.text(columns.category))
         row.categories = splitCategories(*categories);
-    row.brand = reader.text(QStringLiteral("brand"));
-    row.supplier = reader.text(QStringLiteral("supplier"));
-    row.unit = reader.text(QStringLiteral("unit"));
+    row.brand = reader.text(columns.brand);
+    row.supplier = reader.text(columns.supplier);
+    row.unit = reader.text(columns.unit);
     return row;
 }
 
@@ -185,6 +201,7 @@ QCoro::Task<CsvAnalysis> analyzeCsvFile(const ProductRepository &products, QStri
     const Collection<Product> collection = productCollection(products.database());
     const QSet<QString> deletedCodes = barcodesOf(filterProductsDeleted(collection.query()));
     const QString codePrefix = QString::number(DateTime::now().microsecondsSinceEpoch() / 1000);
+    const ImportColumns columns(analysis.mapping);
     const int total = int(rows.size()) - 1;
     for (int index = 1; index < rows.size(); ++index) {
         if (index % kRowsPerBatch == 0) {
@@ -195,7 +212,7 @@ QCoro::Task<CsvAnalysis> analyzeCsvFile(const ProductRepository &products, QStri
         const QStringList &cells = rows[index];
         if (isBlankRow(cells))
             continue;
-        std::variant<CsvImportRow, QString> read = readRow(analysis.mapping, cells, index, codePrefix);
+        std::variant<CsvImportRow, QString> read = readRow(columns, cells, index, codePrefix);
         // Barcodes are unique: a deleted product's code belongs to no live product.
         if (auto *row = std::get_if<CsvImportRow>(&read); row && deletedCodes.contains(row->code))
             read = QStringLiteral("el código \"%1\" es de un producto eliminado.").arg(row->code);
@@ -219,9 +236,13 @@ int importProductsCsv(ProductRepository &products, const CsvAnalysis &analysis)
         const Collection<Product> collection = productCollection(products.database());
         const Collection<StockMovement> movements = stockMovementCollection(products.database());
         QHash<QString, Product> byCode;
-        for (Product &product : filterProductsNotDeleted(collection.query()).all())
+        QList<Product> live = filterProductsNotDeleted(collection.query()).all();
+        byCode.reserve(live.size() + analysis.rows.size());
+        for (Product &product : live)
             byCode.insert(product.barcode, std::move(product));
+        live.clear();
         const QSet<QString> deletedCodes = barcodesOf(filterProductsDeleted(collection.query()));
+        ProductsWithMovements withMovements(products.database());
         QList<qint64> touched;
         QSet<qint64> seen;
         const DateTime now = DateTime::now();
@@ -230,7 +251,10 @@ int importProductsCsv(ProductRepository &products, const CsvAnalysis &analysis)
             const bool isNew = found == byCode.end();
             if (isNew && deletedCodes.contains(row.code))
                 continue;
-            Product product = isNew ? newImportedProduct() : *found;
+            if (isNew)
+                found = byCode.insert(row.code, newImportedProduct());
+            // Worked on in place: a later row with the same code finds this one's result.
+            Product &product = *found;
             const double previousStock = isNew ? 0 : product.stock;
             applyRow(row, product);
             ensureProductSyncId(product);
@@ -250,8 +274,10 @@ int importProductsCsv(ProductRepository &products, const CsvAnalysis &analysis)
                 movement.date = now;
                 movement.lastUpdated = now;
                 movements.put(txn, movement);
+                withMovements.add(product);
             } else if (change != 0) {
-                recordStockMovement(txn, change, QStringLiteral("Actualización vía CSV"), product);
+                recordStockMovement(txn, change, QStringLiteral("Actualización vía CSV"), product, {},
+                                    &withMovements);
             } else {
                 collection.put(txn, product);
             }
@@ -259,7 +285,6 @@ int importProductsCsv(ProductRepository &products, const CsvAnalysis &analysis)
                 seen.insert(product.id);
                 touched.append(product.id);
             }
-            byCode.insert(product.barcode, std::move(product));
         }
         touchedCount = int(touched.size());
         return touched;

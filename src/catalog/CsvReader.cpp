@@ -110,10 +110,13 @@ CsvRows parseCsvText(const QString &text)
             endRow();
             ++i;
         } else {
-            cell.append(c);
+            // The rest of an unquoted cell, taken at once.
+            const qsizetype start = i;
+            while (i < size && text[i] != delimiter && !isLineBreak(text[i]))
+                ++i;
+            cell.append(QStringView(text).sliced(start, i - start));
             rowStarted = true;
             atCellStart = false;
-            ++i;
         }
     }
     if (rowStarted)

@@ -2,7 +2,6 @@
 
 #include "data/Product.h"
 
-#include <QSet>
 
 namespace {
 
@@ -12,16 +11,18 @@ constexpr qsizetype kMaxNames = 20;
 
 QStringList normalizeNameList(const QStringList &names)
 {
+    // At most 20 names: a list of keys is cheaper than a hash set, and an import calls this
+    // for every row.
     QStringList result;
-    QSet<QString> keys;
+    QStringList keys;
     for (const QString &name : names) {
         const QString trimmed = name.trimmed();
         if (trimmed.isEmpty())
             continue;
-        const QString key = trimmed.toLower();
+        QString key = trimmed.toLower();
         if (keys.contains(key))
             continue;
-        keys.insert(key);
+        keys.append(std::move(key));
         result.append(trimmed);
         if (result.size() == kMaxNames)
             break;

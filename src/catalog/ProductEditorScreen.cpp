@@ -8,31 +8,37 @@
 #include "ProductEditorDialogs.h"
 #include "ProductImages.h"
 #include "ProductVat.h"
+#include "TaxonomyPickerDialog.h"
+#include "TaxonomySuggestionField.h"
 #include "VariantPhotosDialog.h"
 #include "VariantTable.h"
 #include "WebStoreChannel.h"
 
 #include "app/PermissionSet.h"
 #include "app/ShellState.h"
+#include "shell/SettingsAssist.h"
 #include "data/ProductQueries.h"
 #include "data/ProductStock.h"
 #include "data/SupplierQueries.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/ModalDialog.h"
 #include "ui/FileDialogs.h"
 #include "ui/LinkOpener.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/SnackBar.h"
 #include "ui/TopBar.h"
+#include "ui/FlowLayout.h"
 #include "ui/WhatsAppLink.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDebug>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHash>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -91,13 +97,26 @@ QLineEdit *field(const QString &label, const QString &value, const QString &name
     return edit;
 }
 
-void suggest(QLineEdit *edit, const QStringList &names)
+// A name field with the suggestions of the options; every change, typed or chosen, is written.
+QLineEdit *chooser(const QString &label, const QStringList &options, const QString &value, const QString &name,
+                   const std::function<void(const QString &)> &write, bool severalValues = false)
 {
-    auto *completer = new QCompleter(names, edit);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setFilterMode(Qt::MatchContains);
-    edit->setCompleter(completer);
+    auto *edit = new TaxonomySuggestionField(label, options, severalValues);
+    edit->setText(value);
+    edit->setObjectName(name);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, write);
+    return edit;
 }
+
+// A step of the screen's guided tour.
+void guideAnchor(QWidget *widget, const QString &text)
+{
+    widget->setProperty("guideKey", widget->objectName());
+    widget->setProperty("guideText", text);
+}
+
+const QStringList kGuideKeys{QStringLiteral("productName"), QStringLiteral("productPrices"),
+                             QStringLiteral("productMainImage"), QStringLiteral("productSave")};
 
 void clearLayout(QLayout *layout)
 {
@@ -224,9 +243,7 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
         connect(share, &QToolButton::clicked, this, &ProductEditorScreen::shareProductByWhatsApp);
         bar->addActionWidget(share);
     } else {
-        bar->addActionWidget(new ScreenGuideButton(
-            {QStringLiteral("productName"), QStringLiteral("productPrices"), QStringLiteral("productMainImage"),
-             QStringLiteral("productSave")}));
+        bar->addActionWidget(new ScreenGuideButton(kGuideKeys));
     }
     layout->addWidget(bar);
 
@@ -240,12 +257,10 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     column->addWidget(buildCategoriesCard(lists));
     auto *brandRow = new QHBoxLayout;
     m_wideRows.append(brandRow);
-    QLineEdit *brand = field(QStringLiteral("Marca"), m_state.brand, QStringLiteral("productBrand"),
-                             [this](const QString &t) { m_state.brand = t; });
-    suggest(brand, lists.brands);
-    QLineEdit *supplier = field(QStringLiteral("Proveedor Principal"), m_state.supplier,
-                                QStringLiteral("productSupplier"), [this](const QString &t) { m_state.supplier = t; });
-    suggest(supplier, lists.suppliers);
+    QLineEdit *brand = chooser(QStringLiteral("Marca"), lists.brands, m_state.brand, QStringLiteral("productBrand"),
+                               [this](const QString &t) { m_state.brand = t; });
+    QLineEdit *supplier = chooser(QStringLiteral("Proveedor Principal"), lists.suppliers, m_state.supplier,
+                                  QStringLiteral("productSupplier"), [this](const QString &t) { m_state.supplier = t; });
     brandRow->addWidget(brand);
     brandRow->addWidget(supplier);
     column->addLayout(brandRow);
@@ -258,9 +273,9 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     shipping->addWidget(field(QStringLiteral("Dimensiones (ej. 10x15x20 cm)"), m_state.dimensions,
                               QStringLiteral("productDimensions"), [this](const QString &t) { m_state.dimensions = t; }));
     column->addLayout(shipping);
-    QLineEdit *attributes = field(QStringLiteral("Atributos (Separar por comas)"), m_state.attributes,
-                                  QStringLiteral("productAttributes"), [this](const QString &t) { m_state.attributes = t; });
-    suggest(attributes, lists.attributes);
+    QLineEdit *attributes = chooser(QStringLiteral("Atributos (Separar por comas)"), lists.attributes, m_state.attributes,
+                                    QStringLiteral("productAttributes"),
+                                    [this](const QString &t) { m_state.attributes = t; }, true);
     column->addWidget(attributes);
     column->addWidget(buildTagsCard(lists));
     column->addWidget(new QLabel(QStringLiteral("<h3>Descripciones del Producto (Web y Catálogo)</h3>")));
@@ -283,6 +298,10 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     refreshChannels();
     if (product && !product->syncId.value_or(QString()).isEmpty())
         QCoro::connect(loadMeliPublication(), this, [] {});
+    guideAnchor(save, QStringLiteral("Cuando termines, guardá el producto. Queda disponible al instante en el POS y en "
+                                     "tu tienda web."));
+    if (SettingsAssist *assist = SettingsAssist::instance(); assist && !product)
+        assist->scheduleScreenGuide(this, QStringLiteral("producto"), kGuideKeys);
 }
 
 void ProductEditorScreen::resizeEvent(QResizeEvent *event)
@@ -338,13 +357,17 @@ QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)
     row->setContentsMargins(0, 0, 0, 0);
     auto *fields = new QVBoxLayout;
     auto *names = new QHBoxLayout;
-    names->addWidget(field(QStringLiteral("Nombre del Producto *"), m_state.name, QStringLiteral("productName"),
-                           [this](const QString &t) { m_state.name = t; }), 3);
+    QLineEdit *name = field(QStringLiteral("Nombre del Producto *"), m_state.name, QStringLiteral("productName"),
+                            [this](const QString &t) { m_state.name = t; });
+    guideAnchor(name, QStringLiteral("Empezá por el nombre del producto. Es lo único obligatorio junto con el precio."));
+    names->addWidget(name, 3);
     names->addWidget(field(QStringLiteral("Código de Barras / SKU (Opcional)"), m_state.barcode,
                            QStringLiteral("productBarcode"), [this](const QString &t) { m_state.barcode = t; }), 2);
     fields->addLayout(names);
     auto *prices = new QWidget;
     prices->setObjectName(QStringLiteral("productPrices"));
+    guideAnchor(prices, QStringLiteral("Cargá el precio de venta (obligatorio) y, si tenés permiso, el de costo para "
+                                       "conocer tu margen."));
     auto *priceRow = new QHBoxLayout(prices);
     priceRow->setContentsMargins(0, 0, 0, 0);
     m_salePriceField = field(QStringLiteral("Precio Venta *  $"), m_state.salePrice, QStringLiteral("productPrice"),
@@ -391,10 +414,9 @@ QWidget *ProductEditorScreen::buildPriceLists(const Suggestions &lists)
             auto *line = new QWidget;
             auto *h = new QHBoxLayout(line);
             h->setContentsMargins(0, 0, 0, 0);
-            QLineEdit *name = field(QStringLiteral("Nombre de la lista (Ej: Mayorista)"), m_state.priceListRows[i].name,
-                                    QStringLiteral("priceListName"),
-                                    [this, i](const QString &t) { m_state.priceListRows[i].name = t; });
-            suggest(name, names);
+            QLineEdit *name = chooser(QStringLiteral("Nombre de la lista (Ej: Mayorista)"), names,
+                                      m_state.priceListRows[i].name, QStringLiteral("priceListName"),
+                                      [this, i](const QString &t) { m_state.priceListRows[i].name = t; });
             h->addWidget(name, 2);
             h->addWidget(field(QStringLiteral("Precio $"), m_state.priceListRows[i].price, QStringLiteral("priceListPrice"),
                                [this, i](const QString &t) { m_state.priceListRows[i].price = t; }), 1);
@@ -470,34 +492,75 @@ void ProductEditorScreen::refreshVat()
 QWidget *ProductEditorScreen::buildImagesCard()
 {
     QVBoxLayout *body = nullptr;
-    QFrame *frame = card(QStringLiteral("Imágenes"), body);
-    auto *main = new QPushButton(QStringLiteral("Foto principal"));
-    main->setObjectName(QStringLiteral("productMainImage"));
-    connect(main, &QPushButton::clicked, this, &ProductEditorScreen::pickMainImage);
-    auto *gallery = new QPushButton(QStringLiteral("+ Galería"));
+    QFrame *frame = card(QStringLiteral("Imágenes del Producto"), body);
+    m_mainImageTile = new QPushButton;
+    m_mainImageTile->setObjectName(QStringLiteral("productMainImage"));
+    guideAnchor(m_mainImageTile, QStringLiteral("Tocá acá para agregar la foto principal del producto desde la cámara "
+                                                "o la galería."));
+    m_mainImageTile->setFixedHeight(200);
+    m_mainImageTile->setIconSize(QSize(180, 180));
+    m_mainImageTile->setStyleSheet(QStringLiteral("border: 1px solid palette(mid); border-radius: 8px;"));
+    connect(m_mainImageTile, &QPushButton::clicked, this, &ProductEditorScreen::pickMainImage);
+    body->addWidget(m_mainImageTile);
+    m_removeMainImage = new QPushButton(QStringLiteral("🗑 Quitar"));
+    m_removeMainImage->setObjectName(QStringLiteral("productMainImageRemove"));
+    m_removeMainImage->setFlat(true);
+    connect(m_removeMainImage, &QPushButton::clicked, this, [this] {
+        m_state.mainImagePath.reset();
+        refreshImages();
+    });
+    body->addWidget(m_removeMainImage, 0, Qt::AlignRight);
+    auto *galleryHead = new QHBoxLayout;
+    galleryHead->addWidget(new QLabel(QStringLiteral("Galería")), 1);
+    auto *gallery = new QPushButton(QStringLiteral("+ Añadir"));
     gallery->setObjectName(QStringLiteral("productGalleryAdd"));
     connect(gallery, &QPushButton::clicked, this, &ProductEditorScreen::addGalleryImages);
-    body->addWidget(main);
-    m_imageRow = new QHBoxLayout;
+    galleryHead->addWidget(gallery);
+    body->addLayout(galleryHead);
+    m_imageRow = new QGridLayout;
+    m_imageRow->setSpacing(8);
     body->addLayout(m_imageRow);
-    body->addWidget(gallery);
     body->addStretch();
     return frame;
 }
 
 void ProductEditorScreen::refreshImages()
 {
-    clearLayout(m_imageRow);
-    QStringList paths = m_state.galleryImagePaths;
-    if (m_state.mainImagePath)
-        paths.prepend(*m_state.mainImagePath);
-    for (const QString &path : paths) {
-        auto *picture = new QLabel;
-        picture->setFixedSize(64, 64);
-        picture->setPixmap(QPixmap(path).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        m_imageRow->addWidget(picture);
+    if (m_state.mainImagePath) {
+        const QPixmap picture(*m_state.mainImagePath);
+        m_mainImageTile->setIcon(QIcon(picture.scaled(m_mainImageTile->iconSize(), Qt::KeepAspectRatioByExpanding,
+                                                      Qt::SmoothTransformation)));
+        m_mainImageTile->setText(QString());
+    } else {
+        m_mainImageTile->setIcon(QIcon());
+        m_mainImageTile->setText(QStringLiteral("📷\nAñadir Principal"));
     }
-    m_imageRow->addStretch();
+    m_removeMainImage->setVisible(m_state.mainImagePath.has_value());
+    clearLayout(m_imageRow);
+    if (m_state.galleryImagePaths.isEmpty()) {
+        auto *none = new QLabel(QStringLiteral("Sin imágenes adicionales"));
+        none->setObjectName(QStringLiteral("galleryEmpty"));
+        m_imageRow->addWidget(none, 0, 0);
+        return;
+    }
+    constexpr int kPerRow = 4;
+    for (int i = 0; i < m_state.galleryImagePaths.size(); ++i) {
+        auto *thumb = new QLabel;
+        thumb->setObjectName(QStringLiteral("galleryImage"));
+        thumb->setFixedSize(60, 60);
+        thumb->setPixmap(QPixmap(m_state.galleryImagePaths.at(i))
+                             .scaled(60, 60, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+        auto *remove = new QToolButton(thumb);
+        remove->setObjectName(QStringLiteral("galleryImageRemove"));
+        remove->setText(QStringLiteral("✕"));
+        remove->setToolTip(QStringLiteral("Quitar"));
+        remove->setGeometry(42, 0, 18, 18);
+        connect(remove, &QToolButton::clicked, this, [this, i] {
+            m_state.galleryImagePaths.removeAt(i);
+            QMetaObject::invokeMethod(this, [this] { refreshImages(); }, Qt::QueuedConnection);
+        });
+        m_imageRow->addWidget(thumb, i / kPerRow, i % kPerRow);
+    }
 }
 
 void ProductEditorScreen::pickMainImage()
@@ -515,14 +578,14 @@ void ProductEditorScreen::pickMainImage()
 
 void ProductEditorScreen::addGalleryImages()
 {
-    const std::optional<QString> file =
-        FileDialogs::instance().openFile(this, QStringLiteral("Galería"), QString(), imageFileFilter());
-    if (!file)
-        return;
-    if (const std::optional<QString> copy = saveImageLocally(*file, QStringLiteral("gal_") + m_state.barcode)) {
-        m_state.galleryImagePaths.append(*copy);
+    const QStringList files =
+        FileDialogs::instance().openFiles(this, QStringLiteral("Galería"), QString(), imageFileFilter());
+    // Files that cannot be stored are skipped without a message.
+    for (const QString &file : files)
+        if (const std::optional<QString> copy = saveImageLocally(file, QStringLiteral("gal_") + m_state.barcode))
+            m_state.galleryImagePaths.append(*copy);
+    if (!files.isEmpty())
         refreshImages();
-    }
 }
 
 QWidget *ProductEditorScreen::buildCategoriesCard(const Suggestions &lists)
@@ -530,17 +593,18 @@ QWidget *ProductEditorScreen::buildCategoriesCard(const Suggestions &lists)
     QVBoxLayout *body = nullptr;
     QFrame *frame = card(QStringLiteral("Categorías"), body);
     frame->setObjectName(QStringLiteral("productCategories"));
-    auto *add = new QLineEdit;
-    add->setObjectName(QStringLiteral("categoryInput"));
-    add->setPlaceholderText(QStringLiteral("Buscar o crear categoría..."));
-    suggest(add, lists.categories);
-    connect(add, &QLineEdit::returnPressed, this, [this, add] {
-        addCategory(add->text());
-        add->clear();
-    });
-    body->addWidget(add);
-    m_categoryChips = new QHBoxLayout;
-    body->addLayout(m_categoryChips);
+    auto *add = new QPushButton(QStringLiteral("+ Añadir Categoría"));
+    add->setObjectName(QStringLiteral("categoryAdd"));
+    m_categoryOptions = lists.categories;
+    connect(add, &QPushButton::clicked, this, &ProductEditorScreen::openCategoryPicker);
+    body->addWidget(add, 0, Qt::AlignLeft);
+    auto *chips = new QWidget;
+    m_categoryChips = new FlowLayout(chips, 6);
+    body->addWidget(chips);
+    m_categoryNote = new QLabel;
+    m_categoryNote->setObjectName(QStringLiteral("categoriesNote"));
+    m_categoryNote->setWordWrap(true);
+    body->addWidget(m_categoryNote);
     return frame;
 }
 
@@ -554,29 +618,58 @@ void ProductEditorScreen::addCategory(const QString &name)
     refreshChips();
 }
 
+void ProductEditorScreen::openPicker(const TaxonomyPickerTexts &texts, const QStringList &options, QStringList &chosen,
+                                     bool mainFirst, const QString &type, const QString &kindLabel)
+{
+    QPointer<ProductEditorScreen> self(this);
+    ModalDialog<TaxonomyPickerDialog> picker(
+        texts, options, chosen, mainFirst,
+        [this, type, kindLabel](const QString &typed) {
+            return confirmSimilarTaxonomy(m_catalog.taxonomy(), type, typed, kindLabel,
+                                          similarNameAsker(QApplication::activeModalWidget()));
+        },
+        this);
+    connect(picker.get(), &TaxonomyPickerDialog::chosenChanged, this, &ProductEditorScreen::refreshChips);
+    picker.exec();
+    if (self)
+        refreshChips();
+}
+
+void ProductEditorScreen::openCategoryPicker()
+{
+    openPicker({QStringLiteral("Seleccionar Categorías"), QStringLiteral("Buscar o crear categoría..."),
+                QStringLiteral("Ej: Cucharitas, Descartables, Heladería"), QStringLiteral("No hay más categorías registradas."),
+                QStringLiteral("No hay categorías que coincidan con"), IconKind::Category},
+               m_categoryOptions, m_state.selectedCategories, true, QStringLiteral("category"), QStringLiteral("Categoría"));
+}
+
 QWidget *ProductEditorScreen::buildTagsCard(const Suggestions &lists)
 {
     QVBoxLayout *body = nullptr;
     QFrame *frame = card(QStringLiteral("Etiquetas / Tags"), body);
     frame->setObjectName(QStringLiteral("productTags"));
-    auto *row = new QHBoxLayout;
-    auto *input = new QLineEdit;
-    input->setObjectName(QStringLiteral("tagInput"));
-    input->setPlaceholderText(QStringLiteral("Buscar o crear etiqueta..."));
-    suggest(input, lists.tags);
     auto *add = new QPushButton(QStringLiteral("+ Añadir Etiqueta"));
-    auto addTyped = [this, input] {
-        addTag(input->text());
-        input->clear();
-    };
-    connect(input, &QLineEdit::returnPressed, this, addTyped);
-    connect(add, &QPushButton::clicked, this, addTyped);
-    row->addWidget(input, 1);
-    row->addWidget(add);
-    body->addLayout(row);
-    m_tagChips = new QHBoxLayout;
-    body->addLayout(m_tagChips);
+    add->setObjectName(QStringLiteral("tagAdd"));
+    m_tagOptions = lists.tags;
+    connect(add, &QPushButton::clicked, this, &ProductEditorScreen::openTagPicker);
+    body->addWidget(add, 0, Qt::AlignLeft);
+    auto *chips = new QWidget;
+    m_tagChips = new FlowLayout(chips, 6);
+    body->addWidget(chips);
+    m_tagsEmpty = new QLabel(QStringLiteral("Sin etiquetas asignadas. Haz clic en \"Añadir Etiqueta\" para seleccionar "
+                                            "o crear etiquetas (ej: Oferta, Destacado, Vegano)."));
+    m_tagsEmpty->setObjectName(QStringLiteral("tagsEmpty"));
+    m_tagsEmpty->setWordWrap(true);
+    body->addWidget(m_tagsEmpty);
     return frame;
+}
+
+void ProductEditorScreen::openTagPicker()
+{
+    openPicker({QStringLiteral("Agregar Etiquetas"), QStringLiteral("Buscar o crear etiqueta..."),
+                QStringLiteral("Ej: Oferta, Sin TACC, Destacado"), QStringLiteral("No hay más etiquetas registradas."),
+                QStringLiteral("No hay etiquetas que coincidan con"), IconKind::PriceTag},
+               m_tagOptions, m_state.selectedTags, false, QStringLiteral("tag"), QStringLiteral("Etiqueta"));
 }
 
 void ProductEditorScreen::addTag(const QString &name)
@@ -590,36 +683,35 @@ void ProductEditorScreen::addTag(const QString &name)
 
 void ProductEditorScreen::refreshChips()
 {
+    const auto later = [this](std::function<void()> change) {
+        return [this, change] {
+            QMetaObject::invokeMethod(this, [this, change] {
+                change();
+                refreshChips();
+            }, Qt::QueuedConnection);
+        };
+    };
     clearLayout(m_categoryChips);
-    for (int i = 0; i < m_state.selectedCategories.size(); ++i) {
-        auto *button = new QPushButton((i == 0 ? QStringLiteral("★ ") : QString()) + m_state.selectedCategories.at(i)
-                                       + QStringLiteral("  ✕"));
-        button->setFlat(true);
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            m_state.selectedCategories.removeAt(i);
-            QMetaObject::invokeMethod(this, [this] { refreshChips(); }, Qt::QueuedConnection);
-        });
-        m_categoryChips->addWidget(button);
+    QStringList &categories = m_state.selectedCategories;
+    for (int i = 0; i < categories.size(); ++i) {
+        const bool main = i == 0;
+        m_categoryChips->addWidget(taxonomyChip(
+            categories.at(i) + (main ? QStringLiteral(" (Principal)") : QString()),
+            main ? QStringLiteral("Categoría principal") : QStringLiteral("Tocar para hacer categoría principal"),
+            main ? std::function<void()>() : later([&categories, i] { categories.move(i, 0); }),
+            later([&categories, i] { categories.removeAt(i); }), main));
     }
-    m_categoryChips->addStretch();
+    m_categoryNote->setText(categories.isEmpty()
+                                ? QStringLiteral("Sin categorías asignadas. Tocá \"Añadir Categoría\" para elegir o crear "
+                                                 "una o más categorías.")
+                                : QStringLiteral("La 1ª categoría (★) es la principal para reportes. Tocá otra para "
+                                                 "hacerla principal."));
+    m_categoryNote->setVisible(categories.size() != 1);
     clearLayout(m_tagChips);
-    if (m_state.selectedTags.isEmpty()) {
-        auto *none = new QLabel(QStringLiteral("Sin etiquetas asignadas. Haz clic en \"Añadir Etiqueta\" para seleccionar "
-                                               "o crear etiquetas (ej: Oferta, Destacado, Vegano)."));
-        none->setObjectName(QStringLiteral("tagsEmpty"));
-        none->setWordWrap(true);
-        m_tagChips->addWidget(none);
-    }
-    for (int i = 0; i < m_state.selectedTags.size(); ++i) {
-        auto *button = new QPushButton(m_state.selectedTags.at(i) + QStringLiteral("  ✕"));
-        button->setFlat(true);
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            m_state.selectedTags.removeAt(i);
-            QMetaObject::invokeMethod(this, [this] { refreshChips(); }, Qt::QueuedConnection);
-        });
-        m_tagChips->addWidget(button);
-    }
-    m_tagChips->addStretch();
+    QStringList &tags = m_state.selectedTags;
+    m_tagsEmpty->setVisible(tags.isEmpty());
+    for (int i = 0; i < tags.size(); ++i)
+        m_tagChips->addWidget(taxonomyChip(tags.at(i), QString(), {}, later([&tags, i] { tags.removeAt(i); })));
 }
 
 QWidget *ProductEditorScreen::buildVariantsCard()
@@ -849,9 +941,17 @@ QWidget *ProductEditorScreen::buildChannelsCard()
     m_channelButtons.append(line(QStringLiteral("WooCommerce"), m_wooStatus, QStringLiteral("Publicar"), QStringLiteral("wooAction"),
                                  &ProductEditorScreen::syncWooFromEditor));
     if (m_catalog.products().permissions().hasPermission(QStringLiteral("marketplace.view"))) {
+        // "Actualizar" once published, else "Publicar"; "Publicar otro…" only once published.
         m_meliButtons.append(line(QStringLiteral("Mercado Libre"), m_meliStatus, QStringLiteral("Publicar"), QStringLiteral("meliAction"),
-                                  &ProductEditorScreen::publishToMeliFromEditor));
+                                  &ProductEditorScreen::runMeliAction));
         m_meliStatus->setObjectName(QStringLiteral("meliStatus"));
+        m_meliPublishOther = new QPushButton(QStringLiteral("Publicar otro…"));
+        m_meliPublishOther->setObjectName(QStringLiteral("meliPublishOther"));
+        m_meliPublishOther->setFlat(true);
+        connect(m_meliPublishOther, &QPushButton::clicked, this,
+                [this] { QCoro::connect(publishToMeliFromEditor(), this, [] {}); });
+        body->addWidget(m_meliPublishOther, 0, Qt::AlignRight);
+        m_meliButtons.append(m_meliPublishOther);
     }
     return frame;
 }
@@ -870,11 +970,21 @@ void ProductEditorScreen::refreshChannels()
     for (QPushButton *button : std::as_const(m_channelButtons))
         button->setEnabled(!m_state.channelBusy && WebStoreChannel::installed());
     if (m_meliStatus) {
-        const bool published = m_state.meliPublication
-                               && m_state.meliPublication->value(QStringLiteral("ml_status")).toString() != QLatin1String("CLOSED");
-        m_meliStatus->setText(published ? QStringLiteral("Publicado") : QStringLiteral("No publicado"));
+        const bool published = isMeliPublished();
+        const QString status = published ? m_state.meliPublication->value(QStringLiteral("ml_status")).toString() : QString();
+        const QString text = !published                                ? QStringLiteral("No publicado")
+                             : status == QLatin1String("PAUSED")       ? QStringLiteral("Pausado")
+                             : status == QLatin1String("UNDER_REVIEW") ? QStringLiteral("En revisión")
+                                                                       : QStringLiteral("Publicado");
+        const QString colour = !published                                ? QStringLiteral("#607D8B")
+                               : status == QLatin1String("PAUSED")       ? QStringLiteral("#EF6C00")
+                               : status == QLatin1String("ACTIVE")       ? QStringLiteral("#2E7D32")
+                                                                         : QStringLiteral("#7B1FA2");
+        m_meliStatus->setText(text);
+        m_meliStatus->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+        m_meliButtons.first()->setText(published ? QStringLiteral("Actualizar") : QStringLiteral("Publicar"));
+        m_meliPublishOther->setVisible(published);
         for (QPushButton *button : std::as_const(m_meliButtons)) {
-            button->setText(published ? QStringLiteral("Actualizar") : QStringLiteral("Publicar"));
             button->setEnabled(!m_state.channelBusy && MarketplaceChannel::installed()
                                && m_catalog.products().permissions().hasPermission(QStringLiteral("marketplace.manage")));
         }
@@ -1027,17 +1137,25 @@ QCoro::Task<> ProductEditorScreen::pushMeliFromEditor()
     refreshChannels();
 }
 
+bool ProductEditorScreen::isMeliPublished() const
+{
+    return m_state.meliPublication
+           && m_state.meliPublication->value(QStringLiteral("ml_status")).toString() != QLatin1String("CLOSED");
+}
+
+QCoro::Task<> ProductEditorScreen::runMeliAction()
+{
+    if (isMeliPublished())
+        co_await pushMeliFromEditor();
+    else
+        co_await publishToMeliFromEditor();
+}
+
 QCoro::Task<> ProductEditorScreen::publishToMeliFromEditor()
 {
     MarketplaceChannel *market = MarketplaceChannel::installed();
     if (m_state.channelBusy || !market)
         co_return;
-    const bool published = m_state.meliPublication
-                           && m_state.meliPublication->value(QStringLiteral("ml_status")).toString() != QLatin1String("CLOSED");
-    if (published) {
-        co_await pushMeliFromEditor();
-        co_return;
-    }
     QPointer<ProductEditorScreen> self(this);
     m_state.channelBusy = true;
     refreshChannels();

@@ -8,7 +8,10 @@
 class CatalogState;
 class LiveProducts;
 class QBoxLayout;
+class QLayout;
+struct TaxonomyPickerTexts;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,6 +37,9 @@ public:
     void addGalleryImages();
     void addCategory(const QString &name);
     void addTag(const QString &name);
+    // The pickers of "Añadir Categoría" and "Añadir Etiqueta"; they return when closed.
+    void openCategoryPicker();
+    void openTagPicker();
     void setHasVariants(bool on);
     void openVariantPhotos(int row);
     void setSalePrice(const QString &text);
@@ -42,6 +48,8 @@ public:
     QCoro::Task<> syncWooFromEditor();
     QCoro::Task<> pushMeliFromEditor();
     QCoro::Task<> publishToMeliFromEditor();
+    // The main Mercado Libre button: "Actualizar" once published, else "Publicar".
+    QCoro::Task<> runMeliAction();
 
 Q_SIGNALS:
     // The product was saved by the main button: the page is done.
@@ -75,6 +83,7 @@ private:
     // Saves without the brand question for the channel actions; false when it stopped.
     bool saveForChannel();
     QCoro::Task<> loadMeliPublication();
+    bool isMeliPublished() const;
     QCoro::Task<> generateProductTextsWithAi(QPushButton *button);
 
     CatalogState &m_catalog;
@@ -84,9 +93,18 @@ private:
     QLineEdit *m_stockField = nullptr;
     QComboBox *m_vatChoice = nullptr;
     QLabel *m_vatBox = nullptr;
-    QBoxLayout *m_categoryChips = nullptr;
-    QBoxLayout *m_tagChips = nullptr;
-    QBoxLayout *m_imageRow = nullptr;
+    void openPicker(const TaxonomyPickerTexts &texts, const QStringList &options, QStringList &chosen, bool mainFirst,
+                    const QString &type, const QString &kindLabel);
+
+    QLayout *m_categoryChips = nullptr;
+    QLabel *m_categoryNote = nullptr;
+    QStringList m_categoryOptions;
+    QLayout *m_tagChips = nullptr;
+    QLabel *m_tagsEmpty = nullptr;
+    QStringList m_tagOptions;
+    QPushButton *m_mainImageTile = nullptr;
+    QPushButton *m_removeMainImage = nullptr;
+    QGridLayout *m_imageRow = nullptr;
     QWidget *m_variantEditor = nullptr;
     QTableView *m_variantTable = nullptr;
     QLabel *m_variantFooter = nullptr;
@@ -95,7 +113,8 @@ private:
     QLabel *m_wooStatus = nullptr;
     QLabel *m_meliStatus = nullptr;
     QList<QPushButton *> m_channelButtons;
-    QList<QPushButton *> m_meliButtons;
+    QList<QPushButton *> m_meliButtons; // the main one first
+    QPushButton *m_meliPublishOther = nullptr;
     // Rows that stack their fields in a narrow window.
     QList<QBoxLayout *> m_wideRows;
 };

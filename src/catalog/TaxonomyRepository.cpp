@@ -55,6 +55,8 @@ QList<Product> TaxonomyRepository::companyProducts() const
 void TaxonomyRepository::announce(const QList<qint64> &productIds)
 {
     requestSync(kSyncReason);
+    if (m_itemsWritten)
+        m_itemsWritten();
     if (m_productsWritten && !productIds.isEmpty())
         m_productsWritten(productIds);
 }

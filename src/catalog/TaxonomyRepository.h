@@ -26,6 +26,8 @@ public:
 
     // Told the ids of the products that a rename or a delete changed.
     void setProductsWrittenHook(ProductsWrittenHook hook) { m_productsWritten = std::move(hook); }
+    // Runs after every write of items (the item list holders follow it).
+    void setItemsWrittenHook(std::function<void()> hook) { m_itemsWritten = std::move(hook); }
 
     // The item of that type and key, created when missing; a deleted one comes back, and
     // non-empty values replace its values. Its name and description stay as stored. Needs
@@ -67,6 +69,7 @@ private:
     Database &m_db;
     const PermissionSet &m_permissions;
     ProductsWrittenHook m_productsWritten;
+    std::function<void()> m_itemsWritten;
     bool m_seeded = false;
 };
 

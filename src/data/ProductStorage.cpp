@@ -94,14 +94,14 @@ const RecordDescription<Product> &recordDescription<Product>()
         field("weight", &R::weight),
         field("wooCommerceId", &R::wooCommerceId),
     }, {
+        // No index on companyId or isDeleted: nearly every record holds the same value, so no
+        // query is narrowed by one, and each would cost every write.
         {QStringLiteral("barcode"), true},
-        {QStringLiteral("companyId")},
         {QStringLiteral("category")},
         {QStringLiteral("brand")},
         {QStringLiteral("syncId"), true},
         {QStringLiteral("wooCommerceId")},
         {QStringLiteral("isSynced")},
-        {QStringLiteral("isDeleted")},
     });
     return description;
 }

@@ -35,8 +35,29 @@ bool hasMovements(Database &db, const Product &product)
 
 } // namespace
 
+ProductsWithMovements::ProductsWithMovements(Database &db)
+{
+    const Query<StockMovement> movements = stockMovementCollection(db).query();
+    for (const QVariant &syncId : movements.distinctValues(QStringLiteral("productSyncId")))
+        m_syncIds.insert(syncId.toString());
+    for (const QVariant &id : movements.distinctValues(QStringLiteral("productId")))
+        m_ids.insert(id.toLongLong());
+}
+
+bool ProductsWithMovements::contains(const Product &product) const
+{
+    return m_ids.contains(product.id) || (product.syncId && m_syncIds.contains(*product.syncId));
+}
+
+void ProductsWithMovements::add(const Product &product)
+{
+    m_ids.insert(product.id);
+    if (product.syncId)
+        m_syncIds.insert(*product.syncId);
+}
+
 void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Product &product,
-                         const StockMovementOrigin &origin)
+                         const StockMovementOrigin &origin, ProductsWithMovements *known)
 {
     if (change == 0)
         return;
@@ -48,7 +69,8 @@ void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Pr
     productCollection(db).put(txn, product);
 
     const Collection<StockMovement> movements = stockMovementCollection(db);
-    if (product.syncId && !product.syncId->isEmpty() && !hasMovements(db, product)) {
+    if (product.syncId && !product.syncId->isEmpty()
+        && !(known ? known->contains(product) : hasMovements(db, product))) {
         const double base = product.stock - change;
         if (base != 0) {
             StockMovement baseMovement = movementOf(product, base, base, QStringLiteral("Stock base"), now);
@@ -62,4 +84,6 @@ void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Pr
     movement.originSaleSyncId = origin.originSaleSyncId;
     movement.variantSku = origin.variantSku;
     movements.put(txn, movement);
+    if (known)
+        known->add(product);
 }

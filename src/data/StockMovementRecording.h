@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <optional>
 
+class Database;
 class WriteTxn;
 struct Product;
 
@@ -12,6 +14,22 @@ struct StockMovementOrigin
 {
     std::optional<QString> originSaleSyncId; // the sale or credit note that caused it
     std::optional<QString> variantSku;       // the variant whose stock changed
+};
+
+// The products that stored movements name, by syncId or by id, read once for a write that
+// records the stock of many products (an import), in place of one look-up per product. It must
+// be read inside that write transaction; recordStockMovement adds the products it records, and
+// a caller that stores a movement of its own adds that product.
+class ProductsWithMovements
+{
+public:
+    explicit ProductsWithMovements(Database &db);
+    bool contains(const Product &product) const;
+    void add(const Product &product);
+
+private:
+    QSet<QString> m_syncIds;
+    QSet<qint64> m_ids;
 };
 
 // Records a stock change that the caller has already applied to product.stock (for a
@@ -23,6 +41,7 @@ struct StockMovementOrigin
 // its id), and a movement with a new syncId is stored. When the product has a syncId and no
 // stored movement names it yet, by that syncId or by its id, a "Stock base" movement holding
 // the stock before the change comes first (none when that stock is 0), so that the other
-// computers, which add up the movements they receive, arrive at the same stock.
+// computers, which add up the movements they receive, arrive at the same stock. Whether a
+// movement names the product is asked of known when given, else of the database.
 void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Product &product,
-                         const StockMovementOrigin &origin = {});
+                         const StockMovementOrigin &origin = {}, ProductsWithMovements *known = nullptr);

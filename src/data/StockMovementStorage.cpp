@@ -20,11 +20,11 @@ const RecordDescription<StockMovement> &recordDescription<StockMovement>()
         field("syncId", &R::syncId, FieldOption::EmptyTextIsAbsent),
         field("variantSku", &R::variantSku),
     }, {
+        // No index on isDeleted or sourceMachineId: no query is narrowed by them, and each would
+        // cost every movement recorded.
         {QStringLiteral("productId")},
         {QStringLiteral("syncId"), true},
         {QStringLiteral("isSynced")},
-        {QStringLiteral("isDeleted")},
-        {QStringLiteral("sourceMachineId")},
         {QStringLiteral("productSyncId")},
         {QStringLiteral("date")}, // report periods
     });

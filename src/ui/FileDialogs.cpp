@@ -33,6 +33,12 @@ std::optional<QString> DesktopFileDialogs::openFile(QWidget *parent, const QStri
     return chosen(QFileDialog::getOpenFileName(parent, title, folder, filter));
 }
 
+QStringList DesktopFileDialogs::openFiles(QWidget *parent, const QString &title, const QString &folder,
+                                          const QString &filter)
+{
+    return QFileDialog::getOpenFileNames(parent, title, folder, filter);
+}
+
 std::optional<QString> DesktopFileDialogs::saveFile(QWidget *parent, const QString &title,
                                                     const QString &suggestedPath, const QString &filter)
 {

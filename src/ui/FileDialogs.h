@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,6 +18,9 @@ public:
     // dialogs' form, e.g. "Archivos CSV (*.csv)"; an empty folder starts where the desktop likes.
     virtual std::optional<QString> openFile(QWidget *parent, const QString &title, const QString &folder,
                                             const QString &filter) = 0;
+    // The chosen existing files in the dialog's order; empty when the user cancelled.
+    virtual QStringList openFiles(QWidget *parent, const QString &title, const QString &folder,
+                                  const QString &filter) = 0;
     // The chosen path to write, starting from the suggested one, or nothing when cancelled.
     virtual std::optional<QString> saveFile(QWidget *parent, const QString &title, const QString &suggestedPath,
                                             const QString &filter) = 0;
@@ -31,6 +35,8 @@ class DesktopFileDialogs final : public FileDialogs
 public:
     std::optional<QString> openFile(QWidget *parent, const QString &title, const QString &folder,
                                     const QString &filter) override;
+    QStringList openFiles(QWidget *parent, const QString &title, const QString &folder,
+                          const QString &filter) override;
     std::optional<QString> saveFile(QWidget *parent, const QString &title, const QString &suggestedPath,
                                     const QString &filter) override;
 };

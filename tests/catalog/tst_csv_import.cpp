@@ -43,6 +43,7 @@ private Q_SLOTS:
     void generatedCodesMakeNewProducts();
     void largeImportReachesTheHolders();
     void saleBetweenAnalysisAndImportIsKept();
+    void editorMovementsNeedNoStockBase();
     void productDeletedAfterAnalysisIsLeftOut();
     void failingWriteChangesNothing();
     void unreadableFiles_data();
@@ -233,6 +234,28 @@ void TestCsvImport::saleBetweenAnalysisAndImportIsKept()
     for (const StockMovement &m : movements)
         sum += m.quantityChange;
     QCOMPARE(sum, 10.0);
+}
+
+// The editor's first movement names the product by its id only: the import's change follows
+// it without a "Stock base", and a second product in the same file still gets one.
+void TestCsvImport::editorMovementsNeedNoStockBase()
+{
+    CatalogFixture f;
+    storeSamples(f);
+    Product edited = initProduct();
+    edited.name = QStringLiteral("Galletas");
+    edited.barcode = QStringLiteral("G1");
+    edited.price = 3;
+    edited.stock = 4;
+    f.catalog().products().saveProduct(edited);
+    QCOMPARE(importProductsCsv(f.catalog().products(),
+                               analyze(f, "Nombre;Precio;Stock;SKU\nGalletas;3;6;G1\nYerba;100;8;779\n")),
+             2);
+    QStringList written;
+    for (const StockMovement &m : f.movements())
+        written << m.productName + ": " + m.description + " " + shortestDecimalText(m.quantityChange);
+    QCOMPARE(written, (QStringList{"Galletas: Carga Inicial de Inventario 4.0", "Galletas: Actualización vía CSV 2.0",
+                                   "Yerba: Stock base 5.0", "Yerba: Actualización vía CSV 3.0"}));
 }
 
 void TestCsvImport::productDeletedAfterAnalysisIsLeftOut()

@@ -12,6 +12,7 @@
 #include "catalog/VariantTable.h"
 #include "data/RoleQueries.h"
 #include "data/ProductStock.h"
+#include "shell/SettingsAssist.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/TopBar.h"
 
@@ -20,6 +21,7 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 
 #include <qcorotimer.h>
 
@@ -77,6 +80,22 @@ public:
     bool fails = false;
 };
 
+// Records the tours the screens schedule.
+class RecordingAssist final : public SettingsAssist
+{
+public:
+    RecordingAssist() { SettingsAssist::setInstance(this); }
+    ~RecordingAssist() override { SettingsAssist::setInstance(nullptr); }
+    QCoro::Task<std::optional<QString>> fetchChatConfigKey() override { co_return std::nullopt; }
+    QCoro::Task<bool> pushGeminiKeyToStore() override { co_return false; }
+    bool isGuideModeEnabled() override { return true; }
+    void scheduleScreenGuide(QWidget *, const QString &screenKey, const QStringList &highlightKeys) override
+    {
+        scheduled.append(screenKey + QLatin1Char(':') + highlightKeys.join(QLatin1Char(',')));
+    }
+    QStringList scheduled;
+};
+
 // Answers the next modal dialog by clicking the named button.
 void answerDialog(const QString &button)
 {
@@ -121,6 +140,7 @@ private Q_SLOTS:
     void similarBrandQuestion();
     void keepsTwentyCategories();
     void mainImageStaysInTheFolder();
+    void galleryTakesSeveralFilesAndRemovesOne();
     void variantPhotosTakeThreeExtras();
     void descriptionWarningFollowsTextsAndSwitches();
     void hiddenCostIsKept();
@@ -129,9 +149,19 @@ private Q_SLOTS:
 void ProductEditorScreenTest::newProductShowsTheTourAndNoDescription()
 {
     CatalogFixture fixture;
+    RecordingAssist assist;
     ProductEditorScreen screen(fixture.catalog(), std::nullopt);
     QCOMPARE(screen.findChild<TopBar *>()->title(), QStringLiteral("Agregar Nuevo Producto"));
-    QCOMPARE(screen.findChild<ScreenGuideButton *>()->highlightKeys().size(), 4);
+    const QStringList keys = screen.findChild<ScreenGuideButton *>()->highlightKeys();
+    QCOMPARE(assist.scheduled, QStringList{"producto:" + keys.join(u',')});
+    QCOMPARE(keys.size(), 4);
+    for (const QString &key : keys) {
+        QWidget *anchor = screen.findChild<QWidget *>(key);
+        QCOMPARE(anchor->property("guideKey").toString(), key);
+        QVERIFY(!anchor->property("guideText").toString().isEmpty());
+    }
+    ProductEditorScreen edited(fixture.catalog(), fixture.storeProduct(QStringLiteral("Queso"), QStringLiteral("80")));
+    QCOMPARE(assist.scheduled.size(), 1);
     QVERIFY(!screen.findChild<QWidget *>(QStringLiteral("productShare")));
     QVERIFY(screen.findChild<QTextBrowser *>(QStringLiteral("shortDescriptionPreview"))->toPlainText()
                 .contains(QStringLiteral("Sin descripción")));
@@ -188,33 +218,52 @@ void ProductEditorScreenTest::marketplaceLineFollowsRightsAndStatus_data()
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("present");
     QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("shown");
     const QStringList base{QStringLiteral("inventory.manage")};
-    QTest::newRow("view only") << base + QStringList{"marketplace.view"} << "CLOSED" << true << false;
-    QTest::newRow("manage") << base + QStringList{"marketplace.view", "marketplace.manage"} << "ACTIVE" << true << true;
-    QTest::newRow("no view") << base << "ACTIVE" << false << false;
+    const QStringList manage = base + QStringList{"marketplace.view", "marketplace.manage"};
+    QTest::newRow("view only") << base + QStringList{"marketplace.view"} << "CLOSED" << true << false << "No publicado";
+    QTest::newRow("manage") << manage << "ACTIVE" << true << true << "Publicado";
+    QTest::newRow("paused") << manage << "PAUSED" << true << true << "Pausado";
+    QTest::newRow("under review") << manage << "UNDER_REVIEW" << true << true << "En revisión";
+    QTest::newRow("no view") << base << "ACTIVE" << false << false << "";
 }
 
+// Published: "Actualizar" pushes price and stock, "Publicar otro…" opens the publishing dialog;
+// not published: "Publicar" opens it and there is no second button.
 void ProductEditorScreenTest::marketplaceLineFollowsRightsAndStatus()
 {
     QFETCH(QStringList, keys);
     QFETCH(QString, status);
     QFETCH(bool, present);
     QFETCH(bool, enabled);
+    QFETCH(QString, shown);
     CatalogFixture fixture;
     loginWithKeys(fixture, keys);
     FakeMarketplace market;
     market.items = {QVariantMap{{"ml_item_id", "MLA1"}, {"product_sync_id", "80-sync"}, {"ml_status", status}}};
     const Product stored = fixture.storeProduct(QStringLiteral("Queso"), QStringLiteral("80"), 2);
     ProductEditorScreen screen(fixture.catalog(), stored);
+    screen.show();
     auto *line = screen.findChild<QLabel *>(QStringLiteral("meliStatus"));
     QCOMPARE(line != nullptr, present);
     if (!present)
         return;
     QTRY_COMPARE(market.fetches, 1);
-    QCOMPARE(line->text(), status == QLatin1String("CLOSED") ? QStringLiteral("No publicado") : QStringLiteral("Publicado"));
+    QCOMPARE(line->text(), shown);
+    const bool published = status != QLatin1String("CLOSED");
     auto *action = screen.findChild<QPushButton *>(QStringLiteral("meliAction"));
+    auto *other = screen.findChild<QPushButton *>(QStringLiteral("meliPublishOther"));
     QCOMPARE(action->isEnabled(), enabled);
-    QCOMPARE(action->text(), status == QLatin1String("CLOSED") ? QStringLiteral("Publicar") : QStringLiteral("Actualizar"));
+    QCOMPARE(action->text(), published ? QStringLiteral("Actualizar") : QStringLiteral("Publicar"));
+    QCOMPARE(other->isVisible(), published);
+    if (!enabled)
+        return;
+    QTest::mouseClick(action, Qt::LeftButton);
+    QTRY_VERIFY(!screen.state().channelBusy);
+    QCOMPARE(market.updates.size(), 1);
+    QCOMPARE(market.publishes, 0);
+    QTest::mouseClick(other, Qt::LeftButton);
+    QTRY_COMPARE(market.publishes, 1);
 }
 
 void ProductEditorScreenTest::secondChannelActionWhileOneRunsDoesNothing()
@@ -351,6 +400,34 @@ void ProductEditorScreenTest::mainImageStaysInTheFolder()
     QCOMPARE(QFileInfo(*screen.state().mainImagePath).canonicalPath(),
              QFileInfo(productImagesFolder()).canonicalFilePath());
     QVERIFY(dialogs.requests().first().filter.contains(QStringLiteral("*.webp")));
+}
+
+// Five files picked at once, one of them gone: four copies in the dialog's order; removing the
+// second keeps the others in order.
+void ProductEditorScreenTest::galleryTakesSeveralFilesAndRemovesOne()
+{
+    CatalogFixture fixture;
+    RecordingFileDialogs dialogs;
+    ProductEditorScreen screen(fixture.catalog(), std::nullopt);
+    screen.show();
+    QVERIFY(screen.findChild<QLabel *>(QStringLiteral("galleryEmpty")));
+    QStringList files;
+    for (int i = 0; i < 5; ++i)
+        files << makePhoto(fixture, QStringLiteral("g%1.png").arg(i));
+    QFile::remove(files[2]);
+    dialogs.answerFiles(files);
+    QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("productGalleryAdd")), Qt::LeftButton);
+    QVERIFY(dialogs.requests().first().several);
+    QStringList names;
+    for (const QString &path : screen.state().galleryImagePaths)
+        names << QFileInfo(path).fileName().section(u'_', -1);
+    QCOMPARE(names, (QStringList{"g0.png", "g1.png", "g3.png", "g4.png"}));
+    const QStringList picked = screen.state().galleryImagePaths;
+    const auto removes = screen.findChildren<QToolButton *>(QStringLiteral("galleryImageRemove"));
+    QCOMPARE(removes.size(), 4);
+    QTest::mouseClick(removes[1], Qt::LeftButton);
+    QTRY_COMPARE(screen.state().galleryImagePaths, (QStringList{picked[0], picked[2], picked[3]}));
+    QTRY_COMPARE(screen.findChildren<QLabel *>(QStringLiteral("galleryImage")).size(), 3);
 }
 
 void ProductEditorScreenTest::variantPhotosTakeThreeExtras()

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -314,6 +315,37 @@ private Q_SLOTS:
         } catch (const UniqueViolation &e) {
             QCOMPARE(e.index(), QStringLiteral("Client.documentNumber"));
         }
+    }
+
+    // An older file holds product indexes that no query uses any more: the profile opens, those
+    // are dropped, the listed ones are kept, and an index that is not ours is left alone.
+    void indexesNoLongerListedAreDropped()
+    {
+        TempHome home;
+        writeOlderFile(home, {
+            QStringLiteral("CREATE TABLE Product (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                           "barcode TEXT, companyId TEXT, isDeleted INTEGER, name TEXT)"),
+            QStringLiteral("CREATE INDEX idx_Product_companyId ON Product (companyId)"),
+            QStringLiteral("CREATE INDEX idx_Product_isDeleted ON Product (isDeleted)"),
+            QStringLiteral("CREATE INDEX own_Product_name ON Product (name)"),
+            QStringLiteral("INSERT INTO Product (barcode, companyId, isDeleted, name) "
+                           "VALUES ('001', 'EMPRESA_A', 0, 'Yerba')"),
+        });
+        AppDatabase holder;
+        holder.openProfileDatabase(QStringLiteral("tienda_2"));
+        Database &db = holder.database();
+        QSet<QString> indexes;
+        {
+            StatementHandle names = db.statement(QStringLiteral(
+                "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Product'"));
+            while (names->step())
+                indexes.insert(names->textValue(0));
+        }
+        QVERIFY(!indexes.contains(QStringLiteral("idx_Product_companyId")));
+        QVERIFY(!indexes.contains(QStringLiteral("idx_Product_isDeleted")));
+        QVERIFY(indexes.contains(QStringLiteral("idx_Product_barcode")));
+        QVERIFY(indexes.contains(QStringLiteral("own_Product_name")));
+        QCOMPARE(productCollection(db).query().first()->name, QStringLiteral("Yerba"));
     }
 
     void migrationRunsOnlyOnce()

@@ -17,6 +17,7 @@ public:
     struct Request
     {
         bool save = false;
+        bool several = false;
         QString title;
         // The folder to open from, or the suggested path to save to.
         QString start;
@@ -30,17 +31,24 @@ public:
     void answer(std::optional<QString> path) { m_answers.append({std::move(path), false}); }
     // The next dialog cannot open: it throws a MessageError.
     void failNext() { m_answers.append({std::nullopt, true}); }
+    // The answer of the next dialog for several files: the paths, or none for a cancel.
+    void answerFiles(QStringList paths) { m_fileAnswers.append(std::move(paths)); }
     const QList<Request> &requests() const { return m_requests; }
 
     std::optional<QString> openFile(QWidget *, const QString &title, const QString &folder,
                                     const QString &filter) override
     {
-        return record({false, title, folder, filter});
+        return record({false, false, title, folder, filter});
+    }
+    QStringList openFiles(QWidget *, const QString &title, const QString &folder, const QString &filter) override
+    {
+        m_requests.append({false, true, title, folder, filter});
+        return m_fileAnswers.isEmpty() ? QStringList() : m_fileAnswers.takeFirst();
     }
     std::optional<QString> saveFile(QWidget *, const QString &title, const QString &suggestedPath,
                                     const QString &filter) override
     {
-        return record({true, title, suggestedPath, filter});
+        return record({true, false, title, suggestedPath, filter});
     }
 
 private:
@@ -60,5 +68,6 @@ private:
     }
 
     QList<Answer> m_answers;
+    QList<QStringList> m_fileAnswers;
     QList<Request> m_requests;
 };

@@ -10,8 +10,6 @@
 
 qint64 lastInsertRowId(Database &db);
 int lastChangeCount(Database &db);
-// A column's value as stored: null, integer, real or text.
-QVariant storedColumnValue(const Statement &statement, int column);
 
 // The records of one type in an open database: store, read and delete by id, count, query.
 // Every write takes the running WriteTxn.

@@ -304,6 +304,10 @@ void Database::ensureTable(const TableSchema &schema)
                      .arg(table, TableSchema::quoted(column.name), sqlType(column.kind)));
         }
     }
+    QSet<QString> wanted;
+    for (const IndexSchema &index : schema.indexes())
+        wanted.insert(QStringLiteral("idx_%1_%2").arg(schema.table(), index.property));
+    dropRetiredIndexes(schema.table(), wanted);
     for (const IndexSchema &index : schema.indexes()) {
         const QString name = TableSchema::quoted(
             QStringLiteral("idx_%1_%2").arg(schema.table(), index.property));
@@ -318,6 +322,24 @@ void Database::ensureTable(const TableSchema &schema)
         }
     }
     m_tables.insert(schema.table());
+}
+
+void Database::dropRetiredIndexes(const QString &table, const QSet<QString> &wanted)
+{
+    QStringList retired;
+    {
+        StatementHandle indexes = statement(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"));
+        indexes->bindText(1, table);
+        const QString ours = QStringLiteral("idx_%1_").arg(table);
+        while (indexes->step()) {
+            const QString name = indexes->textValue(0);
+            if (name.startsWith(ours) && !wanted.contains(name))
+                retired << name;
+        }
+    }
+    for (const QString &name : std::as_const(retired))
+        exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(TableSchema::quoted(name)));
 }
 
 QString Database::duplicatesWarning(const QString &table, const QString &property)

@@ -80,8 +80,10 @@ public:
     // The file is one this process had open or has checked, so the basic check is the default.
     void reopen(OpenCheck check = OpenCheck::Basic);
 
-    // Creates the table when missing, adds missing columns, creates missing indexes. A unique
-    // index that stored duplicates prevent is left for a later open, with a warning.
+    // Creates the table when missing, adds missing columns, creates missing indexes and drops
+    // the indexes of ours that the schema no longer lists (files of older versions keep
+    // opening, without the upkeep of an index no query uses). A unique index that stored
+    // duplicates prevent is left for a later open, with a warning.
     void ensureTable(const TableSchema &schema);
     // The warnings of the open so far, in Spanish for the user: a unique index left for later
     // names its collection, property and one duplicated value.
@@ -121,6 +123,7 @@ private:
     void rollbackWrite() noexcept;
     void runAfterCommit();
     void finalizeAndClose() noexcept;
+    void dropRetiredIndexes(const QString &table, const QSet<QString> &wanted);
     QString duplicatesWarning(const QString &table, const QString &property);
 
     struct CachedStatement

@@ -10,6 +10,9 @@
 #include <optional>
 #include <vector>
 
+// A column's value as stored: null, integer, real or text.
+QVariant storedColumnValue(const Statement &statement, int column);
+
 // A query over one collection: conditions, and/or, groups and orders, then all records,
 // the first one, or their number. Named steps (filter…, sort…) take a query and return it.
 template<typename R>
@@ -94,6 +97,27 @@ public:
         QueryExpression::bind(*statement, values);
         statement->step();
         return statement->intValue(0);
+    }
+
+    // The distinct stored values of a property over the matching records, nulls left out, in
+    // no set order; over an indexed property SQLite reads only the index.
+    QList<QVariant> distinctValues(const QString &property) const
+    {
+        const TableSchema &schema = m_description->schema();
+        if (schema.columnIndex(property) < 0)
+            throw DatabaseError(QStringLiteral("Propiedad desconocida: ") + property);
+        std::vector<QueryValue> values;
+        StatementHandle statement = m_db->statement(
+            QStringLiteral("SELECT DISTINCT ") + TableSchema::quoted(property) + QStringLiteral(" FROM ")
+            + TableSchema::quoted(schema.table()) + m_expression.sql(false, values));
+        QueryExpression::bind(*statement, values);
+        QList<QVariant> found;
+        while (statement->step()) {
+            const QVariant value = storedColumnValue(*statement, 0);
+            if (!value.isNull())
+                found.append(value);
+        }
+        return found;
     }
 
     // The distinct text elements of a list property (stored as a JSON array) over the
