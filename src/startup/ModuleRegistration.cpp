@@ -13,6 +13,7 @@
 #include "treasury/CashModule.h"
 #include "treasury/FinanceHubPage.h"
 #include "treasury/FinanceHubTabs.h"
+#include "webstore/WebStoreModule.h"
 
 void registerModules()
 {
@@ -28,6 +29,7 @@ void registerModules()
     registerFiscalErrorHook();
     registerFinanceHubPage();
     registerFinanceHubTab(FinanceHubTab::SalesHistory, createSalesHistoryScreen);
+    registerWebStoreModule();
     // The modules not built yet show a titled page.
     registerTitledPages();
 }

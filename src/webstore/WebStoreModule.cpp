@@ -1,0 +1,8 @@
+#include "WebStoreModule.h"
+
+#include "MyStoreScreen.h"
+
+void registerWebStoreModule()
+{
+    registerMyStorePage();
+}

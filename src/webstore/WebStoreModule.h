@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers "Mi Tienda" in the main shell.
+void registerWebStoreModule();
