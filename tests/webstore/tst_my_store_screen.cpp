@@ -7,6 +7,8 @@
 #include "cloud/BuilderSession.h"
 #include "catalog/WebStoreChannel.h"
 #include "data/ProductQueries.h"
+#include "shell/SettingsAssist.h"
+#include "ui/ScreenGuideButton.h"
 #include "webstore/StoreDialogs.h"
 #include "webstore/WebOrderImport.h"
 
@@ -44,6 +46,30 @@ public:
         co_return ChannelResult{true, QStringLiteral("Catálogo al día.")};
     }
     int runs = 0;
+};
+
+// Records the guided tours the screens schedule.
+class RecordingAssist final : public SettingsAssist
+{
+public:
+    RecordingAssist() { setInstance(this); }
+    ~RecordingAssist() override { setInstance(nullptr); }
+    QCoro::Task<std::optional<QString>> fetchChatConfigKey() override { co_return std::nullopt; }
+    QCoro::Task<bool> pushGeminiKeyToStore() override { co_return false; }
+    bool isGuideModeEnabled() override { return true; }
+    void scheduleScreenGuide(QWidget *screen, const QString &screenKey,
+                             const QStringList &highlightKeys) override
+    {
+        scheduled.append({screen, screenKey, highlightKeys});
+    }
+
+    struct Guide
+    {
+        QWidget *screen;
+        QString key;
+        QStringList highlights;
+    };
+    QList<Guide> scheduled;
 };
 
 } // namespace
@@ -416,6 +442,26 @@ private Q_SLOTS:
         // Seeing and copying the site stays open to whoever sees the panel.
         d().click("storeCopyLink");
         QCOMPARE(f().clipboard().copied().size(), 1);
+    }
+
+    void theGuideCoversTheFourHighlights()
+    {
+        RecordingAssist assist;
+        QVERIFY(f().open());
+        QCOMPARE(assist.scheduled.size(), 1);
+        QCOMPARE(assist.scheduled.first().key, QStringLiteral("mitienda"));
+        QCOMPARE(assist.scheduled.first().screen, f().screen());
+        const QStringList keys = assist.scheduled.first().highlights;
+        QCOMPARE(keys.size(), 4);
+        QCOMPARE(d().find<ScreenGuideButton>("screenGuideButton")->highlightKeys(), keys);
+        // Without a site the creation button, the site card, the catalogue button and the editor
+        // button carry the keys in that order.
+        QStringList found;
+        for (const QString &name :
+             {"storeCreate", "storeSiteCard", "storeCatalogSync", "storeOpenEditor"})
+            found.append(d().find<QWidget>(name)->property("guideKey").toString());
+        QCOMPARE(found, keys);
+        QVERIFY(!d().find<QWidget>("storeSiteCard")->property("guideText").toString().isEmpty());
     }
 
     void productCountIncludesDeletedProducts()
