@@ -4,7 +4,10 @@
 #include "MyStoreFixture.h"
 
 #include "sync/MachineIdentifier.h"
+#include "reports/DashboardStoreActions.h"
+#include "shell/ShellPages.h"
 #include "webstore/DashboardStoreLinks.h"
+#include "webstore/WebStoreModule.h"
 
 #include <QCoroTask>
 
@@ -81,6 +84,26 @@ private Q_SLOTS:
         QCoro::waitFor(openEditorFromDashboard(m_screen.get()));
         QCOMPARE(snack(), QStringLiteral("No se pudo abrir el navegador (file:///home)."));
         QCOMPARE(m_f->opener().opened().size(), 1);
+    }
+
+    void theModuleInstallsItsPageAndTiles()
+    {
+        registerWebStoreModule();
+        const ShellPage *page = ShellPageRegistry::instance().find(MyStoreModule);
+        QVERIFY(page);
+        QCOMPARE(page->viewKey, QStringLiteral("webstore.view"));
+        QCOMPARE(page->title, QStringLiteral("Mi Tienda"));
+        DashboardStoreActions *tiles = DashboardStoreActions::installed();
+        QVERIFY(tiles);
+        m_f->linkSite(1);
+        tiles->openPublishedStore(m_screen.get());
+        QTRY_COMPARE(m_f->opener().opened(), QList<QUrl>{QUrl("https://almacen-ana.tienda.test")});
+        m_f->logInWithKeys(QStringLiteral("Consulta"), {QStringLiteral("webstore.view")});
+        tiles->openEditorFromDashboard(m_screen.get());
+        QTRY_COMPARE(snack(),
+                     QStringLiteral("Tu usuario no tiene permiso para gestionar la tienda web."));
+        DashboardStoreActions::setInstance(nullptr);
+        ShellPageRegistry::instance().clear();
     }
 
     void editorWithoutTheManageKey()
