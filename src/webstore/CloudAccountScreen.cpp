@@ -42,7 +42,7 @@ CloudAccountScreen::CloudAccountScreen(bool framed, QWidget *parent) : QWidget(p
     layout->setSpacing(10);
 
     auto *title = textLabel(QStringLiteral("Tu cuenta en la nube"), box);
-    title->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
+    title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold;"));
     layout->addWidget(title);
     auto *intro = textLabel(
         QStringLiteral(
@@ -51,7 +51,7 @@ CloudAccountScreen::CloudAccountScreen(bool framed, QWidget *parent) : QWidget(p
             .arg(InstallationSettings::instance().storeBuilderWebHost),
         box);
     intro->setProperty("textRole", QStringLiteral("muted"));
-    intro->setStyleSheet(QStringLiteral("font-size: 13pt;"));
+    intro->setStyleSheet(QStringLiteral("font-size: 13px;"));
     layout->addWidget(intro);
 
     m_form = new QWidget(box);
@@ -116,6 +116,7 @@ CloudAccountScreen::CloudAccountScreen(bool framed, QWidget *parent) : QWidget(p
     m_message = textLabel(QString(), box);
     m_message->setObjectName(QStringLiteral("cloudMessage"));
     layout->addWidget(m_message);
+    layout->addStretch();
 
     restoreCloudSession();
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,6 +47,7 @@ QPushButton *addButtons(QDialog *dialog, QVBoxLayout *layout, const QString &acc
     QPushButton *accept = buttons->addButton(acceptText, QDialogButtonBox::AcceptRole);
     accept->setObjectName(name);
     accept->setProperty("variant", QStringLiteral("filled"));
+    accept->style()->polish(accept);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);
