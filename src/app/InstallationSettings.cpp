@@ -47,6 +47,10 @@ InstallationSettings InstallationSettings::fromFile(const QString &path)
     settings.cloudAccountKey = text("cloudAccountKey");
     settings.invoiceOwnPostalCode = text("invoiceOwnPostalCode").trimmed();
     settings.invoiceSupplierNoiseWord = text("invoiceSupplierNoiseWord").trimmed();
+    settings.storeBuilderBootstrapKey = text("storeBuilderBootstrapKey");
+    settings.storeBuilderWebHost = text("storeBuilderWebHost");
+    settings.storeBuilderBaseDomain = text("storeBuilderBaseDomain");
+    settings.vendorWebUrl = text("vendorWebUrl");
     const auto address = [&](const char *key, QString &value) {
         const QString given = text(key).trimmed();
         if (!given.isEmpty())

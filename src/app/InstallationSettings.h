@@ -28,6 +28,16 @@ struct InstallationSettings
     QString cloudApiBaseUrl;
     QString storeBuilderApiUrl;
     QString cloudAccountKey;
+    // The key the store builder asks for when this computer registers (64 hexadecimal digits).
+    QString storeBuilderBootstrapKey;
+    // The store builder's web application host: the address its account text shows, and the
+    // main host that store media addresses on its subdomains are moved to.
+    QString storeBuilderWebHost;
+    // The domain that store subdomains live under while the builder names none.
+    QString storeBuilderBaseDomain;
+    // The vendor's web address (scheme and host): the account server's when no cloud server
+    // URL is set.
+    QString vendorWebUrl;
     // ARCA's login (WSAA) and invoicing (WSFE) services of both environments, and the tax
     // agency's QR verification address that the QR data is appended to.
     QString arcaWsaaTestingUrl = QStringLiteral("https://wsaahomo.afip.gov.ar/ws/services/LoginCms");

@@ -5,6 +5,11 @@ Collection<Product> productCollection(Database &db)
     return Collection<Product>(db);
 }
 
+qint64 countAllProducts(Database &db)
+{
+    return productCollection(db).count();
+}
+
 Query<Product> filterProductsNotSynced(Query<Product> query)
 {
     return filterNotSynced(std::move(query));

@@ -5,6 +5,8 @@
 #include "data/storage/SyncQueries.h"
 
 Collection<Product> productCollection(Database &db);
+// Every stored product, soft-deleted ones included.
+qint64 countAllProducts(Database &db);
 
 Query<Product> filterProductsNotSynced(Query<Product> query);
 Query<Product> filterProductsNotDeleted(Query<Product> query);

@@ -17,6 +17,7 @@
 #include "treasury/CashModule.h"
 #include "treasury/FinanceHubPage.h"
 #include "treasury/FinanceHubTabs.h"
+#include "webstore/WebStoreModule.h"
 
 void registerModules()
 {
@@ -36,6 +37,7 @@ void registerModules()
     registerClientsModule();
     registerSuppliersModule();
     registerReportPages();
+    registerWebStoreModule();
     // The modules not built yet show a titled page.
     registerTitledPages();
 }

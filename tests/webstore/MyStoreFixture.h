@@ -1,0 +1,99 @@
+#pragma once
+
+#include "support/RecordingClipboard.h"
+#include "support/RecordingLinkOpener.h"
+#include "support/StoreBuilderFixture.h"
+#include "support/WidgetDriver.h"
+
+#include "webstore/MyStorePanel.h"
+#include "webstore/MyStoreScreen.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+// The "Mi Tienda" panel over a profile whose installation points at the fake builder, inside
+// a window of its own, with recording link opener and clipboard.
+class MyStoreFixture : public StoreBuilderFixture
+{
+public:
+    MyStoreFixture()
+    {
+        m_window.resize(1000, 1400);
+        new QVBoxLayout(&m_window);
+    }
+
+    QWidget &window() { return m_window; }
+    RecordingLinkOpener &opener() { return m_opener; }
+    RecordingClipboard &clipboard() { return m_clipboard; }
+    WidgetDriver &driver() { return m_driver; }
+    MyStoreScreen *screen() { return m_screen; }
+    MyStorePanel &panel() { return m_screen->panel(); }
+    const MyStoreState &panelState() { return m_screen->panel().state(); }
+
+    // Opens the panel and waits for its first load.
+    bool open()
+    {
+        m_screen = new MyStoreScreen(state(), &m_window);
+        m_window.layout()->addWidget(m_screen);
+        m_driver.setRoot(&m_window);
+        m_window.show();
+        return waitIdle();
+    }
+    // Waits until nothing runs and a status is shown.
+    bool waitIdle()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                return !panelState().loading && !panelState().busy && panelState().siteStatus;
+            },
+            5000);
+    }
+
+    void storeAutoSync(bool on)
+    {
+        BusinessProfile profile = state().settings().loadOrCreateSettings();
+        profile.builderSyncCatalog = on;
+        state().settings().saveSettings(profile);
+    }
+    bool storedAutoSync() { return state().settings().loadOrCreateSettings().builderSyncCatalog; }
+
+    void linkSite(int version, QJsonArray domains = {})
+    {
+        builder().setSite(QJsonObject{{"name", "Almacén Ana"},
+                                      {"slug", "almacen-ana"},
+                                      {"publishedVersion", version},
+                                      {"public_url", "https://almacen-ana.tienda.test"},
+                                      {"base_domain", "tienda.test"},
+                                      {"site_ip", "203.0.113.7"},
+                                      {"domains", domains}});
+    }
+
+    // Acts on the dialog of that type as soon as it is shown (it runs modally).
+    template<typename Dialog>
+    void onNextDialog(std::function<void(Dialog *)> act)
+    {
+        auto *timer = new QTimer(&m_window);
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                act(dialog);
+            }
+        });
+        timer->start();
+    }
+
+private:
+    RecordingLinkOpener m_opener;
+    RecordingClipboard m_clipboard;
+    QWidget m_window;
+    MyStoreScreen *m_screen = nullptr;
+    WidgetDriver m_driver;
+};
