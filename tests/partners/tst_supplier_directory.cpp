@@ -11,6 +11,7 @@
 #include "partners/SupplierInventorySync.h"
 #include "partners/SuppliersDirectoryScreen.h"
 #include "partners/SuppliersModel.h"
+#include "printing/ShareSink.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,6 +22,19 @@
 #include <QToolButton>
 
 namespace {
+
+// A share sink whose save fails.
+class FailingShareSink final : public ShareSink
+{
+public:
+    FailingShareSink() { ShareSink::setInstance(this); }
+    ~FailingShareSink() override { ShareSink::setInstance(nullptr); }
+    QCoro::Task<> share(PdfFile) override
+    {
+        throw std::runtime_error("disco lleno");
+        co_return;
+    }
+};
 
 QStringList actionKeys(const SuppliersModel &model, int row)
 {
@@ -306,6 +320,35 @@ private Q_SLOTS:
         QVERIFY(f.supplier(b.id)->isDeleted);
         QVERIFY(!screen.isSelecting());
         QCOMPARE(WidgetDriver(&screen).snackText(), QStringLiteral("1 proveedores eliminados."));
+    }
+
+    void failedActionsAreShown()
+    {
+        SupplierFixture f;
+        FailingShareSink sink;
+        const Supplier s = f.storeSupplier(QStringLiteral("Molinos"));
+        SuppliersDirectoryScreen screen(f.suppliers());
+        screen.show();
+        screen.runAction(s, QStringLiteral("pdf"));
+        QTRY_COMPARE(WidgetDriver(&screen).snackText(),
+                     QStringLiteral("No se pudo generar el estado de cuenta: disco lleno"));
+    }
+
+    void inventorySyncFromTheDirectory()
+    {
+        SupplierFixture f;
+        f.storeProduct(QStringLiteral("Yerba"), QStringLiteral("1"), 0,
+                       [](Product &p) { p.supplierName = QStringLiteral("Acme"); });
+        SuppliersDirectoryScreen screen(f.suppliers());
+        screen.show();
+        screen.syncSuppliersFromInventory();
+        WidgetDriver driver(&screen);
+        QCOMPARE(driver.snackText(),
+                 QStringLiteral("¡Se sincronizaron 1 proveedor(es) desde el inventario!"));
+        QCOMPARE(screen.model()->shown().size(), 1);
+        screen.syncSuppliersFromInventory();
+        QCOMPARE(driver.snackText(),
+                 QStringLiteral("Todos los proveedores del inventario ya estaban registrados."));
     }
 
 private:
