@@ -128,7 +128,7 @@ bool SupplierFormScreen::saveSupplierForm()
 {
     bool valid = true;
     for (auto it = m_required.cbegin(); it != m_required.cend(); ++it) {
-        const bool empty = it.key()->text().isEmpty();
+        const bool empty = it.key()->text().trimmed().isEmpty();
         it.value()->setVisible(empty);
         valid = valid && !empty;
     }

@@ -17,7 +17,7 @@ class QPlainTextEdit;
 
 // "Nuevo Proveedor" / "Editar Proveedor": edits a copy of the supplier and saves it through
 // the repository, which keeps the stored balance and deletion mark. The address field
-// suggests addresses while the user types. Blank required fields
+// suggests addresses while the user types. Required fields empty or of only spaces
 // show "Campo obligatorio"; a document number already used shows its own message.
 class SupplierFormScreen final : public QDialog
 {

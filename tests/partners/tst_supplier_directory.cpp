@@ -209,6 +209,10 @@ private Q_SLOTS:
         QVERIFY(driver.find<QLabel>(QStringLiteral("supplierNameError"))->isVisible());
         QCOMPARE(driver.find<QLabel>(QStringLiteral("supplierNameError"))->text(),
                  QStringLiteral("Campo obligatorio"));
+        // Only spaces would store an empty document: blank too.
+        QVERIFY(driver.find<QLabel>(QStringLiteral("supplierDocumentError"))->isVisible());
+        driver.type(QStringLiteral("supplierDocument"), QStringLiteral("30-1"));
+        QVERIFY(!form.saveSupplierForm());
         QVERIFY(!driver.find<QLabel>(QStringLiteral("supplierDocumentError"))->isVisible());
         QCOMPARE(supplierCollection(f.db()).count(), 0);
     }
