@@ -119,6 +119,8 @@ ClientsDirectoryScreen::ClientsDirectoryScreen(PartnersState &state, QWidget *pa
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setProperty("guideKey", kCardGuide);
     m_list->viewport()->installEventFilter(this);
     m_pressTimer.setSingleShot(true);
