@@ -1,9 +1,9 @@
 #include "AddressField.h"
 
 #include "AddressSuggestions.h"
+#include "PartnerTextField.h"
 
 #include "ui/Icons.h"
-#include "ui/StyledTextField.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -15,15 +15,12 @@
 AddressField::AddressField(const AddressSearchService &search, const QString &initial,
                            QWidget *parent)
     : QWidget(parent),
-      m_field(new StyledTextField(
-          {.label = QStringLiteral("Dirección (Autocompletado GPS)"), .icon = IconKind::Pin},
-          this)),
+      m_field(new PartnerTextField(QStringLiteral("Dirección (Autocompletado GPS)"),
+                                   QStringLiteral("addressField"), initial, false, this)),
       m_suggestions(new AddressSuggestions(search, this)),
       m_model(new QStringListModel(this)),
       m_list(new QListView(this))
 {
-    m_field->setObjectName(QStringLiteral("addressField"));
-    m_field->setText(initial);
     auto *map = new QToolButton(this);
     map->setObjectName(QStringLiteral("verifyAddressInMaps"));
     map->setIcon(themedIcon(IconKind::Map, IconTone::Primary));
@@ -34,8 +31,10 @@ AddressField::AddressField(const AddressSearchService &search, const QString &in
     m_list->setObjectName(QStringLiteral("addressSuggestions"));
     m_list->setModel(m_model);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // five at most: all shown
     m_list->setFrameShape(QFrame::StyledPanel);
-    m_list->setProperty("card", true);
+    m_list->setStyleSheet(QStringLiteral("QListView { border-radius: 10px; padding: 4px; }"
+                                         " QListView::item { padding: 7px 10px; }"));
     m_list->hide();
 
     auto *row = new QHBoxLayout;

@@ -6,7 +6,7 @@ class AddressSearchService;
 class AddressSuggestions;
 class QListView;
 class QStringListModel;
-class StyledTextField;
+class PartnerTextField;
 
 // The address row of the client and supplier forms: "Dirección (Autocompletado GPS)" with
 // the suggestions of the address search listed under it while the user types, and the map
@@ -27,7 +27,7 @@ public:
 private:
     void showSuggestions();
 
-    StyledTextField *m_field;
+    PartnerTextField *m_field;
     AddressSuggestions *m_suggestions;
     QStringListModel *m_model;
     QListView *m_list;

@@ -42,7 +42,8 @@ bool ClientCardDelegate::showsDelete(const QModelIndex &index) const
 
 QSize ClientCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return QSize(option.rect.width(), kCardHeight + 2 * kMargin);
+    // No width of its own: the view gives every card its full width.
+    return QSize(1, kCardHeight + 2 * kMargin);
 }
 
 void ClientCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -1,13 +1,13 @@
 #include "ClientFormScreen.h"
 
 #include "AddressField.h"
+#include "PartnerTextField.h"
 #include "PartnersState.h"
 
 #include "data/storage/DatabaseError.h"
 #include "pos/AllClients.h"
 #include "ui/Icons.h"
 #include "ui/SnackBar.h"
-#include "ui/StyledTextField.h"
 #include "ui/TopBar.h"
 
 #include <QComboBox>
@@ -20,18 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kRequired = QStringLiteral("Campo obligatorio");
-
-StyledTextField *textField(const QString &label, IconKind icon, const QString &objectName,
-                           const QString &text, QWidget *parent, bool required = false)
-{
-    auto *field = new StyledTextField(
-        {.label = label, .icon = icon, .required = required, .requiredMessage = kRequired}, parent);
-    field->setObjectName(objectName);
-    field->setText(text);
-    return field;
-}
 
 // A drop-down of the fixed choices that shows a stored value outside them as one more entry,
 // so that it is written back unless another is chosen.
@@ -58,11 +46,6 @@ QWidget *labelled(const QString &label, QWidget *field, QWidget *parent)
     layout->addWidget(title);
     layout->addWidget(field);
     return box;
-}
-
-std::optional<QString> trimmedText(const StyledTextField *field)
-{
-    return field->text().trimmed();
 }
 
 } // namespace
@@ -102,10 +85,11 @@ ClientFormScreen::ClientFormScreen(PartnersState &state, std::optional<Client> c
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(24, 20, 24, 24);
     column->setSpacing(16);
-    m_name = textField(QStringLiteral("Nombre o Razón Social"), IconKind::Person,
-                       QStringLiteral("clientName"), shown.name, body, true);
-    m_document = textField(QStringLiteral("DNI o CUIT"), IconKind::Badge,
-                           QStringLiteral("clientDocument"), shown.documentNumber, body, true);
+    m_name = new PartnerTextField(QStringLiteral("Nombre o Razón Social"),
+                                  QStringLiteral("clientName"), shown.name, true, body);
+    m_document = new PartnerTextField(QStringLiteral("DNI o CUIT"),
+                                      QStringLiteral("clientDocument"), shown.documentNumber, true,
+                                      body);
     column->addWidget(m_name);
     column->addWidget(m_document);
 
@@ -121,16 +105,18 @@ ClientFormScreen::ClientFormScreen(PartnersState &state, std::optional<Client> c
                        1);
     column->addLayout(choices);
 
-    m_phone = textField(QStringLiteral("Teléfono"), IconKind::ChatBubble,
-                        QStringLiteral("clientPhone"), shown.phone.value_or(QString()), body);
-    m_email = textField(QStringLiteral("Correo Electrónico"), IconKind::Description,
-                        QStringLiteral("clientEmail"), shown.email.value_or(QString()), body);
+    m_phone = new PartnerTextField(QStringLiteral("Teléfono"), QStringLiteral("clientPhone"),
+                                   shown.phone.value_or(QString()), false, body);
+    m_email = new PartnerTextField(QStringLiteral("Correo Electrónico"),
+                                   QStringLiteral("clientEmail"), shown.email.value_or(QString()),
+                                   false, body);
     column->addWidget(m_phone);
     column->addWidget(m_email);
     m_address = new AddressField(state.addressSearch(), shown.address.value_or(QString()), body);
     column->addWidget(m_address);
-    m_zone = textField(QStringLiteral("Zona de Reparto (Opcional)"), IconKind::Truck,
-                       QStringLiteral("clientZone"), shown.zone.value_or(QString()), body);
+    m_zone = new PartnerTextField(QStringLiteral("Zona de Reparto (Opcional)"),
+                                  QStringLiteral("clientZone"), shown.zone.value_or(QString()),
+                                  false, body);
     column->addWidget(m_zone);
 
     auto *save = new QPushButton(themedIcon(IconKind::Save, IconTone::OnPrimary),
@@ -155,16 +141,16 @@ ClientFormScreen::ClientFormScreen(PartnersState &state, std::optional<Client> c
 
 void ClientFormScreen::saveClientForm()
 {
-    const bool nameMissing = m_name->validate().has_value();
-    if (m_document->validate() || nameMissing)
+    const bool nameGiven = m_name->validate();
+    if (!m_document->validate() || !nameGiven)
         return;
     Client client = m_client.value_or(initClient());
     client.name = m_name->text().trimmed();
     client.documentNumber = m_document->text().trimmed();
     client.address = m_address->address().trimmed();
-    client.zone = trimmedText(m_zone);
-    client.phone = trimmedText(m_phone);
-    client.email = trimmedText(m_email);
+    client.zone = m_zone->text().trimmed();
+    client.phone = m_phone->text().trimmed();
+    client.email = m_email->text().trimmed();
     client.accountType = m_accountType->currentText();
     client.defaultInvoiceType = m_invoiceType->currentText();
     try {

@@ -10,7 +10,7 @@
 class AddressField;
 class PartnersState;
 class QComboBox;
-class StyledTextField;
+class PartnerTextField;
 
 // "Nuevo Cliente" / "Editar Cliente": the client's data over a copy of the given client. A
 // save stores the copy (blank name or document refused, "Campo obligatorio"), reloads
@@ -36,14 +36,14 @@ Q_SIGNALS:
 private:
     PartnersState &m_state;
     std::optional<Client> m_client;
-    StyledTextField *m_name;
-    StyledTextField *m_document;
+    PartnerTextField *m_name;
+    PartnerTextField *m_document;
     QComboBox *m_accountType;
     QComboBox *m_invoiceType;
-    StyledTextField *m_phone;
-    StyledTextField *m_email;
+    PartnerTextField *m_phone;
+    PartnerTextField *m_email;
     AddressField *m_address;
-    StyledTextField *m_zone;
+    PartnerTextField *m_zone;
 };
 
 // Opens the form as a window of its own over the screen. saved() hears the stored client;

@@ -6,13 +6,14 @@
 #include "data/MessageError.h"
 #include "data/Money.h"
 #include "pos/AllClients.h"
+#include "treasury/CashScreenKit.h"
 #include "treasury/TreasuryAmounts.h"
 #include "treasury/TreasuryState.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
 #include "ui/WhatsAppChat.h"
 
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,19 +82,19 @@ PayDebtDialog::PayDebtDialog(PartnersState &state, const Client &client, QWidget
     m_refusal->hide();
     layout->addWidget(m_refusal);
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *cancel = buttons->addButton(QStringLiteral("Cancelar"),
-                                             QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancelPayment"));
-    cancel->setProperty("variant", QStringLiteral("text"));
-    m_submit = buttons->addButton(QStringLiteral("Registrar Pago"), QDialogButtonBox::AcceptRole);
-    m_submit->setObjectName(QStringLiteral("registerPayment"));
-    m_submit->setProperty("variant", QStringLiteral("filled"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    QPushButton *cancel = cashButton(QStringLiteral("Cancelar"), QStringLiteral("cancelPayment"),
+                                     QStringLiteral("text"), this);
+    m_submit = cashButton(QStringLiteral("Registrar Pago"), QStringLiteral("registerPayment"),
+                          QStringLiteral("filled"), this);
+    buttons->addWidget(cancel);
+    buttons->addWidget(m_submit);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_submit, &QPushButton::clicked, this, &PayDebtDialog::submitDebtPayment);
     connect(m_amount, &QLineEdit::returnPressed, this, &PayDebtDialog::submitDebtPayment);
     connect(m_amount, &QLineEdit::textEdited, m_refusal, &QWidget::hide);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
 }
 
 QString PayDebtDialog::refusal() const

@@ -58,7 +58,8 @@ QRect ClientPaymentDelegate::chatRect(const QRect &card)
 
 QSize ClientPaymentDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return QSize(option.rect.width(), kCardHeight + 2 * kMargin);
+    // No width of its own: the view gives every card its full width.
+    return QSize(1, kCardHeight + 2 * kMargin);
 }
 
 void ClientPaymentDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -137,6 +138,8 @@ ClientPaymentsTab::ClientPaymentsTab(PartnersState &state, const Client &client,
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setUniformItemSizes(true);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setSpacing(6);
     m_list->viewport()->installEventFilter(this);
     auto *loading = new QWidget(m_stack);

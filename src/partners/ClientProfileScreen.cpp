@@ -120,7 +120,12 @@ void ClientProfileScreen::rebuild()
     m_bar->setTitle(QStringLiteral("Perfil: ") + m_client.name);
     m_edit->setVisible(
         m_state.shell().permissions().hasPermission(QStringLiteral("clients.manage")));
-    delete m_panel;
+    if (m_panel) {
+        // Its pay button may be the one whose click led here: it goes once the click is over.
+        m_panel->hide();
+        m_panel->setParent(nullptr);
+        m_panel->deleteLater();
+    }
     QPointer<ClientProfileScreen> self(this);
     auto *panel = new ClientPanel(m_client, !m_wide, [self] {
         if (self)

@@ -152,7 +152,8 @@ QSize ClientReceiptDelegate::sizeHint(const QStyleOptionViewItem &option,
     int height = kBaseHeight + (showsCae(sale) ? kCaeLine : 0);
     if (model->isExpanded(sale.id))
         height += 36 + kItemLine * int(sale.items.size());
-    return QSize(option.rect.width(), height + 2 * kMargin);
+    // No width of its own: the view gives every card its full width.
+    return QSize(1, height + 2 * kMargin);
 }
 
 void ClientReceiptDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -175,7 +176,10 @@ void ClientReceiptDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
                            : palette.color(QPalette::Base));
     painter->drawRoundedRect(card, 12, 12);
 
-    const QColor tone = note ? kRed700 : kind == ClientReceiptKind::Invoice ? kIndigo700 : kGrey700;
+    const QColor tone = note ? kRed700
+                        : kind == ClientReceiptKind::Invoice
+                            ? (dark ? kIndigo700.lighter(170) : kIndigo700)
+                            : palette.color(QPalette::PlaceholderText);
     const QRectF lead(card.left() + 12, card.top() + 14, 40, 40);
     painter->setPen(Qt::NoPen);
     painter->setBrush(faint(tone, 0.14));
@@ -188,7 +192,8 @@ void ClientReceiptDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     QFont title = option.font;
     title.setBold(true);
     painter->setFont(title);
-    painter->setPen(note ? kRed700.darker(130) : palette.color(QPalette::Text));
+    painter->setPen(note ? (dark ? kRed700.lighter(150) : kRed700.darker(130))
+                         : palette.color(QPalette::Text));
     const QString heading = clientReceiptHeading(sale);
     const QFontMetricsF titleMetrics(title);
     const qreal amountWidth = 130;

@@ -101,6 +101,8 @@ ClientReceiptsTab::ClientReceiptsTab(PartnersState &state, const Client &client,
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setSpacing(6);
     m_list->viewport()->installEventFilter(this);
     auto *loading = new QWidget(m_stack);

@@ -106,6 +106,10 @@ ClientsDirectoryScreen::ClientsDirectoryScreen(PartnersState &state, QWidget *pa
     m_search->setClearButtonEnabled(true);
     m_search->setMinimumHeight(44);
     m_search->setProperty("guideKey", kSearchGuide);
+    m_search->setProperty(
+        "guideText",
+        QStringLiteral("Buscá clientes por nombre o por DNI/CUIT. También funciona con "
+                       "el código de barras de la credencial."));
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_model->setSearchText(text);
         refresh();
@@ -119,7 +123,12 @@ ClientsDirectoryScreen::ClientsDirectoryScreen(PartnersState &state, QWidget *pa
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setProperty("guideKey", kCardGuide);
+    m_list->setProperty(
+        "guideText", QStringLiteral("Tocá un cliente para ver su perfil, saldo, cuenta corriente y "
+                                    "historial de compras."));
     m_list->viewport()->installEventFilter(this);
     m_pressTimer.setSingleShot(true);
     m_pressTimer.setInterval(kLongPressMs);
@@ -146,6 +155,9 @@ ClientsDirectoryScreen::ClientsDirectoryScreen(PartnersState &state, QWidget *pa
     m_add->setToolTip(QStringLiteral("Nuevo Cliente"));
     m_add->setProperty("fab", true);
     m_add->setProperty("guideKey", kAddGuide);
+    m_add->setProperty("guideText",
+                       QStringLiteral("Cargá un cliente nuevo con sus datos y DNI/CUIT. Necesitás "
+                                      "permiso de gestión de clientes."));
     m_add->setStyleSheet(QStringLiteral(
         "QToolButton { background: palette(highlight); border: none; border-radius: 30px; }"));
     connect(m_add, &QToolButton::clicked, this,

@@ -90,7 +90,7 @@ std::optional<QString> StyledTextField::validate()
 {
     std::optional<QString> message;
     if (m_options.required && m_edit->text().trimmed().isEmpty())
-        message = m_options.requiredMessage;
+        message = QStringLiteral("Campo requerido");
     m_message->setText(message.value_or(QString()));
     m_message->setVisible(message.has_value());
     return message;

@@ -26,8 +26,6 @@ public:
         bool dark = false;
         bool secret = false;
         bool required = false;
-        // What a required field shows when its text is empty or only blanks.
-        QString requiredMessage = QStringLiteral("Campo requerido");
         Keyboard keyboard = Keyboard::Text;
         // The show/hide button pictures its action (an open eye while the text is hidden)
         // instead of the text's state (a crossed-out eye while hidden).
@@ -43,8 +41,8 @@ public:
     // The show/hide button of a secret field; nullptr otherwise.
     QAction *visibilityAction() const { return m_toggle; }
 
-    // The field's message, shown under it: the required message for a required field whose
-    // text is empty or only blanks, none otherwise.
+    // The field's message, shown under it: "Campo requerido" for a required field whose text
+    // is empty or only blanks, none otherwise.
     std::optional<QString> validate();
 
 Q_SIGNALS:

@@ -92,8 +92,7 @@ void ClientFormTest::saving()
     driver.click(QStringLiteral("saveClient"));
 
     const auto fieldMessage = [&](const QString &field) {
-        auto *label = driver.find<StyledTextField>(field)->findChild<QLabel *>(
-            QStringLiteral("fieldMessage"));
+        auto *label = driver.find<QLabel>(field + QStringLiteral("Message"));
         return label->isHidden() ? QString() : label->text();
     };
     const bool stores = snack == QStringLiteral("¡Cliente guardado exitosamente!");

@@ -8,6 +8,7 @@
 #include "partners/ClientReceipts.h"
 #include "partners/ClientReceiptsModel.h"
 #include "partners/ClientReceiptsTab.h"
+#include "printing/ReceiptDialog.h"
 #include "printing/WhatsAppShareDialog.h"
 #include "support/RecordingPrintSink.h"
 #include "support/RecordingShareSink.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Sale)
@@ -295,12 +297,21 @@ void ClientReceiptsTest::whatsAppStartsFromThePhoneNeverTheDocument()
 
 void ClientReceiptsTest::annulmentIsNotOffered()
 {
-    // The annulment from the profile is not installed: no card offers it.
+    // The annulment from the profile is not installed: neither the menu nor the full receipt
+    // offers it.
     const Client ana = m_f->client(QStringLiteral("Ana"), QStringLiteral("27-1"));
     storeSaleOf(ana, sale(0, 10, false));
     ClientReceiptsTab *tab = openTab(ana);
     for (QAction *action : tab->receiptMenu(0)->actions())
         QVERIFY(action->objectName() != QStringLiteral("anular"));
+    std::optional<bool> annulOffered;
+    onNextDialog<ReceiptDialog>([&](ReceiptDialog *dialog) {
+        annulOffered = dialog->findChild<QPushButton *>(QStringLiteral("annulButton")) != nullptr;
+        dialog->reject();
+    });
+    tab->showReceiptDetail(0);
+    QTRY_VERIFY(annulOffered.has_value());
+    QVERIFY(!*annulOffered);
 }
 
 QTEST_MAIN(ClientReceiptsTest)
