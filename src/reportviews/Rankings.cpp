@@ -246,8 +246,7 @@ RankingsCard::RankingsCard(QWidget *parent)
     for (const auto &[text, top] : choices) {
         auto *chip = new QPushButton(text, m_chips);
         chip->setObjectName(top ? QStringLiteral("rankingTop10") : QStringLiteral("rankingAll"));
-        chip->setCheckable(true);
-        chip->setProperty("variant", QStringLiteral("tonal"));
+        styleChoiceButton(chip);
         chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         m_top->addButton(chip, top ? 1 : 0);
         chips->addWidget(chip);

@@ -1,10 +1,14 @@
 #include "ReportLook.h"
 
 #include "ui/ProgressSpinner.h"
+#include "ui/Theme.h"
+#include "ui/ThemeStyle.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 QLabel *plainLabel(const QString &text, const QString &style, QWidget *parent, const QString &name)
@@ -45,4 +49,27 @@ QWidget *loadingBox(QWidget *parent)
     layout->setContentsMargins(0, 40, 0, 40);
     layout->addWidget(new ProgressSpinner(box), 0, Qt::AlignCenter);
     return box;
+}
+
+void styleChoiceButton(QPushButton *button)
+{
+    const Theme &theme = appliedTheme();
+    button->setCheckable(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 16px;"
+                       " padding: 6px 16px; }"
+                       "QPushButton:checked { background: %2; color: %3; font-weight: bold; }")
+            .arg(cssColor(withOpacity(theme.primary, 0.12)), cssColor(theme.primary),
+                 cssColor(theme.onPrimary)));
+}
+
+void showStackPage(QStackedWidget *stack, int index)
+{
+    for (int page = 0; page < stack->count(); ++page) {
+        const auto policy = page == index ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        stack->widget(page)->setSizePolicy(policy, policy);
+    }
+    stack->setCurrentIndex(index);
+    stack->updateGeometry();
 }

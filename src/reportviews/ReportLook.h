@@ -5,6 +5,8 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
+class QStackedWidget;
 class QVBoxLayout;
 class QWidget;
 
@@ -27,5 +29,9 @@ QLabel *plainLabel(const QString &text, const QString &style, QWidget *parent,
 // optional trailing widget, and then 14 px; layout receives the card's column.
 QFrame *reportCard(const QString &name, const QString &heading, QWidget *parent,
                    QVBoxLayout *&layout, int spacing, QWidget *trailing = nullptr);
+// A checkable chip or segment that shows its choice: filled in the accent colour while checked.
+void styleChoiceButton(QPushButton *button);
+// Shows the stack's page at index, the stack as tall as that page alone.
+void showStackPage(QStackedWidget *stack, int index);
 // The centred spinner of a loading state, 40 px of space above and below.
 QWidget *loadingBox(QWidget *parent);

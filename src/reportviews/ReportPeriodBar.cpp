@@ -1,5 +1,7 @@
 #include "ReportPeriodBar.h"
 
+#include "ReportLook.h"
+
 #include "reports/ReportPeriodState.h"
 #include "ui/Icons.h"
 #include "ui/Theme.h"
@@ -30,7 +32,7 @@ ReportPeriodBar::ReportPeriodBar(ReportPeriodState &period, CustomLabel label, Q
     setObjectName(QStringLiteral("reportPeriodBar"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    layout->setSpacing(4);
     const std::pair<ReportPeriodKind, QString> kinds[] = {
         {ReportPeriodKind::today, QStringLiteral("Hoy")},
         {ReportPeriodKind::thisWeek, QStringLiteral("Semana")},
@@ -41,8 +43,7 @@ ReportPeriodBar::ReportPeriodBar(ReportPeriodState &period, CustomLabel label, Q
     for (const auto &[kind, text] : kinds) {
         auto *segment = new QPushButton(text, this);
         segment->setObjectName(QStringLiteral("periodSegment_") + text);
-        segment->setCheckable(true);
-        segment->setProperty("variant", QStringLiteral("tonal"));
+        styleChoiceButton(segment);
         m_segments->addButton(segment, int(kind));
         layout->addWidget(segment);
     }

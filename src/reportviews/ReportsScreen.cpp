@@ -134,7 +134,7 @@ ReportsScreen::ReportsScreen(SalesAnalyticsState &analytics, ReportPeriodState &
 
 void ReportsScreen::showState(int page, bool withActions)
 {
-    m_state->setCurrentIndex(page);
+    showStackPage(m_state, page);
     m_csv->setVisible(withActions);
     m_print->setVisible(withActions);
 }

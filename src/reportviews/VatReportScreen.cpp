@@ -75,14 +75,14 @@ VatReportScreen::VatReportScreen(SalesAnalyticsState &analytics, ReportPeriodSta
 
 void VatReportScreen::showLoading()
 {
-    m_state->setCurrentIndex(0);
+    showStackPage(m_state, 0);
 }
 
 void VatReportScreen::showError(const QString &error)
 {
     m_state->findChild<QLabel *>(QStringLiteral("vatError"))
         ->setText(QStringLiteral("Error: ") + error);
-    m_state->setCurrentIndex(1);
+    showStackPage(m_state, 1);
 }
 
 void VatReportScreen::showAnalytics(const SalesAnalytics &a)
@@ -166,7 +166,7 @@ void VatReportScreen::showAnalytics(const SalesAnalytics &a)
         column->addWidget(ratesCard(a, m_content));
     }
     m_state->addWidget(m_content);
-    m_state->setCurrentWidget(m_content);
+    showStackPage(m_state, m_state->indexOf(m_content));
     fitTiles();
 }
 
