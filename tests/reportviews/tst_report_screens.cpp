@@ -171,6 +171,21 @@ private Q_SLOTS:
         QTRY_COMPARE(tileValue(screen.sections(), 0), QStringLiteral("$107.00"));
     }
 
+    void hiddenScreensComputeWhenShownAgain()
+    {
+        CashflowProjectionState projection({}, [] { return CashflowProjection(); });
+        ReportsScreen screen(m_reports->analytics(), *m_period, projection);
+        settle(&screen);
+        QTRY_VERIFY(m_reports->analytics().held());
+        screen.hide();
+        m_shell->profile().store(sale(80, std::nullopt));
+        Q_EMIT SalesChanges::instance().changed();
+        QCoreApplication::processEvents();
+        QVERIFY(!m_reports->analytics().held());
+        screen.show();
+        QTRY_COMPARE(tileValue(screen.sections(), 0), QStringLiteral("$80.00"));
+    }
+
     void wideFromEightHundred_data()
     {
         QTest::addColumn<int>("width");
