@@ -20,7 +20,7 @@ void registerReportPages()
          }});
     registerFinanceHubTab(FinanceHubTab::VatReport,
                           [](const ShellPageContext &, QWidget *parent) -> QWidget * {
-                              return new VatReportScreen(ReportsState::instance().analytics(),
+                              return new VatReportScreen(ReportsState::instance(),
                                                          ReportPeriodState::instance(), parent);
                           });
 }

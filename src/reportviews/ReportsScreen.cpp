@@ -2,9 +2,13 @@
 
 #include "HistoricalSections.h"
 #include "ProjectionView.h"
+#include "ReportActions.h"
+#include "ReportPdfDialog.h"
 #include "ReportLook.h"
 #include "ReportPeriodBar.h"
 #include "ReportsState.h"
+
+#include "reports/ReportPeriodState.h"
 
 #include "shell/SettingsAssist.h"
 #include "ui/Icons.h"
@@ -43,6 +47,7 @@ ReportsScreen::ReportsScreen(SalesAnalyticsState &analytics, ReportPeriodState &
                              CashflowProjectionState &projection, QWidget *parent)
     : QWidget(parent),
       m_analytics(analytics),
+      m_period(period),
       m_tabs(new QTabBar(this)),
       m_state(new QStackedWidget),
       m_sections(new HistoricalSections),
@@ -62,9 +67,9 @@ ReportsScreen::ReportsScreen(SalesAnalyticsState &analytics, ReportPeriodState &
                        "También podés imprimirlo en PDF al lado."));
     m_print = barButton(QStringLiteral("reportsPrint"), IconKind::Printer,
                         QStringLiteral("Imprimir Informe PDF"), topBar);
-    // The profitability CSV and the report PDFs are not part of this program yet.
-    m_csv->setEnabled(false);
-    m_print->setEnabled(false);
+    connect(m_csv, &QToolButton::clicked, this,
+            [this] { exportProfitabilityFromScreen(this, m_period.value(), m_shown); });
+    connect(m_print, &QToolButton::clicked, this, &ReportsScreen::printPdf);
     auto *refresh = barButton(QStringLiteral("reportsRefresh"), IconKind::Sync,
                               QStringLiteral("Recalcular"), topBar);
     connect(refresh, &QToolButton::clicked, this, [this] { m_analytics.invalidate(); });
@@ -121,6 +126,7 @@ ReportsScreen::ReportsScreen(SalesAnalyticsState &analytics, ReportPeriodState &
     new AnalyticsFollower(analytics, m_state,
                           {[this] { showState(Loading, false); },
                            [this](const SalesAnalytics &figures) {
+                               m_shown = figures;
                                m_sections->setAnalytics(figures);
                                showState(Figures, true);
                            },
@@ -130,6 +136,17 @@ ReportsScreen::ReportsScreen(SalesAnalyticsState &analytics, ReportPeriodState &
                            }});
     if (SettingsAssist *assist = SettingsAssist::instance())
         assist->scheduleScreenGuide(this, QStringLiteral("estadisticas"), {kPeriodKey, kExportKey});
+}
+
+void ReportsScreen::printPdf()
+{
+    auto *dialog = new ReportPdfDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        // The dialog is closed first; the document is shared without a message of its own.
+        printReportPdf(this, m_period.value(), dialog->selectedKind(), m_shown);
+    });
+    dialog->open();
 }
 
 void ReportsScreen::showState(int page, bool withActions)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/SalesAnalytics.h"
 #include "treasury/FinanceHubState.h"
 
 #include <QWidget>
@@ -32,7 +33,11 @@ protected:
 private:
     void showState(int page, bool withActions);
 
+    void printPdf();
+
     SalesAnalyticsState &m_analytics;
+    ReportPeriodState &m_period;
+    SalesAnalytics m_shown;
     bool m_wide = true;
     QTabBar *m_tabs;
     QStackedWidget *m_state;

@@ -1,5 +1,6 @@
 #include "ReportsState.h"
 
+#include "app/CurrentUserState.h"
 #include "app/ShellState.h"
 #include "data/ProcessInstance.h"
 #include "reports/ReportPeriodState.h"
@@ -13,9 +14,16 @@ ProcessInstance<ReportsState> installedState;
 }
 
 ReportsState::ReportsState(ShellState &shell)
-    : m_service(shell.database()),
+    : m_shell(shell),
+      m_service(shell.database()),
       m_analytics(m_service, ReportPeriodState::instance(), shell.currentUser(), &hasPermission)
 {
+}
+
+std::optional<QString> ReportsState::exportVatSalesBook(QWidget *parent, const ReportPeriod &period)
+{
+    return m_service.exportVatSalesBookCsv(parent, period, m_shell.currentUser().value(),
+                                           hasPermission(QStringLiteral("reports.fiscal")));
 }
 
 ReportsState &ReportsState::instance()

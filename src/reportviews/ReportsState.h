@@ -24,8 +24,12 @@ public:
     static void setInstance(ReportsState *state);
 
     SalesAnalyticsState &analytics() { return m_analytics; }
+    // The period's VAT sales book for the logged-in user, saved where the dialog says; see
+    // ReportService::exportVatSalesBookCsv.
+    std::optional<QString> exportVatSalesBook(QWidget *parent, const ReportPeriod &period);
 
 private:
+    ShellState &m_shell;
     ReportService m_service;
     SalesAnalyticsState m_analytics;
 };

@@ -1,11 +1,13 @@
 #include "VatReportScreen.h"
 
+#include "ReportActions.h"
 #include "ReportKpiTile.h"
 #include "ReportLook.h"
 #include "ReportPeriodBar.h"
 #include "ReportsState.h"
 
 #include "data/Money.h"
+#include "reports/ReportPeriodState.h"
 #include "ui/FlowLayout.h"
 #include "ui/Icons.h"
 #include "ui/ProgressSpinner.h"
@@ -42,9 +44,8 @@ bool hasVatData(const SalesAnalytics &a)
     return a.netVat > 0 || a.netBase > 0 || !a.vatRateRows.isEmpty();
 }
 
-VatReportScreen::VatReportScreen(SalesAnalyticsState &analytics, ReportPeriodState &period,
-                                 QWidget *parent)
-    : QWidget(parent), m_state(new QStackedWidget)
+VatReportScreen::VatReportScreen(ReportsState &reports, ReportPeriodState &period, QWidget *parent)
+    : QWidget(parent), m_reports(reports), m_period(period), m_state(new QStackedWidget)
 {
     setObjectName(QStringLiteral("vatReportScreen"));
     auto *page = new QWidget;
@@ -67,7 +68,7 @@ VatReportScreen::VatReportScreen(SalesAnalyticsState &analytics, ReportPeriodSta
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
-    new AnalyticsFollower(analytics, this,
+    new AnalyticsFollower(reports.analytics(), this,
                           {[this] { showLoading(); },
                            [this](const SalesAnalytics &a) { showAnalytics(a); },
                            [this](const QString &e) { showError(e); }});
@@ -87,6 +88,7 @@ void VatReportScreen::showError(const QString &error)
 
 void VatReportScreen::showAnalytics(const SalesAnalytics &a)
 {
+    m_shown = a;
     delete m_content;
     m_tiles.clear();
     m_content = new QWidget(m_state);
@@ -210,9 +212,12 @@ QWidget *VatReportScreen::headerCard(QWidget *parent)
     auto *pdf = new QPushButton(themedIcon(IconKind::Description, IconTone::Text),
                                 QStringLiteral("Imprimir Informe Impositivo PDF"), buttons);
     pdf->setObjectName(QStringLiteral("vatReportPdf"));
-    // The VAT book and the tax report documents are not part of this program yet.
-    csv->setEnabled(false);
-    pdf->setEnabled(false);
+    connect(csv, &QPushButton::clicked, this,
+            [this] { exportVatSalesBookFromScreen(this, m_reports, m_period.value()); });
+    connect(pdf, &QPushButton::clicked, this, [this] {
+        printReportPdf(this, m_period.value(), QStringLiteral("Libro IVA Ventas y Débito Fiscal"),
+                       m_shown);
+    });
     flow->addWidget(csv);
     flow->addWidget(pdf);
     layout->addWidget(buttons);

@@ -7,7 +7,7 @@
 class QStackedWidget;
 class QVBoxLayout;
 class ReportPeriodState;
-class SalesAnalyticsState;
+class ReportsState;
 
 // The share of a rate's net VAT in the period's: one decimal and "%", "0.0%" while the
 // period's net VAT is not above 0.
@@ -22,8 +22,7 @@ class VatReportScreen final : public QWidget
     Q_OBJECT
 
 public:
-    VatReportScreen(SalesAnalyticsState &analytics, ReportPeriodState &period,
-                    QWidget *parent = nullptr);
+    VatReportScreen(ReportsState &reports, ReportPeriodState &period, QWidget *parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -38,6 +37,9 @@ private:
     QWidget *receiptsCard(const SalesAnalytics &a, QWidget *parent);
     QWidget *ratesCard(const SalesAnalytics &a, QWidget *parent);
 
+    ReportsState &m_reports;
+    ReportPeriodState &m_period;
+    SalesAnalytics m_shown;
     QStackedWidget *m_state;
     QWidget *m_content = nullptr;
     QList<QWidget *> m_tiles;

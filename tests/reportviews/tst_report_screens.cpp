@@ -2,7 +2,10 @@
 // states, actions, widths and a cashier's figures, the projection tab's tiles, the VAT page
 // and the print dialog.
 #include "support/FixedClock.h"
+#include "support/RecordingFileDialogs.h"
+#include "support/RecordingShareSink.h"
 #include "support/ShellStateFixture.h"
+#include "support/TempHome.h"
 
 #include "app/ShellState.h"
 #include "reports/ReportPeriodState.h"
@@ -15,6 +18,7 @@
 #include "reportviews/ReportsScreen.h"
 #include "reportviews/ReportsState.h"
 #include "reportviews/VatReportScreen.h"
+#include "ui/SnackBar.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -54,6 +58,7 @@ class ReportScreensTest : public QObject
 
 private:
     std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<TempHome> m_home;
     std::unique_ptr<ShellStateFixture> m_shell;
     std::unique_ptr<ReportPeriodState> m_period;
     std::unique_ptr<ReportsState> m_reports;
@@ -75,6 +80,7 @@ private Q_SLOTS:
     void init()
     {
         m_clock = std::make_unique<FixedClock>(kNow);
+        m_home = std::make_unique<TempHome>();
         m_shell = std::make_unique<ShellStateFixture>();
         m_period = std::make_unique<ReportPeriodState>();
         ReportPeriodState::setInstance(m_period.get());
@@ -86,6 +92,7 @@ private Q_SLOTS:
         ReportPeriodState::setInstance(nullptr);
         m_period.reset();
         m_shell.reset();
+        m_home.reset();
         m_clock.reset();
     }
 
@@ -154,6 +161,58 @@ private Q_SLOTS:
         QVERIFY2(error->text().startsWith(QStringLiteral("Error al calcular: ")),
                  qPrintable(error->text()));
         QVERIFY(!csv->isVisible() && !print->isVisible() && refresh->isVisible());
+    }
+
+    void exportsFromTheScreens()
+    {
+        m_shell->profile().store(sale(150, std::nullopt));
+        RecordingFileDialogs dialogs;
+        RecordingShareSink sink;
+        CashflowProjectionState projection({}, [] { return CashflowProjection(); });
+        ReportsScreen screen(m_reports->analytics(), *m_period, projection);
+        settle(&screen);
+        auto *csv = screen.findChild<QToolButton *>(QStringLiteral("reportsCsv"));
+        QTRY_VERIFY(csv->isVisible());
+
+        const QString path = m_home->documentsFile(QStringLiteral("rentabilidad.csv"));
+        dialogs.answer(path);
+        QTest::mouseClick(csv, Qt::LeftButton);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(currentSnackBar(&screen)->text(),
+                 QStringLiteral("Reporte guardado exitosamente en: ") + path);
+        QCOMPARE(currentSnackBar(&screen)->kind(), SnackKind::Success);
+
+        QTest::mouseClick(screen.findChild<QToolButton *>(QStringLiteral("reportsPrint")),
+                          Qt::LeftButton);
+        auto *dialog = screen.findChild<ReportPdfDialog *>();
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("reportPdfGenerate")),
+                          Qt::LeftButton);
+        QTRY_COMPARE(sink.files().size(), 1);
+        QVERIFY(sink.files().first().name.startsWith(
+            QStringLiteral("Informe_Rentabilidad_y_Márgenes_")));
+
+        VatReportScreen page(*m_reports, *m_period);
+        settle(&page);
+        auto *book = page.findChild<QPushButton *>(QStringLiteral("vatBookCsv"));
+        QTRY_VERIFY(book->isVisible());
+        const QString bookPath = m_home->documentsFile(QStringLiteral("libro.csv"));
+        dialogs.answer(bookPath);
+        QTest::mouseClick(book, Qt::LeftButton);
+        QCOMPARE(currentSnackBar(&page)->text(),
+                 QStringLiteral("Libro IVA Ventas guardado en: ") + bookPath);
+        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("vatReportPdf")),
+                          Qt::LeftButton);
+        QTRY_COMPARE(sink.files().size(), 2);
+        QVERIFY(sink.files().last().name.startsWith(
+            QStringLiteral("Informe_Libro_IVA_Ventas_y_Débito_Fiscal_")));
+
+        // A book that cannot be read is told.
+        m_shell->db().exec(QStringLiteral("DROP TABLE Sale"));
+        QTest::mouseClick(book, Qt::LeftButton);
+        QVERIFY2(currentSnackBar(&page)->text().startsWith(
+                     QStringLiteral("No se pudo generar el Libro IVA Ventas: ")),
+                 qPrintable(currentSnackBar(&page)->text()));
     }
 
     void aCashierSeesHisOwnSales()
@@ -243,7 +302,7 @@ private Q_SLOTS:
 
     void vatPageFollowsTheSales()
     {
-        VatReportScreen page(m_reports->analytics(), *m_period);
+        VatReportScreen page(*m_reports, *m_period);
         page.resize(1000, 900);
         settle(&page);
         QTRY_VERIFY(page.findChild<QWidget *>(QStringLiteral("vatEmpty")));
