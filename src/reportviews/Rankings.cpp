@@ -236,6 +236,15 @@ RankingsCard::RankingsCard(QWidget *parent)
     m_tabs->addTab(QStringLiteral("Clientes"));
     m_tabs->addTab(QStringLiteral("Proveedores"));
     m_tabs->setExpanding(false);
+    // The card's own tabs: the accent colour marks the chosen one, on the card's background.
+    const Theme &theme = appliedTheme();
+    m_tabs->setStyleSheet(
+        QStringLiteral("QTabBar { background: transparent; }"
+                       "QTabBar::tab { background: transparent; color: %1; padding: 8px 16px;"
+                       " border: none; border-bottom: 2px solid transparent; }"
+                       "QTabBar::tab:selected { color: %2; border-bottom: 2px solid %2;"
+                       " font-weight: bold; }")
+            .arg(cssColor(theme.mutedText), cssColor(theme.primary)));
     connect(m_tabs, &QTabBar::currentChanged, this, &RankingsCard::showRows);
 
     auto *chips = new QHBoxLayout(m_chips);
@@ -297,6 +306,7 @@ RankingsCard::RankingsCard(QWidget *parent)
     list->setFrameShape(QFrame::NoFrame);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_empty->setObjectName(QStringLiteral("rankingEmpty"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_body->addWidget(list);
