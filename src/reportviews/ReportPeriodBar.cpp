@@ -10,6 +10,8 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -27,10 +29,12 @@ ReportPeriodBar::ReportPeriodBar(ReportPeriodState &period, CustomLabel label, Q
       m_label(label),
       m_pick(std::move(pick)),
       m_segments(new QButtonGroup(this)),
-      m_custom(new QPushButton(this))
+      m_custom(new QPushButton)
 {
     setObjectName(QStringLiteral("reportPeriodBar"));
-    auto *layout = new QHBoxLayout(this);
+    // The row scrolls sideways where the window is narrower than the choices.
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     const std::pair<ReportPeriodKind, QString> kinds[] = {
@@ -41,7 +45,7 @@ ReportPeriodBar::ReportPeriodBar(ReportPeriodState &period, CustomLabel label, Q
     };
     m_segments->setExclusive(false);
     for (const auto &[kind, text] : kinds) {
-        auto *segment = new QPushButton(text, this);
+        auto *segment = new QPushButton(text, row);
         segment->setObjectName(QStringLiteral("periodSegment_") + text);
         styleChoiceButton(segment);
         m_segments->addButton(segment, int(kind));
@@ -59,6 +63,16 @@ ReportPeriodBar::ReportPeriodBar(ReportPeriodState &period, CustomLabel label, Q
             [this] { chooseCustomReportPeriod(this, m_period, m_pick); });
     layout->addWidget(m_custom);
     layout->addStretch();
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(row);
+    scroll->setFixedHeight(row->sizeHint().height()
+                           + scroll->horizontalScrollBar()->sizeHint().height());
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
     connect(&m_period, &StateHolderBase::changed, this, &ReportPeriodBar::showPeriod);
     showPeriod();
 }
