@@ -1,5 +1,7 @@
 #include "CloudAccountScreen.h"
 
+#include "StoreWidgets.h"
+
 #include "app/InstallationSettings.h"
 #include "ui/Icons.h"
 #include "ui/StyledTextField.h"
@@ -11,18 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel *textLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
 
 CloudAccountScreen::CloudAccountScreen(bool framed, QWidget *parent) : QWidget(parent)
 {
@@ -41,10 +31,10 @@ CloudAccountScreen::CloudAccountScreen(bool framed, QWidget *parent) : QWidget(p
     layout->setContentsMargins(framed ? 14 : 0, framed ? 14 : 0, framed ? 14 : 0, framed ? 14 : 0);
     layout->setSpacing(10);
 
-    auto *title = textLabel(QStringLiteral("Tu cuenta en la nube"), box);
+    auto *title = storeLabel(QStringLiteral("Tu cuenta en la nube"), box);
     title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold;"));
     layout->addWidget(title);
-    auto *intro = textLabel(
+    auto *intro = storeLabel(
         QStringLiteral(
             "Conectá el POS con tu cuenta de %1 para publicar tu tienda, recibir pedidos web y "
             "ver tus reportes desde cualquier computadora.")
@@ -101,7 +91,7 @@ CloudAccountScreen::CloudAccountScreen(bool framed, QWidget *parent) : QWidget(p
     signedIn->setContentsMargins(0, 0, 0, 0);
     auto *row = new QHBoxLayout;
     row->addWidget(new IconView(IconKind::CloudSync, 24, IconTone::Success, m_signedIn));
-    m_signedInText = textLabel(QString(), m_signedIn);
+    m_signedInText = storeLabel(QString(), m_signedIn);
     m_signedInText->setObjectName(QStringLiteral("cloudSignedIn"));
     m_signedInText->setStyleSheet(QStringLiteral("font-weight: bold;"));
     row->addWidget(m_signedInText, 1);
@@ -113,7 +103,7 @@ CloudAccountScreen::CloudAccountScreen(bool framed, QWidget *parent) : QWidget(p
     signedIn->addWidget(m_disconnect, 0, Qt::AlignLeft);
     layout->addWidget(m_signedIn);
 
-    m_message = textLabel(QString(), box);
+    m_message = storeLabel(QString(), box);
     m_message->setObjectName(QStringLiteral("cloudMessage"));
     layout->addWidget(m_message);
     layout->addStretch();
@@ -168,12 +158,8 @@ QCoro::Task<> CloudAccountScreen::connectCloudAccount()
         co_return;
     m_busy = false;
     if (result.session) {
-        m_session = result.session;
-        m_tenants.clear();
-        setMessage(QStringLiteral("¡Cuenta conectada! Este POS ya está vinculado a tu tienda."),
-                   false);
-        refresh();
-        Q_EMIT linked();
+        signIn(*result.session,
+               QStringLiteral("¡Cuenta conectada! Este POS ya está vinculado a tu tienda."));
         co_return;
     }
     if (!result.tenants.isEmpty()) {
@@ -209,17 +195,22 @@ QCoro::Task<> CloudAccountScreen::createCloudAccount()
         co_return;
     m_busy = false;
     if (result.session) {
-        m_session = result.session;
-        m_tenants.clear();
-        setMessage(
-            QStringLiteral("¡Lista tu tienda en la nube! Este POS quedó conectado a la cuenta."),
-            false);
-        refresh();
-        Q_EMIT linked();
+        signIn(
+            *result.session,
+            QStringLiteral("¡Lista tu tienda en la nube! Este POS quedó conectado a la cuenta."));
         co_return;
     }
     setMessage(result.error, true);
     refresh();
+}
+
+void CloudAccountScreen::signIn(const BuilderSession &session, const QString &message)
+{
+    m_session = session;
+    m_tenants.clear();
+    setMessage(message, false);
+    refresh();
+    Q_EMIT linked();
 }
 
 void CloudAccountScreen::disconnectCloudAccount()

@@ -37,8 +37,9 @@ Q_SIGNALS:
     void linked();
 
 private:
-    // The fields' e-mail (trimmed) and password, or none after telling what is missing.
+    // Whether e-mail and password are filled in; else the message tells what is missing.
     bool hasCredentials();
+    void signIn(const BuilderSession &session, const QString &message);
     void setMessage(const QString &text, bool isError);
     void startRequest();
     void refresh();
