@@ -4,6 +4,7 @@
 
 #include "app/InstallationSettings.h"
 #include "ui/Icons.h"
+#include "ui/ProgressSpinner.h"
 #include "ui/StyledTextField.h"
 
 #include <QComboBox>
@@ -73,6 +74,13 @@ CloudAccountScreen::CloudAccountScreen(bool framed, QWidget *parent) : QWidget(p
     m_connect->setObjectName(QStringLiteral("cloudConnect"));
     m_connect->setProperty("variant", QStringLiteral("filled"));
     m_connect->setMinimumHeight(42);
+    // The small progress circle beside "Conectando…".
+    auto *inside = new QHBoxLayout(m_connect);
+    inside->setContentsMargins(14, 0, 0, 0);
+    m_connectSpinner = new ProgressSpinner(m_connect, 18);
+    m_connectSpinner->setObjectName(QStringLiteral("cloudConnecting"));
+    inside->addWidget(m_connectSpinner);
+    inside->addStretch();
     connect(m_connect, &QPushButton::clicked, this,
             [this] { static_cast<void>(connectCloudAccount()); });
     form->addWidget(m_connect);
@@ -246,6 +254,7 @@ void CloudAccountScreen::refresh()
                                              : QStringLiteral("Conectar con la tienda elegida"));
     m_connect->setIcon(m_busy ? QIcon() : themedIcon(IconKind::Upload, IconTone::OnPrimary));
     m_connect->setEnabled(!m_busy && manage);
+    m_connectSpinner->setVisible(m_busy);
     m_create->setVisible(m_offerAccountCreation);
     m_create->setEnabled(!m_busy && manage);
     m_disconnect->setEnabled(!m_busy && manage);

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class ProgressSpinner;
 class QPushButton;
 class StyledTextField;
 
@@ -50,6 +51,7 @@ private:
     QComboBox *m_tenantChoice;
     QWidget *m_tenantRow;
     QPushButton *m_connect;
+    ProgressSpinner *m_connectSpinner;
     QPushButton *m_create;
     QWidget *m_signedIn;
     QLabel *m_signedInText;
