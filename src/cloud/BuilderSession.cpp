@@ -41,14 +41,6 @@ void moveStoredToken(const BuilderSession &session)
 
 } // namespace
 
-QJsonObject builderSessionToJson(const BuilderSession &session)
-{
-    return {{QStringLiteral("email"), session.email},
-            {QStringLiteral("tenant_id"), session.tenantId},
-            {QStringLiteral("tenant_name"), session.tenantName},
-            {kDeviceToken, session.deviceToken}};
-}
-
 BuilderSession builderSessionFromJson(const QJsonObject &json)
 {
     const auto text = [&](const QString &key) { return jsonValueText(json.value(key)); };

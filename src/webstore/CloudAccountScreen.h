@@ -26,8 +26,6 @@ class CloudAccountScreen final : public QWidget
 public:
     explicit CloudAccountScreen(bool framed, QWidget *parent = nullptr);
 
-    const std::optional<BuilderSession> &session() const { return m_session; }
-
     void restoreCloudSession();
     QCoro::Task<> connectCloudAccount();
     QCoro::Task<> createCloudAccount();
