@@ -7,6 +7,7 @@
 #include "ui/StyledTextField.h"
 #include "ui/WindowMetrics.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -110,6 +111,8 @@ StoreCreationDialog::StoreCreationDialog(const QList<QJsonObject> &templates,
         m_template->setPlaceholderText(QStringLiteral("Elegir plantilla"));
         m_template->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         m_template->setMinimumContentsLength(20);
+        // Long template names end in an ellipsis, in the field and in its list.
+        m_template->view()->setTextElideMode(Qt::ElideRight);
         for (const QJsonObject &entry : templates) {
             const QString key = entry.value(QStringLiteral("key")).toVariant().toString();
             const QString label = entry.value(QStringLiteral("label")).toString();
