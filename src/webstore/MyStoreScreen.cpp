@@ -105,10 +105,7 @@ const QStringList &MyStoreScreen::guideKeys()
 }
 
 MyStoreScreen::MyStoreScreen(ShellState &shell, QWidget *parent)
-    : QWidget(parent),
-      m_shell(shell),
-      m_panel(new MyStorePanel(shell, this)),
-      m_pages(new QStackedWidget(this))
+    : QWidget(parent), m_panel(new MyStorePanel(shell, this)), m_pages(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("myStoreScreen"));
     setProperty("page", true);
