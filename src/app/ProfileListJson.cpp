@@ -1,41 +1,12 @@
 #include "ProfileListJson.h"
 
+#include "JsonValueText.h"
 #include "OrderedJsonWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QVariant>
-
-namespace {
-
-// The text form of whatever value stands in a member: missing or null is empty,
-// a number gives its digits.
-QString textOf(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: {
-        const QVariant number = value.toVariant();
-        if (number.typeId() == QMetaType::LongLong)
-            return QString::number(number.toLongLong());
-        return OrderedJsonWriter::numberText(value.toDouble());
-    }
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        break;
-    }
-    return QString();
-}
-
-} // namespace
 
 QByteArray encodeProfileList(const ProfileList &list)
 {
@@ -82,11 +53,11 @@ std::optional<ProfileList> decodeProfileList(const QByteArray &json)
             continue;
         const QJsonObject item = element.toObject();
         ProfileEntry entry;
-        entry.id = textOf(item.value(QStringLiteral("id")));
+        entry.id = jsonValueText(item.value(QStringLiteral("id")));
         if (entry.id.isEmpty())
             continue;
-        entry.nombre = textOf(item.value(QStringLiteral("nombre")));
-        entry.creado = DateTime::parseIso(textOf(item.value(QStringLiteral("creado"))))
+        entry.nombre = jsonValueText(item.value(QStringLiteral("nombre")));
+        entry.creado = DateTime::parseIso(jsonValueText(item.value(QStringLiteral("creado"))))
                            .value_or(DateTime::now());
         list.perfiles.append(entry);
     }

@@ -1,6 +1,8 @@
 #include "BuilderAccount.h"
 
 #include "CloudReplies.h"
+
+#include "app/JsonValueText.h"
 #include "StoreBuilderService.h"
 
 #include "app/InstallationSettings.h"
@@ -22,17 +24,17 @@ BuilderLoginResult loginError(QString text)
 QCoro::Task<BuilderLoginResult> sendLogin(QString path, JsonFields fields, QString email)
 {
     const StoreBuilderService &service = StoreBuilderService::instance();
-    CloudReply reply;
+    HttpReply reply;
     try {
-        CloudRequest request;
+        HttpRequest request;
         request.method = QByteArrayLiteral("POST");
         request.url = cloudUrl(service.builderApiBase(), path);
         request.headers = {
             {QByteArrayLiteral("content-type"), QByteArrayLiteral("application/json")}};
         request.body = jsonBody(fields);
         request.timeLimit = service.timeLimit();
-        reply = co_await sendCloudRequest(request);
-    } catch (const CloudTransportError &) {
+        reply = co_await sendHttpRequest(request);
+    } catch (const HttpTransportError &) {
         co_return loginError(kOffline);
     } catch (const MessageError &e) {
         co_return loginError(localConfigurationText(e.message()));
@@ -51,8 +53,8 @@ QList<BuilderTenant> tenantsOf(const QJsonArray &list)
             continue;
         const QJsonObject tenant = entry.toObject();
         const QJsonValue plan = tenant.value(QStringLiteral("planCode"));
-        tenants.append({jsonText(tenant.value(QStringLiteral("id"))),
-                        jsonText(tenant.value(QStringLiteral("name"))),
+        tenants.append({jsonValueText(tenant.value(QStringLiteral("id"))),
+                        jsonValueText(tenant.value(QStringLiteral("name"))),
                         plan.isString() ? std::optional<QString>(plan.toString()) : std::nullopt});
     }
     return tenants;
@@ -114,12 +116,12 @@ BuilderLoginResult parseBuilderLogin(const QJsonObject &reply, const QString &ty
         return BuilderLoginResult{std::nullopt, tenants, QString()};
     }
     BuilderSession session;
-    session.deviceToken = jsonText(data.value(QStringLiteral("device_token")));
-    session.tenantId = jsonText(data.value(QStringLiteral("tenant_id")));
-    session.tenantName = jsonText(data.value(QStringLiteral("tenant_name")));
+    session.deviceToken = jsonValueText(data.value(QStringLiteral("device_token")));
+    session.tenantId = jsonValueText(data.value(QStringLiteral("tenant_id")));
+    session.tenantName = jsonValueText(data.value(QStringLiteral("tenant_name")));
     const QJsonValue accountEmail =
         data.value(QStringLiteral("account")).toObject().value(QStringLiteral("email"));
-    session.email = accountEmail.isUndefined() ? typedEmail : jsonText(accountEmail);
+    session.email = accountEmail.isUndefined() ? typedEmail : jsonValueText(accountEmail);
     // A token without a store would be a session that every later call ignores.
     if (session.deviceToken.isEmpty() || session.tenantId.isEmpty())
         return loginError(QStringLiteral("El servidor no devolvió la sesión."));

@@ -1,5 +1,6 @@
 #include "BuilderSession.h"
 
+#include "app/JsonValueText.h"
 #include "app/OrderedJsonWriter.h"
 #include "data/PreferenceStore.h"
 #include "data/ProfileKey.h"
@@ -40,20 +41,9 @@ void moveStoredToken(const BuilderSession &session)
 
 } // namespace
 
-QJsonObject builderSessionToJson(const BuilderSession &session)
-{
-    return {{QStringLiteral("email"), session.email},
-            {QStringLiteral("tenant_id"), session.tenantId},
-            {QStringLiteral("tenant_name"), session.tenantName},
-            {kDeviceToken, session.deviceToken}};
-}
-
 BuilderSession builderSessionFromJson(const QJsonObject &json)
 {
-    const auto text = [&](const QString &key) {
-        const QJsonValue value = json.value(key);
-        return value.isString() ? value.toString() : value.toVariant().toString();
-    };
+    const auto text = [&](const QString &key) { return jsonValueText(json.value(key)); };
     return {text(QStringLiteral("email")), text(QStringLiteral("tenant_id")),
             text(QStringLiteral("tenant_name")), text(kDeviceToken)};
 }

@@ -16,8 +16,6 @@ struct BuilderSession
     QString deviceToken;
 };
 
-// {"email", "tenant_id", "tenant_name", "device_token"}.
-QJsonObject builderSessionToJson(const BuilderSession &session);
 // Each member's text, "" when missing.
 BuilderSession builderSessionFromJson(const QJsonObject &json);
 // The open profile's preference key of the session.

@@ -14,13 +14,13 @@ JsonFields CloudApiClient::cloudAuthBody() const
 
 QCoro::Task<QJsonObject> CloudApiClient::post(QString path, JsonFields fields) const
 {
-    CloudRequest request;
+    HttpRequest request;
     request.method = QByteArrayLiteral("POST");
     request.url = cloudUrl(baseUrl, path);
     request.headers = cloudJsonHeaders();
     request.body = jsonBody(withFields(cloudAuthBody(), fields));
     request.timeLimit = timeLimit;
-    const CloudReply reply = co_await sendCloudRequest(request);
+    const HttpReply reply = co_await sendHttpRequest(request);
     const QJsonDocument document = QJsonDocument::fromJson(reply.body);
     if (!document.isObject())
         throw CloudReplyError();

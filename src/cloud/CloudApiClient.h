@@ -22,7 +22,7 @@ struct CloudApiClient
     // {"license_key", "machine_id"}: the start of every body.
     JsonFields cloudAuthBody() const;
     // POSTs the auth body plus the fields to baseUrl + path and returns the reply object as it
-    // is, whatever its status. Throws CloudTransportError when no answer comes and
+    // is, whatever its status. Throws HttpTransportError when no answer comes and
     // CloudReplyError when the reply is not a JSON object.
     QCoro::Task<QJsonObject> post(QString path, JsonFields fields) const;
     // The image bridge: the reply, its "public_url" moved by canonicalStoreMediaUrl.

@@ -5,13 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QScopedPointer>
-#include <QTimer>
-
-#include <QCoroNetworkReply>
 
 namespace {
 
@@ -47,31 +40,6 @@ void writeValue(OrderedJsonWriter &json, const QJsonValue &value)
 }
 
 } // namespace
-
-QCoro::Task<CloudReply> sendCloudRequest(CloudRequest request)
-{
-    // Deleted later: the coroutine resumes inside the reply's finished signal.
-    const QScopedPointer<QNetworkAccessManager, QScopedPointerDeleteLater> network(
-        new QNetworkAccessManager);
-    QNetworkRequest message(request.url);
-    for (const auto &header : request.headers)
-        message.setRawHeader(header.first, header.second);
-    message.setTransferTimeout(int(request.timeLimit.count()));
-    QNetworkReply *reply = network->sendCustomRequest(message, request.method, request.body);
-    // The transfer time-out counts from the last byte; this one bounds the whole exchange.
-    QTimer::singleShot(request.timeLimit, reply, [reply] {
-        if (reply->isRunning())
-            reply->abort();
-    });
-    co_await reply;
-
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError error = reply->error();
-    if (!status.isValid() || error == QNetworkReply::OperationCanceledError
-        || error == QNetworkReply::RemoteHostClosedError)
-        throw CloudTransportError();
-    co_return CloudReply{status.toInt(), reply->readAll()};
-}
 
 QString queryItem(const QString &name, const QString &value)
 {

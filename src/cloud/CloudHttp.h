@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/MessageError.h"
+#include "app/HttpExchange.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -9,41 +9,8 @@
 #include <QString>
 #include <QUrl>
 
-#include <QCoroTask>
-
-#include <chrono>
-
-using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 // JSON object members in the order they are sent.
 using JsonFields = QList<QPair<QString, QJsonValue>>;
-
-struct CloudRequest
-{
-    QByteArray method = QByteArrayLiteral("GET");
-    QUrl url;
-    HttpHeaders headers;
-    QByteArray body;
-    std::chrono::milliseconds timeLimit{20000};
-};
-
-// The answer of any status.
-struct CloudReply
-{
-    int status = 0;
-    QByteArray body;
-};
-
-// No answer came (no network, refused, time limit). Its text never holds the address, a key or
-// a token.
-class CloudTransportError : public MessageError
-{
-public:
-    CloudTransportError() : MessageError(QStringLiteral("El servidor no respondió.")) {}
-};
-
-// Sends the request; the whole exchange has the time limit. Throws CloudTransportError when no
-// answer comes. TLS certificates are verified.
-QCoro::Task<CloudReply> sendCloudRequest(CloudRequest request);
 
 // "name=value" with the value percent-encoded.
 QString queryItem(const QString &name, const QString &value);

@@ -1,12 +1,11 @@
 #include "CloudReplies.h"
 
 #include "app/InstallationSettings.h"
+#include "app/JsonValueText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
-
-#include <cmath>
 
 namespace {
 
@@ -26,28 +25,6 @@ QString truncateText(const QString &text, int n)
     return trimmed.size() > n ? trimmed.left(n) : trimmed;
 }
 
-QString jsonText(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: {
-        const double number = value.toDouble();
-        if (number == std::floor(number) && std::abs(number) < 1e15)
-            return QString::number(qint64(number));
-        return QString::number(number, 'g', 17);
-    }
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    default:
-        return QString();
-    }
-}
-
 QJsonObject decodeJsonObject(const QByteArray &body)
 {
     const QJsonDocument document = QJsonDocument::fromJson(body);
@@ -64,7 +41,7 @@ QString cloudErrorMessage(int status, const QJsonObject &reply)
     const QJsonValue error = reply.value(QStringLiteral("error"));
     if (error.isObject() && error.toObject().contains(QStringLiteral("message")))
         return kCouldNotComplete
-               + truncateText(jsonText(error.toObject().value(QStringLiteral("message"))),
+               + truncateText(jsonValueText(error.toObject().value(QStringLiteral("message"))),
                               kShownLength);
     if (error.isString() && !error.toString().isEmpty())
         return kCouldNotComplete + truncateText(error.toString(), kShownLength);

@@ -12,9 +12,6 @@
 bool isHttpSuccess(int status);
 // Trimmed, then cut to its first n characters.
 QString truncateText(const QString &text, int n);
-// A JSON value as text: a text as it is, numbers and truth values in their JSON form, objects
-// and lists as compact JSON, null and undefined as the empty text.
-QString jsonText(const QJsonValue &value);
 // The body when it is a JSON object, else an empty object.
 QJsonObject decodeJsonObject(const QByteArray &body);
 // The reply's "data" when it is an object, else an empty object.

@@ -3,6 +3,8 @@
 #include "BuilderSession.h"
 #include "CloudReplies.h"
 
+#include "app/JsonValueText.h"
+
 #include "app/InstallationSettings.h"
 #include "sync/MachineIdentifier.h"
 
@@ -71,11 +73,11 @@ QCoro::Task<HttpHeaders> StoreBuilderService::deviceHeaders() const
     co_return auth.headers;
 }
 
-CloudRequest StoreBuilderService::request(QByteArray method, QUrl url, HttpHeaders headers,
-                                          QByteArray body) const
+HttpRequest StoreBuilderService::request(QByteArray method, QUrl url, HttpHeaders headers,
+                                         QByteArray body) const
 {
-    return CloudRequest{std::move(method), std::move(url), withJsonType(std::move(headers)),
-                        std::move(body), m_timeLimit};
+    return HttpRequest{std::move(method), std::move(url), withJsonType(std::move(headers)),
+                       std::move(body), m_timeLimit};
 }
 
 QCoro::Task<BuilderResult> StoreBuilderService::registerDevice() const
@@ -87,10 +89,10 @@ QCoro::Task<BuilderResult> StoreBuilderService::registerDevice() const
             {QStringLiteral("license_key"), installation.cloudAccountKey},
             {QStringLiteral("machine_id"), machineId},
             {QStringLiteral("bootstrap_key"), installation.storeBuilderBootstrapKey}};
-        const CloudRequest registration = request(
+        const HttpRequest registration = request(
             QByteArrayLiteral("POST"), cloudUrl(builderApiBase(), QStringLiteral("/erp/register")),
             {}, jsonBody(fields));
-        const CloudReply reply = co_await sendCloudRequest(registration);
+        const HttpReply reply = co_await sendHttpRequest(registration);
         const QJsonObject object = decodeJsonObject(reply.body);
         if (!isHttpSuccess(reply.status))
             co_return BuilderResult::failure(cloudErrorMessage(reply.status, object));
@@ -114,12 +116,12 @@ QCoro::Task<BuilderPostResult> StoreBuilderService::builderPost(QString action, 
     } catch (const MessageError &e) {
         co_return BuilderPostResult{{}, localConfigurationText(e.message()), false};
     }
-    CloudReply reply;
+    HttpReply reply;
     try {
-        const CloudRequest post = request(QByteArrayLiteral("POST"), url, auth.headers,
-                                          jsonBody(withFields(auth.body, fields)));
-        reply = co_await sendCloudRequest(post);
-    } catch (const CloudTransportError &) {
+        const HttpRequest post = request(QByteArrayLiteral("POST"), url, auth.headers,
+                                         jsonBody(withFields(auth.body, fields)));
+        reply = co_await sendHttpRequest(post);
+    } catch (const HttpTransportError &) {
         co_return BuilderPostResult{{}, builderOfflineText(), false};
     }
     const QJsonObject object = decodeJsonObject(reply.body);
@@ -135,21 +137,21 @@ QCoro::Task<BuilderPostResult> StoreBuilderService::builderPost(QString action, 
 
 QCoro::Task<CatalogPushResult> StoreBuilderService::pushToBuilder(QUrl url, QByteArray body) const
 {
-    CloudReply reply;
+    HttpReply reply;
     try {
         const HttpHeaders headers = co_await deviceHeaders();
-        const CloudRequest push = request(QByteArrayLiteral("POST"), url, headers, body);
-        reply = co_await sendCloudRequest(push);
-    } catch (const CloudTransportError &) {
+        const HttpRequest push = request(QByteArrayLiteral("POST"), url, headers, body);
+        reply = co_await sendHttpRequest(push);
+    } catch (const HttpTransportError &) {
         co_return CatalogPushResult{builderOfflineText(), QString(), QString()};
     }
     const QJsonObject object = decodeJsonObject(reply.body);
     if (!isHttpSuccess(reply.status))
         co_return CatalogPushResult{cloudErrorMessage(reply.status, object), QString(), QString()};
     if (object.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-        QString error = jsonText(object.value(QStringLiteral("message")));
+        QString error = jsonValueText(object.value(QStringLiteral("message")));
         if (error.isEmpty())
-            error = jsonText(object.value(QStringLiteral("error")));
+            error = jsonValueText(object.value(QStringLiteral("error")));
         if (error.isEmpty())
             error = QStringLiteral("Respuesta inválida del Builder");
         co_return CatalogPushResult{error, QString(), QString()};
@@ -157,16 +159,16 @@ QCoro::Task<CatalogPushResult> StoreBuilderService::pushToBuilder(QUrl url, QByt
     const QJsonValue message = object.value(QStringLiteral("message"));
     const QJsonValue products =
         object.value(QStringLiteral("results")).toObject().value(QStringLiteral("products"));
-    co_return CatalogPushResult{std::nullopt,
-                                message.isUndefined() ? QStringLiteral("Catálogo sincronizado")
-                                                      : jsonText(message),
-                                products.isUndefined() ? QStringLiteral("ok") : jsonText(products)};
+    co_return CatalogPushResult{
+        std::nullopt,
+        message.isUndefined() ? QStringLiteral("Catálogo sincronizado") : jsonValueText(message),
+        products.isUndefined() ? QStringLiteral("ok") : jsonValueText(products)};
 }
 
 QCoro::Task<std::optional<QString>> StoreBuilderService::uploadMediaToBuilder(
     QByteArray bytes, QString mimeType, QString fileName, QString baseUrl, bool retried) const
 {
-    CloudReply reply;
+    HttpReply reply;
     try {
         const QString base = baseUrl.isEmpty() ? builderApiBase() : baseUrl;
         const BuilderAuth auth = co_await builderAuth();
@@ -175,10 +177,10 @@ QCoro::Task<std::optional<QString>> StoreBuilderService::uploadMediaToBuilder(
                                   + QString::fromLatin1(bytes.toBase64())}};
         if (!fileName.isEmpty())
             fields.append({QStringLiteral("filename"), fileName});
-        const CloudRequest upload = request(QByteArrayLiteral("POST"),
-                                            cloudUrl(base, QStringLiteral("/media/upload")),
-                                            auth.headers, jsonBody(withFields(fields, auth.body)));
-        reply = co_await sendCloudRequest(upload);
+        const HttpRequest upload = request(QByteArrayLiteral("POST"),
+                                           cloudUrl(base, QStringLiteral("/media/upload")),
+                                           auth.headers, jsonBody(withFields(fields, auth.body)));
+        reply = co_await sendHttpRequest(upload);
     } catch (const std::exception &) {
         co_return std::nullopt;
     }
@@ -191,20 +193,20 @@ QCoro::Task<std::optional<QString>> StoreBuilderService::uploadMediaToBuilder(
         co_return co_await uploadMediaToBuilder(bytes, mimeType, fileName, baseUrl, true);
     }
     const QString url =
-        jsonText(replyData(decodeJsonObject(reply.body)).value(QStringLiteral("url")));
+        jsonValueText(replyData(decodeJsonObject(reply.body)).value(QStringLiteral("url")));
     co_return url.isEmpty() ? std::nullopt : std::optional<QString>(url);
 }
 
-QCoro::Task<CloudReply> StoreBuilderService::getFromBuilder(QString path, QString ownQuery,
-                                                            bool registerWhenUnknown) const
+QCoro::Task<HttpReply> StoreBuilderService::getFromBuilder(QString path, QString ownQuery,
+                                                           bool registerWhenUnknown) const
 {
     const QString base = builderApiBase();
     const BuilderAuth auth = co_await builderAuth();
     const QString query = ownQuery.isEmpty() ? auth.query
                                              : ownQuery + QLatin1Char('&') + auth.query;
-    const CloudRequest get = request(QByteArrayLiteral("GET"), cloudUrl(base, path, query),
-                                     auth.headers, QByteArray());
-    const CloudReply reply = co_await sendCloudRequest(get);
+    const HttpRequest get = request(QByteArrayLiteral("GET"), cloudUrl(base, path, query),
+                                    auth.headers, QByteArray());
+    const HttpReply reply = co_await sendHttpRequest(get);
     if (registerWhenUnknown && isDeviceNotRegistered(reply.status, reply.body)) {
         const BuilderResult registration = co_await registerDevice();
         if (registration.ok)
@@ -213,11 +215,11 @@ QCoro::Task<CloudReply> StoreBuilderService::getFromBuilder(QString path, QStrin
     co_return reply;
 }
 
-QCoro::Task<CloudReply> StoreBuilderService::postToBuilder(QString path, JsonFields fields) const
+QCoro::Task<HttpReply> StoreBuilderService::postToBuilder(QString path, JsonFields fields) const
 {
     const QString base = builderApiBase();
     const BuilderAuth auth = co_await builderAuth();
-    const CloudRequest post = request(QByteArrayLiteral("POST"), cloudUrl(base, path), auth.headers,
-                                      jsonBody(withFields(auth.body, fields)));
-    co_return co_await sendCloudRequest(post);
+    const HttpRequest post = request(QByteArrayLiteral("POST"), cloudUrl(base, path), auth.headers,
+                                     jsonBody(withFields(auth.body, fields)));
+    co_return co_await sendHttpRequest(post);
 }

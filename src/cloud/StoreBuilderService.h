@@ -79,14 +79,14 @@ public:
 
     // The site calls' exchanges. GET of path + "?" + own query items and the auth query, with
     // the registration and one repeat when asked; a POST of the auth body plus the fields
-    // without it. Both throw CloudTransportError when no answer comes and MessageError when
+    // without it. Both throw HttpTransportError when no answer comes and MessageError when
     // the configuration cannot be read.
-    QCoro::Task<CloudReply> getFromBuilder(QString path, QString ownQuery = QString(),
-                                           bool registerWhenUnknown = true) const;
-    QCoro::Task<CloudReply> postToBuilder(QString path, JsonFields fields) const;
+    QCoro::Task<HttpReply> getFromBuilder(QString path, QString ownQuery = QString(),
+                                          bool registerWhenUnknown = true) const;
+    QCoro::Task<HttpReply> postToBuilder(QString path, JsonFields fields) const;
 
 private:
-    CloudRequest request(QByteArray method, QUrl url, HttpHeaders headers, QByteArray body) const;
+    HttpRequest request(QByteArray method, QUrl url, HttpHeaders headers, QByteArray body) const;
 
     std::chrono::milliseconds m_timeLimit{20000};
 };

@@ -2,6 +2,8 @@
 
 #include "CloudHttp.h"
 #include "CloudReplies.h"
+
+#include "app/JsonValueText.h"
 #include "StoreBuilderService.h"
 
 #include "app/InstallationSettings.h"
@@ -27,7 +29,7 @@ QCoro::Task<std::optional<QString>> fetchStoreStatus()
     const InstallationSettings &installation = InstallationSettings::instance();
     try {
         const QString machineId = co_await machineIdentifier();
-        CloudRequest request;
+        HttpRequest request;
         request.url =
             cloudUrl(accountServerBase(installation.cloudServerUrl, installation.vendorWebUrl,
                                        installation.cloudServerPlaceholderHost),
@@ -35,9 +37,9 @@ QCoro::Task<std::optional<QString>> fetchStoreStatus()
                      queryItem(QStringLiteral("license_key"), installation.cloudAccountKey)
                          + QLatin1Char('&') + queryItem(QStringLiteral("machine_id"), machineId));
         request.timeLimit = StoreBuilderService::instance().timeLimit();
-        const CloudReply reply = co_await sendCloudRequest(request);
+        const HttpReply reply = co_await sendHttpRequest(request);
         const QJsonObject object = decodeJsonObject(reply.body);
-        const QString storeUrl = jsonText(object.value(QStringLiteral("store_url"))).trimmed();
+        const QString storeUrl = jsonValueText(object.value(QStringLiteral("store_url"))).trimmed();
         if (isHttpSuccess(reply.status) && object.value(QStringLiteral("success")).toBool()
             && object.value(QStringLiteral("has_store")).toBool() && !storeUrl.isEmpty())
             co_return storeUrl;

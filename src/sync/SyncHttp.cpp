@@ -1,12 +1,6 @@
 #include "SyncHttp.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QScopedPointer>
-#include <QTimer>
-
-#include <QCoroNetworkReply>
+#include "app/HttpExchange.h"
 
 namespace {
 
@@ -33,23 +27,16 @@ QString reasonOf(QNetworkReply::NetworkError error)
 
 QCoro::Task<SyncHttpAnswer> postSyncJson(QUrl url, QByteArray body, std::chrono::milliseconds timeLimit)
 {
-    // Deleted later: the coroutine resumes inside the reply's finished signal.
-    const QScopedPointer<QNetworkAccessManager, QScopedPointerDeleteLater> network(new QNetworkAccessManager);
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    request.setTransferTimeout(int(timeLimit.count()));
-    QNetworkReply *reply = network->post(request, body);
-    // The transfer time-out counts from the last byte; this one bounds the whole exchange.
-    QTimer::singleShot(timeLimit, reply, [reply] {
-        if (reply->isRunning())
-            reply->abort();
-    });
-    co_await reply;
-
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError error = reply->error();
-    if (!status.isValid() || error == QNetworkReply::OperationCanceledError
-        || error == QNetworkReply::RemoteHostClosedError)
-        throw SyncNetworkError(reasonOf(error));
-    co_return SyncHttpAnswer{status.toInt(), reply->readAll()};
+    HttpRequest request;
+    request.method = QByteArrayLiteral("POST");
+    request.url = url;
+    request.headers = {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")}};
+    request.body = body;
+    request.timeLimit = timeLimit;
+    try {
+        const HttpReply reply = co_await sendHttpRequest(request);
+        co_return SyncHttpAnswer{reply.status, reply.body};
+    } catch (const HttpTransportError &e) {
+        throw SyncNetworkError(reasonOf(e.networkError()));
+    }
 }

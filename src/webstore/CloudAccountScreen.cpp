@@ -1,7 +1,10 @@
 #include "CloudAccountScreen.h"
 
+#include "StoreWidgets.h"
+
 #include "app/InstallationSettings.h"
 #include "ui/Icons.h"
+#include "ui/ProgressSpinner.h"
 #include "ui/StyledTextField.h"
 
 #include <QComboBox>
@@ -11,18 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel *textLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
 
 CloudAccountScreen::CloudAccountScreen(bool framed, QWidget *parent) : QWidget(parent)
 {
@@ -41,10 +32,10 @@ CloudAccountScreen::CloudAccountScreen(bool framed, QWidget *parent) : QWidget(p
     layout->setContentsMargins(framed ? 14 : 0, framed ? 14 : 0, framed ? 14 : 0, framed ? 14 : 0);
     layout->setSpacing(10);
 
-    auto *title = textLabel(QStringLiteral("Tu cuenta en la nube"), box);
+    auto *title = storeLabel(QStringLiteral("Tu cuenta en la nube"), box);
     title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold;"));
     layout->addWidget(title);
-    auto *intro = textLabel(
+    auto *intro = storeLabel(
         QStringLiteral(
             "Conectá el POS con tu cuenta de %1 para publicar tu tienda, recibir pedidos web y "
             "ver tus reportes desde cualquier computadora.")
@@ -83,6 +74,13 @@ CloudAccountScreen::CloudAccountScreen(bool framed, QWidget *parent) : QWidget(p
     m_connect->setObjectName(QStringLiteral("cloudConnect"));
     m_connect->setProperty("variant", QStringLiteral("filled"));
     m_connect->setMinimumHeight(42);
+    // The small progress circle beside "Conectando…".
+    auto *inside = new QHBoxLayout(m_connect);
+    inside->setContentsMargins(14, 0, 0, 0);
+    m_connectSpinner = new ProgressSpinner(m_connect, 18);
+    m_connectSpinner->setObjectName(QStringLiteral("cloudConnecting"));
+    inside->addWidget(m_connectSpinner);
+    inside->addStretch();
     connect(m_connect, &QPushButton::clicked, this,
             [this] { static_cast<void>(connectCloudAccount()); });
     form->addWidget(m_connect);
@@ -101,7 +99,7 @@ CloudAccountScreen::CloudAccountScreen(bool framed, QWidget *parent) : QWidget(p
     signedIn->setContentsMargins(0, 0, 0, 0);
     auto *row = new QHBoxLayout;
     row->addWidget(new IconView(IconKind::CloudSync, 24, IconTone::Success, m_signedIn));
-    m_signedInText = textLabel(QString(), m_signedIn);
+    m_signedInText = storeLabel(QString(), m_signedIn);
     m_signedInText->setObjectName(QStringLiteral("cloudSignedIn"));
     m_signedInText->setStyleSheet(QStringLiteral("font-weight: bold;"));
     row->addWidget(m_signedInText, 1);
@@ -113,7 +111,7 @@ CloudAccountScreen::CloudAccountScreen(bool framed, QWidget *parent) : QWidget(p
     signedIn->addWidget(m_disconnect, 0, Qt::AlignLeft);
     layout->addWidget(m_signedIn);
 
-    m_message = textLabel(QString(), box);
+    m_message = storeLabel(QString(), box);
     m_message->setObjectName(QStringLiteral("cloudMessage"));
     layout->addWidget(m_message);
     layout->addStretch();
@@ -168,12 +166,8 @@ QCoro::Task<> CloudAccountScreen::connectCloudAccount()
         co_return;
     m_busy = false;
     if (result.session) {
-        m_session = result.session;
-        m_tenants.clear();
-        setMessage(QStringLiteral("¡Cuenta conectada! Este POS ya está vinculado a tu tienda."),
-                   false);
-        refresh();
-        Q_EMIT linked();
+        signIn(*result.session,
+               QStringLiteral("¡Cuenta conectada! Este POS ya está vinculado a tu tienda."));
         co_return;
     }
     if (!result.tenants.isEmpty()) {
@@ -209,17 +203,22 @@ QCoro::Task<> CloudAccountScreen::createCloudAccount()
         co_return;
     m_busy = false;
     if (result.session) {
-        m_session = result.session;
-        m_tenants.clear();
-        setMessage(
-            QStringLiteral("¡Lista tu tienda en la nube! Este POS quedó conectado a la cuenta."),
-            false);
-        refresh();
-        Q_EMIT linked();
+        signIn(
+            *result.session,
+            QStringLiteral("¡Lista tu tienda en la nube! Este POS quedó conectado a la cuenta."));
         co_return;
     }
     setMessage(result.error, true);
     refresh();
+}
+
+void CloudAccountScreen::signIn(const BuilderSession &session, const QString &message)
+{
+    m_session = session;
+    m_tenants.clear();
+    setMessage(message, false);
+    refresh();
+    Q_EMIT linked();
 }
 
 void CloudAccountScreen::disconnectCloudAccount()
@@ -255,6 +254,7 @@ void CloudAccountScreen::refresh()
                                              : QStringLiteral("Conectar con la tienda elegida"));
     m_connect->setIcon(m_busy ? QIcon() : themedIcon(IconKind::Upload, IconTone::OnPrimary));
     m_connect->setEnabled(!m_busy && manage);
+    m_connectSpinner->setVisible(m_busy);
     m_create->setVisible(m_offerAccountCreation);
     m_create->setEnabled(!m_busy && manage);
     m_disconnect->setEnabled(!m_busy && manage);

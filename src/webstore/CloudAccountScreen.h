@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class ProgressSpinner;
 class QPushButton;
 class StyledTextField;
 
@@ -25,8 +26,6 @@ class CloudAccountScreen final : public QWidget
 public:
     explicit CloudAccountScreen(bool framed, QWidget *parent = nullptr);
 
-    const std::optional<BuilderSession> &session() const { return m_session; }
-
     void restoreCloudSession();
     QCoro::Task<> connectCloudAccount();
     QCoro::Task<> createCloudAccount();
@@ -37,8 +36,9 @@ Q_SIGNALS:
     void linked();
 
 private:
-    // The fields' e-mail (trimmed) and password, or none after telling what is missing.
+    // Whether e-mail and password are filled in; else the message tells what is missing.
     bool hasCredentials();
+    void signIn(const BuilderSession &session, const QString &message);
     void setMessage(const QString &text, bool isError);
     void startRequest();
     void refresh();
@@ -49,6 +49,7 @@ private:
     QComboBox *m_tenantChoice;
     QWidget *m_tenantRow;
     QPushButton *m_connect;
+    ProgressSpinner *m_connectSpinner;
     QPushButton *m_create;
     QWidget *m_signedIn;
     QLabel *m_signedInText;

@@ -161,10 +161,11 @@ QCoro::Task<> MyStorePanel::runBackgroundCatalogSync()
         showStoreSnack(result.message, result.success);
 }
 
-QCoro::Task<BuilderResult> MyStorePanel::runPanelAction(Operation operation, bool linksOnSuccess)
+QCoro::Task<std::optional<BuilderResult>> MyStorePanel::runWhileBusy(Operation operation,
+                                                                     QString failurePrefix)
 {
     if (m_state.busy)
-        co_return BuilderResult::failure(QString());
+        co_return std::nullopt;
     const QPointer<MyStorePanel> alive(this);
     saveAutoSyncSetting();
     setBusy(true);
@@ -172,41 +173,39 @@ QCoro::Task<BuilderResult> MyStorePanel::runPanelAction(Operation operation, boo
     try {
         result = co_await operation();
     } catch (const std::exception &e) {
-        result = BuilderResult::failure(QStringLiteral("No se pudo completar la operación: ")
-                                        + QString::fromUtf8(e.what()));
+        result = BuilderResult::failure(failurePrefix + QString::fromUtf8(e.what()));
     }
     if (!alive)
-        co_return BuilderResult::failure(QString());
+        co_return std::nullopt;
     setBusy(false);
-    if (result.ok && linksOnSuccess)
-        enableAutoSyncIfOff();
-    showStoreSnack(result.message, result.ok);
-    co_await refreshSiteStatus(true);
     co_return result;
+}
+
+QCoro::Task<BuilderResult> MyStorePanel::runPanelAction(Operation operation, bool linksOnSuccess)
+{
+    const QString failurePrefix = QStringLiteral("No se pudo completar la operación: ");
+    const std::optional<BuilderResult> result = co_await runWhileBusy(operation, failurePrefix);
+    if (!result)
+        co_return BuilderResult::failure(QString());
+    if (result->ok && linksOnSuccess)
+        enableAutoSyncIfOff();
+    showStoreSnack(result->message, result->ok);
+    co_await refreshSiteStatus(true);
+    co_return *result;
 }
 
 QCoro::Task<> MyStorePanel::openSiteEditor()
 {
-    if (m_state.busy)
+    const Operation fetch = fetchEditorLink;
+    const QString failurePrefix = QStringLiteral("No se pudo abrir el editor: ");
+    const std::optional<BuilderResult> result = co_await runWhileBusy(fetch, failurePrefix);
+    if (!result)
         co_return;
-    const QPointer<MyStorePanel> alive(this);
-    saveAutoSyncSetting();
-    setBusy(true);
-    BuilderResult result;
-    try {
-        result = co_await fetchEditorLink();
-    } catch (const std::exception &e) {
-        result = BuilderResult::failure(QStringLiteral("No se pudo abrir el editor: ")
-                                        + QString::fromUtf8(e.what()));
-    }
-    if (!alive)
-        co_return;
-    setBusy(false);
-    if (!result.ok) {
-        showStoreSnack(result.message, false);
+    if (!result->ok) {
+        showStoreSnack(result->message, false);
         co_return;
     }
-    const QString url = result.url.value_or(QString());
+    const QString url = result->url.value_or(QString());
     if (!isWebAddress(url) || !LinkOpener::instance().open(QUrl(url)))
         showStoreSnack(QStringLiteral("No se pudo abrir el navegador (%1).").arg(url), false);
 }

@@ -85,6 +85,10 @@ Q_SIGNALS:
 
 private:
     void setBusy(bool busy);
+    // Runs the operation with the switch saved and the panel busy; none while another runs or
+    // when the panel went away meanwhile.
+    QCoro::Task<std::optional<BuilderResult>> runWhileBusy(Operation operation,
+                                                           QString failurePrefix);
     void showStoreSnack(const QString &message, bool success);
     // Starts the catalogue push in the background; its message is shown when it ends.
     QCoro::Task<> runBackgroundCatalogSync();

@@ -4,6 +4,7 @@
 #include "MyStorePanel.h"
 #include "StoreDialogs.h"
 #include "StoreTexts.h"
+#include "StoreWidgets.h"
 
 #include "app/ShellState.h"
 #include "cloud/BuilderAccount.h"
@@ -35,16 +36,6 @@ const QString kCreateKey = QStringLiteral("storeCreateHighlight");
 const QString kSiteCardKey = QStringLiteral("storeSiteCardHighlight");
 const QString kCatalogKey = QStringLiteral("storeCatalogSyncHighlight");
 const QString kEditorKey = QStringLiteral("storeEditorHighlight");
-
-QLabel *plainLabel(const QString &text, QWidget *parent, const QString &role = QString())
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (!role.isEmpty())
-        label->setProperty("textRole", role);
-    return label;
-}
 
 void highlight(QWidget *widget, const QString &key, const QString &text)
 {
@@ -114,10 +105,7 @@ const QStringList &MyStoreScreen::guideKeys()
 }
 
 MyStoreScreen::MyStoreScreen(ShellState &shell, QWidget *parent)
-    : QWidget(parent),
-      m_shell(shell),
-      m_panel(new MyStorePanel(shell, this)),
-      m_pages(new QStackedWidget(this))
+    : QWidget(parent), m_panel(new MyStorePanel(shell, this)), m_pages(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("myStoreScreen"));
     setProperty("page", true);
@@ -147,7 +135,7 @@ MyStoreScreen::MyStoreScreen(ShellState &shell, QWidget *parent)
     m_column = new QVBoxLayout(content);
     m_column->setContentsMargins(24, 20, 24, 24);
     m_column->setSpacing(16);
-    m_column->addWidget(plainLabel(QStringLiteral("Tu sitio web, sincronizado con el POS"), content,
+    m_column->addWidget(storeLabel(QStringLiteral("Tu sitio web, sincronizado con el POS"), content,
                                    QStringLiteral("muted")));
     auto *accountCard = new QFrame(content);
     accountCard->setObjectName(QStringLiteral("storeAccountCard"));
@@ -240,15 +228,15 @@ QWidget *MyStoreScreen::siteCard(QWidget *parent)
         layout->addWidget(open, 0, Qt::AlignLeft);
     };
     if (!state.siteStatus) {
-        layout->addWidget(plainLabel(
+        layout->addWidget(storeLabel(
             QStringLiteral("Presioná \"Actualizar\" para ver el estado del sitio."), card));
     } else if (!state.siteStatus->ok) {
-        QLabel *error = plainLabel(state.siteStatus->message, card, QStringLiteral("error"));
+        QLabel *error = storeLabel(state.siteStatus->message, card, QStringLiteral("error"));
         error->setObjectName(QStringLiteral("storeSiteError"));
         layout->addLayout(iconLine(IconKind::Info, IconTone::Error, error, card));
         addPublishedButton();
     } else if (!state.linked()) {
-        layout->addWidget(plainLabel(state.siteStatus->message, card));
+        layout->addWidget(storeLabel(state.siteStatus->message, card));
         QPushButton *create = button(QStringLiteral("storeCreate"),
                                      QStringLiteral("Crear mi tienda"), card, true);
         create->setIcon(themedIcon(IconKind::Storefront, IconTone::OnPrimary));
@@ -274,14 +262,14 @@ void MyStoreScreen::addSiteLines(QVBoxLayout *layout, QWidget *card)
 {
     const MyStoreState &state = m_panel->state();
     const SiteStatus &status = *state.siteStatus;
-    QLabel *name = plainLabel(status.name.isEmpty() ? QStringLiteral("(sin nombre)") : status.name,
+    QLabel *name = storeLabel(status.name.isEmpty() ? QStringLiteral("(sin nombre)") : status.name,
                               card);
     name->setObjectName(QStringLiteral("storeSiteName"));
     name->setStyleSheet(QStringLiteral("font-weight: bold;"));
     layout->addLayout(iconLine(IconKind::Storefront, IconTone::Muted, name, card));
     layout->addLayout(iconLine(IconKind::Globe, IconTone::Muted,
-                               plainLabel(QStringLiteral("/sitios/") + *status.slug, card), card));
-    QLabel *published = plainLabel(
+                               storeLabel(QStringLiteral("/sitios/") + *status.slug, card), card));
+    QLabel *published = storeLabel(
         status.published() ? QStringLiteral("Publicado (versión %1)").arg(*status.publishedVersion)
                            : QStringLiteral("Borrador (todavía no publicado)"),
         card);
@@ -291,7 +279,7 @@ void MyStoreScreen::addSiteLines(QVBoxLayout *layout, QWidget *card)
                                published, card));
     if (!status.publicUrl.isEmpty()) {
         auto *row = new QHBoxLayout;
-        QLabel *url = plainLabel(status.publicUrl, card);
+        QLabel *url = storeLabel(status.publicUrl, card);
         url->setObjectName(QStringLiteral("storePublicUrl"));
         url->setTextInteractionFlags(Qt::TextSelectableByMouse);
         row->addWidget(url, 1);
@@ -315,7 +303,7 @@ void MyStoreScreen::addSiteLines(QVBoxLayout *layout, QWidget *card)
 void MyStoreScreen::addSiteChoice(QVBoxLayout *layout, QWidget *card)
 {
     const MyStoreState &state = m_panel->state();
-    layout->addWidget(plainLabel(
+    layout->addWidget(storeLabel(
         QStringLiteral("Sitios creados en el Builder para esta instalación: elegí cuál vincular."),
         card, QStringLiteral("muted")));
     auto *group = new QButtonGroup(card);
@@ -348,7 +336,7 @@ QWidget *MyStoreScreen::publicationCard(QWidget *parent)
     QVBoxLayout *layout = newCard(QStringLiteral("storePublicationCard"), IconKind::Upload,
                                   QStringLiteral("Publicación"), parent, &card);
     const bool manage = canManageWebStore();
-    layout->addWidget(plainLabel(
+    layout->addWidget(storeLabel(
         status.published()
             ? QStringLiteral(
                   "El sitio está online (versión %1). Republicar vuelve a subir los últimos cambios "
@@ -386,7 +374,7 @@ QWidget *MyStoreScreen::domainCard(QWidget *parent)
     QFrame *card;
     QVBoxLayout *layout = newCard(QStringLiteral("storeDomainCard"), IconKind::Globe,
                                   QStringLiteral("Dominio propio"), parent, &card);
-    layout->addWidget(plainLabel(
+    layout->addWidget(storeLabel(
         QStringLiteral(
             "Vinculá tu dominio (por ejemplo, www.mialmacen.com.ar) para publicar la tienda con tu "
             "marca. La verificación es por DNS y puede tardar en propagarse."),
@@ -449,7 +437,7 @@ QWidget *MyStoreScreen::domainCard(QWidget *parent)
     connect(field, &QLineEdit::returnPressed, this, submit);
     add->addWidget(link);
     layout->addLayout(add);
-    QLabel *dns = plainLabel(dnsHintText(status.siteIp, status.baseDomain), card,
+    QLabel *dns = storeLabel(dnsHintText(status.siteIp, status.baseDomain), card,
                              QStringLiteral("muted"));
     dns->setObjectName(QStringLiteral("storeDnsHint"));
     auto *dnsLine = new QHBoxLayout;
@@ -467,7 +455,7 @@ QWidget *MyStoreScreen::catalogCard(QWidget *parent)
     QFrame *card;
     QVBoxLayout *layout = newCard(QStringLiteral("storeCatalogCard"), IconKind::Inventory,
                                   QStringLiteral("Catálogo"), parent, &card);
-    QLabel *count = plainLabel(
+    QLabel *count = storeLabel(
         QStringLiteral(
             "%1 producto(s) en el POS. El catálogo (productos, fotos y categorías) se sube al sitio y "
             "los cambios se propagan solos.")
@@ -477,8 +465,8 @@ QWidget *MyStoreScreen::catalogCard(QWidget *parent)
     layout->addWidget(count);
     auto *row = new QHBoxLayout;
     auto *texts = new QVBoxLayout;
-    texts->addWidget(plainLabel(QStringLiteral("Sincronización automática"), card));
-    texts->addWidget(plainLabel(QStringLiteral("Sube el catálogo y trae pedidos cada 30 segundos"),
+    texts->addWidget(storeLabel(QStringLiteral("Sincronización automática"), card));
+    texts->addWidget(storeLabel(QStringLiteral("Sube el catálogo y trae pedidos cada 30 segundos"),
                                 card, QStringLiteral("muted")));
     row->addLayout(texts, 1);
     auto *toggle = new ToggleSwitch(card);
@@ -517,7 +505,7 @@ QWidget *MyStoreScreen::ordersCard(QWidget *parent)
             " font-weight: bold;"));
         static_cast<QHBoxLayout *>(layout->itemAt(0)->layout())->addWidget(chip);
     }
-    layout->addWidget(plainLabel(
+    layout->addWidget(storeLabel(
         QStringLiteral(
             "Los pedidos del sitio ingresan al POS como ventas pendientes de pago y descuentan stock "
             "una sola vez."),
@@ -537,7 +525,7 @@ QWidget *MyStoreScreen::designCard(QWidget *parent)
     QFrame *card;
     QVBoxLayout *layout = newCard(QStringLiteral("storeDesignCard"), IconKind::Palette,
                                   QStringLiteral("Diseño del sitio"), parent, &card);
-    layout->addWidget(plainLabel(
+    layout->addWidget(storeLabel(
         QStringLiteral(
             "Abrí el editor visual del Website Builder para cambiar colores, textos, páginas y "
             "publicar."),
@@ -557,7 +545,7 @@ QWidget *MyStoreScreen::designCard(QWidget *parent)
     if (!state.linked()) {
         const bool failed = state.siteStatus && !state.siteStatus->ok;
         QLabel *hint =
-            plainLabel(failed ? state.siteStatus->message
+            storeLabel(failed ? state.siteStatus->message
                               : QStringLiteral("Vinculá un sitio para habilitar el editor."),
                        card, QStringLiteral("warning"));
         hint->setObjectName(QStringLiteral("storeEditorHint"));

@@ -7,7 +7,6 @@
 
 class CloudAccountScreen;
 class MyStorePanel;
-class QBoxLayout;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -42,7 +41,6 @@ private:
     QCoro::Task<> promptCreateStore();
     void promptChangeSubdomain();
 
-    ShellState &m_shell;
     MyStorePanel *m_panel;
     QToolButton *m_refresh;
     QStackedWidget *m_pages;

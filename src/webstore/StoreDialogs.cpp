@@ -1,11 +1,13 @@
 #include "StoreDialogs.h"
 
 #include "StoreTexts.h"
+#include "StoreWidgets.h"
 
 #include "app/InstallationSettings.h"
 #include "ui/StyledTextField.h"
 #include "ui/WindowMetrics.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -16,14 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *wrappedLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 // Keeps the field's text in subdomain form with the cursor at its end.
 void keepSlugified(StyledTextField *field)
@@ -54,6 +48,20 @@ QPushButton *addButtons(QDialog *dialog, QVBoxLayout *layout, const QString &acc
     return accept;
 }
 
+// Names the dialog, sizes it to the window and puts its title at the top of its layout.
+QVBoxLayout *startDialog(QDialog *dialog, const QString &name, const QString &title, int width)
+{
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(title);
+    dialog->setFixedWidth(int(dialogWidth(dialog->parentWidget(), width)));
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setSpacing(12);
+    auto *heading = new QLabel(title, dialog);
+    heading->setProperty("textRole", QStringLiteral("title"));
+    layout->addWidget(heading);
+    return layout;
+}
+
 } // namespace
 
 QString storeBaseDomain(const QString &statusBaseDomain)
@@ -67,14 +75,8 @@ StoreCreationDialog::StoreCreationDialog(const QList<QJsonObject> &templates,
                                          const QString &statusBaseDomain, QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("storeCreationDialog"));
-    setWindowTitle(QStringLiteral("Crear mi tienda"));
-    setFixedWidth(int(dialogWidth(parent, 460)));
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(12);
-    auto *title = new QLabel(QStringLiteral("Crear mi tienda"), this);
-    title->setProperty("textRole", QStringLiteral("title"));
-    layout->addWidget(title);
+    QVBoxLayout *layout = startDialog(this, QStringLiteral("storeCreationDialog"),
+                                      QStringLiteral("Crear mi tienda"), 460);
 
     m_name = new StyledTextField({QStringLiteral("Nombre de la tienda"), IconKind::Storefront},
                                  this);
@@ -86,12 +88,12 @@ StoreCreationDialog::StoreCreationDialog(const QList<QJsonObject> &templates,
     m_slug->lineEdit()->setPlaceholderText(
         QStringLiteral("Ej: mi-almacen (letras, números y guiones)"));
     layout->addWidget(m_slug);
-    m_preview = wrappedLabel(QString(), this);
+    m_preview = storeLabel(QString(), this);
     m_preview->setObjectName(QStringLiteral("storeSlugPreview"));
     m_preview->setStyleSheet(QStringLiteral("color: #2E7D32;"));
     layout->addWidget(m_preview);
     const QString base = statusBaseDomain.trimmed();
-    auto *info = wrappedLabel(
+    auto *info = storeLabel(
         base.isEmpty()
             ? QStringLiteral(
                 "La tienda queda publicada en el dominio del Builder (podés cambiarlo después).")
@@ -109,6 +111,8 @@ StoreCreationDialog::StoreCreationDialog(const QList<QJsonObject> &templates,
         m_template->setPlaceholderText(QStringLiteral("Elegir plantilla"));
         m_template->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         m_template->setMinimumContentsLength(20);
+        // Long template names end in an ellipsis, in the field and in its list.
+        m_template->view()->setTextElideMode(Qt::ElideRight);
         for (const QJsonObject &entry : templates) {
             const QString key = entry.value(QStringLiteral("key")).toVariant().toString();
             const QString label = entry.value(QStringLiteral("label")).toString();
@@ -161,14 +165,8 @@ SubdomainDialog::SubdomainDialog(const QString &currentSlug, const QString &base
                                  QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("subdomainDialog"));
-    setWindowTitle(QStringLiteral("Cambiar subdominio"));
-    setFixedWidth(int(dialogWidth(parent, 440)));
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(12);
-    auto *title = new QLabel(QStringLiteral("Cambiar subdominio"), this);
-    title->setProperty("textRole", QStringLiteral("title"));
-    layout->addWidget(title);
+    QVBoxLayout *layout = startDialog(this, QStringLiteral("subdomainDialog"),
+                                      QStringLiteral("Cambiar subdominio"), 440);
     auto *row = new QHBoxLayout;
     m_slug = new StyledTextField({QStringLiteral("Subdominio"), IconKind::Globe}, this);
     m_slug->setObjectName(QStringLiteral("subdomainSlug"));
@@ -178,7 +176,7 @@ SubdomainDialog::SubdomainDialog(const QString &currentSlug, const QString &base
     base->setTextFormat(Qt::PlainText);
     row->addWidget(base, 0, Qt::AlignBottom);
     layout->addLayout(row);
-    auto *note = wrappedLabel(
+    auto *note = storeLabel(
         QStringLiteral("El subdominio viejo deja de funcionar al cambiarlo. Los dominios propios "
                        "conectados no se tocan."),
         this);

@@ -3,6 +3,7 @@
 #include "StoreTexts.h"
 
 #include "cloud/BuilderAccount.h"
+#include "app/JsonValueText.h"
 #include "cloud/CloudReplies.h"
 
 namespace {
@@ -13,7 +14,7 @@ StoreBuilderService &service()
 }
 
 // The objects of the reply's "data" list.
-QList<QJsonObject> dataObjects(const CloudReply &reply)
+QList<QJsonObject> dataObjects(const HttpReply &reply)
 {
     QList<QJsonObject> objects;
     if (!isHttpSuccess(reply.status))
@@ -30,7 +31,7 @@ QCoro::Task<QList<QJsonObject>> listOf(QString path)
 {
     try {
         const QString noQuery;
-        const CloudReply reply = co_await service().getFromBuilder(path, noQuery, true);
+        const HttpReply reply = co_await service().getFromBuilder(path, noQuery, true);
         co_return dataObjects(reply);
     } catch (const std::exception &) {
         co_return QList<QJsonObject>();
@@ -61,10 +62,10 @@ SiteStatus siteOf(const QJsonObject &data)
 {
     SiteStatus status;
     status.ok = true;
-    status.baseDomain = jsonText(data.value(QStringLiteral("base_domain")));
-    status.siteIp = jsonText(data.value(QStringLiteral("site_ip")));
+    status.baseDomain = jsonValueText(data.value(QStringLiteral("base_domain")));
+    status.siteIp = jsonValueText(data.value(QStringLiteral("site_ip")));
     status.domains = data.value(QStringLiteral("domains")).toArray();
-    const QString slug = jsonText(data.value(QStringLiteral("slug")));
+    const QString slug = jsonValueText(data.value(QStringLiteral("slug")));
     if (slug.isEmpty()) {
         status.message = QStringLiteral(
             "Todavía no creaste tu tienda. Con el botón de abajo la tenés lista en un minuto.");
@@ -72,8 +73,8 @@ SiteStatus siteOf(const QJsonObject &data)
     }
     status.message = QStringLiteral("Sitio actualizado.");
     status.slug = slug;
-    status.name = jsonText(data.value(QStringLiteral("name")));
-    status.publicUrl = jsonText(data.value(QStringLiteral("public_url")));
+    status.name = jsonValueText(data.value(QStringLiteral("name")));
+    status.publicUrl = jsonValueText(data.value(QStringLiteral("public_url")));
     const QJsonValue version = data.value(QStringLiteral("publishedVersion"));
     if (version.isDouble())
         status.publishedVersion = qint64(version.toDouble());
@@ -94,7 +95,7 @@ QCoro::Task<SiteStatus> fetchSiteStatus()
     try {
         const QString sitePath = QStringLiteral("/erp/site");
         const QString noQuery;
-        const CloudReply reply = co_await service().getFromBuilder(sitePath, noQuery, true);
+        const HttpReply reply = co_await service().getFromBuilder(sitePath, noQuery, true);
         const QJsonObject object = decodeJsonObject(reply.body);
         if (!isHttpSuccess(reply.status))
             co_return failedStatus(storeServiceErrorText(reply.status, reply.body, object));
@@ -104,16 +105,16 @@ QCoro::Task<SiteStatus> fetchSiteStatus()
         try {
             const QString ordersPath = QStringLiteral("/erp/orders");
             const QString newOnly = QStringLiteral("status=new");
-            const CloudReply orders = co_await service().getFromBuilder(ordersPath, newOnly, true);
+            const HttpReply orders = co_await service().getFromBuilder(ordersPath, newOnly, true);
             if (isHttpSuccess(orders.status))
                 status.newOrders = int(replyData(decodeJsonObject(orders.body))
                                            .value(QStringLiteral("orders"))
                                            .toArray()
                                            .size());
-        } catch (const CloudTransportError &) {
+        } catch (const HttpTransportError &) {
         }
         co_return status;
-    } catch (const CloudTransportError &) {
+    } catch (const HttpTransportError &) {
         co_return failedStatus(builderOfflineText());
     } catch (const MessageError &e) {
         co_return failedStatus(localConfigurationText(e.message()));
@@ -139,19 +140,19 @@ QCoro::Task<BuilderResult> fetchEditorLink()
     try {
         const QString path = QStringLiteral("/erp/editor-link");
         const JsonFields none;
-        const CloudReply reply = co_await service().postToBuilder(path, none);
+        const HttpReply reply = co_await service().postToBuilder(path, none);
         const QJsonObject object = decodeJsonObject(reply.body);
         if (!isHttpSuccess(reply.status))
             co_return BuilderResult::failure(
                 storeServiceErrorText(reply.status, reply.body, object));
-        const QString url = jsonText(replyData(object).value(QStringLiteral("url"))).trimmed();
+        const QString url = jsonValueText(replyData(object).value(QStringLiteral("url"))).trimmed();
         if (url.isEmpty())
             co_return BuilderResult::failure(
                 QStringLiteral("El Builder no devolvió la URL del editor."));
         BuilderResult result = BuilderResult::success(QString());
         result.url = url;
         co_return result;
-    } catch (const CloudTransportError &) {
+    } catch (const HttpTransportError &) {
         co_return BuilderResult::failure(builderOfflineText());
     } catch (const MessageError &e) {
         co_return BuilderResult::failure(localConfigurationText(e.message()));
@@ -166,7 +167,7 @@ QCoro::Task<BuilderResult> createStoreSite(QString name, QString slug, QString t
     if (!templateKey.trimmed().isEmpty())
         fields.append({QStringLiteral("template_key"), templateKey.trimmed()});
     co_return co_await change("sites", fields, [](const QJsonObject &data) {
-        const QString created = jsonText(data.value(QStringLiteral("slug")));
+        const QString created = jsonValueText(data.value(QStringLiteral("slug")));
         return created.isEmpty()
                    ? QStringLiteral("Tienda creada.")
                    : QStringLiteral("Tienda creada en %1 (aún sin publicar).").arg(created);
@@ -180,12 +181,12 @@ QCoro::Task<BuilderResult> linkBuilderSite(QString siteId)
     try {
         const JsonFields fields = {{QStringLiteral("site_id"), siteId}};
         const QString path = QStringLiteral("/erp/link");
-        const CloudReply reply = co_await service().postToBuilder(path, fields);
+        const HttpReply reply = co_await service().postToBuilder(path, fields);
         if (!isHttpSuccess(reply.status))
             co_return BuilderResult::failure(
                 cloudErrorMessage(reply.status, decodeJsonObject(reply.body)));
         co_return BuilderResult::success(QStringLiteral("Sitio vinculado."));
-    } catch (const CloudTransportError &) {
+    } catch (const HttpTransportError &) {
         co_return BuilderResult::failure(builderOfflineText());
     } catch (const MessageError &e) {
         co_return BuilderResult::failure(localConfigurationText(e.message()));
@@ -199,7 +200,7 @@ QCoro::Task<BuilderResult> publishSite()
         const QJsonValue version = data.value(QStringLiteral("publishedVersion"));
         return version.isUndefined() || version.isNull()
                    ? QStringLiteral("Sitio publicado.")
-                   : QStringLiteral("Sitio publicado (versión %1).").arg(jsonText(version));
+                   : QStringLiteral("Sitio publicado (versión %1).").arg(jsonValueText(version));
     });
 }
 
@@ -218,7 +219,7 @@ QCoro::Task<BuilderResult> changeSubdomain(QString slug)
         co_return BuilderResult::failure(QStringLiteral("Escribí un subdominio."));
     const JsonFields fields = {{QStringLiteral("slug"), trimmed}};
     co_return co_await change("slug", fields, [](const QJsonObject &data) {
-        const QString now = jsonText(data.value(QStringLiteral("slug")));
+        const QString now = jsonValueText(data.value(QStringLiteral("slug")));
         return now.isEmpty()
                    ? QStringLiteral("Subdominio actualizado.")
                    : QStringLiteral("Tu web ahora vive en %1 (el anterior dejó de funcionar).")

@@ -1,5 +1,7 @@
 #include "StoreTexts.h"
 
+#include "app/JsonValueText.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -40,8 +42,7 @@ QString domainResultText(const QJsonObject &domain)
 {
     if (domain.value(QStringLiteral("verified")).toBool())
         return QStringLiteral("Dominio verificado.");
-    const QJsonValue detail = domain.value(QStringLiteral("detail"));
-    const QString text = detail.isString() ? detail.toString() : detail.toVariant().toString();
+    const QString text = jsonValueText(domain.value(QStringLiteral("detail")));
     return text.isEmpty() ? QStringLiteral("Dominio agregado.")
                           : QStringLiteral("Dominio agregado: ") + text;
 }

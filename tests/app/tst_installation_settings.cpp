@@ -30,15 +30,21 @@ private Q_SLOTS:
 void TestInstallationSettings::readsTheTextMembers()
 {
     TempHome home;
-    const InstallationSettings settings = InstallationSettings::fromFile(writeFile(
-        home, R"({"defaultAdminEmail": "dueno@kiosco.test", "defaultAdminPin": 1234,
-                  "googleClientId": "cliente.apps", "cloudAccountKey": "LIC-1"})"));
+    const InstallationSettings settings = InstallationSettings::fromFile(
+        writeFile(home, R"({"defaultAdminEmail": "dueno@kiosco.test", "defaultAdminPin": 1234,
+                  "googleClientId": "cliente.apps", "cloudAccountKey": "LIC-1",
+                  "storeBuilderBootstrapKey": "ab12", "storeBuilderWebHost": "tienda.test",
+                  "storeBuilderBaseDomain": "sitios.test", "vendorWebUrl": "https://vendor.test"})"));
     QVERIFY(settings.problem.isEmpty());
     QCOMPARE(settings.defaultAdminEmail, QStringLiteral("dueno@kiosco.test"));
     QCOMPARE(settings.defaultAdminPin, QString()); // not a text
     QCOMPARE(settings.googleClientId, QStringLiteral("cliente.apps"));
     QCOMPARE(settings.cloudAccountKey, QStringLiteral("LIC-1"));
     QCOMPARE(settings.defaultAdminPassword, QString());
+    QCOMPARE(settings.storeBuilderBootstrapKey, QStringLiteral("ab12"));
+    QCOMPARE(settings.storeBuilderWebHost, QStringLiteral("tienda.test"));
+    QCOMPARE(settings.storeBuilderBaseDomain, QStringLiteral("sitios.test"));
+    QCOMPARE(settings.vendorWebUrl, QStringLiteral("https://vendor.test"));
 }
 
 void TestInstallationSettings::reportsAMissingOrDamagedFile()
@@ -67,8 +73,13 @@ void TestInstallationSettings::theShippedFileIsComplete()
     const bool usableKey = recoveryCodesConfigured();
     InstallationSettings::setInstance(nullptr);
     QVERIFY(shipped.recoveryVerifyingKey.isEmpty() || usableKey);
-    for (const QString &url : {shipped.googleAuthorizationUrl, shipped.googleTokenUrl, shipped.googleUserInfoUrl})
+    for (const QString &url :
+         {shipped.googleAuthorizationUrl, shipped.googleTokenUrl, shipped.googleUserInfoUrl,
+          shipped.storeBuilderApiUrl, shipped.cloudApiBaseUrl, shipped.vendorWebUrl})
         QVERIFY(url.startsWith(QStringLiteral("https://")));
+    // The store builder's hosts; its registration key comes with the vendor's account data.
+    QVERIFY(!shipped.storeBuilderWebHost.isEmpty());
+    QVERIFY(!shipped.storeBuilderBaseDomain.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestInstallationSettings)

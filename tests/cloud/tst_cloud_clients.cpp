@@ -63,7 +63,7 @@ QCoro::Task<QString> uploadError(CloudApiClient client)
                                            QStringLiteral("p"));
     } catch (const CloudReplyError &) {
         co_return QStringLiteral("reply");
-    } catch (const CloudTransportError &e) {
+    } catch (const HttpTransportError &e) {
         co_return QStringLiteral("transport: ") + e.message();
     }
     co_return QStringLiteral("none");
@@ -172,7 +172,7 @@ private Q_SLOTS:
     void queryValuesArriveIntact()
     {
         builder().registerMachine(m_machineId);
-        const CloudReply reply =
+        const HttpReply reply =
             QCoro::waitFor(service().getFromBuilder(QStringLiteral("/erp/site")));
         QCOMPARE(reply.status, 200);
         const RecordedRequest request = builder().requestsTo("/erp/site").last();

@@ -61,13 +61,7 @@ public:
     // Logs in a user of a role holding exactly these keys.
     User logInWithKeys(const QString &name, const QStringList &keys)
     {
-        Role role = initRole();
-        role.code = name.toUpper();
-        role.name = name;
-        role.isSystem = false;
-        role.permissions = keys;
-        m_state.profile().store(role);
-        const User user = m_state.addUser(name, role.code, quickHash(QStringLiteral("4321")));
+        const User user = m_state.addUserWithKeys(name, keys);
         loginAs(state(), user);
         return user;
     }

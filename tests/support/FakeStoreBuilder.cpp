@@ -244,9 +244,8 @@ ScriptedAnswer FakeStoreBuilder::domainCall(const QString &action, const QString
             found = i;
     }
     QJsonObject entry{{QStringLiteral("domain"), domain},
-                      {QStringLiteral("verified"), m_verifyAtOnce},
-                      {QStringLiteral("detail"),
-                       m_verifyAtOnce ? QString() : QStringLiteral("falta el registro DNS")}};
+                      {QStringLiteral("verified"), false},
+                      {QStringLiteral("detail"), QStringLiteral("falta el registro DNS")}};
     if (action == QLatin1String("domains/remove")) {
         if (found >= 0)
             domains.removeAt(found);

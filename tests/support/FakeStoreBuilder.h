@@ -38,7 +38,6 @@ public:
 
     void addAccount(const QString &email, const QString &password, const QList<Tenant> &tenants);
     void registerMachine(const QString &machineId) { m_registered.insert(machineId); }
-    bool isRegistered(const QString &machineId) const { return m_registered.contains(machineId); }
     // The linked site ("name", "slug", "public_url", "publishedVersion", "base_domain",
     // "site_ip", "domains"); none: the account has no site yet.
     void setSite(std::optional<QJsonObject> site) { m_site = std::move(site); }
@@ -49,13 +48,9 @@ public:
     void setEditorUrl(QString url) { m_editorUrl = std::move(url); }
     // The account server's public store address; none: no store.
     void setStoreUrl(std::optional<QString> url) { m_storeUrl = std::move(url); }
-    // Domains added are verified at once.
-    void setDomainsVerifyAtOnce(bool atOnce) { m_verifyAtOnce = atOnce; }
 
     // The requests received on that path.
     QList<RecordedRequest> requestsTo(const QString &path) const;
-    // The tokens issued so far.
-    const QSet<QString> &issuedTokens() const { return m_tokens; }
 
 private:
     struct Account
@@ -85,7 +80,6 @@ private:
     int m_newOrders = 0;
     QString m_editorUrl = QStringLiteral("https://editor.tienda.test/sesion/abc");
     std::optional<QString> m_storeUrl;
-    bool m_verifyAtOnce = false;
     int m_media = 0;
 };
 

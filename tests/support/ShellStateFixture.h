@@ -5,11 +5,21 @@
 #include "app/SecretHashing.h"
 #include "app/ShellState.h"
 
+#include "data/RoleQueries.h"
 #include "data/UserQueries.h"
 
 #include <QByteArray>
 
 #include <sqlite3.h>
+
+// A hashed secret with 1000 iterations: the stored form, quick enough for many test users.
+inline QString quickHash(const QString &secret)
+{
+    const QByteArray salt = QByteArrayLiteral("sal-de-prueba-16");
+    return QStringLiteral("pbkdf2$1000$%1$%2")
+        .arg(QString::fromLatin1(salt.toBase64()),
+             QString::fromLatin1(pbkdf2Sha256(secret, salt, 1000, 32).toBase64()));
+}
 
 // An opened profile database with the shell's state over it, installed as the process's
 // shell state while it lives.
@@ -39,6 +49,18 @@ public:
         return user;
     }
 
+    // Stores a user of a new role (code: the name in upper case) holding exactly these keys.
+    User addUserWithKeys(const QString &name, const QStringList &keys)
+    {
+        Role role = initRole();
+        role.code = name.toUpper();
+        role.name = name;
+        role.isSystem = false;
+        role.permissions = keys;
+        m_profile.store(role);
+        return addUser(name, role.code, quickHash(QStringLiteral("4321")));
+    }
+
     // Rows changed in the database so far: equal before and after means nothing was written.
     qint64 totalChanges() { return sqlite3_total_changes64(db().handle()); }
 
@@ -46,12 +68,3 @@ private:
     ProfileDatabaseFixture m_profile;
     ShellState m_state;
 };
-
-// A hashed secret with 1000 iterations: the stored form, quick enough for many test users.
-inline QString quickHash(const QString &secret)
-{
-    const QByteArray salt = QByteArrayLiteral("sal-de-prueba-16");
-    return QStringLiteral("pbkdf2$1000$%1$%2")
-        .arg(QString::fromLatin1(salt.toBase64()),
-             QString::fromLatin1(pbkdf2Sha256(secret, salt, 1000, 32).toBase64()));
-}

@@ -155,6 +155,25 @@ private Q_SLOTS:
         QVERIFY(!button("cloudCreate")->isVisible());
     }
 
+    void whileConnecting()
+    {
+        openSection();
+        m_d.type("cloudEmail", "ana@local.test");
+        m_d.type("cloudPassword", "clave");
+        ScriptedAnswer slow = jsonAnswer(401, {{"error", "Email o clave incorrectos."}});
+        slow.delayMs = 300;
+        builder().http().enqueue(slow);
+        m_d.click("cloudConnect");
+        QCOMPARE(button("cloudConnect")->text(), QStringLiteral("Conectando…"));
+        QVERIFY(!button("cloudConnect")->isEnabled());
+        QVERIFY(m_d.find<QWidget>("cloudConnecting")->isVisible());
+        QVERIFY(!m_d.find<QWidget>("cloudEmail")->isEnabled());
+        m_d.click("cloudConnect");
+        QTRY_VERIFY(button("cloudConnect")->isEnabled());
+        QVERIFY(!m_d.find<QWidget>("cloudConnecting")->isVisible());
+        QCOMPARE(builder().requestsTo("/erp/login").size(), 1);
+    }
+
     void disconnecting()
     {
         openSection();

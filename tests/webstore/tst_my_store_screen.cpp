@@ -457,7 +457,7 @@ private Q_SLOTS:
         // Without a site the creation button, the site card, the catalogue button and the editor
         // button carry the keys in that order.
         QStringList found;
-        for (const QString &name :
+        for (const char *name :
              {"storeCreate", "storeSiteCard", "storeCatalogSync", "storeOpenEditor"})
             found.append(d().find<QWidget>(name)->property("guideKey").toString());
         QCOMPARE(found, keys);
