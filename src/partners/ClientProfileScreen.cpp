@@ -9,6 +9,7 @@
 
 #include "app/NewBusiness.h"
 #include "app/PermissionSet.h"
+#include "data/ClientQueries.h"
 #include "app/ShellState.h"
 #include "data/storage/DatabaseError.h"
 #include "ui/Icons.h"
@@ -56,7 +57,7 @@ ClientProfileScreen::ClientProfileScreen(PartnersState &state, Client client, QW
                    QStringLiteral("Cuenta Corriente / Pagos"));
     m_tabs->setExpanding(true);
     m_receipts = new ClientReceiptsTab(
-        state, m_client, [this] { return settingsInUse(); }, m_pages);
+        state, m_client, [this] { return settingsInUse(); }, [this] { clientChangedElsewhere(); }, m_pages);
     m_payments = new ClientPaymentsTab(
         state, m_client, [this] { return settingsInUse().businessName; }, m_pages);
     m_pages->addWidget(m_receipts);
@@ -178,6 +179,18 @@ void ClientProfileScreen::editClientFromProfile()
             if (self)
                 self->rebuild();
         });
+}
+
+void ClientProfileScreen::clientChangedElsewhere()
+{
+    // An annulment on the account lowered the stored balance: show the stored client.
+    try {
+        if (const std::optional<Client> stored = clientCollection(m_state.clients().database()).get(m_client.id))
+            m_client = *stored;
+    } catch (const DatabaseError &) {
+        return;
+    }
+    rebuild();
 }
 
 void ClientProfileScreen::payDebt()

@@ -40,6 +40,7 @@ public:
 
     void editClientFromProfile();
     void payDebt();
+    void clientChangedElsewhere();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

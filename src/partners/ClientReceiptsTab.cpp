@@ -4,7 +4,10 @@
 #include "ClientReceiptsModel.h"
 #include "PartnersState.h"
 
+#include "app/PermissionSet.h"
+#include "app/ShellState.h"
 #include "data/storage/DatabaseError.h"
+#include "pos/SaleAnnulmentFlow.h"
 #include "printing/ReceiptDialog.h"
 #include "printing/ReceiptPdfService.h"
 #include "printing/WhatsAppShareDialog.h"
@@ -18,6 +21,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -37,11 +41,12 @@ const QStringList &chipLabels()
 } // namespace
 
 ClientReceiptsTab::ClientReceiptsTab(PartnersState &state, const Client &client, Settings settings,
-                                     QWidget *parent)
+                                     std::function<void()> annulled, QWidget *parent)
     : QWidget(parent),
       m_state(state),
       m_client(client),
       m_settings(std::move(settings)),
+      m_annulled(std::move(annulled)),
       m_model(new ClientReceiptsModel(this)),
       m_search(new QLineEdit(this)),
       m_chips(new QButtonGroup(this)),
@@ -196,7 +201,25 @@ void ClientReceiptsTab::sendReceiptWhatsApp(int row)
 
 void ClientReceiptsTab::showReceiptDetail(int row)
 {
-    QCoro::connect(showReceiptDialog(this, m_settings(), m_model->saleAt(row)), this, [] {});
+    openClientProfileReceipt(annulmentScreen(), m_settings(), m_model->saleAt(row));
+}
+
+AnnulmentScreen ClientReceiptsTab::annulmentScreen()
+{
+    AnnulmentScreen on;
+    on.screen = this;
+    on.hasPermission = [this](const QString &key) { return m_state.shell().permissions().hasPermission(key); };
+    QPointer<ClientReceiptsTab> self(this);
+    on.annulled = [self](const Sale &) {
+        if (self && self->m_annulled)
+            self->m_annulled();
+    };
+    return on;
+}
+
+void ClientReceiptsTab::annulReceipt(int row)
+{
+    annulSaleFromClientProfile(annulmentScreen(), m_model->saleAt(row));
 }
 
 QMenu *ClientReceiptsTab::receiptMenu(int row)
@@ -212,6 +235,14 @@ QMenu *ClientReceiptsTab::receiptMenu(int row)
                                      QStringLiteral("Compartir Archivo PDF"));
     share->setObjectName(QStringLiteral("share_pdf"));
     connect(share, &QAction::triggered, this, [this, row] { shareReceipt(row); });
+    if (isOpenForClientAnnulment(m_model->saleAt(row))
+        && m_state.shell().permissions().hasPermission(QStringLiteral("pos.refund"))) {
+        menu->addSeparator();
+        QAction *annul = menu->addAction(themedIcon(IconKind::Close, IconTone::Error),
+                                         QStringLiteral("Anular / Nota de Crédito"));
+        annul->setObjectName(QStringLiteral("anular"));
+        connect(annul, &QAction::triggered, this, [this, row] { annulReceipt(row); });
+    }
     return menu;
 }
 

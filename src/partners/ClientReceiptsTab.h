@@ -27,8 +27,9 @@ class ClientReceiptsTab final : public QWidget
 public:
     using Settings = std::function<BusinessProfile()>;
 
+    // `annulled` runs after a receipt's credit note was stored, for the profile's own refresh.
     ClientReceiptsTab(PartnersState &state, const Client &client, Settings settings,
-                      QWidget *parent = nullptr);
+                      std::function<void()> annulled, QWidget *parent = nullptr);
 
     ClientReceiptsModel &model() const { return *m_model; }
     QListView *list() const { return m_list; }
@@ -39,13 +40,16 @@ public:
     void shareReceipt(int row);
     void sendReceiptWhatsApp(int row);
     void showReceiptDetail(int row);
-    // The card's menu, built as it opens: "Imprimir Factura A4" and "Compartir Archivo PDF".
+    void annulReceipt(int row);
+    // The card's menu, built as it opens: "Imprimir Factura A4", "Compartir Archivo PDF" and,
+    // for a sale still open to it and a user holding "pos.refund", "Anular / Nota de Crédito".
     QMenu *receiptMenu(int row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct AnnulmentScreen annulmentScreen();
     void reload();
     void refreshChips();
     void refreshEmptyState();
@@ -53,6 +57,7 @@ private:
     PartnersState &m_state;
     const Client &m_client;
     Settings m_settings;
+    std::function<void()> m_annulled;
     ClientReceiptsModel *m_model;
     QLineEdit *m_search;
     QButtonGroup *m_chips;

@@ -74,7 +74,8 @@ private Q_SLOTS:
     void cardActions();
     void whatsAppStartsFromThePhoneNeverTheDocument_data();
     void whatsAppStartsFromThePhoneNeverTheDocument();
-    void annulmentIsNotOffered();
+    void annulmentOffer_data();
+    void annulmentOffer();
 
 private:
     ClientReceiptsTab *openTab(const Client &client)
@@ -250,7 +251,8 @@ void ClientReceiptsTest::cardActions()
     QStringList entries;
     for (QAction *action : menu->actions())
         entries << action->objectName();
-    QCOMPARE(entries, (QStringList{QStringLiteral("print_a4"), QStringLiteral("share_pdf")}));
+    QCOMPARE(entries, (QStringList{QStringLiteral("print_a4"), QStringLiteral("share_pdf"), QString(),
+                                   QStringLiteral("anular")}));
     menu->actions().at(0)->trigger();
     menu->actions().at(1)->trigger();
     QTRY_COMPARE(printed.files().size(), 3);
@@ -295,15 +297,32 @@ void ClientReceiptsTest::whatsAppStartsFromThePhoneNeverTheDocument()
     QCOMPARE(number, shown);
 }
 
-void ClientReceiptsTest::annulmentIsNotOffered()
+void ClientReceiptsTest::annulmentOffer_data()
 {
-    // The annulment from the profile is not installed: neither the menu nor the full receipt
-    // offers it.
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<Sale>("receipt");
+    QTest::addColumn<bool>("offered");
+    Sale returned = sale(0, 10, false);
+    returned.isReturned = true;
+    QTest::newRow("open sale, pos.refund held") << "ADMIN" << sale(0, 10, false) << true;
+    QTest::newRow("credit note") << "ADMIN" << sale(0, -10, false) << false;
+    QTest::newRow("returned sale") << "ADMIN" << returned << false;
+    QTest::newRow("without pos.refund") << "CHOFER" << sale(0, 10, false) << false;
+}
+
+void ClientReceiptsTest::annulmentOffer()
+{
+    QFETCH(QString, role);
+    QFETCH(Sale, receipt);
+    QFETCH(bool, offered);
+    m_f = std::make_unique<PartnersFixture>(role);
     const Client ana = m_f->client(QStringLiteral("Ana"), QStringLiteral("27-1"));
-    storeSaleOf(ana, sale(0, 10, false));
+    storeSaleOf(ana, receipt);
     ClientReceiptsTab *tab = openTab(ana);
+    bool inMenu = false;
     for (QAction *action : tab->receiptMenu(0)->actions())
-        QVERIFY(action->objectName() != QStringLiteral("anular"));
+        inMenu = inMenu || action->objectName() == QStringLiteral("anular");
+    QCOMPARE(inMenu, offered);
     std::optional<bool> annulOffered;
     onNextDialog<ReceiptDialog>([&](ReceiptDialog *dialog) {
         annulOffered = dialog->findChild<QPushButton *>(QStringLiteral("annulButton")) != nullptr;
@@ -311,7 +330,7 @@ void ClientReceiptsTest::annulmentIsNotOffered()
     });
     tab->showReceiptDetail(0);
     QTRY_VERIFY(annulOffered.has_value());
-    QVERIFY(!*annulOffered);
+    QCOMPARE(*annulOffered, offered);
 }
 
 QTEST_MAIN(ClientReceiptsTest)
