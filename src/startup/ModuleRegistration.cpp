@@ -3,6 +3,7 @@
 #include "dashboard/DashboardModule.h"
 #include "fiscal/FiscalSettingsTab.h"
 #include "partners/ClientsModule.h"
+#include "partners/InvoiceReaderModule.h"
 #include "partners/SuppliersModule.h"
 #include "pos/FiscalErrorHook.h"
 #include "pos/NewProductHook.h"
@@ -36,6 +37,7 @@ void registerModules()
     registerFinanceHubTab(FinanceHubTab::SalesHistory, createSalesHistoryScreen);
     registerClientsModule();
     registerSuppliersModule();
+    registerInvoiceReader();
     registerReportPages();
     registerWebStoreModule();
     // The modules not built yet show a titled page.

@@ -5,6 +5,7 @@
 #include "startup/ModuleRegistration.h"
 
 #include "data/AppDatabase.h"
+#include "partners/InvoiceReaderHook.h"
 #include "pos/PosState.h"
 #include "pos/SalesService.h"
 #include "reports/SalesChanges.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
         QVERIFY(hooks.openNewProduct);
         QVERIFY(hooks.openNewClient);
         QVERIFY(hooks.showFiscalError);
+        QVERIFY(InvoiceReaderHook::instance());
         QSignalSpy reports(&SalesChanges::instance(), &SalesChanges::changed);
         Q_EMIT SalesService::instance().salesChanged({1});
         QCOMPARE(reports.count(), 1);
