@@ -57,15 +57,37 @@ namespace {
 
 constexpr int kNarrowBelow = 600;
 
+// The distinct trimmed names, in order; blanks left out.
+class NameSet
+{
+public:
+    // Names are trimmed once each, at the end: most products repeat a name already met.
+    void add(const QString &name) { m_seen.insert(name); }
+    void add(const QStringList &names)
+    {
+        for (const QString &name : names)
+            add(name);
+    }
+    QStringList sorted() const
+    {
+        QSet<QString> trimmed;
+        for (const QString &name : m_seen)
+            if (const QString t = name.trimmed(); !t.isEmpty())
+                trimmed.insert(t);
+        QStringList names(trimmed.begin(), trimmed.end());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    QSet<QString> m_seen;
+};
+
 QStringList sortedNames(const QStringList &names)
 {
-    QSet<QString> seen;
-    for (const QString &name : names)
-        if (!name.trimmed().isEmpty())
-            seen.insert(name.trimmed());
-    QStringList sorted(seen.begin(), seen.end());
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
+    NameSet set;
+    set.add(names);
+    return set.sorted();
 }
 
 QStringList itemNames(TaxonomyListState &items)
@@ -331,22 +353,28 @@ const ProductEditorScreen::Suggestions &ProductEditorScreen::namesUsedByProducts
     static QHash<const LiveProducts *, Suggestions> prepared;
     if (const auto found = prepared.constFind(&live); found != prepared.cend())
         return *found;
-    QStringList priceLists, categories, brands, attributes, suppliers, tags;
+    NameSet priceLists, categories, brands, attributes, suppliers, tags;
     for (const Product &product : live.value()) {
-        for (const PriceTier &tier : product.customPrices.value_or(QList<PriceTier>()))
-            priceLists.append(tier.name.value_or(QString()));
-        categories += productCategories(product);
-        brands.append(product.brand.value_or(QString()));
-        attributes += product.attributes.value_or(QStringList());
-        suppliers.append(product.supplierName.value_or(QString()));
-        tags += product.tags.value_or(QStringList());
+        if (product.customPrices)
+            for (const PriceTier &tier : *product.customPrices)
+                priceLists.add(tier.name.value_or(QString()));
+        if (product.categories && !product.categories->isEmpty())
+            categories.add(*product.categories);
+        else
+            categories.add(product.category.value_or(QString()));
+        brands.add(product.brand.value_or(QString()));
+        if (product.attributes)
+            attributes.add(*product.attributes);
+        suppliers.add(product.supplierName.value_or(QString()));
+        if (product.tags)
+            tags.add(*product.tags);
     }
     const LiveProducts *key = &live;
     QObject::connect(&live, &StateHolderBase::changed, &live, [key] { prepared.remove(key); },
                      Qt::SingleShotConnection);
     QObject::connect(&live, &QObject::destroyed, [key] { prepared.remove(key); });
-    return prepared[key] = Suggestions{sortedNames(priceLists), sortedNames(categories), sortedNames(brands),
-                                       sortedNames(attributes), sortedNames(suppliers), sortedNames(tags)};
+    return prepared[key] = Suggestions{priceLists.sorted(), categories.sorted(), brands.sorted(),
+                                       attributes.sorted(), suppliers.sorted(), tags.sorted()};
 }
 
 QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void pickerCreateAsksAboutSimilarNames_data();
     void pickerCreateAsksAboutSimilarNames();
     void categoriesCardFollowsTheMainCategory();
+    void editorOffersTheNamesProductsUse();
 };
 
 void TaxonomyChoosersTest::suggestionsAndChoices_data()
@@ -224,6 +225,35 @@ void TaxonomyChoosersTest::categoriesCardFollowsTheMainCategory()
     QTRY_COMPARE(chipNames(card), (QStringList{"★ Almacén (Principal)", "Bebidas"}));
     QCOMPARE(card->findChildren<QToolButton *>(QStringLiteral("taxonomyChipName")).at(1)->toolTip(),
              QStringLiteral("Tocar para hacer categoría principal"));
+}
+
+// Names of live products, trimmed and once each, sorted; a deleted product's are left out.
+void TaxonomyChoosersTest::editorOffersTheNamesProductsUse()
+{
+    CatalogFixture fixture;
+    fixture.storeProduct(QStringLiteral("Remera"), QStringLiteral("1"), 0, [](Product &p) {
+        p.brand = QStringLiteral(" Nike ");
+        p.supplierName = QStringLiteral("Textil Sur");
+        p.attributes = QStringList{QStringLiteral("Talle"), QStringLiteral("Color")};
+        p.customPrices = QList<PriceTier>{{QStringLiteral("Mayorista"), 80.0}};
+    });
+    fixture.storeProduct(QStringLiteral("Short"), QStringLiteral("2"), 0, [](Product &p) {
+        p.brand = QStringLiteral("Nike");
+        p.category = QStringLiteral("Ropa");
+    });
+    fixture.storeProduct(QStringLiteral("Viejo"), QStringLiteral("3"), 0, [](Product &p) {
+        p.supplierName = QStringLiteral("Cerrado");
+        p.isDeleted = true;
+    });
+    ProductEditorScreen screen(fixture.catalog(), std::nullopt);
+    const auto options = [&](const char *name) {
+        return screen.findChild<TaxonomySuggestionField *>(QString::fromLatin1(name))->options();
+    };
+    QCOMPARE(options("productBrand"), QStringList{"Nike"});
+    QCOMPARE(options("productSupplier"), QStringList{"Textil Sur"});
+    QCOMPARE(options("productAttributes"), (QStringList{"Color", "Talle"}));
+    screen.findChild<QPushButton *>(QStringLiteral("priceListAdd"))->click();
+    QCOMPARE(options("priceListName"), QStringList{"Mayorista"});
 }
 
 QTEST_MAIN(TaxonomyChoosersTest)
