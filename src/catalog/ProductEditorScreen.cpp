@@ -23,6 +23,7 @@
 #include "ui/ConfirmDialog.h"
 #include "ui/ModalDialog.h"
 #include "ui/FileDialogs.h"
+#include "ui/Icons.h"
 #include "ui/LinkOpener.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/SnackBar.h"
@@ -431,7 +432,9 @@ QWidget *ProductEditorScreen::buildPriceLists(const Suggestions &lists)
     QVBoxLayout *body = nullptr;
     QFrame *frame = card(QStringLiteral("Listas de Precios Adicionales"), body);
     frame->setObjectName(QStringLiteral("productPriceLists"));
-    body->addWidget(new QLabel(QStringLiteral("Escribe para buscar o crear una nueva lista de precios (Ej: Mayorista).")));
+    auto *hint = new QLabel(QStringLiteral("Escribe para buscar o crear una nueva lista de precios (Ej: Mayorista)."));
+    hint->setWordWrap(true);
+    body->addWidget(hint);
     auto *rows = new QVBoxLayout;
     body->addLayout(rows);
     const QStringList names = lists.priceLists;
@@ -526,11 +529,10 @@ QWidget *ProductEditorScreen::buildImagesCard()
     guideAnchor(m_mainImageTile, QStringLiteral("Tocá acá para agregar la foto principal del producto desde la cámara "
                                                 "o la galería."));
     m_mainImageTile->setFixedHeight(200);
-    m_mainImageTile->setIconSize(QSize(180, 180));
     m_mainImageTile->setStyleSheet(QStringLiteral("border: 1px solid palette(mid); border-radius: 8px;"));
     connect(m_mainImageTile, &QPushButton::clicked, this, &ProductEditorScreen::pickMainImage);
     body->addWidget(m_mainImageTile);
-    m_removeMainImage = new QPushButton(QStringLiteral("🗑 Quitar"));
+    m_removeMainImage = new QPushButton(themedIcon(IconKind::DeleteForever, IconTone::Error), QStringLiteral("Quitar"));
     m_removeMainImage->setObjectName(QStringLiteral("productMainImageRemove"));
     m_removeMainImage->setFlat(true);
     connect(m_removeMainImage, &QPushButton::clicked, this, [this] {
@@ -555,13 +557,15 @@ QWidget *ProductEditorScreen::buildImagesCard()
 void ProductEditorScreen::refreshImages()
 {
     if (m_state.mainImagePath) {
+        m_mainImageTile->setIconSize(QSize(180, 180));
         const QPixmap picture(*m_state.mainImagePath);
         m_mainImageTile->setIcon(QIcon(picture.scaled(m_mainImageTile->iconSize(), Qt::KeepAspectRatioByExpanding,
                                                       Qt::SmoothTransformation)));
         m_mainImageTile->setText(QString());
     } else {
-        m_mainImageTile->setIcon(QIcon());
-        m_mainImageTile->setText(QStringLiteral("📷\nAñadir Principal"));
+        m_mainImageTile->setIconSize(QSize(48, 48));
+        m_mainImageTile->setIcon(themedIcon(IconKind::Image, IconTone::Primary));
+        m_mainImageTile->setText(QStringLiteral("Añadir Principal"));
     }
     m_removeMainImage->setVisible(m_state.mainImagePath.has_value());
     clearLayout(m_imageRow);

@@ -101,7 +101,8 @@ TaxonomyPickerDialog::TaxonomyPickerDialog(const TaxonomyPickerTexts &texts, con
       m_chosenTitle(new QLabel),
       m_chosenChips(new FlowLayout(nullptr, kChipGap)),
       m_optionsTitle(new QLabel),
-      m_optionChips(new FlowLayout(nullptr, kChipGap))
+      m_optionChips(new FlowLayout(nullptr, kChipGap)),
+      m_empty(new QLabel)
 {
     setObjectName(QStringLiteral("taxonomyPicker"));
     setWindowTitle(texts.title);
@@ -154,6 +155,9 @@ TaxonomyPickerDialog::TaxonomyPickerDialog(const TaxonomyPickerTexts &texts, con
     auto *optionsBox = new QWidget;
     auto *optionsColumn = new QVBoxLayout(optionsBox);
     optionsColumn->addLayout(m_optionChips);
+    m_empty->setObjectName(QStringLiteral("pickerEmpty"));
+    m_empty->setWordWrap(true);
+    optionsColumn->addWidget(m_empty);
     optionsColumn->addStretch();
     scroll->setWidget(optionsBox);
     layout->addWidget(scroll, 1);
@@ -233,7 +237,7 @@ void TaxonomyPickerDialog::rebuild()
 {
     m_view = taxonomyPickerView(m_options, m_chosen, m_search->text());
     const QString text = m_search->text().trimmed();
-    m_createTile->setText(QStringLiteral("＋ Crear y añadir ") + quoted(text));
+    m_createTile->setText(QStringLiteral("+ Crear y añadir ") + quoted(text));
     m_createTile->setVisible(m_view.canCreate);
     m_createButton->setVisible(m_view.canCreate);
 
@@ -257,15 +261,9 @@ void TaxonomyPickerDialog::rebuild()
     m_optionsTitle->setText((searching ? QStringLiteral("Coincidencias (%1):") : QStringLiteral("Disponibles (%1):"))
                                 .arg(shown.size()));
     clearFlow(m_optionChips);
-    if (shown.isEmpty()) {
-        auto *empty = new QLabel(searching ? m_texts.noMatchText + QLatin1Char(' ') + quoted(m_search->text())
-                                                 + QLatin1Char('.')
-                                           : m_texts.emptyText);
-        empty->setObjectName(QStringLiteral("pickerEmpty"));
-        empty->setWordWrap(true);
-        m_optionChips->addWidget(empty);
-        return;
-    }
+    m_empty->setText(searching ? m_texts.noMatchText + QLatin1Char(' ') + quoted(m_search->text()) + QLatin1Char('.')
+                               : m_texts.emptyText);
+    m_empty->setVisible(shown.isEmpty());
     for (const QString &name : shown) {
         auto *chip = new QPushButton(QStringLiteral("+ ") + name);
         chip->setObjectName(QStringLiteral("pickerOption"));

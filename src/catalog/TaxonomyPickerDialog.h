@@ -83,4 +83,5 @@ private:
     FlowLayout *m_chosenChips;
     QLabel *m_optionsTitle;
     FlowLayout *m_optionChips;
+    QLabel *m_empty;
 };

@@ -145,7 +145,7 @@ void TaxonomyChoosersTest::pickerListsCreatesAndKeepsTheMainFirst()
     picker.setSearchText(QStringLiteral("  Helados "));
     QVERIFY(picker.view().canCreate);
     QCOMPARE(picker.findChild<QPushButton *>(QStringLiteral("pickerCreateTile"))->text(),
-             QStringLiteral("＋ Crear y añadir \"Helados\""));
+             QStringLiteral("+ Crear y añadir \"Helados\""));
     QTest::mouseClick(picker.findChild<QPushButton *>(QStringLiteral("pickerCreate")), Qt::LeftButton);
     QCOMPARE(created, QStringList{"Helados"});
     QCOMPARE(chosen, (QStringList{"Almacén", "Bebidas", "Helados"}));
