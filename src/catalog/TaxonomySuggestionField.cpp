@@ -100,6 +100,8 @@ void TaxonomySuggestionField::suggest()
         return;
     }
     m_completer->complete();
+    // The first suggestion is highlighted: Enter accepts it.
+    m_completer->popup()->setCurrentIndex(m_shown->index(0, 0));
 }
 
 void TaxonomySuggestionField::acceptSuggestion(const QString &suggestion)

@@ -106,7 +106,6 @@ void TaxonomyChoosersTest::fieldSuggestsWhileTypingAndOffersTheFullList()
     QTRY_VERIFY(popup->isVisible());
     QCOMPARE(popup->model()->rowCount(), 1);
     QCOMPARE(popup->model()->index(0, 0).data().toString(), QStringLiteral("Talle"));
-    popup->setCurrentIndex(popup->model()->index(0, 0));
     QTest::keyClick(popup, Qt::Key_Return);
     QCOMPARE(field->text(), QStringLiteral("Color, Talle, "));
     field->showFullList();
