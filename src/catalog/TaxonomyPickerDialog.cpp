@@ -40,7 +40,8 @@ QString quoted(const QString &text)
 
 } // namespace
 
-TaxonomyPickerView taxonomyPickerView(const QStringList &options, const QStringList &chosen, const QString &search)
+TaxonomyPickerView taxonomyPickerView(const QStringList &options, const QStringList &chosen,
+                                      const QString &search)
 {
     TaxonomyPickerView view;
     QStringList chosenLower;
@@ -53,7 +54,8 @@ TaxonomyPickerView taxonomyPickerView(const QStringList &options, const QStringL
     for (const QString &name : std::as_const(view.available))
         if (name.toLower().contains(query))
             view.matches.append(name);
-    view.canCreate = !query.isEmpty() && !containsIgnoringCase(options, query) && !chosenLower.contains(query);
+    view.canCreate = !query.isEmpty() && !containsIgnoringCase(options, query)
+                     && !chosenLower.contains(query);
     return view;
 }
 
@@ -62,9 +64,12 @@ QWidget *taxonomyChip(const QString &text, const QString &toolTip, const std::fu
 {
     auto *chip = new QFrame;
     chip->setObjectName(QStringLiteral("taxonomyChip"));
-    chip->setStyleSheet(main ? QStringLiteral("#taxonomyChip { border: 1px solid palette(highlight); border-radius: 14px;"
-                                              " background: palette(alternate-base); }")
-                             : QStringLiteral("#taxonomyChip { border: 1px solid palette(mid); border-radius: 14px; }"));
+    chip->setStyleSheet(
+        main ? QStringLiteral(
+            "#taxonomyChip { border: 1px solid palette(highlight); border-radius: 14px;"
+            " background: palette(alternate-base); }")
+             : QStringLiteral(
+                 "#taxonomyChip { border: 1px solid palette(mid); border-radius: 14px; }"));
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(10, 2, 4, 2);
     row->setSpacing(2);
@@ -86,9 +91,9 @@ QWidget *taxonomyChip(const QString &text, const QString &toolTip, const std::fu
     return chip;
 }
 
-TaxonomyPickerDialog::TaxonomyPickerDialog(const TaxonomyPickerTexts &texts, const QStringList &options,
-                                           QStringList &chosen, bool mainFirst, TaxonomyCreate create,
-                                           QWidget *parent)
+TaxonomyPickerDialog::TaxonomyPickerDialog(const TaxonomyPickerTexts &texts,
+                                           const QStringList &options, QStringList &chosen,
+                                           bool mainFirst, TaxonomyCreate create, QWidget *parent)
     : QDialog(parent),
       m_texts(texts),
       m_options(options),
@@ -127,7 +132,8 @@ TaxonomyPickerDialog::TaxonomyPickerDialog(const TaxonomyPickerTexts &texts, con
     m_createTile->setObjectName(QStringLiteral("pickerCreateTile"));
     m_createTile->setFlat(true);
     m_createTile->setAutoDefault(false);
-    m_createTile->setStyleSheet(QStringLiteral("text-align: left; padding: 8px; color: palette(highlight);"));
+    m_createTile->setStyleSheet(
+        QStringLiteral("text-align: left; padding: 8px; color: palette(highlight);"));
     connect(m_createTile, &QPushButton::clicked, this, &TaxonomyPickerDialog::runCreate);
     layout->addWidget(m_createTile);
 
@@ -209,9 +215,9 @@ void TaxonomyPickerDialog::runCreate()
     const QString text = m_search->text().trimmed();
     if (text.isEmpty())
         return;
-    const auto known = std::find_if(m_options.cbegin(), m_options.cend(), [&](const QString &option) {
-        return option.compare(text, Qt::CaseInsensitive) == 0;
-    });
+    const auto known = std::find_if(
+        m_options.cbegin(), m_options.cend(),
+        [&](const QString &option) { return option.compare(text, Qt::CaseInsensitive) == 0; });
     std::optional<QString> name;
     if (known != m_options.cend())
         name = *known;
@@ -249,19 +255,28 @@ void TaxonomyPickerDialog::rebuild()
         const QString label = m_chosen.at(i) + (main ? QStringLiteral(" (Principal)") : QString());
         std::function<void()> tap;
         if (m_mainFirst && i > 0)
-            tap = [this, i] { QMetaObject::invokeMethod(this, [this, i] { makeMain(i); }, Qt::QueuedConnection); };
+            tap = [this, i] {
+                QMetaObject::invokeMethod(
+                    this, [this, i] { makeMain(i); }, Qt::QueuedConnection);
+            };
         m_chosenChips->addWidget(taxonomyChip(
-            label, m_mainFirst && i > 0 ? QStringLiteral("Tocar para hacer principal") : QString(), tap,
-            [this, i] { QMetaObject::invokeMethod(this, [this, i] { removeName(i); }, Qt::QueuedConnection); },
+            label, m_mainFirst && i > 0 ? QStringLiteral("Tocar para hacer principal") : QString(),
+            tap,
+            [this, i] {
+                QMetaObject::invokeMethod(
+                    this, [this, i] { removeName(i); }, Qt::QueuedConnection);
+            },
             main));
     }
 
     const bool searching = !text.isEmpty();
     const QStringList &shown = searching ? m_view.matches : m_view.available;
-    m_optionsTitle->setText((searching ? QStringLiteral("Coincidencias (%1):") : QStringLiteral("Disponibles (%1):"))
-                                .arg(shown.size()));
+    m_optionsTitle->setText(
+        (searching ? QStringLiteral("Coincidencias (%1):") : QStringLiteral("Disponibles (%1):"))
+            .arg(shown.size()));
     clearFlow(m_optionChips);
-    m_empty->setText(searching ? m_texts.noMatchText + QLatin1Char(' ') + quoted(m_search->text()) + QLatin1Char('.')
+    m_empty->setText(searching ? m_texts.noMatchText + QLatin1Char(' ') + quoted(m_search->text())
+                                     + QLatin1Char('.')
                                : m_texts.emptyText);
     m_empty->setVisible(shown.isEmpty());
     for (const QString &name : shown) {
@@ -269,9 +284,12 @@ void TaxonomyPickerDialog::rebuild()
         chip->setObjectName(QStringLiteral("pickerOption"));
         chip->setAutoDefault(false);
         chip->setFlat(true);
-        chip->setStyleSheet(QStringLiteral("border: 1px solid palette(mid); border-radius: 14px; padding: 4px 10px;"));
-        connect(chip, &QPushButton::clicked, this,
-                [this, name] { QMetaObject::invokeMethod(this, [this, name] { addName(name); }, Qt::QueuedConnection); });
+        chip->setStyleSheet(QStringLiteral(
+            "border: 1px solid palette(mid); border-radius: 14px; padding: 4px 10px;"));
+        connect(chip, &QPushButton::clicked, this, [this, name] {
+            QMetaObject::invokeMethod(
+                this, [this, name] { addName(name); }, Qt::QueuedConnection);
+        });
         m_optionChips->addWidget(chip);
     }
 }

@@ -77,9 +77,11 @@ TaxonomySuggestionField::TaxonomySuggestionField(const QString &label, const QSt
     connect(this, &QLineEdit::textEdited, this, &TaxonomySuggestionField::suggest);
 
     const bool any = !m_options.isEmpty();
-    m_listAction = addAction(themedIcon(IconKind::ChevronDown, any ? IconTone::Text : IconTone::Muted),
-                             QLineEdit::TrailingPosition);
-    m_listAction->setToolTip(any ? QStringLiteral("Ver lista completa") : QStringLiteral("Aún no hay opciones guardadas"));
+    m_listAction =
+        addAction(themedIcon(IconKind::ChevronDown, any ? IconTone::Text : IconTone::Muted),
+                  QLineEdit::TrailingPosition);
+    m_listAction->setToolTip(any ? QStringLiteral("Ver lista completa")
+                                 : QStringLiteral("Aún no hay opciones guardadas"));
     if (any)
         connect(m_listAction, &QAction::triggered, this, &TaxonomySuggestionField::showFullList);
 }
