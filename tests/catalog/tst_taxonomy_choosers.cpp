@@ -64,6 +64,7 @@ private Q_SLOTS:
     void pickerCreateAsksAboutSimilarNames();
     void categoriesCardFollowsTheMainCategory();
     void editorOffersTheNamesProductsUse();
+    void removingTheLastTagShowsTheNoTagsText();
 };
 
 void TaxonomyChoosersTest::suggestionsAndChoices_data()
@@ -274,6 +275,25 @@ void TaxonomyChoosersTest::editorOffersTheNamesProductsUse()
     QCOMPARE(options("productAttributes"), (QStringList{"Color", "Talle"}));
     screen.findChild<QPushButton *>(QStringLiteral("priceListAdd"))->click();
     QCOMPARE(options("priceListName"), QStringList{"Mayorista"});
+}
+
+void TaxonomyChoosersTest::removingTheLastTagShowsTheNoTagsText()
+{
+    CatalogFixture fixture;
+    const Product stored =
+        fixture.storeProduct(QStringLiteral("Alfajor"), QStringLiteral("5"), 0,
+                             [](Product &p) { p.tags = QStringList{QStringLiteral("Sin TACC")}; });
+    ProductEditorScreen screen(fixture.catalog(), stored);
+    screen.show();
+    auto *card = screen.findChild<QWidget *>(QStringLiteral("productTags"));
+    auto *empty = screen.findChild<QLabel *>(QStringLiteral("tagsEmpty"));
+    QCOMPARE(chipNames(card), QStringList{"Sin TACC"});
+    QVERIFY(!empty->isVisible());
+    QTest::mouseClick(card->findChild<QToolButton *>(QStringLiteral("taxonomyChipRemove")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(empty->isVisible());
+    QVERIFY(chipNames(card).isEmpty());
+    QVERIFY(screen.state().selectedTags.isEmpty());
 }
 
 QTEST_MAIN(TaxonomyChoosersTest)
