@@ -1,6 +1,7 @@
-// Product editor over 100,000 stored products: opening the editor (the first opening reads the
-// product list and prepares the suggestion lists; later ones reuse them), a keystroke in the
-// brand chooser, and 4 axes of 10 values generated into 10,000 variant rows and shown.
+// Product editor over 100,000 stored products: the live product list's first read (which the
+// sale and inventory screens make before the editor opens), opening the editor (the first
+// opening prepares the suggestion lists; later ones reuse them), a keystroke in the brand
+// chooser, and 4 axes of 10 values generated into 10,000 variant rows and shown.
 #include "catalog/CatalogState.h"
 #include "catalog/ProductCategories.h"
 #include "catalog/ProductEditorScreen.h"
@@ -67,6 +68,7 @@ int main(int argc, char *argv[])
     catalog.taxonomy().ensureTaxonomySeeded();
 
     QList<double> first, later;
+    const double read = milliseconds([&] { catalog.liveProducts().value(); });
     first.append(milliseconds([&] { ProductEditorScreen screen(catalog, std::nullopt); }));
     for (int i = 0; i < 10; ++i)
         later.append(milliseconds([&] {
@@ -75,7 +77,8 @@ int main(int argc, char *argv[])
             screen.show();
             QCoreApplication::processEvents();
         }));
-    summary("first opening (reads 100,000 products)", first);
+    summary("live product list read (shared with sale, inventory)", {read});
+    summary("first opening (prepares the suggestion lists)", first);
     summary("opening with the product list held", later);
 
     ProductEditorScreen screen(catalog, std::nullopt);

@@ -101,7 +101,7 @@ QStringList splitCategories(const QString &text)
 
 // The row to import, or the problem that keeps it out.
 std::variant<CsvImportRow, QString> readRow(const ImportColumns &columns, const QStringList &cells,
-                                             int index, const QString &codePrefix)
+                                            int index, const QString &codePrefix)
 {
     if (cells.size() < 2)
         return QStringLiteral("tiene una sola columna.");
@@ -276,8 +276,8 @@ int importProductsCsv(ProductRepository &products, const CsvAnalysis &analysis)
                 movements.put(txn, movement);
                 withMovements.add(product);
             } else if (change != 0) {
-                recordStockMovement(txn, change, QStringLiteral("Actualización vía CSV"), product, {},
-                                    &withMovements);
+                recordStockMovement(txn, change, QStringLiteral("Actualización vía CSV"), product,
+                                    {}, &withMovements);
             } else {
                 collection.put(txn, product);
             }

@@ -2,7 +2,6 @@
 
 #include "data/Product.h"
 
-
 namespace {
 
 constexpr qsizetype kMaxNames = 20;

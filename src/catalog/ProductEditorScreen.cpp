@@ -23,6 +23,7 @@
 #include "ui/ConfirmDialog.h"
 #include "ui/ModalDialog.h"
 #include "ui/FileDialogs.h"
+#include "ui/Icons.h"
 #include "ui/LinkOpener.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/SnackBar.h"
@@ -57,15 +58,37 @@ namespace {
 
 constexpr int kNarrowBelow = 600;
 
+// The distinct trimmed names, in order; blanks left out.
+class NameSet
+{
+public:
+    // Names are trimmed once each, at the end: most products repeat a name already met.
+    void add(const QString &name) { m_seen.insert(name); }
+    void add(const QStringList &names)
+    {
+        for (const QString &name : names)
+            add(name);
+    }
+    QStringList sorted() const
+    {
+        QSet<QString> trimmed;
+        for (const QString &name : m_seen)
+            if (const QString t = name.trimmed(); !t.isEmpty())
+                trimmed.insert(t);
+        QStringList names(trimmed.begin(), trimmed.end());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    QSet<QString> m_seen;
+};
+
 QStringList sortedNames(const QStringList &names)
 {
-    QSet<QString> seen;
-    for (const QString &name : names)
-        if (!name.trimmed().isEmpty())
-            seen.insert(name.trimmed());
-    QStringList sorted(seen.begin(), seen.end());
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
+    NameSet set;
+    set.add(names);
+    return set.sorted();
 }
 
 QStringList itemNames(TaxonomyListState &items)
@@ -98,8 +121,9 @@ QLineEdit *field(const QString &label, const QString &value, const QString &name
 }
 
 // A name field with the suggestions of the options; every change, typed or chosen, is written.
-QLineEdit *chooser(const QString &label, const QStringList &options, const QString &value, const QString &name,
-                   const std::function<void(const QString &)> &write, bool severalValues = false)
+QLineEdit *chooser(const QString &label, const QStringList &options, const QString &value,
+                   const QString &name, const std::function<void(const QString &)> &write,
+                   bool severalValues = false)
 {
     auto *edit = new TaxonomySuggestionField(label, options, severalValues);
     edit->setText(value);
@@ -257,10 +281,12 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     column->addWidget(buildCategoriesCard(lists));
     auto *brandRow = new QHBoxLayout;
     m_wideRows.append(brandRow);
-    QLineEdit *brand = chooser(QStringLiteral("Marca"), lists.brands, m_state.brand, QStringLiteral("productBrand"),
+    QLineEdit *brand = chooser(QStringLiteral("Marca"), lists.brands, m_state.brand,
+                               QStringLiteral("productBrand"),
                                [this](const QString &t) { m_state.brand = t; });
-    QLineEdit *supplier = chooser(QStringLiteral("Proveedor Principal"), lists.suppliers, m_state.supplier,
-                                  QStringLiteral("productSupplier"), [this](const QString &t) { m_state.supplier = t; });
+    QLineEdit *supplier = chooser(QStringLiteral("Proveedor Principal"), lists.suppliers,
+                                  m_state.supplier, QStringLiteral("productSupplier"),
+                                  [this](const QString &t) { m_state.supplier = t; });
     brandRow->addWidget(brand);
     brandRow->addWidget(supplier);
     column->addLayout(brandRow);
@@ -273,9 +299,10 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     shipping->addWidget(field(QStringLiteral("Dimensiones (ej. 10x15x20 cm)"), m_state.dimensions,
                               QStringLiteral("productDimensions"), [this](const QString &t) { m_state.dimensions = t; }));
     column->addLayout(shipping);
-    QLineEdit *attributes = chooser(QStringLiteral("Atributos (Separar por comas)"), lists.attributes, m_state.attributes,
-                                    QStringLiteral("productAttributes"),
-                                    [this](const QString &t) { m_state.attributes = t; }, true);
+    QLineEdit *attributes = chooser(
+        QStringLiteral("Atributos (Separar por comas)"), lists.attributes, m_state.attributes,
+        QStringLiteral("productAttributes"), [this](const QString &t) { m_state.attributes = t; },
+        true);
     column->addWidget(attributes);
     column->addWidget(buildTagsCard(lists));
     column->addWidget(new QLabel(QStringLiteral("<h3>Descripciones del Producto (Web y Catálogo)</h3>")));
@@ -298,8 +325,11 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     refreshChannels();
     if (product && !product->syncId.value_or(QString()).isEmpty())
         QCoro::connect(loadMeliPublication(), this, [] {});
-    guideAnchor(save, QStringLiteral("Cuando termines, guardá el producto. Queda disponible al instante en el POS y en "
-                                     "tu tienda web."));
+    guideAnchor(
+        save,
+        QStringLiteral(
+            "Cuando termines, guardá el producto. Queda disponible al instante en el POS y en "
+            "tu tienda web."));
     if (SettingsAssist *assist = SettingsAssist::instance(); assist && !product)
         assist->scheduleScreenGuide(this, QStringLiteral("producto"), kGuideKeys);
 }
@@ -331,22 +361,28 @@ const ProductEditorScreen::Suggestions &ProductEditorScreen::namesUsedByProducts
     static QHash<const LiveProducts *, Suggestions> prepared;
     if (const auto found = prepared.constFind(&live); found != prepared.cend())
         return *found;
-    QStringList priceLists, categories, brands, attributes, suppliers, tags;
+    NameSet priceLists, categories, brands, attributes, suppliers, tags;
     for (const Product &product : live.value()) {
-        for (const PriceTier &tier : product.customPrices.value_or(QList<PriceTier>()))
-            priceLists.append(tier.name.value_or(QString()));
-        categories += productCategories(product);
-        brands.append(product.brand.value_or(QString()));
-        attributes += product.attributes.value_or(QStringList());
-        suppliers.append(product.supplierName.value_or(QString()));
-        tags += product.tags.value_or(QStringList());
+        if (product.customPrices)
+            for (const PriceTier &tier : *product.customPrices)
+                priceLists.add(tier.name.value_or(QString()));
+        if (product.categories && !product.categories->isEmpty())
+            categories.add(*product.categories);
+        else
+            categories.add(product.category.value_or(QString()));
+        brands.add(product.brand.value_or(QString()));
+        if (product.attributes)
+            attributes.add(*product.attributes);
+        suppliers.add(product.supplierName.value_or(QString()));
+        if (product.tags)
+            tags.add(*product.tags);
     }
     const LiveProducts *key = &live;
     QObject::connect(&live, &StateHolderBase::changed, &live, [key] { prepared.remove(key); },
                      Qt::SingleShotConnection);
     QObject::connect(&live, &QObject::destroyed, [key] { prepared.remove(key); });
-    return prepared[key] = Suggestions{sortedNames(priceLists), sortedNames(categories), sortedNames(brands),
-                                       sortedNames(attributes), sortedNames(suppliers), sortedNames(tags)};
+    return prepared[key] = Suggestions{priceLists.sorted(), categories.sorted(), brands.sorted(),
+                                       attributes.sorted(), suppliers.sorted(),  tags.sorted()};
 }
 
 QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)
@@ -357,17 +393,23 @@ QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)
     row->setContentsMargins(0, 0, 0, 0);
     auto *fields = new QVBoxLayout;
     auto *names = new QHBoxLayout;
-    QLineEdit *name = field(QStringLiteral("Nombre del Producto *"), m_state.name, QStringLiteral("productName"),
+    QLineEdit *name = field(QStringLiteral("Nombre del Producto *"), m_state.name,
+                            QStringLiteral("productName"),
                             [this](const QString &t) { m_state.name = t; });
-    guideAnchor(name, QStringLiteral("Empezá por el nombre del producto. Es lo único obligatorio junto con el precio."));
+    guideAnchor(
+        name,
+        QStringLiteral(
+            "Empezá por el nombre del producto. Es lo único obligatorio junto con el precio."));
     names->addWidget(name, 3);
     names->addWidget(field(QStringLiteral("Código de Barras / SKU (Opcional)"), m_state.barcode,
                            QStringLiteral("productBarcode"), [this](const QString &t) { m_state.barcode = t; }), 2);
     fields->addLayout(names);
     auto *prices = new QWidget;
     prices->setObjectName(QStringLiteral("productPrices"));
-    guideAnchor(prices, QStringLiteral("Cargá el precio de venta (obligatorio) y, si tenés permiso, el de costo para "
-                                       "conocer tu margen."));
+    guideAnchor(prices,
+                QStringLiteral(
+                    "Cargá el precio de venta (obligatorio) y, si tenés permiso, el de costo para "
+                    "conocer tu margen."));
     auto *priceRow = new QHBoxLayout(prices);
     priceRow->setContentsMargins(0, 0, 0, 0);
     m_salePriceField = field(QStringLiteral("Precio Venta *  $"), m_state.salePrice, QStringLiteral("productPrice"),
@@ -403,7 +445,10 @@ QWidget *ProductEditorScreen::buildPriceLists(const Suggestions &lists)
     QVBoxLayout *body = nullptr;
     QFrame *frame = card(QStringLiteral("Listas de Precios Adicionales"), body);
     frame->setObjectName(QStringLiteral("productPriceLists"));
-    body->addWidget(new QLabel(QStringLiteral("Escribe para buscar o crear una nueva lista de precios (Ej: Mayorista).")));
+    auto *hint = new QLabel(
+        QStringLiteral("Escribe para buscar o crear una nueva lista de precios (Ej: Mayorista)."));
+    hint->setWordWrap(true);
+    body->addWidget(hint);
     auto *rows = new QVBoxLayout;
     body->addLayout(rows);
     const QStringList names = lists.priceLists;
@@ -414,9 +459,10 @@ QWidget *ProductEditorScreen::buildPriceLists(const Suggestions &lists)
             auto *line = new QWidget;
             auto *h = new QHBoxLayout(line);
             h->setContentsMargins(0, 0, 0, 0);
-            QLineEdit *name = chooser(QStringLiteral("Nombre de la lista (Ej: Mayorista)"), names,
-                                      m_state.priceListRows[i].name, QStringLiteral("priceListName"),
-                                      [this, i](const QString &t) { m_state.priceListRows[i].name = t; });
+            QLineEdit *name =
+                chooser(QStringLiteral("Nombre de la lista (Ej: Mayorista)"), names,
+                        m_state.priceListRows[i].name, QStringLiteral("priceListName"),
+                        [this, i](const QString &t) { m_state.priceListRows[i].name = t; });
             h->addWidget(name, 2);
             h->addWidget(field(QStringLiteral("Precio $"), m_state.priceListRows[i].price, QStringLiteral("priceListPrice"),
                                [this, i](const QString &t) { m_state.priceListRows[i].price = t; }), 1);
@@ -495,14 +541,17 @@ QWidget *ProductEditorScreen::buildImagesCard()
     QFrame *frame = card(QStringLiteral("Imágenes del Producto"), body);
     m_mainImageTile = new QPushButton;
     m_mainImageTile->setObjectName(QStringLiteral("productMainImage"));
-    guideAnchor(m_mainImageTile, QStringLiteral("Tocá acá para agregar la foto principal del producto desde la cámara "
-                                                "o la galería."));
+    guideAnchor(
+        m_mainImageTile,
+        QStringLiteral("Tocá acá para agregar la foto principal del producto desde la cámara "
+                       "o la galería."));
     m_mainImageTile->setFixedHeight(200);
-    m_mainImageTile->setIconSize(QSize(180, 180));
-    m_mainImageTile->setStyleSheet(QStringLiteral("border: 1px solid palette(mid); border-radius: 8px;"));
+    m_mainImageTile->setStyleSheet(
+        QStringLiteral("border: 1px solid palette(mid); border-radius: 8px;"));
     connect(m_mainImageTile, &QPushButton::clicked, this, &ProductEditorScreen::pickMainImage);
     body->addWidget(m_mainImageTile);
-    m_removeMainImage = new QPushButton(QStringLiteral("🗑 Quitar"));
+    m_removeMainImage = new QPushButton(themedIcon(IconKind::DeleteForever, IconTone::Error),
+                                        QStringLiteral("Quitar"));
     m_removeMainImage->setObjectName(QStringLiteral("productMainImageRemove"));
     m_removeMainImage->setFlat(true);
     connect(m_removeMainImage, &QPushButton::clicked, this, [this] {
@@ -527,13 +576,16 @@ QWidget *ProductEditorScreen::buildImagesCard()
 void ProductEditorScreen::refreshImages()
 {
     if (m_state.mainImagePath) {
+        m_mainImageTile->setIconSize(QSize(180, 180));
         const QPixmap picture(*m_state.mainImagePath);
-        m_mainImageTile->setIcon(QIcon(picture.scaled(m_mainImageTile->iconSize(), Qt::KeepAspectRatioByExpanding,
-                                                      Qt::SmoothTransformation)));
+        m_mainImageTile->setIcon(
+            QIcon(picture.scaled(m_mainImageTile->iconSize(), Qt::KeepAspectRatioByExpanding,
+                                 Qt::SmoothTransformation)));
         m_mainImageTile->setText(QString());
     } else {
-        m_mainImageTile->setIcon(QIcon());
-        m_mainImageTile->setText(QStringLiteral("📷\nAñadir Principal"));
+        m_mainImageTile->setIconSize(QSize(48, 48));
+        m_mainImageTile->setIcon(themedIcon(IconKind::Image, IconTone::Primary));
+        m_mainImageTile->setText(QStringLiteral("Añadir Principal"));
     }
     m_removeMainImage->setVisible(m_state.mainImagePath.has_value());
     clearLayout(m_imageRow);
@@ -548,8 +600,9 @@ void ProductEditorScreen::refreshImages()
         auto *thumb = new QLabel;
         thumb->setObjectName(QStringLiteral("galleryImage"));
         thumb->setFixedSize(60, 60);
-        thumb->setPixmap(QPixmap(m_state.galleryImagePaths.at(i))
-                             .scaled(60, 60, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+        thumb->setPixmap(
+            QPixmap(m_state.galleryImagePaths.at(i))
+                .scaled(60, 60, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
         auto *remove = new QToolButton(thumb);
         remove->setObjectName(QStringLiteral("galleryImageRemove"));
         remove->setText(QStringLiteral("✕"));
@@ -557,7 +610,8 @@ void ProductEditorScreen::refreshImages()
         remove->setGeometry(42, 0, 18, 18);
         connect(remove, &QToolButton::clicked, this, [this, i] {
             m_state.galleryImagePaths.removeAt(i);
-            QMetaObject::invokeMethod(this, [this] { refreshImages(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { refreshImages(); }, Qt::QueuedConnection);
         });
         m_imageRow->addWidget(thumb, i / kPerRow, i % kPerRow);
     }
@@ -578,11 +632,12 @@ void ProductEditorScreen::pickMainImage()
 
 void ProductEditorScreen::addGalleryImages()
 {
-    const QStringList files =
-        FileDialogs::instance().openFiles(this, QStringLiteral("Galería"), QString(), imageFileFilter());
+    const QStringList files = FileDialogs::instance().openFiles(this, QStringLiteral("Galería"),
+                                                                QString(), imageFileFilter());
     // Files that cannot be stored are skipped without a message.
     for (const QString &file : files)
-        if (const std::optional<QString> copy = saveImageLocally(file, QStringLiteral("gal_") + m_state.barcode))
+        if (const std::optional<QString> copy =
+                saveImageLocally(file, QStringLiteral("gal_") + m_state.barcode))
             m_state.galleryImagePaths.append(*copy);
     if (!files.isEmpty())
         refreshImages();
@@ -618,8 +673,9 @@ void ProductEditorScreen::addCategory(const QString &name)
     refreshChips();
 }
 
-void ProductEditorScreen::openPicker(const TaxonomyPickerTexts &texts, const QStringList &options, QStringList &chosen,
-                                     bool mainFirst, const QString &type, const QString &kindLabel)
+void ProductEditorScreen::openPicker(const TaxonomyPickerTexts &texts, const QStringList &options,
+                                     QStringList &chosen, bool mainFirst, const QString &type,
+                                     const QString &kindLabel)
 {
     QPointer<ProductEditorScreen> self(this);
     ModalDialog<TaxonomyPickerDialog> picker(
@@ -629,7 +685,8 @@ void ProductEditorScreen::openPicker(const TaxonomyPickerTexts &texts, const QSt
                                           similarNameAsker(QApplication::activeModalWidget()));
         },
         this);
-    connect(picker.get(), &TaxonomyPickerDialog::chosenChanged, this, &ProductEditorScreen::refreshChips);
+    connect(picker.get(), &TaxonomyPickerDialog::chosenChanged, this,
+            &ProductEditorScreen::refreshChips);
     picker.exec();
     if (self)
         refreshChips();
@@ -637,10 +694,13 @@ void ProductEditorScreen::openPicker(const TaxonomyPickerTexts &texts, const QSt
 
 void ProductEditorScreen::openCategoryPicker()
 {
-    openPicker({QStringLiteral("Seleccionar Categorías"), QStringLiteral("Buscar o crear categoría..."),
-                QStringLiteral("Ej: Cucharitas, Descartables, Heladería"), QStringLiteral("No hay más categorías registradas."),
+    openPicker({QStringLiteral("Seleccionar Categorías"),
+                QStringLiteral("Buscar o crear categoría..."),
+                QStringLiteral("Ej: Cucharitas, Descartables, Heladería"),
+                QStringLiteral("No hay más categorías registradas."),
                 QStringLiteral("No hay categorías que coincidan con"), IconKind::Category},
-               m_categoryOptions, m_state.selectedCategories, true, QStringLiteral("category"), QStringLiteral("Categoría"));
+               m_categoryOptions, m_state.selectedCategories, true, QStringLiteral("category"),
+               QStringLiteral("Categoría"));
 }
 
 QWidget *ProductEditorScreen::buildTagsCard(const Suggestions &lists)
@@ -656,8 +716,9 @@ QWidget *ProductEditorScreen::buildTagsCard(const Suggestions &lists)
     auto *chips = new QWidget;
     m_tagChips = new FlowLayout(chips, 6);
     body->addWidget(chips);
-    m_tagsEmpty = new QLabel(QStringLiteral("Sin etiquetas asignadas. Haz clic en \"Añadir Etiqueta\" para seleccionar "
-                                            "o crear etiquetas (ej: Oferta, Destacado, Vegano)."));
+    m_tagsEmpty = new QLabel(
+        QStringLiteral("Sin etiquetas asignadas. Haz clic en \"Añadir Etiqueta\" para seleccionar "
+                       "o crear etiquetas (ej: Oferta, Destacado, Vegano)."));
     m_tagsEmpty->setObjectName(QStringLiteral("tagsEmpty"));
     m_tagsEmpty->setWordWrap(true);
     body->addWidget(m_tagsEmpty);
@@ -667,9 +728,11 @@ QWidget *ProductEditorScreen::buildTagsCard(const Suggestions &lists)
 void ProductEditorScreen::openTagPicker()
 {
     openPicker({QStringLiteral("Agregar Etiquetas"), QStringLiteral("Buscar o crear etiqueta..."),
-                QStringLiteral("Ej: Oferta, Sin TACC, Destacado"), QStringLiteral("No hay más etiquetas registradas."),
+                QStringLiteral("Ej: Oferta, Sin TACC, Destacado"),
+                QStringLiteral("No hay más etiquetas registradas."),
                 QStringLiteral("No hay etiquetas que coincidan con"), IconKind::PriceTag},
-               m_tagOptions, m_state.selectedTags, false, QStringLiteral("tag"), QStringLiteral("Etiqueta"));
+               m_tagOptions, m_state.selectedTags, false, QStringLiteral("tag"),
+               QStringLiteral("Etiqueta"));
 }
 
 void ProductEditorScreen::addTag(const QString &name)
@@ -685,10 +748,13 @@ void ProductEditorScreen::refreshChips()
 {
     const auto later = [this](std::function<void()> change) {
         return [this, change] {
-            QMetaObject::invokeMethod(this, [this, change] {
-                change();
-                refreshChips();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, change] {
+                    change();
+                    refreshChips();
+                },
+                Qt::QueuedConnection);
         };
     };
     clearLayout(m_categoryChips);
@@ -697,21 +763,25 @@ void ProductEditorScreen::refreshChips()
         const bool main = i == 0;
         m_categoryChips->addWidget(taxonomyChip(
             categories.at(i) + (main ? QStringLiteral(" (Principal)") : QString()),
-            main ? QStringLiteral("Categoría principal") : QStringLiteral("Tocar para hacer categoría principal"),
+            main ? QStringLiteral("Categoría principal")
+                 : QStringLiteral("Tocar para hacer categoría principal"),
             main ? std::function<void()>() : later([&categories, i] { categories.move(i, 0); }),
             later([&categories, i] { categories.removeAt(i); }), main));
     }
-    m_categoryNote->setText(categories.isEmpty()
-                                ? QStringLiteral("Sin categorías asignadas. Tocá \"Añadir Categoría\" para elegir o crear "
-                                                 "una o más categorías.")
-                                : QStringLiteral("La 1ª categoría (★) es la principal para reportes. Tocá otra para "
-                                                 "hacerla principal."));
+    m_categoryNote->setText(
+        categories.isEmpty()
+            ? QStringLiteral(
+                "Sin categorías asignadas. Tocá \"Añadir Categoría\" para elegir o crear "
+                "una o más categorías.")
+            : QStringLiteral("La 1ª categoría (★) es la principal para reportes. Tocá otra para "
+                             "hacerla principal."));
     m_categoryNote->setVisible(categories.size() != 1);
     clearLayout(m_tagChips);
     QStringList &tags = m_state.selectedTags;
     m_tagsEmpty->setVisible(tags.isEmpty());
     for (int i = 0; i < tags.size(); ++i)
-        m_tagChips->addWidget(taxonomyChip(tags.at(i), QString(), {}, later([&tags, i] { tags.removeAt(i); })));
+        m_tagChips->addWidget(
+            taxonomyChip(tags.at(i), QString(), {}, later([&tags, i] { tags.removeAt(i); })));
 }
 
 QWidget *ProductEditorScreen::buildVariantsCard()
@@ -942,7 +1012,8 @@ QWidget *ProductEditorScreen::buildChannelsCard()
                                  &ProductEditorScreen::syncWooFromEditor));
     if (m_catalog.products().permissions().hasPermission(QStringLiteral("marketplace.view"))) {
         // "Actualizar" once published, else "Publicar"; "Publicar otro…" only once published.
-        m_meliButtons.append(line(QStringLiteral("Mercado Libre"), m_meliStatus, QStringLiteral("Publicar"), QStringLiteral("meliAction"),
+        m_meliButtons.append(line(QStringLiteral("Mercado Libre"), m_meliStatus,
+                                  QStringLiteral("Publicar"), QStringLiteral("meliAction"),
                                   &ProductEditorScreen::runMeliAction));
         m_meliStatus->setObjectName(QStringLiteral("meliStatus"));
         m_meliPublishOther = new QPushButton(QStringLiteral("Publicar otro…"));
@@ -971,18 +1042,22 @@ void ProductEditorScreen::refreshChannels()
         button->setEnabled(!m_state.channelBusy && WebStoreChannel::installed());
     if (m_meliStatus) {
         const bool published = isMeliPublished();
-        const QString status = published ? m_state.meliPublication->value(QStringLiteral("ml_status")).toString() : QString();
-        const QString text = !published                                ? QStringLiteral("No publicado")
-                             : status == QLatin1String("PAUSED")       ? QStringLiteral("Pausado")
-                             : status == QLatin1String("UNDER_REVIEW") ? QStringLiteral("En revisión")
-                                                                       : QStringLiteral("Publicado");
-        const QString colour = !published                                ? QStringLiteral("#607D8B")
-                               : status == QLatin1String("PAUSED")       ? QStringLiteral("#EF6C00")
-                               : status == QLatin1String("ACTIVE")       ? QStringLiteral("#2E7D32")
-                                                                         : QStringLiteral("#7B1FA2");
+        const QString status =
+            published ? m_state.meliPublication->value(QStringLiteral("ml_status")).toString()
+                      : QString();
+        const QString text = !published                          ? QStringLiteral("No publicado")
+                             : status == QLatin1String("PAUSED") ? QStringLiteral("Pausado")
+                             : status == QLatin1String("UNDER_REVIEW")
+                                 ? QStringLiteral("En revisión")
+                                 : QStringLiteral("Publicado");
+        const QString colour = !published                          ? QStringLiteral("#607D8B")
+                               : status == QLatin1String("PAUSED") ? QStringLiteral("#EF6C00")
+                               : status == QLatin1String("ACTIVE") ? QStringLiteral("#2E7D32")
+                                                                   : QStringLiteral("#7B1FA2");
         m_meliStatus->setText(text);
         m_meliStatus->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
-        m_meliButtons.first()->setText(published ? QStringLiteral("Actualizar") : QStringLiteral("Publicar"));
+        m_meliButtons.first()->setText(published ? QStringLiteral("Actualizar")
+                                                 : QStringLiteral("Publicar"));
         m_meliPublishOther->setVisible(published);
         for (QPushButton *button : std::as_const(m_meliButtons)) {
             button->setEnabled(!m_state.channelBusy && MarketplaceChannel::installed()
@@ -1140,7 +1215,8 @@ QCoro::Task<> ProductEditorScreen::pushMeliFromEditor()
 bool ProductEditorScreen::isMeliPublished() const
 {
     return m_state.meliPublication
-           && m_state.meliPublication->value(QStringLiteral("ml_status")).toString() != QLatin1String("CLOSED");
+           && m_state.meliPublication->value(QStringLiteral("ml_status")).toString()
+                  != QLatin1String("CLOSED");
 }
 
 QCoro::Task<> ProductEditorScreen::runMeliAction()

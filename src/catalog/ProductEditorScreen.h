@@ -93,8 +93,9 @@ private:
     QLineEdit *m_stockField = nullptr;
     QComboBox *m_vatChoice = nullptr;
     QLabel *m_vatBox = nullptr;
-    void openPicker(const TaxonomyPickerTexts &texts, const QStringList &options, QStringList &chosen, bool mainFirst,
-                    const QString &type, const QString &kindLabel);
+    void openPicker(const TaxonomyPickerTexts &texts, const QStringList &options,
+                    QStringList &chosen, bool mainFirst, const QString &type,
+                    const QString &kindLabel);
 
     QLayout *m_categoryChips = nullptr;
     QLabel *m_categoryNote = nullptr;

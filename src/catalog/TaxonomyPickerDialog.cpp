@@ -40,7 +40,8 @@ QString quoted(const QString &text)
 
 } // namespace
 
-TaxonomyPickerView taxonomyPickerView(const QStringList &options, const QStringList &chosen, const QString &search)
+TaxonomyPickerView taxonomyPickerView(const QStringList &options, const QStringList &chosen,
+                                      const QString &search)
 {
     TaxonomyPickerView view;
     QStringList chosenLower;
@@ -53,7 +54,8 @@ TaxonomyPickerView taxonomyPickerView(const QStringList &options, const QStringL
     for (const QString &name : std::as_const(view.available))
         if (name.toLower().contains(query))
             view.matches.append(name);
-    view.canCreate = !query.isEmpty() && !containsIgnoringCase(options, query) && !chosenLower.contains(query);
+    view.canCreate = !query.isEmpty() && !containsIgnoringCase(options, query)
+                     && !chosenLower.contains(query);
     return view;
 }
 
@@ -62,9 +64,12 @@ QWidget *taxonomyChip(const QString &text, const QString &toolTip, const std::fu
 {
     auto *chip = new QFrame;
     chip->setObjectName(QStringLiteral("taxonomyChip"));
-    chip->setStyleSheet(main ? QStringLiteral("#taxonomyChip { border: 1px solid palette(highlight); border-radius: 14px;"
-                                              " background: palette(alternate-base); }")
-                             : QStringLiteral("#taxonomyChip { border: 1px solid palette(mid); border-radius: 14px; }"));
+    chip->setStyleSheet(
+        main ? QStringLiteral(
+            "#taxonomyChip { border: 1px solid palette(highlight); border-radius: 14px;"
+            " background: palette(alternate-base); }")
+             : QStringLiteral(
+                 "#taxonomyChip { border: 1px solid palette(mid); border-radius: 14px; }"));
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(10, 2, 4, 2);
     row->setSpacing(2);
@@ -86,9 +91,9 @@ QWidget *taxonomyChip(const QString &text, const QString &toolTip, const std::fu
     return chip;
 }
 
-TaxonomyPickerDialog::TaxonomyPickerDialog(const TaxonomyPickerTexts &texts, const QStringList &options,
-                                           QStringList &chosen, bool mainFirst, TaxonomyCreate create,
-                                           QWidget *parent)
+TaxonomyPickerDialog::TaxonomyPickerDialog(const TaxonomyPickerTexts &texts,
+                                           const QStringList &options, QStringList &chosen,
+                                           bool mainFirst, TaxonomyCreate create, QWidget *parent)
     : QDialog(parent),
       m_texts(texts),
       m_options(options),
@@ -101,7 +106,8 @@ TaxonomyPickerDialog::TaxonomyPickerDialog(const TaxonomyPickerTexts &texts, con
       m_chosenTitle(new QLabel),
       m_chosenChips(new FlowLayout(nullptr, kChipGap)),
       m_optionsTitle(new QLabel),
-      m_optionChips(new FlowLayout(nullptr, kChipGap))
+      m_optionChips(new FlowLayout(nullptr, kChipGap)),
+      m_empty(new QLabel)
 {
     setObjectName(QStringLiteral("taxonomyPicker"));
     setWindowTitle(texts.title);
@@ -126,7 +132,8 @@ TaxonomyPickerDialog::TaxonomyPickerDialog(const TaxonomyPickerTexts &texts, con
     m_createTile->setObjectName(QStringLiteral("pickerCreateTile"));
     m_createTile->setFlat(true);
     m_createTile->setAutoDefault(false);
-    m_createTile->setStyleSheet(QStringLiteral("text-align: left; padding: 8px; color: palette(highlight);"));
+    m_createTile->setStyleSheet(
+        QStringLiteral("text-align: left; padding: 8px; color: palette(highlight);"));
     connect(m_createTile, &QPushButton::clicked, this, &TaxonomyPickerDialog::runCreate);
     layout->addWidget(m_createTile);
 
@@ -154,6 +161,9 @@ TaxonomyPickerDialog::TaxonomyPickerDialog(const TaxonomyPickerTexts &texts, con
     auto *optionsBox = new QWidget;
     auto *optionsColumn = new QVBoxLayout(optionsBox);
     optionsColumn->addLayout(m_optionChips);
+    m_empty->setObjectName(QStringLiteral("pickerEmpty"));
+    m_empty->setWordWrap(true);
+    optionsColumn->addWidget(m_empty);
     optionsColumn->addStretch();
     scroll->setWidget(optionsBox);
     layout->addWidget(scroll, 1);
@@ -205,9 +215,9 @@ void TaxonomyPickerDialog::runCreate()
     const QString text = m_search->text().trimmed();
     if (text.isEmpty())
         return;
-    const auto known = std::find_if(m_options.cbegin(), m_options.cend(), [&](const QString &option) {
-        return option.compare(text, Qt::CaseInsensitive) == 0;
-    });
+    const auto known = std::find_if(
+        m_options.cbegin(), m_options.cend(),
+        [&](const QString &option) { return option.compare(text, Qt::CaseInsensitive) == 0; });
     std::optional<QString> name;
     if (known != m_options.cend())
         name = *known;
@@ -233,7 +243,7 @@ void TaxonomyPickerDialog::rebuild()
 {
     m_view = taxonomyPickerView(m_options, m_chosen, m_search->text());
     const QString text = m_search->text().trimmed();
-    m_createTile->setText(QStringLiteral("＋ Crear y añadir ") + quoted(text));
+    m_createTile->setText(QStringLiteral("+ Crear y añadir ") + quoted(text));
     m_createTile->setVisible(m_view.canCreate);
     m_createButton->setVisible(m_view.canCreate);
 
@@ -245,35 +255,41 @@ void TaxonomyPickerDialog::rebuild()
         const QString label = m_chosen.at(i) + (main ? QStringLiteral(" (Principal)") : QString());
         std::function<void()> tap;
         if (m_mainFirst && i > 0)
-            tap = [this, i] { QMetaObject::invokeMethod(this, [this, i] { makeMain(i); }, Qt::QueuedConnection); };
+            tap = [this, i] {
+                QMetaObject::invokeMethod(
+                    this, [this, i] { makeMain(i); }, Qt::QueuedConnection);
+            };
         m_chosenChips->addWidget(taxonomyChip(
-            label, m_mainFirst && i > 0 ? QStringLiteral("Tocar para hacer principal") : QString(), tap,
-            [this, i] { QMetaObject::invokeMethod(this, [this, i] { removeName(i); }, Qt::QueuedConnection); },
+            label, m_mainFirst && i > 0 ? QStringLiteral("Tocar para hacer principal") : QString(),
+            tap,
+            [this, i] {
+                QMetaObject::invokeMethod(
+                    this, [this, i] { removeName(i); }, Qt::QueuedConnection);
+            },
             main));
     }
 
     const bool searching = !text.isEmpty();
     const QStringList &shown = searching ? m_view.matches : m_view.available;
-    m_optionsTitle->setText((searching ? QStringLiteral("Coincidencias (%1):") : QStringLiteral("Disponibles (%1):"))
-                                .arg(shown.size()));
+    m_optionsTitle->setText(
+        (searching ? QStringLiteral("Coincidencias (%1):") : QStringLiteral("Disponibles (%1):"))
+            .arg(shown.size()));
     clearFlow(m_optionChips);
-    if (shown.isEmpty()) {
-        auto *empty = new QLabel(searching ? m_texts.noMatchText + QLatin1Char(' ') + quoted(m_search->text())
-                                                 + QLatin1Char('.')
-                                           : m_texts.emptyText);
-        empty->setObjectName(QStringLiteral("pickerEmpty"));
-        empty->setWordWrap(true);
-        m_optionChips->addWidget(empty);
-        return;
-    }
+    m_empty->setText(searching ? m_texts.noMatchText + QLatin1Char(' ') + quoted(m_search->text())
+                                     + QLatin1Char('.')
+                               : m_texts.emptyText);
+    m_empty->setVisible(shown.isEmpty());
     for (const QString &name : shown) {
         auto *chip = new QPushButton(QStringLiteral("+ ") + name);
         chip->setObjectName(QStringLiteral("pickerOption"));
         chip->setAutoDefault(false);
         chip->setFlat(true);
-        chip->setStyleSheet(QStringLiteral("border: 1px solid palette(mid); border-radius: 14px; padding: 4px 10px;"));
-        connect(chip, &QPushButton::clicked, this,
-                [this, name] { QMetaObject::invokeMethod(this, [this, name] { addName(name); }, Qt::QueuedConnection); });
+        chip->setStyleSheet(QStringLiteral(
+            "border: 1px solid palette(mid); border-radius: 14px; padding: 4px 10px;"));
+        connect(chip, &QPushButton::clicked, this, [this, name] {
+            QMetaObject::invokeMethod(
+                this, [this, name] { addName(name); }, Qt::QueuedConnection);
+        });
         m_optionChips->addWidget(chip);
     }
 }

@@ -22,7 +22,8 @@ struct TaxonomyPickerView
     QStringList matches;
     bool canCreate = false;
 };
-TaxonomyPickerView taxonomyPickerView(const QStringList &options, const QStringList &chosen, const QString &search);
+TaxonomyPickerView taxonomyPickerView(const QStringList &options, const QStringList &chosen,
+                                      const QString &search);
 
 // A chosen name as a chip: tapping the name runs tap (when given), the close mark runs remove.
 QWidget *taxonomyChip(const QString &text, const QString &toolTip, const std::function<void()> &tap,
@@ -50,8 +51,9 @@ class TaxonomyPickerDialog final : public QDialog
     Q_OBJECT
 
 public:
-    TaxonomyPickerDialog(const TaxonomyPickerTexts &texts, const QStringList &options, QStringList &chosen,
-                         bool mainFirst, TaxonomyCreate create, QWidget *parent = nullptr);
+    TaxonomyPickerDialog(const TaxonomyPickerTexts &texts, const QStringList &options,
+                         QStringList &chosen, bool mainFirst, TaxonomyCreate create,
+                         QWidget *parent = nullptr);
 
     const TaxonomyPickerView &view() const { return m_view; }
     void setSearchText(const QString &text);
@@ -83,4 +85,5 @@ private:
     FlowLayout *m_chosenChips;
     QLabel *m_optionsTitle;
     FlowLayout *m_optionChips;
+    QLabel *m_empty;
 };

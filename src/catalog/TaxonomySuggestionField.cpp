@@ -77,9 +77,11 @@ TaxonomySuggestionField::TaxonomySuggestionField(const QString &label, const QSt
     connect(this, &QLineEdit::textEdited, this, &TaxonomySuggestionField::suggest);
 
     const bool any = !m_options.isEmpty();
-    m_listAction = addAction(themedIcon(IconKind::ChevronDown, any ? IconTone::Text : IconTone::Muted),
-                             QLineEdit::TrailingPosition);
-    m_listAction->setToolTip(any ? QStringLiteral("Ver lista completa") : QStringLiteral("Aún no hay opciones guardadas"));
+    m_listAction =
+        addAction(themedIcon(IconKind::ChevronDown, any ? IconTone::Text : IconTone::Muted),
+                  QLineEdit::TrailingPosition);
+    m_listAction->setToolTip(any ? QStringLiteral("Ver lista completa")
+                                 : QStringLiteral("Aún no hay opciones guardadas"));
     if (any)
         connect(m_listAction, &QAction::triggered, this, &TaxonomySuggestionField::showFullList);
 }
@@ -100,6 +102,8 @@ void TaxonomySuggestionField::suggest()
         return;
     }
     m_completer->complete();
+    // The first suggestion is highlighted: Enter accepts it.
+    m_completer->popup()->setCurrentIndex(m_shown->index(0, 0));
 }
 
 void TaxonomySuggestionField::acceptSuggestion(const QString &suggestion)

@@ -10,7 +10,8 @@ class QStringListModel;
 // The names offered while typing: in several-values mode the query is the text after the last
 // comma, otherwise the whole text, trimmed and lower-cased; an empty query offers every option,
 // else the options whose lower-cased name holds it, in option order.
-QStringList taxonomySuggestions(const QStringList &options, const QString &text, bool severalValues);
+QStringList taxonomySuggestions(const QStringList &options, const QString &text,
+                                bool severalValues);
 // The text once a suggestion is accepted: in several-values mode the piece being typed becomes
 // the suggestion, the pieces are trimmed and joined by ", " with ", " after them; otherwise the
 // suggestion.
@@ -28,8 +29,8 @@ class TaxonomySuggestionField final : public QLineEdit
     Q_OBJECT
 
 public:
-    TaxonomySuggestionField(const QString &label, const QStringList &options, bool severalValues = false,
-                            QWidget *parent = nullptr);
+    TaxonomySuggestionField(const QString &label, const QStringList &options,
+                            bool severalValues = false, QWidget *parent = nullptr);
 
     const QStringList &options() const { return m_options; }
     QAction *listAction() const { return m_listAction; }

@@ -44,4 +44,5 @@ private:
 // computers, which add up the movements they receive, arrive at the same stock. Whether a
 // movement names the product is asked of known when given, else of the database.
 void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Product &product,
-                         const StockMovementOrigin &origin = {}, ProductsWithMovements *known = nullptr);
+                         const StockMovementOrigin &origin = {},
+                         ProductsWithMovements *known = nullptr);

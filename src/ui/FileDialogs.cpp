@@ -33,8 +33,8 @@ std::optional<QString> DesktopFileDialogs::openFile(QWidget *parent, const QStri
     return chosen(QFileDialog::getOpenFileName(parent, title, folder, filter));
 }
 
-QStringList DesktopFileDialogs::openFiles(QWidget *parent, const QString &title, const QString &folder,
-                                          const QString &filter)
+QStringList DesktopFileDialogs::openFiles(QWidget *parent, const QString &title,
+                                          const QString &folder, const QString &filter)
 {
     return QFileDialog::getOpenFileNames(parent, title, folder, filter);
 }

@@ -248,14 +248,17 @@ void TestCsvImport::editorMovementsNeedNoStockBase()
     edited.price = 3;
     edited.stock = 4;
     f.catalog().products().saveProduct(edited);
-    QCOMPARE(importProductsCsv(f.catalog().products(),
-                               analyze(f, "Nombre;Precio;Stock;SKU\nGalletas;3;6;G1\nYerba;100;8;779\n")),
+    QCOMPARE(importProductsCsv(
+                 f.catalog().products(),
+                 analyze(f, "Nombre;Precio;Stock;SKU\nGalletas;3;6;G1\nYerba;100;8;779\n")),
              2);
     QStringList written;
     for (const StockMovement &m : f.movements())
-        written << m.productName + ": " + m.description + " " + shortestDecimalText(m.quantityChange);
-    QCOMPARE(written, (QStringList{"Galletas: Carga Inicial de Inventario 4.0", "Galletas: Actualización vía CSV 2.0",
-                                   "Yerba: Stock base 5.0", "Yerba: Actualización vía CSV 3.0"}));
+        written << m.productName + ": " + m.description + " "
+                       + shortestDecimalText(m.quantityChange);
+    QCOMPARE(written, (QStringList{"Galletas: Carga Inicial de Inventario 4.0",
+                                   "Galletas: Actualización vía CSV 2.0", "Yerba: Stock base 5.0",
+                                   "Yerba: Actualización vía CSV 3.0"}));
 }
 
 void TestCsvImport::productDeletedAfterAnalysisIsLeftOut()

@@ -89,7 +89,8 @@ public:
     QCoro::Task<std::optional<QString>> fetchChatConfigKey() override { co_return std::nullopt; }
     QCoro::Task<bool> pushGeminiKeyToStore() override { co_return false; }
     bool isGuideModeEnabled() override { return true; }
-    void scheduleScreenGuide(QWidget *, const QString &screenKey, const QStringList &highlightKeys) override
+    void scheduleScreenGuide(QWidget *, const QString &screenKey,
+                             const QStringList &highlightKeys) override
     {
         scheduled.append(screenKey + QLatin1Char(':') + highlightKeys.join(QLatin1Char(',')));
     }
@@ -160,7 +161,8 @@ void ProductEditorScreenTest::newProductShowsTheTourAndNoDescription()
         QCOMPARE(anchor->property("guideKey").toString(), key);
         QVERIFY(!anchor->property("guideText").toString().isEmpty());
     }
-    ProductEditorScreen edited(fixture.catalog(), fixture.storeProduct(QStringLiteral("Queso"), QStringLiteral("80")));
+    ProductEditorScreen edited(fixture.catalog(),
+                               fixture.storeProduct(QStringLiteral("Queso"), QStringLiteral("80")));
     QCOMPARE(assist.scheduled.size(), 1);
     QVERIFY(!screen.findChild<QWidget *>(QStringLiteral("productShare")));
     QVERIFY(screen.findChild<QTextBrowser *>(QStringLiteral("shortDescriptionPreview"))->toPlainText()
@@ -221,7 +223,8 @@ void ProductEditorScreenTest::marketplaceLineFollowsRightsAndStatus_data()
     QTest::addColumn<QString>("shown");
     const QStringList base{QStringLiteral("inventory.manage")};
     const QStringList manage = base + QStringList{"marketplace.view", "marketplace.manage"};
-    QTest::newRow("view only") << base + QStringList{"marketplace.view"} << "CLOSED" << true << false << "No publicado";
+    QTest::newRow("view only") << base + QStringList{"marketplace.view"} << "CLOSED" << true
+                               << false << "No publicado";
     QTest::newRow("manage") << manage << "ACTIVE" << true << true << "Publicado";
     QTest::newRow("paused") << manage << "PAUSED" << true << true << "Pausado";
     QTest::newRow("under review") << manage << "UNDER_REVIEW" << true << true << "En revisión";
@@ -416,7 +419,8 @@ void ProductEditorScreenTest::galleryTakesSeveralFilesAndRemovesOne()
         files << makePhoto(fixture, QStringLiteral("g%1.png").arg(i));
     QFile::remove(files[2]);
     dialogs.answerFiles(files);
-    QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("productGalleryAdd")), Qt::LeftButton);
+    QTest::mouseClick(screen.findChild<QPushButton *>(QStringLiteral("productGalleryAdd")),
+                      Qt::LeftButton);
     QVERIFY(dialogs.requests().first().several);
     QStringList names;
     for (const QString &path : screen.state().galleryImagePaths)

@@ -32,15 +32,19 @@ void answerDialog(const QString &button)
 
 TaxonomyPickerTexts categoryTexts()
 {
-    return {QStringLiteral("Seleccionar Categorías"), QStringLiteral("Buscar o crear categoría..."),
-            QStringLiteral("Ej: Cucharitas"), QStringLiteral("No hay más categorías registradas."),
-            QStringLiteral("No hay categorías que coincidan con"), IconKind::Category};
+    return {QStringLiteral("Seleccionar Categorías"),
+            QStringLiteral("Buscar o crear categoría..."),
+            QStringLiteral("Ej: Cucharitas"),
+            QStringLiteral("No hay más categorías registradas."),
+            QStringLiteral("No hay categorías que coincidan con"),
+            IconKind::Category};
 }
 
 QStringList chipNames(QWidget *parent)
 {
     QStringList names;
-    for (QToolButton *name : parent->findChildren<QToolButton *>(QStringLiteral("taxonomyChipName")))
+    for (QToolButton *name :
+         parent->findChildren<QToolButton *>(QStringLiteral("taxonomyChipName")))
         names << name->text();
     return names;
 }
@@ -59,6 +63,8 @@ private Q_SLOTS:
     void pickerCreateAsksAboutSimilarNames_data();
     void pickerCreateAsksAboutSimilarNames();
     void categoriesCardFollowsTheMainCategory();
+    void editorOffersTheNamesProductsUse();
+    void removingTheLastTagShowsTheNoTagsText();
 };
 
 void TaxonomyChoosersTest::suggestionsAndChoices_data()
@@ -68,14 +74,22 @@ void TaxonomyChoosersTest::suggestionsAndChoices_data()
     QTest::addColumn<QStringList>("suggestions");
     QTest::addColumn<QString>("accepted"); // with the first suggestion
     QTest::addColumn<QString>("chosen");   // with "Peso" from the full list
-    QTest::newRow("several, piece typed") << true << "Color, Tal" << QStringList{"Talle"} << "Color, Talle, "
-                                          << "Color, Tal, Peso, ";
-    QTest::newRow("several, after a comma") << true << "Color, " << QStringList{"Color", "Talle", "Peso"}
-                                            << "Color, Color, " << "Color, Peso, ";
-    QTest::newRow("several, empty") << true << "" << QStringList{"Color", "Talle", "Peso"} << "Color, " << "Peso";
-    QTest::newRow("single, any case") << false << "TAL" << QStringList{"Talle"} << "Talle" << "Peso";
-    QTest::newRow("single, inside the name") << false << " o" << QStringList{"Color", "Peso"} << "Color" << "Peso";
-    QTest::newRow("single, nothing") << false << "ñandú" << QStringList{} << "" << "Peso";
+    QTest::newRow("several, piece typed")
+        << true << "Color, Tal" << QStringList{"Talle"} << "Color, Talle, "
+        << "Color, Tal, Peso, ";
+    QTest::newRow("several, after a comma")
+        << true << "Color, " << QStringList{"Color", "Talle", "Peso"} << "Color, Color, "
+        << "Color, Peso, ";
+    QTest::newRow("several, empty")
+        << true << "" << QStringList{"Color", "Talle", "Peso"} << "Color, "
+        << "Peso";
+    QTest::newRow("single, any case") << false << "TAL" << QStringList{"Talle"} << "Talle"
+                                      << "Peso";
+    QTest::newRow("single, inside the name")
+        << false << " o" << QStringList{"Color", "Peso"} << "Color"
+        << "Peso";
+    QTest::newRow("single, nothing") << false << "ñandú" << QStringList{} << ""
+                                     << "Peso";
 }
 
 void TaxonomyChoosersTest::suggestionsAndChoices()
@@ -95,7 +109,8 @@ void TaxonomyChoosersTest::suggestionsAndChoices()
 void TaxonomyChoosersTest::fieldSuggestsWhileTypingAndOffersTheFullList()
 {
     QWidget window;
-    auto *field = new TaxonomySuggestionField(QStringLiteral("Atributos"), {"Color", "Talle", "Peso"}, true, &window);
+    auto *field = new TaxonomySuggestionField(QStringLiteral("Atributos"),
+                                              {"Color", "Talle", "Peso"}, true, &window);
     auto *empty = new TaxonomySuggestionField(QStringLiteral("Marca"), {}, false, &window);
     window.show();
     QCOMPARE(field->listAction()->toolTip(), QStringLiteral("Ver lista completa"));
@@ -105,7 +120,6 @@ void TaxonomyChoosersTest::fieldSuggestsWhileTypingAndOffersTheFullList()
     QTRY_VERIFY(popup->isVisible());
     QCOMPARE(popup->model()->rowCount(), 1);
     QCOMPARE(popup->model()->index(0, 0).data().toString(), QStringLiteral("Talle"));
-    popup->setCurrentIndex(popup->model()->index(0, 0));
     QTest::keyClick(popup, Qt::Key_Return);
     QCOMPARE(field->text(), QStringLiteral("Color, Talle, "));
     field->showFullList();
@@ -130,12 +144,14 @@ void TaxonomyChoosersTest::pickerListsCreatesAndKeepsTheMainFirst()
                                 });
     QSignalSpy changes(&picker, &TaxonomyPickerDialog::chosenChanged);
     QCOMPARE(picker.view().available, (QStringList{"Bebidas", "Lácteos"}));
-    QCOMPARE(picker.findChild<QLabel *>(QStringLiteral("pickerOptionsTitle"))->text(), QStringLiteral("Disponibles (2):"));
+    QCOMPARE(picker.findChild<QLabel *>(QStringLiteral("pickerOptionsTitle"))->text(),
+             QStringLiteral("Disponibles (2):"));
     QCOMPARE(chipNames(&picker), QStringList{"★ Almacén (Principal)"});
 
     picker.setSearchText(QStringLiteral("bebidas"));
     QVERIFY(!picker.view().canCreate);
-    QCOMPARE(picker.findChild<QLabel *>(QStringLiteral("pickerOptionsTitle"))->text(), QStringLiteral("Coincidencias (1):"));
+    QCOMPARE(picker.findChild<QLabel *>(QStringLiteral("pickerOptionsTitle"))->text(),
+             QStringLiteral("Coincidencias (1):"));
     QVERIFY(picker.findChild<QPushButton *>(QStringLiteral("pickerCreateTile"))->isHidden());
     QTest::keyClick(picker.findChild<QLineEdit *>(QStringLiteral("pickerSearch")), Qt::Key_Return);
     QCOMPARE(chosen, (QStringList{"Almacén", "Bebidas"}));
@@ -144,8 +160,9 @@ void TaxonomyChoosersTest::pickerListsCreatesAndKeepsTheMainFirst()
     picker.setSearchText(QStringLiteral("  Helados "));
     QVERIFY(picker.view().canCreate);
     QCOMPARE(picker.findChild<QPushButton *>(QStringLiteral("pickerCreateTile"))->text(),
-             QStringLiteral("＋ Crear y añadir \"Helados\""));
-    QTest::mouseClick(picker.findChild<QPushButton *>(QStringLiteral("pickerCreate")), Qt::LeftButton);
+             QStringLiteral("+ Crear y añadir \"Helados\""));
+    QTest::mouseClick(picker.findChild<QPushButton *>(QStringLiteral("pickerCreate")),
+                      Qt::LeftButton);
     QCOMPARE(created, QStringList{"Helados"});
     QCOMPARE(chosen, (QStringList{"Almacén", "Bebidas", "Helados"}));
     QCOMPARE(picker.findChild<QLineEdit *>(QStringLiteral("pickerSearch"))->text(), QString());
@@ -157,7 +174,8 @@ void TaxonomyChoosersTest::pickerListsCreatesAndKeepsTheMainFirst()
     picker.addName(QStringLiteral("lácteos"));
     picker.addName(QStringLiteral("Lácteos"));
     QCOMPARE(chosen.size(), 4);
-    QCOMPARE(picker.findChild<QLabel *>(QStringLiteral("pickerOptionsTitle"))->text(), QStringLiteral("Disponibles (0):"));
+    QCOMPARE(picker.findChild<QLabel *>(QStringLiteral("pickerOptionsTitle"))->text(),
+             QStringLiteral("Disponibles (0):"));
     QCOMPARE(picker.findChild<QLabel *>(QStringLiteral("pickerEmpty"))->text(),
              QStringLiteral("No hay más categorías registradas."));
 
@@ -175,7 +193,8 @@ void TaxonomyChoosersTest::pickerCreateAsksAboutSimilarNames_data()
     QTest::addColumn<QStringList>("stored");
     QTest::newRow("back") << "similarBack" << QStringList{} << QStringList{"Bebidas"};
     QTest::newRow("use") << "similarUse" << QStringList{"Bebidas"} << QStringList{"Bebidas"};
-    QTest::newRow("keep") << "similarKeep" << QStringList{"Bebida"} << QStringList{"Bebida", "Bebidas"};
+    QTest::newRow("keep") << "similarKeep" << QStringList{"Bebida"}
+                          << QStringList{"Bebida", "Bebidas"};
 }
 
 // The editor's category picker creates through the similar-name question: "Volver a editar"
@@ -186,7 +205,8 @@ void TaxonomyChoosersTest::pickerCreateAsksAboutSimilarNames()
     QFETCH(QStringList, chosen);
     QFETCH(QStringList, stored);
     CatalogFixture fixture;
-    fixture.catalog().taxonomy().getOrCreateTaxonomyItem(QStringLiteral("category"), QStringLiteral("Bebidas"));
+    fixture.catalog().taxonomy().getOrCreateTaxonomyItem(QStringLiteral("category"),
+                                                         QStringLiteral("Bebidas"));
     ProductEditorScreen screen(fixture.catalog(), std::nullopt);
     screen.show();
     QTimer::singleShot(0, [button] {
@@ -218,12 +238,62 @@ void TaxonomyChoosersTest::categoriesCardFollowsTheMainCategory()
         screen.addCategory(QString::fromUtf8(name));
     QCOMPARE(chipNames(card), (QStringList{"★ Almacén (Principal)", "Bebidas", "Lácteos"}));
     QVERIFY(note->text().startsWith(QStringLiteral("La 1ª categoría (★) es la principal")));
-    QTest::mouseClick(card->findChildren<QToolButton *>(QStringLiteral("taxonomyChipName")).at(2), Qt::LeftButton);
+    QTest::mouseClick(card->findChildren<QToolButton *>(QStringLiteral("taxonomyChipName")).at(2),
+                      Qt::LeftButton);
     QTRY_COMPARE(screen.state().selectedCategories, (QStringList{"Lácteos", "Almacén", "Bebidas"}));
-    QTest::mouseClick(card->findChildren<QToolButton *>(QStringLiteral("taxonomyChipRemove")).at(0), Qt::LeftButton);
+    QTest::mouseClick(card->findChildren<QToolButton *>(QStringLiteral("taxonomyChipRemove")).at(0),
+                      Qt::LeftButton);
     QTRY_COMPARE(chipNames(card), (QStringList{"★ Almacén (Principal)", "Bebidas"}));
     QCOMPARE(card->findChildren<QToolButton *>(QStringLiteral("taxonomyChipName")).at(1)->toolTip(),
              QStringLiteral("Tocar para hacer categoría principal"));
+}
+
+// Names of live products, trimmed and once each, sorted; a deleted product's are left out.
+void TaxonomyChoosersTest::editorOffersTheNamesProductsUse()
+{
+    CatalogFixture fixture;
+    fixture.storeProduct(QStringLiteral("Remera"), QStringLiteral("1"), 0, [](Product &p) {
+        p.brand = QStringLiteral(" Nike ");
+        p.supplierName = QStringLiteral("Textil Sur");
+        p.attributes = QStringList{QStringLiteral("Talle"), QStringLiteral("Color")};
+        p.customPrices = QList<PriceTier>{{QStringLiteral("Mayorista"), 80.0}};
+    });
+    fixture.storeProduct(QStringLiteral("Short"), QStringLiteral("2"), 0, [](Product &p) {
+        p.brand = QStringLiteral("Nike");
+        p.category = QStringLiteral("Ropa");
+    });
+    fixture.storeProduct(QStringLiteral("Viejo"), QStringLiteral("3"), 0, [](Product &p) {
+        p.supplierName = QStringLiteral("Cerrado");
+        p.isDeleted = true;
+    });
+    ProductEditorScreen screen(fixture.catalog(), std::nullopt);
+    const auto options = [&](const char *name) {
+        return screen.findChild<TaxonomySuggestionField *>(QString::fromLatin1(name))->options();
+    };
+    QCOMPARE(options("productBrand"), QStringList{"Nike"});
+    QCOMPARE(options("productSupplier"), QStringList{"Textil Sur"});
+    QCOMPARE(options("productAttributes"), (QStringList{"Color", "Talle"}));
+    screen.findChild<QPushButton *>(QStringLiteral("priceListAdd"))->click();
+    QCOMPARE(options("priceListName"), QStringList{"Mayorista"});
+}
+
+void TaxonomyChoosersTest::removingTheLastTagShowsTheNoTagsText()
+{
+    CatalogFixture fixture;
+    const Product stored =
+        fixture.storeProduct(QStringLiteral("Alfajor"), QStringLiteral("5"), 0,
+                             [](Product &p) { p.tags = QStringList{QStringLiteral("Sin TACC")}; });
+    ProductEditorScreen screen(fixture.catalog(), stored);
+    screen.show();
+    auto *card = screen.findChild<QWidget *>(QStringLiteral("productTags"));
+    auto *empty = screen.findChild<QLabel *>(QStringLiteral("tagsEmpty"));
+    QCOMPARE(chipNames(card), QStringList{"Sin TACC"});
+    QVERIFY(!empty->isVisible());
+    QTest::mouseClick(card->findChild<QToolButton *>(QStringLiteral("taxonomyChipRemove")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(empty->isVisible());
+    QVERIFY(chipNames(card).isEmpty());
+    QVERIFY(screen.state().selectedTags.isEmpty());
 }
 
 QTEST_MAIN(TaxonomyChoosersTest)

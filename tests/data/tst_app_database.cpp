@@ -322,15 +322,16 @@ private Q_SLOTS:
     void indexesNoLongerListedAreDropped()
     {
         TempHome home;
-        writeOlderFile(home, {
-            QStringLiteral("CREATE TABLE Product (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                           "barcode TEXT, companyId TEXT, isDeleted INTEGER, name TEXT)"),
-            QStringLiteral("CREATE INDEX idx_Product_companyId ON Product (companyId)"),
-            QStringLiteral("CREATE INDEX idx_Product_isDeleted ON Product (isDeleted)"),
-            QStringLiteral("CREATE INDEX own_Product_name ON Product (name)"),
-            QStringLiteral("INSERT INTO Product (barcode, companyId, isDeleted, name) "
-                           "VALUES ('001', 'EMPRESA_A', 0, 'Yerba')"),
-        });
+        writeOlderFile(
+            home, {
+                      QStringLiteral("CREATE TABLE Product (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                     "barcode TEXT, companyId TEXT, isDeleted INTEGER, name TEXT)"),
+                      QStringLiteral("CREATE INDEX idx_Product_companyId ON Product (companyId)"),
+                      QStringLiteral("CREATE INDEX idx_Product_isDeleted ON Product (isDeleted)"),
+                      QStringLiteral("CREATE INDEX own_Product_name ON Product (name)"),
+                      QStringLiteral("INSERT INTO Product (barcode, companyId, isDeleted, name) "
+                                     "VALUES ('001', 'EMPRESA_A', 0, 'Yerba')"),
+                  });
         AppDatabase holder;
         holder.openProfileDatabase(QStringLiteral("tienda_2"));
         Database &db = holder.database();

@@ -40,7 +40,8 @@ public:
     {
         return record({false, false, title, folder, filter});
     }
-    QStringList openFiles(QWidget *, const QString &title, const QString &folder, const QString &filter) override
+    QStringList openFiles(QWidget *, const QString &title, const QString &folder,
+                          const QString &filter) override
     {
         m_requests.append({false, true, title, folder, filter});
         return m_fileAnswers.isEmpty() ? QStringList() : m_fileAnswers.takeFirst();

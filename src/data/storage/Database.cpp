@@ -328,8 +328,8 @@ void Database::dropRetiredIndexes(const QString &table, const QSet<QString> &wan
 {
     QStringList retired;
     {
-        StatementHandle indexes = statement(QStringLiteral(
-            "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"));
+        StatementHandle indexes = statement(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"));
         indexes->bindText(1, table);
         const QString ours = QStringLiteral("idx_%1_").arg(table);
         while (indexes->step()) {

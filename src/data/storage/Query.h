@@ -107,9 +107,10 @@ public:
         if (schema.columnIndex(property) < 0)
             throw DatabaseError(QStringLiteral("Propiedad desconocida: ") + property);
         std::vector<QueryValue> values;
-        StatementHandle statement = m_db->statement(
-            QStringLiteral("SELECT DISTINCT ") + TableSchema::quoted(property) + QStringLiteral(" FROM ")
-            + TableSchema::quoted(schema.table()) + m_expression.sql(false, values));
+        StatementHandle statement =
+            m_db->statement(QStringLiteral("SELECT DISTINCT ") + TableSchema::quoted(property)
+                            + QStringLiteral(" FROM ") + TableSchema::quoted(schema.table())
+                            + m_expression.sql(false, values));
         QueryExpression::bind(*statement, values);
         QList<QVariant> found;
         while (statement->step()) {
