@@ -1,0 +1,102 @@
+#pragma once
+
+#include "support/FixedClock.h"
+#include "support/ShellStateFixture.h"
+
+#include "app/SyncRequests.h"
+#include "logistics/CarriersState.h"
+#include "logistics/LogisticsState.h"
+
+#include "data/RoleQueries.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+// Records the reasons of the sync requests made while it lives, with no quiet period.
+class SyncReasonRecorder
+{
+public:
+    SyncReasonRecorder()
+    {
+        SyncRequests &requests = SyncRequests::instance();
+        requests.setDebounceInterval(std::chrono::milliseconds(0));
+        requests.setRunner([this](const QString &reason) { m_reasons.append(reason); });
+        requests.start();
+    }
+    ~SyncReasonRecorder()
+    {
+        SyncRequests &requests = SyncRequests::instance();
+        requests.stop();
+        requests.setRunner({});
+        requests.setDebounceInterval(std::chrono::milliseconds(500));
+    }
+    // The reasons recorded so far, forgotten once taken.
+    QStringList take()
+    {
+        QTest::qWait(1);
+        return std::exchange(m_reasons, {});
+    }
+
+private:
+    QStringList m_reasons;
+};
+
+// An opened profile, a clock standing at 12:00 of 10 June 2026 (local time), a logged-in user
+// whose role holds exactly the keys given, and the delivery side's state installed over it.
+class LogisticsFixture
+{
+public:
+    explicit LogisticsFixture(const QStringList &keys = allKeys())
+        : m_clock(DateTime::fromLocal(2026, 6, 10, 12, 0)), m_state(m_shell.db())
+    {
+        Role role;
+        role.code = QStringLiteral("PROPIO");
+        role.name = QStringLiteral("Propio");
+        role.isActive = true;
+        role.permissions = keys;
+        m_shell.db().write([&](WriteTxn &txn) { roleCollection(m_shell.db()).put(txn, role); });
+        m_shell.state().currentUser().set(
+            m_shell.addUser(QStringLiteral("Beto"), QStringLiteral("PROPIO"), QStringLiteral("5678")));
+        LogisticsState::setInstance(&m_state);
+    }
+    ~LogisticsFixture() { LogisticsState::setInstance(nullptr); }
+
+    static QStringList allKeys()
+    {
+        return {QStringLiteral("shipping.view"), QStringLiteral("shipping.manage"),
+                QStringLiteral("logistics.view"), QStringLiteral("logistics.manage")};
+    }
+
+    Database &db() { return m_shell.db(); }
+    ShellStateFixture &shell() { return m_shell; }
+    LogisticsState &state() { return m_state; }
+    FixedClock &clock() { return m_clock; }
+    SyncReasonRecorder &sync() { return m_sync; }
+
+    template<typename R>
+    R store(R record)
+    {
+        return m_shell.profile().store(std::move(record));
+    }
+    // A live sale of the given age in days, handed to the carrier when one is named.
+    Sale sale(double daysAgo, double total, std::optional<QString> carrier = std::nullopt)
+    {
+        Sale s = initSale();
+        s.date = m_clock.now().addMicroseconds(qint64(-daysAgo * 24 * 3600 * 1e6));
+        s.total = total;
+        s.paymentMethod = QStringLiteral("Efectivo");
+        s.clientName = QStringLiteral("Cliente");
+        s.shippingProvider = carrier;
+        if (carrier)
+            s.shippingStatus = QStringLiteral("Pendiente");
+        return store(s);
+    }
+
+private:
+    ShellStateFixture m_shell;
+    FixedClock m_clock;
+    LogisticsState m_state;
+    SyncReasonRecorder m_sync;
+};
