@@ -2,6 +2,7 @@
 
 #include "dashboard/DashboardModule.h"
 #include "fiscal/FiscalSettingsTab.h"
+#include "logistics/LogisticsModule.h"
 #include "partners/ClientsModule.h"
 #include "partners/SuppliersModule.h"
 #include "pos/FiscalErrorHook.h"
@@ -38,6 +39,7 @@ void registerModules()
     registerSuppliersModule();
     registerReportPages();
     registerWebStoreModule();
+    registerLogisticsModule();
     // The modules not built yet show a titled page.
     registerTitledPages();
 }
