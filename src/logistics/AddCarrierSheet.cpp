@@ -4,6 +4,7 @@
 #include "CarrierSheetParts.h"
 #include "CarriersState.h"
 
+#include "ui/ThemeStyle.h"
 #include "ui/DraggableSheet.h"
 #include "ui/StyledTextField.h"
 
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -26,6 +26,7 @@ StyledTextField *field(const QString &label, IconKind icon, bool required, QWidg
     options.required = required;
     options.keyboard = keyboard;
     options.secret = secret;
+    options.dark = appliedTheme().dark;
     return new StyledTextField(options, parent);
 }
 
@@ -35,9 +36,10 @@ void styleChip(QPushButton *chip, const CarrierKind &kind, bool chosen)
     chip->setIcon(coloredIcon(kind.icon, color));
     chip->setStyleSheet(chosen ? QStringLiteral("QPushButton { background: %1; border: 2px solid %2; border-radius: 16px;"
                                                 " padding: 6px 12px; font-weight: bold; color: %2; }")
-                                     .arg(tinted(kind.color, 0.15).name(QColor::HexArgb), kind.color.name())
+                                     .arg(cssColor(withOpacity(kind.color, 0.15)), kind.color.name())
                                : QStringLiteral("QPushButton { background: rgba(158,158,158,0.12); border: 1px solid"
-                                                " rgba(158,158,158,0.4); border-radius: 16px; padding: 6px 12px; }"));
+                                                " rgba(158,158,158,0.4); border-radius: 16px; padding: 6px 12px;"
+                                                " color: #9E9E9E; }"));
 }
 
 } // namespace
@@ -77,10 +79,12 @@ AddCarrierSheet::AddCarrierSheet(QWidget *parent) : QWidget(parent)
     m_serviceType->setObjectName(QStringLiteral("carrierServiceType"));
     layout->addWidget(m_serviceType);
 
-    m_blocks = new QStackedWidget(this);
-    for (const CarrierKind &kind : carrierProviderKinds())
-        m_blockIndex.insert(kind.kind, m_blocks->addWidget(kindBlock(kind.kind)));
-    layout->addWidget(m_blocks);
+    // Every kind's block stays, hidden unless chosen, so each keeps what was typed in it.
+    for (const CarrierKind &kind : carrierProviderKinds()) {
+        QWidget *block = kindBlock(kind.kind);
+        m_blocks.insert(kind.kind, block);
+        layout->addWidget(block);
+    }
 
     m_message = new CarrierMessageBox(true, this);
     layout->addWidget(m_message);
@@ -155,7 +159,8 @@ void AddCarrierSheet::chooseKind(const QString &kind)
     m_kind = carrierStyle(kind).kind;
     for (const CarrierKind &candidate : carrierProviderKinds())
         styleChip(m_chips.value(candidate.kind), candidate, candidate.kind == m_kind);
-    m_blocks->setCurrentIndex(m_blockIndex.value(m_kind));
+    for (auto block = m_blocks.cbegin(); block != m_blocks.cend(); ++block)
+        block.value()->setVisible(block.key() == m_kind);
 }
 
 QCoro::Task<> AddCarrierSheet::saveNewCarrier()

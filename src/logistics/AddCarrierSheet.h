@@ -8,7 +8,6 @@
 class CarrierMessageBox;
 class CarrierSaveButton;
 class QPushButton;
-class QStackedWidget;
 class StyledTextField;
 
 // The add sheet's body: the kind chips, the display name and service type, the chosen kind's
@@ -41,10 +40,10 @@ private:
     QString m_kind = QStringLiteral("andreani");
     QMap<QString, QPushButton *> m_chips;
     QMap<QString, KindFields> m_fields;
-    QMap<QString, int> m_blockIndex;
+
     StyledTextField *m_displayName;
     StyledTextField *m_serviceType;
-    QStackedWidget *m_blocks;
+    QMap<QString, QWidget *> m_blocks;
     CarrierMessageBox *m_message;
     CarrierSaveButton *m_save;
 };

@@ -5,6 +5,7 @@
 #include "EditCarrierSheet.h"
 #include "ShippingApiService.h"
 
+#include "ui/ThemeStyle.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/Icons.h"
 #include "ui/ModalDialog.h"
@@ -26,7 +27,7 @@ QLabel *carrierTag(const QString &text, const QColor &color, QWidget *parent)
     tag->setTextFormat(Qt::PlainText);
     tag->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 2px 8px;"
                                       " font-size: 11px; }")
-                           .arg(color.name(), tinted(color, 0.12).name(QColor::HexArgb)));
+                           .arg(color.name(), cssColor(withOpacity(color, 0.12))));
     return tag;
 }
 
@@ -40,7 +41,7 @@ CarrierStatusChip::CarrierStatusChip(bool active, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 12px;"
                                  " padding: 4px 12px; font-weight: bold; }")
-                      .arg(color.name(), tinted(color, 0.14).name(QColor::HexArgb)));
+                      .arg(color.name(), cssColor(withOpacity(color, 0.14))));
 }
 
 CarrierCard::CarrierCard(ShippingCarrier carrier, bool mayManage, QWidget *parent)
@@ -56,7 +57,7 @@ CarrierCard::CarrierCard(ShippingCarrier carrier, bool mayManage, QWidget *paren
 
     auto *badge = new QFrame(this);
     badge->setFixedSize(48, 48);
-    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(tinted(style.color, 0.14).name(QColor::HexArgb)));
+    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(cssColor(withOpacity(style.color, 0.14))));
     auto *badgeLayout = new QHBoxLayout(badge);
     badgeLayout->setContentsMargins(0, 0, 0, 0);
     auto *icon = new IconView(style.icon, 26, IconTone::Text, badge);
@@ -91,6 +92,7 @@ CarrierCard::CarrierCard(ShippingCarrier carrier, bool mayManage, QWidget *paren
     m_menu->setText(QStringLiteral("⋮"));
     m_menu->setAutoRaise(true);
     m_menu->setPopupMode(QToolButton::InstantPopup);
+    m_menu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     auto *menu = new QMenu(m_menu);
     QAction *edit = menu->addAction(themedIcon(IconKind::Edit), QStringLiteral("Editar Configuración"));
     edit->setObjectName(QStringLiteral("edit"));

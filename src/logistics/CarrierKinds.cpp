@@ -20,10 +20,3 @@ const CarrierKind &carrierStyle(const QString &providerName)
     }
     return carrierProviderKinds().last();
 }
-
-QColor tinted(const QColor &color, double opacity)
-{
-    QColor tint = color;
-    tint.setAlphaF(float(opacity));
-    return tint;
-}

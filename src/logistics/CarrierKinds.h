@@ -19,5 +19,3 @@ struct CarrierKind
 const QList<CarrierKind> &carrierProviderKinds();
 // The kind of an account's provider name, lower-cased; any other name takes the last kind.
 const CarrierKind &carrierStyle(const QString &providerName);
-// The colour at the given opacity (0–1), for tints behind a kind's icon or text.
-QColor tinted(const QColor &color, double opacity);
