@@ -2,7 +2,6 @@
 
 #include "CarrierKinds.h"
 #include "CarrierSheetParts.h"
-#include "CarriersState.h"
 
 #include "ui/ThemeStyle.h"
 #include "ui/DraggableSheet.h"
@@ -12,7 +11,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -189,14 +187,9 @@ QCoro::Task<> AddCarrierSheet::saveNewCarrier()
 
     QPointer<AddCarrierSheet> self(this);
     const CarrierResult result = co_await ShippingApiService().addCarrier(kind, displayName, serviceType, credentials);
-    if (result.success)
-        CarriersState::instance().invalidate();
-    if (!self)
-        co_return;
-    m_save->setSaving(false);
-    m_message->show(result.success, result.message);
-    if (result.success)
-        QTimer::singleShot(1200, this, [this] { Q_EMIT finished(); });
+    const std::chrono::milliseconds closeAfter(1200);
+    finishCarrierSave(self, self ? m_save : nullptr, self ? m_message : nullptr, result, closeAfter,
+                      [self] { Q_EMIT self->finished(); });
 }
 
 AddCarrierSheet *openAddCarrierSheet(QWidget *context)

@@ -1,10 +1,14 @@
 #include "CarrierSheetParts.h"
 
+#include "CarriersState.h"
+#include "ShippingCarrier.h"
+
 #include "ui/Icons.h"
 #include "ui/ProgressSpinner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 
 QLabel *carrierSectionLabel(const QString &text, QWidget *parent)
 {
@@ -94,4 +98,18 @@ void CarrierSaveButton::setSaving(bool saving)
     setText(saving ? m_busyLabel : m_label);
     setIcon(m_withIcon && !saving ? themedIcon(IconKind::Save, IconTone::OnPrimary) : QIcon());
     m_spinner->setVisible(saving);
+}
+
+void finishCarrierSave(QWidget *sheet, CarrierSaveButton *save, CarrierMessageBox *message,
+                       const CarrierResult &result, std::chrono::milliseconds closeAfter,
+                       std::function<void()> close)
+{
+    if (result.success)
+        CarriersState::instance().invalidate();
+    if (!sheet)
+        return;
+    save->setSaving(false);
+    message->show(result.success, result.message);
+    if (result.success)
+        QTimer::singleShot(closeAfter, sheet, std::move(close));
 }

@@ -4,6 +4,11 @@
 #include <QPushButton>
 #include <QString>
 
+#include <chrono>
+#include <functional>
+
+struct CarrierResult;
+
 class ProgressSpinner;
 class QLabel;
 
@@ -49,3 +54,10 @@ private:
     bool m_withIcon;
     ProgressSpinner *m_spinner;
 };
+
+// The end of a sheet's save once the cloud answered: a success reloads the carrier list (even
+// when the sheet is gone); a sheet still open shows the result and, after a success, calls
+// close once the wait is over.
+void finishCarrierSave(QWidget *sheet, CarrierSaveButton *save, CarrierMessageBox *message,
+                       const CarrierResult &result, std::chrono::milliseconds closeAfter,
+                       std::function<void()> close);

@@ -1,7 +1,6 @@
 #include "EditCarrierSheet.h"
 
 #include "CarrierSheetParts.h"
-#include "CarriersState.h"
 #include "ShippingApiService.h"
 
 #include "ui/DraggableSheet.h"
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -179,14 +177,9 @@ QCoro::Task<> EditCarrierSheet::saveCarrierChanges()
     QPointer<EditCarrierSheet> self(this);
     const CarrierResult result
         = co_await ShippingApiService().updateCarrier(id, displayName, serviceType, active, credentials);
-    if (result.success)
-        CarriersState::instance().invalidate();
-    if (!self)
-        co_return;
-    m_save->setSaving(false);
-    m_message->show(result.success, result.message);
-    if (result.success)
-        QTimer::singleShot(1000, this, [this] { Q_EMIT finished(); });
+    const std::chrono::milliseconds closeAfter(1000);
+    finishCarrierSave(self, self ? m_save : nullptr, self ? m_message : nullptr, result, closeAfter,
+                      [self] { Q_EMIT self->finished(); });
 }
 
 EditCarrierSheet *openEditCarrierSheet(QWidget *context, const ShippingCarrier &carrier)

@@ -2,6 +2,7 @@
 
 #include "support/FixedClock.h"
 #include "support/ShellStateFixture.h"
+#include "support/SyncReasonRecorder.h"
 
 #include "app/SyncRequests.h"
 #include "logistics/CarriersState.h"
@@ -13,35 +14,6 @@
 #include <QTest>
 
 #include <memory>
-
-// Records the reasons of the sync requests made while it lives, with no quiet period.
-class SyncReasonRecorder
-{
-public:
-    SyncReasonRecorder()
-    {
-        SyncRequests &requests = SyncRequests::instance();
-        requests.setDebounceInterval(std::chrono::milliseconds(0));
-        requests.setRunner([this](const QString &reason) { m_reasons.append(reason); });
-        requests.start();
-    }
-    ~SyncReasonRecorder()
-    {
-        SyncRequests &requests = SyncRequests::instance();
-        requests.stop();
-        requests.setRunner({});
-        requests.setDebounceInterval(std::chrono::milliseconds(500));
-    }
-    // The reasons recorded so far, forgotten once taken.
-    QStringList take()
-    {
-        QTest::qWait(1);
-        return std::exchange(m_reasons, {});
-    }
-
-private:
-    QStringList m_reasons;
-};
 
 // An opened profile, a clock standing at 12:00 of 10 June 2026 (local time), a logged-in user
 // whose role holds exactly the keys given, and the delivery side's state installed over it.
