@@ -4,6 +4,7 @@
 #include "LogisticsState.h"
 
 #include "app/ShellState.h"
+#include "pos/SalesService.h"
 #include "shell/ShellJobs.h"
 #include "shell/ShellPages.h"
 
@@ -47,6 +48,9 @@ void registerLogisticsModule()
     ShellJobRegistry::instance().addHook(
         [] {
             sessionState = std::make_unique<LogisticsState>(ShellState::instance().database());
+            // Dispatch and stop writes reach the holders that follow the sales service's writes.
+            sessionState->logistics().setSalesChanged(
+                [](const QList<qint64> &ids) { Q_EMIT SalesService::instance().salesChanged(ids); });
             LogisticsState::setInstance(sessionState.get());
         },
         [] {

@@ -30,15 +30,17 @@ bool rewriteStoredSale(Database &db, qint64 saleId, const std::function<void(Sal
     });
 }
 
-Outcome afterSaleWrite(bool stored, const QString &reason)
+} // namespace
+
+Outcome LogisticsRepository::afterSaleWrite(bool stored, qint64 saleId, const QString &reason) const
 {
     if (!stored)
         return Outcome::failure(kSaleGoneRefusal);
     requestSync(reason);
+    if (m_salesChanged)
+        m_salesChanged({saleId});
     return Outcome::success();
 }
-
-} // namespace
 
 Outcome LogisticsRepository::saveExternalDispatch(const Sale &dispatch)
 {
@@ -48,7 +50,7 @@ Outcome LogisticsRepository::saveExternalDispatch(const Sale &dispatch)
         sale.trackingNumber = dispatch.trackingNumber;
         sale.paymentMethod = dispatch.paymentMethod;
     });
-    return afterSaleWrite(stored, QStringLiteral("envío externo"));
+    return afterSaleWrite(stored, dispatch.id, QStringLiteral("envío externo"));
 }
 
 Outcome LogisticsRepository::saveDispatchSale(const Sale &stop)
@@ -57,7 +59,7 @@ Outcome LogisticsRepository::saveDispatchSale(const Sale &stop)
         sale.shippingStatus = stop.shippingStatus;
         sale.deliveryNote = stop.deliveryNote;
     });
-    return afterSaleWrite(stored, QStringLiteral("envío de venta"));
+    return afterSaleWrite(stored, stop.id, QStringLiteral("envío de venta"));
 }
 
 void LogisticsRepository::saveDeliveryRoute(DeliveryRoute &route)

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class Database;
 
 // The refusal of a dispatch or stop write whose sale is gone.
@@ -18,7 +20,12 @@ inline const QString kSaleGoneRefusal = QStringLiteral("La venta ya no existe.")
 class LogisticsRepository
 {
 public:
+    using SalesChanged = std::function<void(const QList<qint64> &saleIds)>;
+
     explicit LogisticsRepository(Database &db) : m_db(db) {}
+    // Told after each committed sale write, so the holders over sales (shift totals, reports)
+    // read again.
+    void setSalesChanged(SalesChanged salesChanged) { m_salesChanged = std::move(salesChanged); }
 
     // Stores the dispatch's carrier, state, tracking number and payment method onto the sale
     // as stored now, so that an invoicing, annulment or pull since the dialog read it stays.
@@ -43,5 +50,8 @@ public:
     QList<Sale> pendingSalesForRoutes() const;
 
 private:
+    Outcome afterSaleWrite(bool stored, qint64 saleId, const QString &reason) const;
+
     Database &m_db;
+    SalesChanged m_salesChanged;
 };

@@ -1,8 +1,7 @@
 #include "LogisticsState.h"
 
-#include "app/ShellState.h"
-
 #include "data/ProcessInstance.h"
+#include "data/storage/DatabaseError.h"
 
 namespace {
 
@@ -30,7 +29,10 @@ LogisticsState::LogisticsState(Database &db)
 
 LogisticsState &LogisticsState::instance()
 {
-    return installedState.installedOr([] { return LogisticsState(ShellState::instance().database()); });
+    LogisticsState *state = installedState.installed();
+    if (!state)
+        throw DatabaseError(QStringLiteral("No hay un perfil abierto."));
+    return *state;
 }
 
 void LogisticsState::setInstance(LogisticsState *state)

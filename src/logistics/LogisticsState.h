@@ -28,10 +28,10 @@ public:
     LogisticsState(const LogisticsState &) = delete;
     LogisticsState &operator=(const LogisticsState &) = delete;
 
-    // The installed state, else the process's own over the shell's database, made on first
-    // use; throws DatabaseError while the profile's database is not open.
+    // The state a session installed over its profile's database; throws DatabaseError while
+    // none is (no profile open).
     static LogisticsState &instance();
-    // Replaces the process state (nullptr restores the process's own). The caller keeps ownership.
+    // Installs the state (nullptr: none). The caller keeps ownership.
     static void setInstance(LogisticsState *state);
 
     LogisticsRepository &logistics() { return m_logistics; }
