@@ -48,7 +48,8 @@ Sale threeLineSale(DateTime date, int i)
         sale.items.append(item);
     }
     if (i % 10 == 0) {
-        sale.shippingProvider = i % 20 ? QStringLiteral("Andreani") : QStringLiteral("Correo Argentino");
+        sale.shippingProvider = i % 20 ? QStringLiteral("Andreani")
+                                       : QStringLiteral("Correo Argentino");
         sale.shippingStatus = QStringLiteral("Pendiente");
         sale.trackingNumber = QStringLiteral("TR-%1").arg(i);
         sale.isCashOnDelivery = i % 30 == 0;
@@ -70,7 +71,8 @@ void fill(Database &db)
     db.write([&](WriteTxn &txn) {
         for (int i = 0; i < 200000; ++i) {
             // Day by day, 500 sales a day a minute apart.
-            Sale sale = threeLineSale(firstDay.addMicroseconds((i / 500) * kDayUs + (i % 500) * kMinuteUs), i);
+            Sale sale = threeLineSale(
+                firstDay.addMicroseconds((i / 500) * kDayUs + (i % 500) * kMinuteUs), i);
             saleCollection(db).put(txn, sale);
             if (i >= 200000 - 15000 && !sale.shippingProvider)
                 recent.append(sale.id);
@@ -106,7 +108,11 @@ void BM_DispatchList(benchmark::State &state)
         benchmark::DoNotOptimize(logistics.listDispatchedSales());
     state.counters["dispatches"] = double(logistics.listDispatchedSales().size());
 }
-BENCHMARK(BM_DispatchList)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DispatchList)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(true);
 
 void BM_PendingSalesForRoutes(benchmark::State &state)
 {

@@ -16,7 +16,8 @@
 namespace {
 
 StyledTextField *field(const QString &label, IconKind icon, bool required, QWidget *parent,
-                       StyledTextField::Keyboard keyboard = StyledTextField::Keyboard::Text, bool secret = false)
+                       StyledTextField::Keyboard keyboard = StyledTextField::Keyboard::Text,
+                       bool secret = false)
 {
     StyledTextField::Options options;
     options.label = label;
@@ -32,12 +33,15 @@ void styleChip(QPushButton *chip, const CarrierKind &kind, bool chosen)
 {
     const QColor color = chosen ? kind.color : QColor(0x9E9E9E);
     chip->setIcon(coloredIcon(kind.icon, color));
-    chip->setStyleSheet(chosen ? QStringLiteral("QPushButton { background: %1; border: 2px solid %2; border-radius: 16px;"
-                                                " padding: 6px 12px; font-weight: bold; color: %2; }")
-                                     .arg(cssColor(withOpacity(kind.color, 0.15)), kind.color.name())
-                               : QStringLiteral("QPushButton { background: rgba(158,158,158,0.12); border: 1px solid"
-                                                " rgba(158,158,158,0.4); border-radius: 16px; padding: 6px 12px;"
-                                                " color: #9E9E9E; }"));
+    chip->setStyleSheet(
+        chosen
+            ? QStringLiteral(
+                  "QPushButton { background: %1; border: 2px solid %2; border-radius: 16px;"
+                  " padding: 6px 12px; font-weight: bold; color: %2; }")
+                  .arg(cssColor(withOpacity(kind.color, 0.15)), kind.color.name())
+            : QStringLiteral("QPushButton { background: rgba(158,158,158,0.12); border: 1px solid"
+                             " rgba(158,158,158,0.4); border-radius: 16px; padding: 6px 12px;"
+                             " color: #9E9E9E; }"));
 }
 
 } // namespace
@@ -86,14 +90,16 @@ AddCarrierSheet::AddCarrierSheet(QWidget *parent) : QWidget(parent)
 
     m_message = new CarrierMessageBox(true, this);
     layout->addWidget(m_message);
-    m_save = new CarrierSaveButton(QStringLiteral("Guardar Carrier"), QStringLiteral("Guardando..."), true, this);
+    m_save = new CarrierSaveButton(QStringLiteral("Guardar Carrier"),
+                                   QStringLiteral("Guardando..."), true, this);
     m_save->setObjectName(QStringLiteral("saveCarrierButton"));
     connect(m_save, &QPushButton::clicked, this, [this] { saveNewCarrier(); });
     layout->addWidget(m_save);
     chooseKind(m_kind);
 }
 
-StyledTextField *AddCarrierSheet::addField(KindFields &block, const QString &key, StyledTextField *field)
+StyledTextField *AddCarrierSheet::addField(KindFields &block, const QString &key,
+                                           StyledTextField *field)
 {
     field->setObjectName(QStringLiteral("credential_") + key);
     block.fields.append({key, field});
@@ -111,43 +117,53 @@ QWidget *AddCarrierSheet::kindBlock(const QString &kind)
     using Keyboard = StyledTextField::Keyboard;
     if (kind == QLatin1String("andreani")) {
         layout->addWidget(carrierSectionLabel(QStringLiteral("Credenciales Andreani"), block));
-        layout->addWidget(new CarrierHintBox(CarrierHintBox::Kind::Warning,
-                                             QStringLiteral("Obtené tus credenciales en developers.andreani.com"), block));
-        layout->addWidget(addField(fields, QStringLiteral("usuario"),
-                                   field(QStringLiteral("Usuario Andreani"), IconKind::Person, true, block)));
+        layout->addWidget(new CarrierHintBox(
+            CarrierHintBox::Kind::Warning,
+            QStringLiteral("Obtené tus credenciales en developers.andreani.com"), block));
+        layout->addWidget(
+            addField(fields, QStringLiteral("usuario"),
+                     field(QStringLiteral("Usuario Andreani"), IconKind::Person, true, block)));
         layout->addWidget(addField(fields, QStringLiteral("password"),
-                                   field(QStringLiteral("Contraseña"), IconKind::Lock, true, block, Keyboard::Text, true)));
-        layout->addWidget(addField(fields, QStringLiteral("contrato"),
-                                   field(QStringLiteral("N° de Contrato"), IconKind::Description, true, block)));
+                                   field(QStringLiteral("Contraseña"), IconKind::Lock, true, block,
+                                         Keyboard::Text, true)));
+        layout->addWidget(
+            addField(fields, QStringLiteral("contrato"),
+                     field(QStringLiteral("N° de Contrato"), IconKind::Description, true, block)));
         StyledTextField *postcode = addField(fields, QStringLiteral("postal_origen"),
-                                             field(QStringLiteral("Código Postal de Origen"), IconKind::Pin, false,
-                                                   block, Keyboard::Number));
+                                             field(QStringLiteral("Código Postal de Origen"),
+                                                   IconKind::Pin, false, block, Keyboard::Number));
         postcode->setText(QStringLiteral("1706"));
         layout->addWidget(postcode);
     } else if (kind == QLatin1String("correo_argentino")) {
-        layout->addWidget(carrierSectionLabel(QStringLiteral("Credenciales Correo Argentino"), block));
-        layout->addWidget(new CarrierHintBox(CarrierHintBox::Kind::Warning,
-                                             QStringLiteral("Obtené tus credenciales en api.correoargentino.com.ar"),
-                                             block));
-        layout->addWidget(addField(fields, QStringLiteral("username"),
-                                   field(QStringLiteral("Usuario"), IconKind::Person, true, block)));
+        layout->addWidget(
+            carrierSectionLabel(QStringLiteral("Credenciales Correo Argentino"), block));
+        layout->addWidget(new CarrierHintBox(
+            CarrierHintBox::Kind::Warning,
+            QStringLiteral("Obtené tus credenciales en api.correoargentino.com.ar"), block));
+        layout->addWidget(
+            addField(fields, QStringLiteral("username"),
+                     field(QStringLiteral("Usuario"), IconKind::Person, true, block)));
         layout->addWidget(addField(fields, QStringLiteral("password"),
-                                   field(QStringLiteral("Contraseña"), IconKind::Lock, true, block, Keyboard::Text, true)));
-        layout->addWidget(addField(fields, QStringLiteral("account_number"),
-                                   field(QStringLiteral("N° de Cuenta"), IconKind::Description, true, block)));
-    } else if (kind == QLatin1String("custom")) {
-        layout->addWidget(carrierSectionLabel(QStringLiteral("Configuración Personalizada"), block));
-        layout->addWidget(addField(fields, QStringLiteral("endpoint_url"),
-                                   field(QStringLiteral("URL del Endpoint (https://...)"), IconKind::Globe, false,
-                                         block, Keyboard::Url)));
-        layout->addWidget(addField(fields, QStringLiteral("api_key"),
-                                   field(QStringLiteral("API Key (opcional)"), IconKind::Lock, false, block,
+                                   field(QStringLiteral("Contraseña"), IconKind::Lock, true, block,
                                          Keyboard::Text, true)));
+        layout->addWidget(
+            addField(fields, QStringLiteral("account_number"),
+                     field(QStringLiteral("N° de Cuenta"), IconKind::Description, true, block)));
+    } else if (kind == QLatin1String("custom")) {
+        layout->addWidget(
+            carrierSectionLabel(QStringLiteral("Configuración Personalizada"), block));
+        layout->addWidget(addField(fields, QStringLiteral("endpoint_url"),
+                                   field(QStringLiteral("URL del Endpoint (https://...)"),
+                                         IconKind::Globe, false, block, Keyboard::Url)));
+        layout->addWidget(addField(fields, QStringLiteral("api_key"),
+                                   field(QStringLiteral("API Key (opcional)"), IconKind::Lock,
+                                         false, block, Keyboard::Text, true)));
     } else {
-        layout->addWidget(new CarrierHintBox(CarrierHintBox::Kind::Information,
-                                             QStringLiteral("El modo manual no requiere credenciales. Los envíos se "
-                                                            "registran manualmente y el tracking se actualiza a mano."),
-                                             block));
+        layout->addWidget(new CarrierHintBox(
+            CarrierHintBox::Kind::Information,
+            QStringLiteral("El modo manual no requiere credenciales. Los envíos se "
+                           "registran manualmente y el tracking se actualiza a mano."),
+            block));
     }
     return block;
 }
@@ -180,13 +196,15 @@ QCoro::Task<> AddCarrierSheet::saveNewCarrier()
     CarrierCredentials credentials;
     for (const auto &entry : block.fields) {
         // Passwords go as typed: a space may be part of one.
-        const QString text = entry.first == QLatin1String("password") ? entry.second->text()
-                                                                       : entry.second->text().trimmed();
+        const QString text = entry.first == QLatin1String("password")
+                                 ? entry.second->text()
+                                 : entry.second->text().trimmed();
         credentials.append({entry.first, text});
     }
 
     QPointer<AddCarrierSheet> self(this);
-    const CarrierResult result = co_await ShippingApiService().addCarrier(kind, displayName, serviceType, credentials);
+    const CarrierResult result = co_await ShippingApiService().addCarrier(kind, displayName,
+                                                                          serviceType, credentials);
     const std::chrono::milliseconds closeAfter(1200);
     finishCarrierSave(self, self ? m_save : nullptr, self ? m_message : nullptr, result, closeAfter,
                       [self] { Q_EMIT self->finished(); });

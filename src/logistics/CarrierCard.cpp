@@ -25,9 +25,10 @@ QLabel *carrierTag(const QString &text, const QColor &color, QWidget *parent)
 {
     auto *tag = new QLabel(text, parent);
     tag->setTextFormat(Qt::PlainText);
-    tag->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 2px 8px;"
-                                      " font-size: 11px; }")
-                           .arg(color.name(), cssColor(withOpacity(color, 0.12))));
+    tag->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 6px; padding: 2px 8px;"
+                       " font-size: 11px; }")
+            .arg(color.name(), cssColor(withOpacity(color, 0.12))));
     return tag;
 }
 
@@ -39,9 +40,10 @@ CarrierStatusChip::CarrierStatusChip(bool active, QWidget *parent)
     setObjectName(QStringLiteral("carrierStatusChip"));
     const QColor color = active ? QColor(0x4CAF50) : QColor(0xF44336);
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 12px;"
-                                 " padding: 4px 12px; font-weight: bold; }")
-                      .arg(color.name(), cssColor(withOpacity(color, 0.14))));
+    setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 12px;"
+                       " padding: 4px 12px; font-weight: bold; }")
+            .arg(color.name(), cssColor(withOpacity(color, 0.14))));
 }
 
 CarrierCard::CarrierCard(ShippingCarrier carrier, bool mayManage, QWidget *parent)
@@ -57,7 +59,8 @@ CarrierCard::CarrierCard(ShippingCarrier carrier, bool mayManage, QWidget *paren
 
     auto *badge = new QFrame(this);
     badge->setFixedSize(48, 48);
-    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(cssColor(withOpacity(style.color, 0.14))));
+    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;")
+                             .arg(cssColor(withOpacity(style.color, 0.14))));
     auto *badgeLayout = new QHBoxLayout(badge);
     badgeLayout->setContentsMargins(0, 0, 0, 0);
     auto *icon = new IconView(style.icon, 26, IconTone::Text, badge);
@@ -94,17 +97,20 @@ CarrierCard::CarrierCard(ShippingCarrier carrier, bool mayManage, QWidget *paren
     m_menu->setPopupMode(QToolButton::InstantPopup);
     m_menu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     auto *menu = new QMenu(m_menu);
-    QAction *edit = menu->addAction(themedIcon(IconKind::Edit), QStringLiteral("Editar Configuración"));
+    QAction *edit = menu->addAction(themedIcon(IconKind::Edit),
+                                    QStringLiteral("Editar Configuración"));
     edit->setObjectName(QStringLiteral("edit"));
     connect(edit, &QAction::triggered, this, [this] { openEditCarrierSheet(this, m_carrier); });
     QAction *toggle = m_carrier.isActive
-                          ? menu->addAction(coloredIcon(IconKind::Lock, QColor(0xFB8C00)), QStringLiteral("Pausar Carrier"))
+                          ? menu->addAction(coloredIcon(IconKind::Lock, QColor(0xFB8C00)),
+                                            QStringLiteral("Pausar Carrier"))
                           : menu->addAction(coloredIcon(IconKind::ArrowForward, QColor(0x43A047)),
                                             QStringLiteral("Activar Carrier"));
     toggle->setObjectName(QStringLiteral("toggle"));
     connect(toggle, &QAction::triggered, this, [this] { toggleCarrierFromCard(); });
     menu->addSeparator();
-    QAction *remove = menu->addAction(coloredIcon(IconKind::DeleteForever, QColor(0xE53935)), QStringLiteral("Eliminar"));
+    QAction *remove = menu->addAction(coloredIcon(IconKind::DeleteForever, QColor(0xE53935)),
+                                      QStringLiteral("Eliminar"));
     remove->setObjectName(QStringLiteral("delete"));
     connect(remove, &QAction::triggered, this, [this] { confirmDeleteCarrier(); });
     m_menu->setMenu(menu);
@@ -130,13 +136,16 @@ QCoro::Task<> CarrierCard::toggleCarrierFromCard()
 
 QCoro::Task<> CarrierCard::confirmDeleteCarrier()
 {
-    ModalDialog<ConfirmDialog> dialog(this, QStringLiteral("Eliminar Carrier"), QStringLiteral("Cancelar"),
-                                      QStringLiteral("Eliminar"), IconKind::DeleteForever, IconTone::Error);
+    ModalDialog<ConfirmDialog> dialog(this, QStringLiteral("Eliminar Carrier"),
+                                      QStringLiteral("Cancelar"), QStringLiteral("Eliminar"),
+                                      IconKind::DeleteForever, IconTone::Error);
     dialog->setObjectName(QStringLiteral("deleteCarrierDialog"));
-    dialog->addText(QStringLiteral("¿Estás seguro de que deseas eliminar \"") + m_carrier.displayName
+    dialog->addText(QStringLiteral("¿Estás seguro de que deseas eliminar \"")
+                    + m_carrier.displayName
                     + QStringLiteral("\"?\n\nEsta acción no se puede deshacer."));
     dialog->confirmButton()->setObjectName(QStringLiteral("confirmDelete"));
-    dialog->confirmButton()->setStyleSheet(QStringLiteral("QPushButton { background: #E53935; color: white; }"));
+    dialog->confirmButton()->setStyleSheet(
+        QStringLiteral("QPushButton { background: #E53935; color: white; }"));
     if (!dialog.exec())
         co_return;
     QPointer<CarrierCard> self(this);

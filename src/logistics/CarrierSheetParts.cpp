@@ -21,9 +21,11 @@ CarrierHintBox::CarrierHintBox(Kind kind, const QString &text, QWidget *parent) 
 {
     const bool warning = kind == Kind::Warning;
     const QColor color = warning ? QColor(0xFFA000) : QColor(0x1E88E5);
-    setObjectName(warning ? QStringLiteral("carrierWarning") : QStringLiteral("carrierInformation"));
-    setStyleSheet(QStringLiteral("#%1 { background: rgba(%2,%3,%4,0.12); border: 1px solid rgba(%2,%3,%4,0.5);"
-                                 " border-radius: 8px; }")
+    setObjectName(warning ? QStringLiteral("carrierWarning")
+                          : QStringLiteral("carrierInformation"));
+    setStyleSheet(QStringLiteral(
+                      "#%1 { background: rgba(%2,%3,%4,0.12); border: 1px solid rgba(%2,%3,%4,0.5);"
+                      " border-radius: 8px; }")
                       .arg(objectName())
                       .arg(color.red())
                       .arg(color.green())
@@ -60,14 +62,16 @@ void CarrierMessageBox::show(bool success, const QString &message)
     m_success = success;
     m_text->setText(message);
     const QColor color = success ? QColor(0x2E7D32) : QColor(0xC62828);
-    setStyleSheet(QStringLiteral("#carrierMessage { background: rgba(%1,%2,%3,0.12); border-radius: 8px; }"
-                                 " #carrierMessageText { color: %4; font-weight: bold; }")
-                      .arg(color.red())
-                      .arg(color.green())
-                      .arg(color.blue())
-                      .arg(color.name()));
+    setStyleSheet(
+        QStringLiteral("#carrierMessage { background: rgba(%1,%2,%3,0.12); border-radius: 8px; }"
+                       " #carrierMessageText { color: %4; font-weight: bold; }")
+            .arg(color.red())
+            .arg(color.green())
+            .arg(color.blue())
+            .arg(color.name()));
     if (m_icon)
-        m_icon->setPixmap(coloredIcon(success ? IconKind::Check : IconKind::Close, color).pixmap(18, 18));
+        m_icon->setPixmap(
+            coloredIcon(success ? IconKind::Check : IconKind::Close, color).pixmap(18, 18));
     setVisible(!message.isEmpty());
 }
 

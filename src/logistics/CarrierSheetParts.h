@@ -45,7 +45,8 @@ private:
 class CarrierSaveButton final : public QPushButton
 {
 public:
-    CarrierSaveButton(const QString &label, const QString &busyLabel, bool withIcon, QWidget *parent);
+    CarrierSaveButton(const QString &label, const QString &busyLabel, bool withIcon,
+                      QWidget *parent);
     void setSaving(bool saving);
 
 private:

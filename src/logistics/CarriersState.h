@@ -21,8 +21,11 @@ class CarriersState final : public StateHolderBase
 public:
     enum class Phase { Loading, Ready, Failed };
 
-    explicit CarriersState(ShippingApiService service = ShippingApiService(), QObject *parent = nullptr)
-        : StateHolderBase(parent), m_service(service) {}
+    explicit CarriersState(ShippingApiService service = ShippingApiService(),
+                           QObject *parent = nullptr)
+        : StateHolderBase(parent), m_service(service)
+    {
+    }
 
     // The process's holder, or the installed one.
     static CarriersState &instance();

@@ -41,7 +41,9 @@ QLabel *centredText(const QString &text, QWidget *parent)
 } // namespace
 
 CarriersTab::CarriersTab(QWidget *parent)
-    : QWidget(parent), m_state(CarriersState::instance()), m_mayManage(hasPermission(QStringLiteral("shipping.manage")))
+    : QWidget(parent),
+      m_state(CarriersState::instance()),
+      m_mayManage(hasPermission(QStringLiteral("shipping.manage")))
 {
     setObjectName(QStringLiteral("carriersTab"));
     auto *layout = new QVBoxLayout(this);
@@ -79,7 +81,8 @@ CarriersTab::CarriersTab(QWidget *parent)
     layout->addWidget(m_views, 1);
 
     if (m_mayManage) {
-        m_add = new QPushButton(themedIcon(IconKind::Add, IconTone::OnPrimary), QStringLiteral("Agregar Carrier"), this);
+        m_add = new QPushButton(themedIcon(IconKind::Add, IconTone::OnPrimary),
+                                QStringLiteral("Agregar Carrier"), this);
         m_add->setObjectName(QStringLiteral("addCarrierButton"));
         m_add->setProperty("variant", QStringLiteral("filled"));
         m_add->setMinimumHeight(44);
@@ -92,7 +95,8 @@ QWidget *CarriersTab::errorView()
 {
     QVBoxLayout *column = nullptr;
     QWidget *view = centredColumn(m_views, column);
-    column->addWidget(new IconView(IconKind::CloudSync, 56, IconTone::Muted, view), 0, Qt::AlignCenter);
+    column->addWidget(new IconView(IconKind::CloudSync, 56, IconTone::Muted, view), 0,
+                      Qt::AlignCenter);
     column->addWidget(centredText(QStringLiteral("Error al cargar carriers"), view));
     m_errorText = centredText(QString(), view);
     m_errorText->setObjectName(QStringLiteral("carriersErrorText"));
@@ -115,9 +119,10 @@ QWidget *CarriersTab::emptyView()
     auto *heading = centredText(QStringLiteral("Sin carriers configurados"), view);
     heading->setProperty("textRole", QStringLiteral("title"));
     column->addWidget(heading);
-    auto *line = centredText(QStringLiteral("Conectá Correo Argentino, Andreani o un servicio de envío propio para "
-                                            "automatizar tus guías."),
-                             view);
+    auto *line = centredText(
+        QStringLiteral("Conectá Correo Argentino, Andreani o un servicio de envío propio para "
+                       "automatizar tus guías."),
+        view);
     line->setProperty("textRole", QStringLiteral("muted"));
     column->addWidget(line);
     if (m_mayManage) {
@@ -148,7 +153,8 @@ void CarriersTab::placeAddButton()
         return;
     m_add->adjustSize();
     const QSize size(std::max(m_add->sizeHint().width() + 24, 180), 48);
-    m_add->setGeometry(width() - size.width() - 24, height() - size.height() - 24, size.width(), size.height());
+    m_add->setGeometry(width() - size.width() - 24, height() - size.height() - 24, size.width(),
+                       size.height());
     m_add->raise();
 }
 

@@ -17,7 +17,11 @@ QByteArray declaredCharset(const QString &contentType)
     const qsizetype at = contentType.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
     if (at < 0)
         return QByteArrayLiteral("utf-8");
-    return contentType.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed().remove(QLatin1Char('"')).toLatin1();
+    return contentType.mid(at + 8)
+        .section(QLatin1Char(';'), 0, 0)
+        .trimmed()
+        .remove(QLatin1Char('"'))
+        .toLatin1();
 }
 
 } // namespace
@@ -53,7 +57,8 @@ QCoro::Task<CloudReply> exchangeCloudJson(QUrl url, std::optional<QByteArray> bo
     } else if (!answered) {
         answer.failure = kNoConnectionText;
     } else {
-        QStringDecoder decoder(declaredCharset(reply->header(QNetworkRequest::ContentTypeHeader).toString()));
+        QStringDecoder decoder(
+            declaredCharset(reply->header(QNetworkRequest::ContentTypeHeader).toString()));
         if (decoder.isValid())
             answer.text = decoder(reply->readAll());
         if (!decoder.isValid() || decoder.hasError())

@@ -10,9 +10,12 @@
 #include <optional>
 
 // The texts of a vendor-service call that got no usable answer.
-inline const QString kNoConnectionText = QStringLiteral("Sin conexión. Revisá tu internet e intentá de nuevo.");
-inline const QString kTimedOutText = QStringLiteral("No se pudo completar: el servicio no respondió a tiempo.");
-inline const QString kInvalidReplyText = QStringLiteral("No se pudo completar: respuesta inválida del servicio.");
+inline const QString kNoConnectionText =
+    QStringLiteral("Sin conexión. Revisá tu internet e intentá de nuevo.");
+inline const QString kTimedOutText =
+    QStringLiteral("No se pudo completar: el servicio no respondió a tiempo.");
+inline const QString kInvalidReplyText =
+    QStringLiteral("No se pudo completar: respuesta inválida del servicio.");
 
 // The answer of one JSON request: the body decoded by the charset the reply declares (UTF-8
 // without one), whatever the status, or the failure's text when no answer came or the body

@@ -8,7 +8,10 @@ QList<DeliveriesHubTab> deliveriesHubTabs()
 {
     return {
         {QStringLiteral("Despachos Externos"), IconKind::ArrowForward,
-         [](QWidget *parent) -> QWidget * { return new ExternalDispatchesTab(LogisticsState::instance(), parent); }},
-        {QStringLiteral("Carriers"), IconKind::Settings, [](QWidget *parent) -> QWidget * { return new CarriersTab(parent); }},
+         [](QWidget *parent) -> QWidget * {
+             return new ExternalDispatchesTab(LogisticsState::instance(), parent);
+         }},
+        {QStringLiteral("Carriers"), IconKind::Settings,
+         [](QWidget *parent) -> QWidget * { return new CarriersTab(parent); }},
     };
 }

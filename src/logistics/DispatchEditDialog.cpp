@@ -16,7 +16,8 @@
 
 namespace {
 
-QComboBox *dropDown(const QString &name, const QStringList &items, const QString &current, QWidget *parent)
+QComboBox *dropDown(const QString &name, const QStringList &items, const QString &current,
+                    QWidget *parent)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(name);
@@ -41,16 +42,19 @@ QStringList dispatchCarrierNames(const std::optional<QString> &saleCarrier)
         if (!names.contains(name))
             names.append(name);
     };
-    for (const ShippingCarrier &carrier : CarriersState::instance().held().value_or(QList<ShippingCarrier>()))
+    for (const ShippingCarrier &carrier :
+         CarriersState::instance().held().value_or(QList<ShippingCarrier>()))
         add(carrier.displayName);
-    for (const QString &name : {QStringLiteral("Correo Argentino"), QStringLiteral("Andreani"), QStringLiteral("Manual")})
+    for (const QString &name :
+         {QStringLiteral("Correo Argentino"), QStringLiteral("Andreani"), QStringLiteral("Manual")})
         add(name);
     if (saleCarrier)
         add(*saleCarrier);
     return names;
 }
 
-DispatchEditDialog::DispatchEditDialog(Sale sale, QWidget *parent) : QDialog(parent), m_sale(std::move(sale))
+DispatchEditDialog::DispatchEditDialog(Sale sale, QWidget *parent)
+    : QDialog(parent), m_sale(std::move(sale))
 {
     setObjectName(QStringLiteral("dispatchEditDialog"));
     setWindowTitle(QStringLiteral("Actualizar Despacho"));
@@ -63,8 +67,9 @@ DispatchEditDialog::DispatchEditDialog(Sale sale, QWidget *parent) : QDialog(par
     layout->addWidget(title);
 
     layout->addWidget(caption(QStringLiteral("Empresa de Correo / Carrier"), this));
-    m_carrier = dropDown(QStringLiteral("dispatchCarrier"), dispatchCarrierNames(m_sale.shippingProvider),
-                         m_sale.shippingProvider.value_or(QStringLiteral("Correo Argentino")), this);
+    m_carrier =
+        dropDown(QStringLiteral("dispatchCarrier"), dispatchCarrierNames(m_sale.shippingProvider),
+                 m_sale.shippingProvider.value_or(QStringLiteral("Correo Argentino")), this);
     for (int i = 0; i < m_carrier->count(); ++i)
         m_carrier->setItemIcon(i, themedIcon(IconKind::Truck));
     layout->addWidget(m_carrier);
@@ -90,7 +95,8 @@ DispatchEditDialog::DispatchEditDialog(Sale sale, QWidget *parent) : QDialog(par
     collection->setContentsMargins(0, 0, 0, 0);
     collection->addWidget(caption(QStringLiteral("Medio de Cobro"), m_collectionRow));
     m_collection = dropDown(QStringLiteral("dispatchCollection"), kCollectionMethods,
-                            m_sale.paymentMethod.isEmpty() ? QStringLiteral("Efectivo") : m_sale.paymentMethod,
+                            m_sale.paymentMethod.isEmpty() ? QStringLiteral("Efectivo")
+                                                           : m_sale.paymentMethod,
                             m_collectionRow);
     collection->addWidget(m_collection);
     layout->addWidget(m_collectionRow);
@@ -118,13 +124,15 @@ DispatchEditDialog::DispatchEditDialog(Sale sale, QWidget *parent) : QDialog(par
     buttons->addWidget(save);
     layout->addLayout(buttons);
 
-    connect(m_state, &QComboBox::currentTextChanged, this, &DispatchEditDialog::updateCollectionField);
+    connect(m_state, &QComboBox::currentTextChanged, this,
+            &DispatchEditDialog::updateCollectionField);
     updateCollectionField();
 }
 
 void DispatchEditDialog::updateCollectionField()
 {
-    m_collectionRow->setVisible(m_sale.isCashOnDelivery && m_state->currentText() == QLatin1String("Cobrado"));
+    m_collectionRow->setVisible(m_sale.isCashOnDelivery
+                                && m_state->currentText() == QLatin1String("Cobrado"));
 }
 
 void DispatchEditDialog::save()

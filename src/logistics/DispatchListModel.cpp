@@ -36,7 +36,8 @@ QVariant DispatchListModel::data(const QModelIndex &index, int role) const
         return QStringLiteral("Venta #%1 | ").arg(sale.id) + dateTimeText(sale.date);
     case SecondLineRole: {
         const QString tracking = sale.trackingNumber.value_or(QString());
-        return QStringLiteral("Tracking: ") + (tracking.isEmpty() ? QStringLiteral("Pendiente") : tracking)
+        return QStringLiteral("Tracking: ")
+               + (tracking.isEmpty() ? QStringLiteral("Pendiente") : tracking)
                + QStringLiteral(" | Estado: ") + state;
     }
     case CashOnDeliveryRole:
@@ -48,13 +49,15 @@ QVariant DispatchListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QSize DispatchCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+QSize DispatchCardDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
 {
     const int lines = index.data(DispatchListModel::CashOnDeliveryRole).toBool() ? 4 : 3;
     return QSize(option.rect.width(), 24 + lines * 21);
 }
 
-void DispatchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void DispatchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -84,14 +87,17 @@ void DispatchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->setFont(font);
     painter->setPen(palette.text().color());
     const QFontMetrics bold(font);
-    painter->drawText(QRectF(left, y, right - left, 21), Qt::AlignVCenter,
-                      bold.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, int(right - left)));
+    painter->drawText(
+        QRectF(left, y, right - left, 21), Qt::AlignVCenter,
+        bold.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, int(right - left)));
     font.setBold(false);
     painter->setFont(font);
     painter->setPen(palette.placeholderText().color());
-    for (int role : {int(DispatchListModel::FirstLineRole), int(DispatchListModel::SecondLineRole)}) {
+    for (int role :
+         {int(DispatchListModel::FirstLineRole), int(DispatchListModel::SecondLineRole)}) {
         y += 21;
-        painter->drawText(QRectF(left, y, right - left, 21), Qt::AlignVCenter, index.data(role).toString());
+        painter->drawText(QRectF(left, y, right - left, 21), Qt::AlignVCenter,
+                          index.data(role).toString());
     }
     if (index.data(DispatchListModel::CashOnDeliveryRole).toBool()) {
         y += 21;
@@ -99,7 +105,8 @@ void DispatchCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         font.setPixelSize(12);
         painter->setFont(font);
         painter->setPen(QColor(0xE53935));
-        painter->drawText(QRectF(left, y, right - left, 21), Qt::AlignVCenter, QStringLiteral("CONTRA REEMBOLSO (COD)"));
+        painter->drawText(QRectF(left, y, right - left, 21), Qt::AlignVCenter,
+                          QStringLiteral("CONTRA REEMBOLSO (COD)"));
     }
     paintIcon(*painter, QRectF(card.right() - 40, card.center().y() - 11, 22, 22), IconKind::Edit,
               palette.text().color());

@@ -11,7 +11,12 @@
 class DispatchListModel final : public QAbstractListModel
 {
 public:
-    enum Role { FirstLineRole = Qt::UserRole + 1, SecondLineRole, CashOnDeliveryRole, StateColorRole };
+    enum Role {
+        FirstLineRole = Qt::UserRole + 1,
+        SecondLineRole,
+        CashOnDeliveryRole,
+        StateColorRole
+    };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -32,6 +37,7 @@ class DispatchCardDelegate final : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };

@@ -43,7 +43,8 @@ Outcome DriverRepository::saveDriver(LogisticsProvider &driver)
     return Outcome::success();
 }
 
-Outcome DriverRepository::registerDriverPayment(qint64 driverId, const QString &description, double amount)
+Outcome DriverRepository::registerDriverPayment(qint64 driverId, const QString &description,
+                                                double amount)
 {
     if (!mayManageDrivers())
         return Outcome::failure(kDriverPermissionRefusal);
@@ -70,7 +71,8 @@ Outcome DriverRepository::registerDriverPayment(qint64 driverId, const QString &
         logisticsProviderCollection(m_db).put(txn, *driver);
 
         OperatingExpense expense = initOperatingExpense();
-        expense.description = QStringLiteral("Pago Logística: ") + driver->name + QStringLiteral(" - ") + description;
+        expense.description = QStringLiteral("Pago Logística: ") + driver->name
+                              + QStringLiteral(" - ") + description;
         expense.amount = amount;
         expense.date = now;
         expense.category = QStringLiteral("Logística");
@@ -92,14 +94,15 @@ QList<LogisticsProvider> DriverRepository::listDrivers() const
 
 QList<LogisticsPayment> DriverRepository::listDriverPayments(qint64 driverId) const
 {
-    return sortLogisticsPaymentsByDateDesc(
-               filterLogisticsPaymentsByProvider(logisticsPaymentCollection(m_db).query(), driverId))
+    return sortLogisticsPaymentsByDateDesc(filterLogisticsPaymentsByProvider(
+                                               logisticsPaymentCollection(m_db).query(), driverId))
         .all();
 }
 
 QList<DeliveryRoute> DriverRepository::listDriverRoutes(qint64 driverId) const
 {
-    return sortDeliveryRoutesByDateDesc(filterDeliveryRoutesByDriver(deliveryRouteCollection(m_db).query(), driverId))
+    return sortDeliveryRoutesByDateDesc(
+               filterDeliveryRoutesByDriver(deliveryRouteCollection(m_db).query(), driverId))
         .all();
 }
 

@@ -14,8 +14,8 @@
 class Database;
 
 // The refusal of a driver or payment write to a user without "logistics.manage".
-inline const QString kDriverPermissionRefusal
-    = QStringLiteral("Tu usuario no tiene permiso para gestionar choferes y pagos.");
+inline const QString kDriverPermissionRefusal =
+    QStringLiteral("Tu usuario no tiene permiso para gestionar choferes y pagos.");
 
 // Every database read and write of the drivers and transports and their payments. Writes
 // check "logistics.manage" and refuse as a value; each is one write transaction followed,

@@ -87,7 +87,8 @@ EditCarrierSheet::EditCarrierSheet(ShippingCarrier carrier, QWidget *parent)
     auto *activeRow = new QHBoxLayout;
     auto *activeTexts = new QVBoxLayout;
     activeTexts->addWidget(new QLabel(QStringLiteral("Carrier Activo para envíos"), this));
-    activeTexts->addWidget(secondaryLine(QStringLiteral("Si está pausado, no se ofrecerá al despachar pedidos"), this));
+    activeTexts->addWidget(secondaryLine(
+        QStringLiteral("Si está pausado, no se ofrecerá al despachar pedidos"), this));
     activeRow->addLayout(activeTexts, 1);
     m_active = new ToggleSwitch(this);
     m_active->setObjectName(QStringLiteral("carrierActiveSwitch"));
@@ -102,14 +103,16 @@ EditCarrierSheet::EditCarrierSheet(ShippingCarrier carrier, QWidget *parent)
     m_renewCredentials = new QCheckBox(QStringLiteral("Actualizar Credenciales de Conexión"), this);
     m_renewCredentials->setObjectName(QStringLiteral("renewCredentials"));
     layout->addWidget(m_renewCredentials);
-    layout->addWidget(secondaryLine(QStringLiteral("Marcá esta casilla si cambiaste la API Key, usuario o contrato"), this));
+    layout->addWidget(secondaryLine(
+        QStringLiteral("Marcá esta casilla si cambiaste la API Key, usuario o contrato"), this));
 
     m_credentialsBlock = new QWidget(this);
     auto *credentials = new QVBoxLayout(m_credentialsBlock);
     credentials->setContentsMargins(0, 0, 0, 0);
     for (const CredentialSpec &spec : credentialSpecs(m_carrier.providerName.toLower())) {
-        m_credentials.append(addField(credentials, m_credentialsBlock, QString::fromLatin1(spec.key), spec.label,
-                                      spec.secret, spec.required));
+        m_credentials.append(addField(credentials, m_credentialsBlock,
+                                      QString::fromLatin1(spec.key), spec.label, spec.secret,
+                                      spec.required));
     }
     m_credentialsBlock->setVisible(false);
     connect(m_renewCredentials, &QCheckBox::toggled, m_credentialsBlock, &QWidget::setVisible);
@@ -123,10 +126,12 @@ EditCarrierSheet::EditCarrierSheet(ShippingCarrier carrier, QWidget *parent)
     layout->addWidget(m_save);
 }
 
-EditCarrierSheet::Field EditCarrierSheet::addField(QLayout *layout, QWidget *parent, const QString &key,
-                                                   const QString &label, bool secret, bool required)
+EditCarrierSheet::Field EditCarrierSheet::addField(QLayout *layout, QWidget *parent,
+                                                   const QString &key, const QString &label,
+                                                   bool secret, bool required)
 {
-    Field field{key, new QLabel(label, parent), new QLineEdit(parent), new QLabel(QStringLiteral("Requerido"), parent)};
+    Field field{key, new QLabel(label, parent), new QLineEdit(parent),
+                new QLabel(QStringLiteral("Requerido"), parent)};
     field.edit->setObjectName(QStringLiteral("edit_") + key);
     if (secret)
         field.edit->setEchoMode(QLineEdit::Password);
@@ -144,7 +149,8 @@ bool EditCarrierSheet::validate()
 {
     bool valid = true;
     for (const Field &field : std::as_const(m_required)) {
-        const bool checked = field.key == QLatin1String("display_name") || m_renewCredentials->isChecked();
+        const bool checked = field.key == QLatin1String("display_name")
+                             || m_renewCredentials->isChecked();
         const bool missing = checked && field.edit->text().trimmed().isEmpty();
         field.error->setVisible(missing);
         valid = valid && !missing;
@@ -164,8 +170,9 @@ QCoro::Task<> EditCarrierSheet::saveCarrierChanges()
         credentials.emplace();
         for (const Field &field : std::as_const(m_credentials)) {
             // Passwords go as typed: a space may be part of one.
-            const QString text = field.key == QLatin1String("password") ? field.edit->text()
-                                                                         : field.edit->text().trimmed();
+            const QString text = field.key == QLatin1String("password")
+                                     ? field.edit->text()
+                                     : field.edit->text().trimmed();
             credentials->append({field.key, text});
         }
     }
@@ -175,8 +182,8 @@ QCoro::Task<> EditCarrierSheet::saveCarrierChanges()
     const bool active = m_active->isChecked();
 
     QPointer<EditCarrierSheet> self(this);
-    const CarrierResult result
-        = co_await ShippingApiService().updateCarrier(id, displayName, serviceType, active, credentials);
+    const CarrierResult result = co_await ShippingApiService().updateCarrier(
+        id, displayName, serviceType, active, credentials);
     const std::chrono::milliseconds closeAfter(1000);
     finishCarrierSave(self, self ? m_save : nullptr, self ? m_message : nullptr, result, closeAfter,
                       [self] { Q_EMIT self->finished(); });

@@ -39,8 +39,8 @@ private:
     };
 
     // The caption, the field and its message, added to the layout.
-    Field addField(QLayout *layout, QWidget *parent, const QString &key, const QString &label, bool secret,
-                   bool required);
+    Field addField(QLayout *layout, QWidget *parent, const QString &key, const QString &label,
+                   bool secret, bool required);
     bool validate();
     QCoro::Task<> saveCarrierChanges();
 

@@ -34,7 +34,8 @@ ExternalDispatchesTab::ExternalDispatchesTab(LogisticsState &state, QWidget *par
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setUniformItemSizes(false);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) { openDialog(index.row()); });
+    connect(m_list, &QListView::clicked, this,
+            [this](const QModelIndex &index) { openDialog(index.row()); });
     m_views->addWidget(m_message);
     m_views->addWidget(m_list);
     layout->addWidget(m_views);

@@ -49,15 +49,16 @@ void registerLogisticsModule()
         [] {
             sessionState = std::make_unique<LogisticsState>(ShellState::instance().database());
             // Dispatch and stop writes reach the holders that follow the sales service's writes.
-            sessionState->logistics().setSalesChanged(
-                [](const QList<qint64> &ids) { Q_EMIT SalesService::instance().salesChanged(ids); });
+            sessionState->logistics().setSalesChanged([](const QList<qint64> &ids) {
+                Q_EMIT SalesService::instance().salesChanged(ids);
+            });
             LogisticsState::setInstance(sessionState.get());
         },
         [] {
             LogisticsState::setInstance(nullptr);
             sessionState.reset();
         });
-    ShellPageRegistry::instance().add({ShippingModule, QStringLiteral("Envíos"), IconKind::Map,
-                                       QStringLiteral("shipping.view"),
-                                       [](const ShellPageContext &, QWidget *parent) { return deliveriesPage(parent); }});
+    ShellPageRegistry::instance().add(
+        {ShippingModule, QStringLiteral("Envíos"), IconKind::Map, QStringLiteral("shipping.view"),
+         [](const ShellPageContext &, QWidget *parent) { return deliveriesPage(parent); }});
 }

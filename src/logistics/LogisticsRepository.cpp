@@ -91,14 +91,16 @@ void LogisticsRepository::deleteDeliveryRoute(qint64 routeId)
 
 QList<Sale> LogisticsRepository::listDispatchedSales() const
 {
-    return onlyDispatchProperties(
-               sortSalesByDateDesc(filterSalesWithShippingProvider(filterSalesNotDeleted(saleCollection(m_db).query()))))
+    return onlyDispatchProperties(sortSalesByDateDesc(filterSalesWithShippingProvider(
+                                      filterSalesNotDeleted(saleCollection(m_db).query()))))
         .all();
 }
 
 QList<DeliveryRoute> LogisticsRepository::listDeliveryRoutes() const
 {
-    return sortDeliveryRoutesByDateDesc(filterDeliveryRoutesNotDeleted(deliveryRouteCollection(m_db).query())).all();
+    return sortDeliveryRoutesByDateDesc(
+               filterDeliveryRoutesNotDeleted(deliveryRouteCollection(m_db).query()))
+        .all();
 }
 
 QList<Sale> LogisticsRepository::pendingSalesForRoutes() const
@@ -116,7 +118,8 @@ QList<Sale> LogisticsRepository::pendingSalesForRoutes() const
         filterSalesWithTotalAbove(filterSalesAfter(saleCollection(m_db).query(), cutOff), 0)));
     QList<Sale> pending;
     for (Sale &sale : recent.all()) {
-        if (!sale.isDeleted && !sale.isReturned && !sale.shippingProvider && !onOpenRoutes.contains(sale.id))
+        if (!sale.isDeleted && !sale.isReturned && !sale.shippingProvider
+            && !onOpenRoutes.contains(sale.id))
             pending.append(std::move(sale));
     }
     return pending;

@@ -9,7 +9,8 @@ ProcessInstance<LogisticsState> installedState;
 
 // The driver's holder in the map, made with its computation on first use.
 template<typename Holder, typename Compute>
-Holder &holderFor(std::map<qint64, std::unique_ptr<Holder>> &holders, qint64 driverId, Compute compute)
+Holder &holderFor(std::map<qint64, std::unique_ptr<Holder>> &holders, qint64 driverId,
+                  Compute compute)
 {
     std::unique_ptr<Holder> &holder = holders[driverId];
     if (!holder)
@@ -20,7 +21,8 @@ Holder &holderFor(std::map<qint64, std::unique_ptr<Holder>> &holders, qint64 dri
 } // namespace
 
 LogisticsState::LogisticsState(Database &db)
-    : m_logistics(db), m_drivers(db),
+    : m_logistics(db),
+      m_drivers(db),
       m_dispatchedSales([this] { return m_logistics.listDispatchedSales(); }),
       m_deliveryRoutes([this] { return m_logistics.listDeliveryRoutes(); }),
       m_driverList([this] { return m_drivers.listDrivers(); })
@@ -42,10 +44,12 @@ void LogisticsState::setInstance(LogisticsState *state)
 
 DriverPaymentsState &LogisticsState::driverPayments(qint64 driverId)
 {
-    return holderFor(m_driverPayments, driverId, [this, driverId] { return m_drivers.listDriverPayments(driverId); });
+    return holderFor(m_driverPayments, driverId,
+                     [this, driverId] { return m_drivers.listDriverPayments(driverId); });
 }
 
 DriverRoutesState &LogisticsState::driverRoutes(qint64 driverId)
 {
-    return holderFor(m_driverRoutes, driverId, [this, driverId] { return m_drivers.listDriverRoutes(driverId); });
+    return holderFor(m_driverRoutes, driverId,
+                     [this, driverId] { return m_drivers.listDriverRoutes(driverId); });
 }

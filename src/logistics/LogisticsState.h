@@ -12,10 +12,11 @@
 
 class Database;
 
-using DispatchedSalesState = StateHolder<QList<Sale>>; // listDispatchedSales
+using DispatchedSalesState = StateHolder<QList<Sale>>;         // listDispatchedSales
 using DeliveryRoutesState = StateHolder<QList<DeliveryRoute>>; // listDeliveryRoutes
-using DriversState = StateHolder<QList<LogisticsProvider>>; // listDrivers
-using DriverPaymentsState = StateHolder<QList<LogisticsPayment>>; // listDriverPayments of one driver
+using DriversState = StateHolder<QList<LogisticsProvider>>;    // listDrivers
+using DriverPaymentsState =
+    StateHolder<QList<LogisticsPayment>>;                    // listDriverPayments of one driver
 using DriverRoutesState = StateHolder<QList<DeliveryRoute>>; // listDriverRoutes of one driver
 
 // The delivery side's shared state over one database: the two repositories every screen

@@ -114,7 +114,8 @@ CarrierResult refusal()
 
 // Posts one write and reads its reply: "success", "message", and "provider_id" or
 // "is_active" when asked for.
-QCoro::Task<CarrierResult> postCarrierWrite(QString path, QByteArray body, std::chrono::milliseconds timeLimit,
+QCoro::Task<CarrierResult> postCarrierWrite(QString path, QByteArray body,
+                                            std::chrono::milliseconds timeLimit,
                                             bool readsProviderId, bool readsActive)
 {
     const QUrl url = shippingUrl(path);
@@ -184,7 +185,8 @@ QCoro::Task<QList<ShippingCarrier>> ShippingApiService::listCarriers() const
     const QList<QPair<QString, QString>> params = co_await shippingAccountParams();
     QByteArray query;
     for (const QPair<QString, QString> &param : params)
-        query += (query.isEmpty() ? "" : "&") + param.first.toUtf8() + '=' + uriComponent(param.second);
+        query += (query.isEmpty() ? "" : "&") + param.first.toUtf8() + '='
+                 + uriComponent(param.second);
     QUrl url = shippingUrl(QString());
     url.setQuery(query, QUrl::StrictMode);
     const std::optional<QByteArray> noBody;
@@ -204,7 +206,8 @@ QCoro::Task<QList<ShippingCarrier>> ShippingApiService::listCarriers() const
             carriers.append(parseShippingCarrier(element));
     } catch (const std::runtime_error &e) {
         // The failure's kind only: the URL and the network's texts carry the account key.
-        qDebug().noquote() << QStringLiteral("[ShippingApiService] listCarriers error: ") + QString::fromUtf8(e.what());
+        qDebug().noquote() << QStringLiteral("[ShippingApiService] listCarriers error: ")
+                                  + QString::fromUtf8(e.what());
         carriers.clear();
     }
     co_return carriers;
@@ -227,9 +230,9 @@ QCoro::Task<CarrierResult> ShippingApiService::addCarrier(QString providerName, 
     co_return co_await postCarrierWrite(path, json, timeLimit, true, false);
 }
 
-QCoro::Task<CarrierResult> ShippingApiService::updateCarrier(qint64 id, QString displayName,
-                                                             QString defaultServiceType, bool isActive,
-                                                             std::optional<CarrierCredentials> credentials) const
+QCoro::Task<CarrierResult> ShippingApiService::updateCarrier(
+    qint64 id, QString displayName, QString defaultServiceType, bool isActive,
+    std::optional<CarrierCredentials> credentials) const
 {
     const std::chrono::milliseconds timeLimit = m_timeLimit;
     if (!mayManageCarriers())

@@ -13,8 +13,8 @@
 #include <optional>
 
 // The refusal of a carrier write to a user without "shipping.manage".
-inline const QString kCarrierPermissionRefusal
-    = QStringLiteral("Tu usuario no tiene permiso para gestionar carriers.");
+inline const QString kCarrierPermissionRefusal =
+    QStringLiteral("Tu usuario no tiene permiso para gestionar carriers.");
 
 // {"license_key": the cloud account key, "machine_id": this computer's identifier}, the start
 // of every carrier request.
@@ -36,15 +36,20 @@ class ShippingApiService
 public:
     static constexpr std::chrono::milliseconds kTimeLimit{15000};
 
-    explicit ShippingApiService(std::chrono::milliseconds timeLimit = kTimeLimit) : m_timeLimit(timeLimit) {}
+    explicit ShippingApiService(std::chrono::milliseconds timeLimit = kTimeLimit)
+        : m_timeLimit(timeLimit)
+    {
+    }
 
     // The accounts in the cloud's order, paused ones too.
     QCoro::Task<QList<ShippingCarrier>> listCarriers() const;
-    QCoro::Task<CarrierResult> addCarrier(QString providerName, QString displayName, QString serviceType,
+    QCoro::Task<CarrierResult> addCarrier(QString providerName, QString displayName,
+                                          QString serviceType,
                                           CarrierCredentials credentials) const;
     // Credentials are sent only when given with at least one key.
-    QCoro::Task<CarrierResult> updateCarrier(qint64 id, QString displayName, QString defaultServiceType,
-                                             bool isActive, std::optional<CarrierCredentials> credentials) const;
+    QCoro::Task<CarrierResult> updateCarrier(qint64 id, QString displayName,
+                                             QString defaultServiceType, bool isActive,
+                                             std::optional<CarrierCredentials> credentials) const;
     QCoro::Task<CarrierResult> toggleCarrier(qint64 id, bool isActive) const;
     QCoro::Task<CarrierResult> deleteCarrier(qint64 id) const;
 

@@ -9,7 +9,8 @@
 #include <algorithm>
 
 DraggableSheet::DraggableSheet(QWidget *context, double share)
-    : QWidget(context->window()), m_window(context->window()),
+    : QWidget(context->window()),
+      m_window(context->window()),
       m_share(std::clamp(share, kLowestShare, kHighestShare))
 {
     setObjectName(QStringLiteral("draggableSheet"));

@@ -18,7 +18,8 @@
 class CarrierCloudFixture
 {
 public:
-    explicit CarrierCloudFixture(const QStringList &keys = LogisticsFixture::allKeys()) : m_logistics(keys)
+    explicit CarrierCloudFixture(const QStringList &keys = LogisticsFixture::allKeys())
+        : m_logistics(keys)
     {
         m_settings.cloudApiBaseUrl = m_server.url().toString();
         m_settings.cloudAccountKey = QStringLiteral("clave-cuenta");
@@ -40,11 +41,13 @@ public:
     LogisticsFixture &logistics() { return m_logistics; }
 
     // Answers every list with these carrier objects, and every write with the reply.
-    void answer(const QByteArray &providers, const QByteArray &writeReply = R"({"success":true,"message":"Listo"})")
+    void answer(const QByteArray &providers,
+                const QByteArray &writeReply = R"({"success":true,"message":"Listo"})")
     {
         m_server.setHandler([providers, writeReply](const RecordedRequest &request) {
             ScriptedAnswer answer = ScriptedAnswer::withStatus(
-                200, request.method == "GET" ? R"({"success":true,"providers":)" + providers + "}" : writeReply);
+                200, request.method == "GET" ? R"({"success":true,"providers":)" + providers + "}"
+                                             : writeReply);
             answer.contentType = QByteArrayLiteral("application/json");
             return answer;
         });
@@ -53,8 +56,8 @@ public:
     QString membersOf(int n) const
     {
         const QString body = QString::fromUtf8(m_server.requests().value(n).body);
-        const QString start = QStringLiteral(R"({"license_key":"clave-cuenta","machine_id":")") + m_machineId
-                              + QStringLiteral("\",");
+        const QString start = QStringLiteral(R"({"license_key":"clave-cuenta","machine_id":")")
+                              + m_machineId + QStringLiteral("\",");
         return body.startsWith(start) ? body.mid(start.size()).chopped(1) : body;
     }
     QList<RecordedRequest> posts() const

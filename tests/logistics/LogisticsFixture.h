@@ -29,8 +29,8 @@ public:
         role.isActive = true;
         role.permissions = keys;
         m_shell.db().write([&](WriteTxn &txn) { roleCollection(m_shell.db()).put(txn, role); });
-        m_shell.state().currentUser().set(
-            m_shell.addUser(QStringLiteral("Beto"), QStringLiteral("PROPIO"), QStringLiteral("5678")));
+        m_shell.state().currentUser().set(m_shell.addUser(
+            QStringLiteral("Beto"), QStringLiteral("PROPIO"), QStringLiteral("5678")));
         LogisticsState::setInstance(&m_state);
     }
     ~LogisticsFixture() { LogisticsState::setInstance(nullptr); }

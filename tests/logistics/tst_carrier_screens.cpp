@@ -23,7 +23,8 @@
 
 namespace {
 
-const QByteArray kTwoCarriers = R"([{"id":7,"provider_name":"andreani","display_name":"Andreani Express",
+const QByteArray kTwoCarriers =
+    R"([{"id":7,"provider_name":"andreani","display_name":"Andreani Express",
     "default_service_type":"AND-ESTANDAR","is_active":1},
     {"id":8,"provider_name":"correo_argentino","display_name":"Correo","default_service_type":null,"is_active":0}])";
 
@@ -85,16 +86,19 @@ void CarrierScreensTest::addSheetSendsTheChosenKind_data()
 
     QTest::newRow("andreani, empty name, password as typed, postcode prefilled")
         << "andreani"
-        << QStringList{"andreani/usuario= ana ", "andreani/password= p4ss ", "andreani/contrato=C-1"}
+        << QStringList{"andreani/usuario= ana ", "andreani/password= p4ss ",
+                       "andreani/contrato=C-1"}
         << R"("provider_name":"andreani","display_name":"Andreani","service_type":"",)"
            R"("credentials":{"usuario":"ana","password":" p4ss ","contrato":"C-1","postal_origen":"1706"})";
     QTest::newRow("postcode emptied")
-        << "andreani" << QStringList{"andreani/usuario=a", "andreani/password=p", "andreani/contrato=c",
-                                     "andreani/postal_origen="}
+        << "andreani"
+        << QStringList{"andreani/usuario=a", "andreani/password=p", "andreani/contrato=c",
+                       "andreani/postal_origen="}
         << R"("provider_name":"andreani","display_name":"Andreani","service_type":"",)"
            R"("credentials":{"usuario":"a","password":"p","contrato":"c","postal_origen":""})";
-    QTest::newRow("manual") << "manual" << QStringList{}
-                            << R"("provider_name":"manual","display_name":"Manual / Propio","service_type":"","credentials":{})";
+    QTest::newRow("manual")
+        << "manual" << QStringList{}
+        << R"("provider_name":"manual","display_name":"Manual / Propio","service_type":"","credentials":{})";
     QTest::newRow("custom with empty endpoint and key")
         << "custom" << QStringList{}
         << R"("provider_name":"custom","display_name":"Personalizado","service_type":"",)"
@@ -121,8 +125,10 @@ void CarrierScreensTest::addSheetSendsTheChosenKind()
         typeIn(sheet, target, entry.section(QLatin1Char('/'), 1).section(QLatin1Char('='), 0, 0),
                entry.section(QLatin1Char('='), 1));
     }
-    QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("kindChip_") + kind), Qt::LeftButton);
-    QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("saveCarrierButton")), Qt::LeftButton);
+    QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("kindChip_") + kind),
+                      Qt::LeftButton);
+    QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("saveCarrierButton")),
+                      Qt::LeftButton);
     QTRY_COMPARE(f.posts().size(), 1);
     QCOMPARE(f.posts().first().path, QStringLiteral("/shipping/providers/add"));
     QCOMPARE(f.membersOf(0), members);
@@ -136,7 +142,8 @@ void CarrierScreensTest::addSheetChecksOnlyTheChosenKind()
     // Correo Argentino chosen with its fields empty, Andreani's filled.
     typeIn(sheet, QStringLiteral("andreani"), QStringLiteral("usuario"), QStringLiteral("u"));
     sheet->chooseKind(QStringLiteral("correo_argentino"));
-    typeIn(sheet, QStringLiteral("correo_argentino"), QStringLiteral("password"), QStringLiteral("   "));
+    typeIn(sheet, QStringLiteral("correo_argentino"), QStringLiteral("password"),
+           QStringLiteral("   "));
     WidgetDriver(sheet).click(QStringLiteral("saveCarrierButton"));
     QCOMPARE(visibleMessages(sheet), QStringList(3, QStringLiteral("Campo requerido")));
     QTest::qWait(50);
@@ -158,15 +165,18 @@ void CarrierScreensTest::addSheetShowsTheResultAndClosesAfterSuccess()
     WidgetDriver driver(sheet);
     driver.type(QStringLiteral("carrierDisplayName"), QStringLiteral("Mi reparto"));
     driver.click(QStringLiteral("saveCarrierButton"));
-    QTRY_COMPARE(driver.find<QLabel>(QStringLiteral("carrierMessageText"))->text(), QStringLiteral("Credenciales inválidas"));
+    QTRY_COMPARE(driver.find<QLabel>(QStringLiteral("carrierMessageText"))->text(),
+                 QStringLiteral("Credenciales inválidas"));
     QVERIFY(driver.find<QWidget>(QStringLiteral("carrierMessage"))->isVisible());
     QVERIFY(driver.find<QPushButton>(QStringLiteral("saveCarrierButton"))->isEnabled());
     QTest::qWait(1300);
     QVERIFY(openSheet(f.window()));
-    QCOMPARE(driver.input(QStringLiteral("carrierDisplayName"))->text(), QStringLiteral("Mi reparto"));
+    QCOMPARE(driver.input(QStringLiteral("carrierDisplayName"))->text(),
+             QStringLiteral("Mi reparto"));
 
     // A success without a message: no box, the list reloads, and the sheet closes after 1.2 s.
-    f.answer(R"([{"id":1,"provider_name":"manual","display_name":"Mi reparto","is_active":1}])", R"({"success":true})");
+    f.answer(R"([{"id":1,"provider_name":"manual","display_name":"Mi reparto","is_active":1}])",
+             R"({"success":true})");
     driver.click(QStringLiteral("saveCarrierButton"));
     QTRY_COMPARE(f.carriers().held().value_or(QList<ShippingCarrier>()).size(), 1);
     QVERIFY(!driver.find<QWidget>(QStringLiteral("carrierMessage"))->isVisible());
@@ -180,14 +190,16 @@ void CarrierScreensTest::editSheetSendsCredentialsOnlyWhenRenewed_data()
     QTest::addColumn<bool>("renew");
     QTest::addColumn<QString>("members");
 
-    QTest::newRow("box unticked after typing") << "andreani" << false
-                                               << R"("id":7,"display_name":"Andreani Express","default_service_type":"AND-ESTANDAR","is_active":0)";
+    QTest::newRow("box unticked after typing")
+        << "andreani" << false
+        << R"("id":7,"display_name":"Andreani Express","default_service_type":"AND-ESTANDAR","is_active":0)";
     QTest::newRow("ticked, password as typed")
         << "andreani" << true
         << R"("id":7,"display_name":"Andreani Express","default_service_type":"AND-ESTANDAR","is_active":0,)"
            R"("credentials":{"usuario":"u2","password":" p4ss ","contrato":"c2","postal_origen":""})";
-    QTest::newRow("ticked for a manual carrier") << "manual" << true
-                                                 << R"("id":7,"display_name":"Andreani Express","default_service_type":"AND-ESTANDAR","is_active":0)";
+    QTest::newRow("ticked for a manual carrier")
+        << "manual" << true
+        << R"("id":7,"display_name":"Andreani Express","default_service_type":"AND-ESTANDAR","is_active":0)";
 }
 
 void CarrierScreensTest::editSheetSendsCredentialsOnlyWhenRenewed()
@@ -197,10 +209,12 @@ void CarrierScreensTest::editSheetSendsCredentialsOnlyWhenRenewed()
     QFETCH(QString, members);
     CarrierCloudFixture f;
     f.answer("[]");
-    const ShippingCarrier carrier{7, kind, QStringLiteral("Andreani Express"), QStringLiteral("AND-ESTANDAR"), true};
+    const ShippingCarrier carrier{7, kind, QStringLiteral("Andreani Express"),
+                                  QStringLiteral("AND-ESTANDAR"), true};
     EditCarrierSheet *sheet = openEditCarrierSheet(&f.window(), carrier);
     WidgetDriver driver(sheet);
-    QCOMPARE(driver.find<QLabel>(QStringLiteral("editCarrierTitle"))->text(), QStringLiteral("Editar Andreani Express"));
+    QCOMPARE(driver.find<QLabel>(QStringLiteral("editCarrierTitle"))->text(),
+             QStringLiteral("Editar Andreani Express"));
     QCOMPARE(driver.input(QStringLiteral("edit_display_name"))->text(), carrier.displayName);
     driver.find<QAbstractButton>(QStringLiteral("carrierActiveSwitch"))->click();
     driver.find<QCheckBox>(QStringLiteral("renewCredentials"))->setChecked(true);
@@ -221,7 +235,8 @@ void CarrierScreensTest::editSheetRequiresNameAndRenewedCredentials()
 {
     CarrierCloudFixture f;
     f.answer("[]");
-    const ShippingCarrier carrier{5, QStringLiteral("custom"), QStringLiteral("Propio"), QString(), true};
+    const ShippingCarrier carrier{5, QStringLiteral("custom"), QStringLiteral("Propio"), QString(),
+                                  true};
     EditCarrierSheet *sheet = openEditCarrierSheet(&f.window(), carrier);
     WidgetDriver driver(sheet);
     driver.retype(QStringLiteral("edit_display_name"), QStringLiteral("  "));
@@ -247,16 +262,21 @@ void CarrierScreensTest::tabFollowsTheListAndItsChanges()
     QTRY_VERIFY(tab->findChild<CarrierCard *>(QStringLiteral("carrierCard_8")));
     auto *active = tab->findChild<CarrierCard *>(QStringLiteral("carrierCard_7"));
     auto *paused = tab->findChild<CarrierCard *>(QStringLiteral("carrierCard_8"));
-    QCOMPARE(active->findChild<QPushButton *>(QStringLiteral("carrierStatusChip"))->text(), QStringLiteral("● Activo"));
-    QCOMPARE(paused->findChild<QPushButton *>(QStringLiteral("carrierStatusChip"))->text(), QStringLiteral("○ En Pausa"));
+    QCOMPARE(active->findChild<QPushButton *>(QStringLiteral("carrierStatusChip"))->text(),
+             QStringLiteral("● Activo"));
+    QCOMPARE(paused->findChild<QPushButton *>(QStringLiteral("carrierStatusChip"))->text(),
+             QStringLiteral("○ En Pausa"));
     QVERIFY(driver.find<QPushButton>(QStringLiteral("addCarrierButton"))->isVisible());
     const QList<QAction *> menu = active->menuButton()->menu()->actions();
     QCOMPARE(menu.at(1)->text(), QStringLiteral("Pausar Carrier"));
-    QCOMPARE(paused->menuButton()->menu()->actions().at(1)->text(), QStringLiteral("Activar Carrier"));
+    QCOMPARE(paused->menuButton()->menu()->actions().at(1)->text(),
+             QStringLiteral("Activar Carrier"));
 
     // The chip asks for the opposite state; twice before the reload sends it twice.
-    QTest::mouseClick(active->findChild<QPushButton *>(QStringLiteral("carrierStatusChip")), Qt::LeftButton);
-    QTest::mouseClick(active->findChild<QPushButton *>(QStringLiteral("carrierStatusChip")), Qt::LeftButton);
+    QTest::mouseClick(active->findChild<QPushButton *>(QStringLiteral("carrierStatusChip")),
+                      Qt::LeftButton);
+    QTest::mouseClick(active->findChild<QPushButton *>(QStringLiteral("carrierStatusChip")),
+                      Qt::LeftButton);
     QTRY_COMPARE(f.posts().size(), 2);
     QCOMPARE(f.posts().at(0).body, f.posts().at(1).body);
     QVERIFY(f.posts().at(0).body.endsWith(R"("id":7,"is_active":0})"));
@@ -300,7 +320,8 @@ void CarrierScreensTest::sheetsCloseWhenDraggedLow()
     const auto dragTo = [&](double share, QEvent::Type type) {
         const QPoint at = f.window().mapToGlobal(QPoint(450, int(800 * (1 - share))));
         QMouseEvent event(type, handle->mapFromGlobal(at), at, Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(handle, &event);
     };
     dragTo(0.85, QEvent::MouseButtonPress);

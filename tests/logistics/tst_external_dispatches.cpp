@@ -45,7 +45,11 @@ struct DialogDriver
     }
     QComboBox *box(const char *name) { return dialog->findChild<QComboBox *>(QLatin1String(name)); }
     bool collectionShown() { return box("dispatchCollection")->isVisibleTo(dialog.get()); }
-    void save() { QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("saveDispatch")), Qt::LeftButton); }
+    void save()
+    {
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("saveDispatch")),
+                          Qt::LeftButton);
+    }
     QString error()
     {
         QLabel *label = dialog->findChild<QLabel *>(QStringLiteral("dispatchError"));
@@ -92,15 +96,20 @@ void ExternalDispatchesTest::cardsShowTheDispatch()
     QCOMPARE(text(0, Qt::DisplayRole).toString(), QStringLiteral("Andreani - Cliente"));
     QCOMPARE(text(0, DispatchListModel::FirstLineRole).toString(),
              QStringLiteral("Venta #%1 | 09/06/2026 08:05").arg(cod.id));
-    QCOMPARE(text(0, DispatchListModel::SecondLineRole).toString(), QStringLiteral("Tracking: AN-77 | Estado: Pendiente"));
+    QCOMPARE(text(0, DispatchListModel::SecondLineRole).toString(),
+             QStringLiteral("Tracking: AN-77 | Estado: Pendiente"));
     QVERIFY(text(0, DispatchListModel::CashOnDeliveryRole).toBool());
-    QCOMPARE(text(1, Qt::DisplayRole).toString(), QStringLiteral("Correo Argentino - Consumidor Final"));
-    QCOMPARE(text(1, DispatchListModel::SecondLineRole).toString(), QStringLiteral("Tracking: Pendiente | Estado: Pendiente"));
+    QCOMPARE(text(1, Qt::DisplayRole).toString(),
+             QStringLiteral("Correo Argentino - Consumidor Final"));
+    QCOMPARE(text(1, DispatchListModel::SecondLineRole).toString(),
+             QStringLiteral("Tracking: Pendiente | Estado: Pendiente"));
     QVERIFY(!text(1, DispatchListModel::CashOnDeliveryRole).toBool());
     // Colours of the states: orange for Pendiente, Cobrado and anything else.
     const QList<std::pair<QString, QColor>> colours = {
-        {QStringLiteral("Cancelado"), QColor(0xE53935)}, {QStringLiteral("Entregado"), QColor(0x43A047)},
-        {QStringLiteral("Enviado"), QColor(0x1E88E5)},   {QStringLiteral("Cobrado"), QColor(0xFB8C00)},
+        {QStringLiteral("Cancelado"), QColor(0xE53935)},
+        {QStringLiteral("Entregado"), QColor(0x43A047)},
+        {QStringLiteral("Enviado"), QColor(0x1E88E5)},
+        {QStringLiteral("Cobrado"), QColor(0xFB8C00)},
         {QStringLiteral("ENTREGADO"), QColor(0xFB8C00)},
     };
     for (const auto &colour : colours) {
@@ -137,10 +146,15 @@ void ExternalDispatchesTest::carrierNamesOffered_data()
     const QStringList fallback{"Correo Argentino", "Andreani", "Manual"};
     QTest::newRow("list not loaded yet") << QByteArray() << "Andreani" << fallback;
     QTest::newRow("no carrier on the cloud, the sale's own appended")
-        << QByteArray("[]") << "OCA" << QStringList{"Correo Argentino", "Andreani", "Manual", "OCA"};
-    QTest::newRow("cloud names first, paused too, Andreani once")
-        << QByteArray(R"([{"id":1,"display_name":"Moto Propia","is_active":0},{"id":2,"display_name":"Andreani","is_active":1}])")
-        << "Andreani" << QStringList{"Moto Propia", "Andreani", "Correo Argentino", "Manual"};
+        << QByteArray("[]") << "OCA"
+        << QStringList{"Correo Argentino", "Andreani", "Manual", "OCA"};
+    QTest::newRow("cloud names first, paused too, Andreani once") << QByteArray(
+        R"([{"id":1,"display_name":"Moto Propia","is_active":0},{"id":2,"display_name":"Andreani","is_active":1}])")
+                                                                  << "Andreani"
+                                                                  << QStringList{"Moto Propia",
+                                                                                 "Andreani",
+                                                                                 "Correo Argentino",
+                                                                                 "Manual"};
 }
 
 void ExternalDispatchesTest::carrierNamesOffered()
@@ -156,7 +170,8 @@ void ExternalDispatchesTest::carrierNamesOffered()
     CarriersState carriers;
     CarriersState::setInstance(&carriers);
     if (!providers.isEmpty()) {
-        ScriptedAnswer answer = ScriptedAnswer::withStatus(200, R"({"success":true,"providers":)" + providers + "}");
+        ScriptedAnswer answer =
+            ScriptedAnswer::withStatus(200, R"({"success":true,"providers":)" + providers + "}");
         answer.contentType = QByteArrayLiteral("application/json");
         cloud.enqueue(answer);
         carriers.invalidate();
@@ -196,7 +211,8 @@ void ExternalDispatchesTest::collectionMethodOnlyForACollectedCashOnDeliverySale
         QCOMPARE(d.dialog->result(), int(QDialog::Accepted));
     }
     QCOMPARE(saleCollection(f.db()).get(cod.id)->paymentMethod, QStringLiteral("Efectivo"));
-    QCOMPARE(saleCollection(f.db()).get(cod.id)->shippingStatus, std::optional<QString>(QStringLiteral("Entregado")));
+    QCOMPARE(saleCollection(f.db()).get(cod.id)->shippingStatus,
+             std::optional<QString>(QStringLiteral("Entregado")));
     {
         DialogDriver d(f, cod.id);
         d.box("dispatchState")->setCurrentText(QStringLiteral("Cobrado"));
@@ -227,11 +243,12 @@ void ExternalDispatchesTest::foreignStateIsKeptAndTrackingTrimmed()
     f.store(sale);
     {
         DialogDriver d(f, sale.id);
-        QCOMPARE(items(d.box("dispatchState")),
-                 (QStringList{"ENTREGADO", "Pendiente", "Enviado", "Entregado", "Cancelado", "Cobrado"}));
+        QCOMPARE(items(d.box("dispatchState")), (QStringList{"ENTREGADO", "Pendiente", "Enviado",
+                                                             "Entregado", "Cancelado", "Cobrado"}));
         QCOMPARE(d.box("dispatchState")->currentText(), QStringLiteral("ENTREGADO"));
         QCOMPARE(d.box("dispatchCarrier")->currentText(), QStringLiteral("Mercado Envíos"));
-        d.dialog->findChild<QLineEdit *>(QStringLiteral("dispatchTracking"))->setText(QStringLiteral("   "));
+        d.dialog->findChild<QLineEdit *>(QStringLiteral("dispatchTracking"))
+            ->setText(QStringLiteral("   "));
         d.save();
     }
     const Sale stored = *saleCollection(f.db()).get(sale.id);
@@ -240,10 +257,12 @@ void ExternalDispatchesTest::foreignStateIsKeptAndTrackingTrimmed()
     QCOMPARE(f.state().logistics().listDispatchedSales().first().trackingNumber, std::nullopt);
     {
         DialogDriver d(f, sale.id);
-        d.dialog->findChild<QLineEdit *>(QStringLiteral("dispatchTracking"))->setText(QStringLiteral("  CA-9 "));
+        d.dialog->findChild<QLineEdit *>(QStringLiteral("dispatchTracking"))
+            ->setText(QStringLiteral("  CA-9 "));
         d.save();
     }
-    QCOMPARE(saleCollection(f.db()).get(sale.id)->trackingNumber, std::optional<QString>(QStringLiteral("CA-9")));
+    QCOMPARE(saleCollection(f.db()).get(sale.id)->trackingNumber,
+             std::optional<QString>(QStringLiteral("CA-9")));
 }
 
 void ExternalDispatchesTest::failedSaveIsShownAndTheDialogStays()
@@ -255,17 +274,20 @@ void ExternalDispatchesTest::failedSaveIsShownAndTheDialogStays()
     DialogDriver second(f, refused.id);
     f.db().write([&](WriteTxn &txn) { saleCollection(f.db()).remove(txn, gone.id); });
     first.save();
-    QCOMPARE(first.error(), QStringLiteral("No se pudo guardar el despacho: La venta ya no existe."));
+    QCOMPARE(first.error(),
+             QStringLiteral("No se pudo guardar el despacho: La venta ya no existe."));
     QVERIFY(first.dialog->isVisible());
 
     f.db().exec(QStringLiteral("CREATE TRIGGER refuse_sale BEFORE UPDATE ON \"Sale\" "
                                "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     second.box("dispatchState")->setCurrentText(QStringLiteral("Enviado"));
     second.save();
-    QVERIFY2(second.error().startsWith(QStringLiteral("No se pudo guardar el despacho: ")), qPrintable(second.error()));
+    QVERIFY2(second.error().startsWith(QStringLiteral("No se pudo guardar el despacho: ")),
+             qPrintable(second.error()));
     QVERIFY(second.error().contains(QStringLiteral("disco lleno")));
     QVERIFY(second.dialog->isVisible());
-    QCOMPARE(saleCollection(f.db()).get(refused.id)->shippingStatus, std::optional<QString>(QStringLiteral("Pendiente")));
+    QCOMPARE(saleCollection(f.db()).get(refused.id)->shippingStatus,
+             std::optional<QString>(QStringLiteral("Pendiente")));
     QVERIFY(f.sync().take().isEmpty());
 }
 
@@ -306,14 +328,18 @@ void ExternalDispatchesTest::cardOpensTheDialogAndTheListReloads()
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<DispatchEditDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        dialog->findChild<QComboBox *>(QStringLiteral("dispatchState"))->setCurrentText(QStringLiteral("Enviado"));
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("saveDispatch")), Qt::LeftButton);
+        dialog->findChild<QComboBox *>(QStringLiteral("dispatchState"))
+            ->setCurrentText(QStringLiteral("Enviado"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("saveDispatch")),
+                          Qt::LeftButton);
     });
     QListView *list = tab.list();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(tab.model()->index(0)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(tab.model()->index(0)).center());
     QCOMPARE(tab.model()->index(0).data(DispatchListModel::SecondLineRole).toString(),
              QStringLiteral("Tracking: Pendiente | Estado: Enviado"));
-    QCOMPARE(saleCollection(f.db()).get(sale.id)->shippingStatus, std::optional<QString>(QStringLiteral("Enviado")));
+    QCOMPARE(saleCollection(f.db()).get(sale.id)->shippingStatus,
+             std::optional<QString>(QStringLiteral("Enviado")));
 }
 
 QTEST_MAIN(ExternalDispatchesTest)

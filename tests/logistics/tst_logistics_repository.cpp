@@ -56,7 +56,7 @@ void LogisticsRepositoryTest::pendingSalesLeaveOutWhatNoRouteMayTake()
     const Sale offered = f.sale(1, 100);
     f.sale(2, 100, QStringLiteral("Andreani"));
     f.sale(2.5, 100, QString()); // an empty carrier text counts as set
-    f.sale(30, 100); // exactly at the cut-off
+    f.sale(30, 100);             // exactly at the cut-off
     f.sale(3, 0);
     Sale deleted = f.sale(4, 50);
     deleted.isDeleted = true;
@@ -81,7 +81,8 @@ void LogisticsRepositoryTest::pendingSalesLeaveOutWhatNoRouteMayTake()
 
     // Deleting the open route offers its sale again.
     f.state().logistics().deleteDeliveryRoute(removed.id);
-    const QList<qint64> withFreed{offered.id, onCompleted.id, onCancelled.id, onDeletedRoute.id, olderOffered.id};
+    const QList<qint64> withFreed{offered.id, onCompleted.id, onCancelled.id, onDeletedRoute.id,
+                                  olderOffered.id};
     QCOMPARE(idsOf(f.state().logistics().pendingSalesForRoutes()), withFreed);
 }
 
@@ -196,7 +197,8 @@ void LogisticsRepositoryTest::routesKeepOrGetASyncIdAndAreDeletedByFlag()
     f.state().logistics().saveDeliveryRoute(kept);
     f.state().logistics().addDeliveryRoute(fresh);
     QCOMPARE(f.sync().take(), QStringList{QStringLiteral("ruta de entrega")});
-    QCOMPARE(deliveryRouteCollection(f.db()).get(kept.id)->syncId, std::optional<QString>(QStringLiteral("ruta-1")));
+    QCOMPARE(deliveryRouteCollection(f.db()).get(kept.id)->syncId,
+             std::optional<QString>(QStringLiteral("ruta-1")));
     const std::optional<QString> given = deliveryRouteCollection(f.db()).get(fresh.id)->syncId;
     QVERIFY(given && given->size() == 36);
 
@@ -227,7 +229,10 @@ void LogisticsRepositoryTest::driverPaymentBooksPaymentExpenseAndBalanceTogether
     QCOMPARE(f.sync().take(), QStringList{QStringLiteral("transportista")});
     QVERIFY(driver.syncId && !driver.syncId->isEmpty());
 
-    QVERIFY(f.state().drivers().registerDriverPayment(driver.id, QStringLiteral(" Semana 23 "), 1500).succeeded);
+    QVERIFY(f.state()
+                .drivers()
+                .registerDriverPayment(driver.id, QStringLiteral(" Semana 23 "), 1500)
+                .succeeded);
     QCOMPARE(f.sync().take(), QStringList{QStringLiteral("pago de logística")});
     const QList<LogisticsPayment> payments = f.state().drivers().listDriverPayments(driver.id);
     QCOMPARE(payments.size(), 1);
@@ -258,11 +263,12 @@ void LogisticsRepositoryTest::failedDriverPaymentLeavesEverythingAsItWas()
     driver.balance = 300;
     driver = f.store(driver);
     // The expense, written last, fails inside the transaction.
-    f.db().exec(QStringLiteral("CREATE TRIGGER refuse_expense BEFORE INSERT ON \"OperatingExpense\" "
-                                  "BEGIN SELECT RAISE(ABORT, 'gasto rechazado'); END"));
+    f.db().exec(
+        QStringLiteral("CREATE TRIGGER refuse_expense BEFORE INSERT ON \"OperatingExpense\" "
+                       "BEGIN SELECT RAISE(ABORT, 'gasto rechazado'); END"));
     f.sync().take();
-    QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                             f.state().drivers().registerDriverPayment(driver.id, QStringLiteral("x"), 100));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, f.state().drivers().registerDriverPayment(
+                                                driver.id, QStringLiteral("x"), 100));
     QVERIFY(!SyncRequests::instance().isPending());
     QVERIFY(f.sync().take().isEmpty());
     QCOMPARE(logisticsPaymentCollection(f.db()).count(), 0);
@@ -279,8 +285,9 @@ void LogisticsRepositoryTest::driverWritesNeedTheManageKey()
     driver.type = QStringLiteral("Moto");
     const LogisticsProvider stored = f.store(driver);
     const qint64 before = f.shell().totalChanges();
-    for (const Outcome &outcome : {f.state().drivers().saveDriver(driver),
-                                   f.state().drivers().registerDriverPayment(stored.id, QStringLiteral("x"), 50)}) {
+    for (const Outcome &outcome :
+         {f.state().drivers().saveDriver(driver),
+          f.state().drivers().registerDriverPayment(stored.id, QStringLiteral("x"), 50)}) {
         QVERIFY(!outcome.succeeded);
         QCOMPARE(outcome.message, kDriverPermissionRefusal);
     }
@@ -291,7 +298,8 @@ void LogisticsRepositoryTest::driverWritesNeedTheManageKey()
 void LogisticsRepositoryTest::driverListsAndSalesByIds()
 {
     LogisticsFixture f;
-    for (const QString &name : {QStringLiteral("Ana"), QStringLiteral("Beto"), QStringLiteral("Ciro")}) {
+    for (const QString &name :
+         {QStringLiteral("Ana"), QStringLiteral("Beto"), QStringLiteral("Ciro")}) {
         LogisticsProvider d = initLogisticsProvider();
         d.name = name;
         d.type = QStringLiteral("Moto");

@@ -26,7 +26,8 @@ ScriptedAnswer json(const QByteArray &body, int status = 200)
 
 ScriptedAnswer html()
 {
-    ScriptedAnswer answer = ScriptedAnswer::withStatus(502, QByteArrayLiteral("<!DOCTYPE html><html>Bad gateway</html>"));
+    ScriptedAnswer answer = ScriptedAnswer::withStatus(
+        502, QByteArrayLiteral("<!DOCTYPE html><html>Bad gateway</html>"));
     answer.contentType = QByteArrayLiteral("text/html");
     return answer;
 }
@@ -38,9 +39,8 @@ public:
     DebugLines()
     {
         s_lines.clear();
-        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-            s_lines.append(text);
-        });
+        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
+                                               const QString &text) { s_lines.append(text); });
     }
     ~DebugLines() { qInstallMessageHandler(m_previous); }
     QStringList lines() const { return s_lines; }
@@ -61,8 +61,8 @@ QCoro::Task<CarrierResult> send(const ShippingApiService &service, Write write)
                                    {QStringLiteral("password"), QStringLiteral(" p ")}};
     const std::optional<CarrierCredentials> none;
     const std::optional<CarrierCredentials> empty = CarrierCredentials();
-    const std::optional<CarrierCredentials> renewed
-        = CarrierCredentials{{QStringLiteral("contrato"), QStringLiteral("9")}};
+    const std::optional<CarrierCredentials> renewed =
+        CarrierCredentials{{QStringLiteral("contrato"), QStringLiteral("9")}};
     switch (write) {
     case Write::Add: {
         const QString kind = QStringLiteral("andreani");
@@ -138,21 +138,24 @@ void ShippingApiTest::listReadsTheReply_data()
     QTest::addColumn<QList<bool>>("active");
     QTest::addColumn<bool>("logged");
 
-    QTest::newRow("accounts in the reply's order, paused ones too")
-        << json(R"({"success":true,"providers":[{"id":9,"provider_name":"manual","display_name":"Propio",
+    QTest::newRow("accounts in the reply's order, paused ones too") << json(
+        R"({"success":true,"providers":[{"id":9,"provider_name":"manual","display_name":"Propio",
                   "default_service_type":null,"is_active":1},{"id":3,"provider_name":"andreani","is_active":0}]})")
-        << QList<qint64>{9, 3} << QList<bool>{true, false} << false;
-    QTest::newRow("is_active 2 or null is paused")
-        << json(R"({"success":true,"providers":[{"id":1,"is_active":2},{"id":2,"is_active":null},{"id":3}]})")
-        << QList<qint64>{1, 2, 3} << QList<bool>{false, false, false} << false;
+                                                                    << QList<qint64>{9, 3}
+                                                                    << QList<bool>{true, false}
+                                                                    << false;
+    QTest::newRow("is_active 2 or null is paused") << json(
+        R"({"success":true,"providers":[{"id":1,"is_active":2},{"id":2,"is_active":null},{"id":3}]})")
+                                                   << QList<qint64>{1, 2, 3}
+                                                   << QList<bool>{false, false, false} << false;
     QTest::newRow("success 1 is no success")
-        << json(R"({"success":1,"providers":[{"id":1,"is_active":1}]})") << QList<qint64>{} << QList<bool>{}
-        << false;
-    QTest::newRow("providers null") << json(R"({"success":true,"providers":null})") << QList<qint64>{}
-                                    << QList<bool>{} << false;
-    QTest::newRow("is_active true empties the list")
-        << json(R"({"success":true,"providers":[{"id":1,"is_active":1},{"id":2,"is_active":true}]})")
-        << QList<qint64>{} << QList<bool>{} << true;
+        << json(R"({"success":1,"providers":[{"id":1,"is_active":1}]})") << QList<qint64>{}
+        << QList<bool>{} << false;
+    QTest::newRow("providers null") << json(R"({"success":true,"providers":null})")
+                                    << QList<qint64>{} << QList<bool>{} << false;
+    QTest::newRow("is_active true empties the list") << json(
+        R"({"success":true,"providers":[{"id":1,"is_active":1},{"id":2,"is_active":true}]})")
+                                                     << QList<qint64>{} << QList<bool>{} << true;
     QTest::newRow("id as text empties the list")
         << json(R"({"success":true,"providers":[{"id":"7","is_active":1}]})") << QList<qint64>{}
         << QList<bool>{} << true;
@@ -160,7 +163,8 @@ void ShippingApiTest::listReadsTheReply_data()
         << json(R"({"success":true,"providers":[{"id":4,"is_active":1}]})", 500) << QList<qint64>{4}
         << QList<bool>{true} << false;
     QTest::newRow("an HTML page") << html() << QList<qint64>{} << QList<bool>{} << true;
-    QTest::newRow("a JSON list, not an object") << json("[1,2]") << QList<qint64>{} << QList<bool>{} << true;
+    QTest::newRow("a JSON list, not an object")
+        << json("[1,2]") << QList<qint64>{} << QList<bool>{} << true;
 }
 
 void ShippingApiTest::listReadsTheReply()
@@ -196,8 +200,10 @@ void ShippingApiTest::listSendsTheAccountInTheQuery()
     QCOMPARE(request.method, QByteArray("GET"));
     QCOMPARE(request.path, QStringLiteral("/api/shipping/providers"));
     QCOMPARE(request.query.query(QUrl::FullyEncoded),
-             QStringLiteral("license_key=a%2Bb%26c&machine_id=") + QString::fromLatin1(QUrl::toPercentEncoding(m_machineId)));
-    QCOMPARE(request.query.queryItemValue(QStringLiteral("license_key"), QUrl::FullyDecoded), kAccountKey);
+             QStringLiteral("license_key=a%2Bb%26c&machine_id=")
+                 + QString::fromLatin1(QUrl::toPercentEncoding(m_machineId)));
+    QCOMPARE(request.query.queryItemValue(QStringLiteral("license_key"), QUrl::FullyDecoded),
+             kAccountKey);
     QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
     QCOMPARE(request.header("Accept"), QByteArray("application/json"));
 }
@@ -206,7 +212,8 @@ void ShippingApiTest::listFailureLogsNeitherKeyNorUrl()
 {
     m_server->enqueue(ScriptedAnswer::hang());
     DebugLines debug;
-    const QList<ShippingCarrier> carriers = QCoro::waitFor(ShippingApiService(std::chrono::milliseconds(300)).listCarriers());
+    const QList<ShippingCarrier> carriers =
+        QCoro::waitFor(ShippingApiService(std::chrono::milliseconds(300)).listCarriers());
     QVERIFY(carriers.isEmpty());
     QCOMPARE(debug.lines().size(), 1);
     const QString line = debug.lines().first();
@@ -228,14 +235,18 @@ void ShippingApiTest::writesSendOrderedBodies_data()
         << R"("provider_name":"andreani","display_name":"Andreani","service_type":"AND-ESTANDAR",)"
            R"("credentials":{"usuario":"u","password":" p "})";
     QTest::newRow("update of a manual account sends no credentials")
-        << Write::UpdateManual << "/update" << R"("id":7,"display_name":"Propio","default_service_type":"","is_active":1)";
-    QTest::newRow("update without credentials") << Write::UpdateWithout << "/update"
-                                                << R"("id":7,"display_name":"Propio","default_service_type":"EP","is_active":0)";
+        << Write::UpdateManual << "/update"
+        << R"("id":7,"display_name":"Propio","default_service_type":"","is_active":1)";
+    QTest::newRow("update without credentials")
+        << Write::UpdateWithout << "/update"
+        << R"("id":7,"display_name":"Propio","default_service_type":"EP","is_active":0)";
     QTest::newRow("update with credentials last")
         << Write::UpdateAndreani << "/update"
         << R"("id":7,"display_name":"And","default_service_type":"EP","is_active":1,"credentials":{"contrato":"9"})";
-    QTest::newRow("toggle to paused") << Write::ToggleOff << "/toggle" << R"("id":7,"is_active":0)";
-    QTest::newRow("delete") << Write::Delete << "/delete" << R"("id":7)";
+    QTest::newRow("toggle to paused") << Write::ToggleOff << "/toggle"
+                                      << R"("id":7,"is_active":0)";
+    QTest::newRow("delete") << Write::Delete << "/delete"
+                            << R"("id":7)";
 }
 
 void ShippingApiTest::writesSendOrderedBodies()
@@ -252,8 +263,9 @@ void ShippingApiTest::writesSendOrderedBodies()
     QCOMPARE(request.path, QStringLiteral("/api/shipping/providers") + path);
     QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
     QCOMPARE(request.header("Accept"), QByteArray("application/json"));
-    QCOMPARE(QString::fromUtf8(request.body), QStringLiteral(R"({"license_key":"a+b&c","machine_id":")") + m_machineId
-                                                  + QStringLiteral("\",") + members + QStringLiteral("}"));
+    QCOMPARE(QString::fromUtf8(request.body),
+             QStringLiteral(R"({"license_key":"a+b&c","machine_id":")") + m_machineId
+                 + QStringLiteral("\",") + members + QStringLiteral("}"));
 }
 
 void ShippingApiTest::writesTurnFailuresIntoResults_data()
@@ -267,25 +279,31 @@ void ShippingApiTest::writesTurnFailuresIntoResults_data()
 
     const std::optional<qint64> noId;
     const std::optional<bool> noState;
-    QTest::newRow("add with its new id") << Write::Add << json(R"({"success":true,"message":"Creado","provider_id":12})")
-                                         << true << "Creado" << std::optional<qint64>(12) << noState;
-    QTest::newRow("add without provider_id") << Write::Add << json(R"({"success":true,"message":"Creado"})") << true
-                                             << "Creado" << noId << noState;
-    QTest::newRow("no message reads empty") << Write::Delete << json(R"({"success":true})") << true << "" << noId
-                                            << noState;
-    QTest::newRow("toggle with a boolean state") << Write::ToggleOn << json(R"({"success":true,"is_active":true})")
-                                                 << true << "" << noId << std::optional<bool>(true);
+    QTest::newRow("add with its new id")
+        << Write::Add << json(R"({"success":true,"message":"Creado","provider_id":12})") << true
+        << "Creado" << std::optional<qint64>(12) << noState;
+    QTest::newRow("add without provider_id")
+        << Write::Add << json(R"({"success":true,"message":"Creado"})") << true << "Creado" << noId
+        << noState;
+    QTest::newRow("no message reads empty")
+        << Write::Delete << json(R"({"success":true})") << true << "" << noId << noState;
+    QTest::newRow("toggle with a boolean state")
+        << Write::ToggleOn << json(R"({"success":true,"is_active":true})") << true << "" << noId
+        << std::optional<bool>(true);
     QTest::newRow("toggle with a numeric state fails")
         << Write::ToggleOn << json(R"({"success":true,"message":"ok","is_active":1})") << false
         << kInvalidReplyText << noId << noState;
     QTest::newRow("a JSON 500 is read like any reply")
-        << Write::UpdateWithout << json(R"({"success":false,"message":"Cuenta vencida"})", 500) << false
-        << "Cuenta vencida" << noId << noState;
-    QTest::newRow("success as text fails") << Write::Delete << json(R"({"success":"true"})") << false
-                                           << kInvalidReplyText << noId << noState;
-    QTest::newRow("an HTML page") << Write::Add << html() << false << kInvalidReplyText << noId << noState;
-    QTest::newRow("not JSON") << Write::Delete << json("ok") << false << kInvalidReplyText << noId << noState;
-    QTest::newRow("a hang") << Write::Delete << ScriptedAnswer::hang() << false << kTimedOutText << noId << noState;
+        << Write::UpdateWithout << json(R"({"success":false,"message":"Cuenta vencida"})", 500)
+        << false << "Cuenta vencida" << noId << noState;
+    QTest::newRow("success as text fails") << Write::Delete << json(R"({"success":"true"})")
+                                           << false << kInvalidReplyText << noId << noState;
+    QTest::newRow("an HTML page") << Write::Add << html() << false << kInvalidReplyText << noId
+                                  << noState;
+    QTest::newRow("not JSON") << Write::Delete << json("ok") << false << kInvalidReplyText << noId
+                              << noState;
+    QTest::newRow("a hang") << Write::Delete << ScriptedAnswer::hang() << false << kTimedOutText
+                            << noId << noState;
 }
 
 void ShippingApiTest::writesTurnFailuresIntoResults()
@@ -297,7 +315,8 @@ void ShippingApiTest::writesTurnFailuresIntoResults()
     QFETCH(std::optional<qint64>, providerId);
     QFETCH(std::optional<bool>, isActive);
     m_server->enqueue(answer);
-    const CarrierResult result = QCoro::waitFor(send(ShippingApiService(std::chrono::milliseconds(300)), write));
+    const CarrierResult result =
+        QCoro::waitFor(send(ShippingApiService(std::chrono::milliseconds(300)), write));
     QCOMPARE(result.success, success);
     QCOMPARE(result.message, message);
     QCOMPARE(result.providerId, providerId);
