@@ -5,8 +5,8 @@
 #include "app/InstallationSettings.h"
 #include "app/OrderedJsonWriter.h"
 #include "app/ShellState.h"
+#include "cloud/CloudHttp.h"
 #include "sync/MachineIdentifier.h"
-#include "ui/WhatsAppLink.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -120,7 +120,7 @@ QCoro::Task<CarrierResult> postCarrierWrite(QString path, QByteArray body,
 {
     const QUrl url = shippingUrl(path);
     const std::optional<QByteArray> json = std::move(body);
-    const CloudReply reply = co_await exchangeCloudJson(url, json, timeLimit);
+    const JsonExchange reply = co_await exchangeCloudJson(url, json, timeLimit);
     CarrierResult result;
     if (reply.failure) {
         result.message = *reply.failure;
@@ -183,15 +183,14 @@ QCoro::Task<QList<ShippingCarrier>> ShippingApiService::listCarriers() const
 {
     const std::chrono::milliseconds timeLimit = m_timeLimit;
     const QList<QPair<QString, QString>> params = co_await shippingAccountParams();
-    QByteArray query;
+    QStringList query;
     for (const QPair<QString, QString> &param : params)
-        query += (query.isEmpty() ? "" : "&") + param.first.toUtf8() + '='
-                 + uriComponent(param.second);
+        query.append(queryItem(param.first, param.second));
     QUrl url = shippingUrl(QString());
-    url.setQuery(query, QUrl::StrictMode);
+    url.setQuery(query.join(QLatin1Char('&')), QUrl::StrictMode);
     const std::optional<QByteArray> noBody;
 
-    const CloudReply reply = co_await exchangeCloudJson(url, noBody, timeLimit);
+    const JsonExchange reply = co_await exchangeCloudJson(url, noBody, timeLimit);
     QList<ShippingCarrier> carriers;
     try {
         if (reply.failure)
