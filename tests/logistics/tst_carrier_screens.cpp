@@ -283,9 +283,11 @@ void CarrierScreensTest::tabFollowsTheListAndItsChanges()
     QTRY_COMPARE(driver.snackText(), QStringLiteral("Carrier pausado"));
     QCOMPARE(driver.snackKind(), std::optional<SnackKind>(SnackKind::Success));
 
-    // Deleting the last account shows the empty state after the reload.
+    // Deleting the last account shows the empty state after the reload (once the toggles'
+    // reloads are in).
+    QTRY_COMPARE(f.server().requests().size() - f.posts().size(), 3);
+    QTRY_VERIFY(f.carriers().phase() == CarriersState::Phase::Ready);
     f.answer("[]", R"({"success":true,"message":"Eliminado"})");
-    QTRY_VERIFY(tab->findChild<CarrierCard *>(QStringLiteral("carrierCard_7")));
     active = tab->findChild<CarrierCard *>(QStringLiteral("carrierCard_7"));
     answerDialog(QStringLiteral("confirmDelete"));
     active->menuButton()->menu()->actions().at(3)->trigger();
