@@ -339,6 +339,16 @@ void CarrierScreensTest::sheetsCloseWhenDraggedLow()
     dragTo(0.3, QEvent::MouseButtonRelease);
     QCOMPARE(dismissed.size(), 1);
     QTRY_VERIFY(!openSheet(f.window()));
+
+    // A click on the dimmed window above the panel closes it too; one on the panel does not.
+    openEditCarrierSheet(&f.window(), ShippingCarrier{3, QStringLiteral("manual"), QStringLiteral("Propio"),
+                                                      QString(), true});
+    sheet = openSheet(f.window());
+    QCOMPARE(sheet->share(), 0.8);
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(450, 700));
+    QVERIFY(openSheet(f.window()));
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(450, 40));
+    QTRY_VERIFY(!openSheet(f.window()));
     QVERIFY(f.server().requests().isEmpty());
 }
 
