@@ -8,8 +8,6 @@
 #include "logistics/CarriersState.h"
 #include "logistics/LogisticsState.h"
 
-#include "data/RoleQueries.h"
-
 #include <QStringList>
 #include <QTest>
 
@@ -23,14 +21,7 @@ public:
     explicit LogisticsFixture(const QStringList &keys = allKeys())
         : m_clock(DateTime::fromLocal(2026, 6, 10, 12, 0)), m_state(m_shell.db())
     {
-        Role role;
-        role.code = QStringLiteral("PROPIO");
-        role.name = QStringLiteral("Propio");
-        role.isActive = true;
-        role.permissions = keys;
-        m_shell.db().write([&](WriteTxn &txn) { roleCollection(m_shell.db()).put(txn, role); });
-        m_shell.state().currentUser().set(m_shell.addUser(
-            QStringLiteral("Beto"), QStringLiteral("PROPIO"), QStringLiteral("5678")));
+        m_shell.state().currentUser().set(m_shell.addUserWithKeys(QStringLiteral("Beto"), keys));
         LogisticsState::setInstance(&m_state);
     }
     ~LogisticsFixture() { LogisticsState::setInstance(nullptr); }
