@@ -29,5 +29,5 @@ QCoro::Task<HttpReply> sendHttpRequest(HttpRequest request)
     if (!status.isValid() || error == QNetworkReply::OperationCanceledError
         || error == QNetworkReply::RemoteHostClosedError)
         throw HttpTransportError(error);
-    co_return HttpReply{status.toInt(), reply->readAll()};
+    co_return HttpReply{status.toInt(), reply->readAll(), reply->rawHeader(QByteArrayLiteral("Content-Type"))};
 }

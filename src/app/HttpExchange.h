@@ -28,6 +28,7 @@ struct HttpReply
 {
     int status = 0;
     QByteArray body;
+    QByteArray contentType; // the Content-Type header, e.g. "application/json; charset=utf-8"
 };
 
 // No answer came (no network, refused, time limit). Its text never holds the address, a key or

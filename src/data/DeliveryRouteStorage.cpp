@@ -26,6 +26,9 @@ const RecordDescription<DeliveryRoute> &recordDescription<DeliveryRoute>()
         {QStringLiteral("syncId"), true},
         {QStringLiteral("isSynced")},
         {QStringLiteral("isDeleted")},
+        // The open routes of a new route sheet and a driver's routes.
+        {QStringLiteral("status")},
+        {QStringLiteral("driverId")},
     });
     return description;
 }

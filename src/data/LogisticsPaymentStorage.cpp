@@ -20,6 +20,8 @@ const RecordDescription<LogisticsPayment> &recordDescription<LogisticsPayment>()
         {QStringLiteral("syncId"), true},
         {QStringLiteral("isSynced")},
         {QStringLiteral("isDeleted")},
+        // A driver's payments.
+        {QStringLiteral("logisticsProviderId")},
     });
     return description;
 }

@@ -78,3 +78,35 @@ Query<Sale> sortSalesByReminderDate(Query<Sale> query)
     query.orderBy(QStringLiteral("deliveryReminderDate"), SortDirection::Ascending);
     return query;
 }
+
+Query<Sale> filterSalesWithShippingProvider(Query<Sale> query)
+{
+    // Every text, the empty one too, is at least the empty text; NULL compares with nothing.
+    query.where(QueryCondition::greater(QStringLiteral("shippingProvider"), QString(), true));
+    return query;
+}
+
+Query<Sale> filterSalesWithTotalAbove(Query<Sale> query, double amount)
+{
+    query.where(QueryCondition::greater(QStringLiteral("total"), amount, false));
+    return query;
+}
+
+Query<Sale> onlyDispatchProperties(Query<Sale> query)
+{
+    query.onlyProperties({QStringLiteral("clientName"), QStringLiteral("date"),
+                          QStringLiteral("isCashOnDelivery"), QStringLiteral("paymentMethod"),
+                          QStringLiteral("shippingProvider"), QStringLiteral("shippingStatus"),
+                          QStringLiteral("trackingNumber")});
+    return query;
+}
+
+Query<Sale> onlyRouteCandidateProperties(Query<Sale> query)
+{
+    query.onlyProperties({QStringLiteral("clientId"), QStringLiteral("clientName"),
+                          QStringLiteral("date"), QStringLiteral("isCashOnDelivery"),
+                          QStringLiteral("isDeleted"), QStringLiteral("isFiscal"),
+                          QStringLiteral("isReturned"), QStringLiteral("shippingProvider"),
+                          QStringLiteral("total")});
+    return query;
+}

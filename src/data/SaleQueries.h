@@ -27,3 +27,13 @@ Query<Sale> filterSalesWithReminderBefore(Query<Sale> query, DateTime time);
 Query<Sale> sortSalesByReminderDate(Query<Sale> query);
 // marketplaceOrderId equals the text exactly.
 Query<Sale> filterSalesByMarketplaceOrderId(Query<Sale> query, const QString &orderId);
+// shippingProvider holds a text, the empty text too: the sale was handed to a carrier.
+Query<Sale> filterSalesWithShippingProvider(Query<Sale> query);
+// total strictly above the amount.
+Query<Sale> filterSalesWithTotalAbove(Query<Sale> query, double amount);
+// Reads only what the dispatch list shows and its dialog edits: date, clientName,
+// shippingProvider, shippingStatus, trackingNumber, isCashOnDelivery and paymentMethod.
+Query<Sale> onlyDispatchProperties(Query<Sale> query);
+// Reads only what a new route sheet offers: date, total, isFiscal, clientId, clientName,
+// shippingProvider, isCashOnDelivery, isDeleted and isReturned.
+Query<Sale> onlyRouteCandidateProperties(Query<Sale> query);

@@ -82,12 +82,13 @@ const RecordDescription<Sale> &recordDescription<Sale>()
             {QStringLiteral("syncId"), true},
             {QStringLiteral("isSynced")},
             {QStringLiteral("isDeleted")},
-            // Looked up by date ranges, by client, by imported order reference and by the
-            // delivery reminders due.
+            // Looked up by date ranges, by client, by imported order reference, by the
+            // delivery reminders due and by carrier (the external dispatches).
             {QStringLiteral("date")},
             {QStringLiteral("clientId")},
             {QStringLiteral("marketplaceOrderId")},
             {QStringLiteral("deliveryReminderDate")},
+            {QStringLiteral("shippingProvider")},
         });
     return description;
 }

@@ -2,6 +2,7 @@
 
 #include "dashboard/DashboardModule.h"
 #include "fiscal/FiscalSettingsTab.h"
+#include "logistics/LogisticsModule.h"
 #include "partners/ClientsModule.h"
 #include "partners/InvoiceReaderModule.h"
 #include "partners/SuppliersModule.h"
@@ -40,6 +41,7 @@ void registerModules()
     registerInvoiceReader();
     registerReportPages();
     registerWebStoreModule();
+    registerLogisticsModule();
     // The modules not built yet show a titled page.
     registerTitledPages();
 }

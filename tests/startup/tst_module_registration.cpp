@@ -5,6 +5,8 @@
 #include "startup/ModuleRegistration.h"
 
 #include "data/AppDatabase.h"
+#include "data/SaleQueries.h"
+#include "logistics/LogisticsState.h"
 #include "partners/InvoiceReaderHook.h"
 #include "pos/PosState.h"
 #include "pos/SalesService.h"
@@ -59,6 +61,19 @@ private Q_SLOTS:
         QSignalSpy reports(&SalesChanges::instance(), &SalesChanges::changed);
         Q_EMIT SalesService::instance().salesChanged({1});
         QCOMPARE(reports.count(), 1);
+
+        // A dispatch update is announced like the sales service's own writes.
+        Database &db = AppDatabase::instance().database();
+        Sale dispatch = initSale();
+        dispatch.date = DateTime::now();
+        dispatch.total = 10;
+        dispatch.paymentMethod = QStringLiteral("Efectivo");
+        dispatch.shippingProvider = QStringLiteral("Andreani");
+        db.write([&](WriteTxn &txn) { saleCollection(db).put(txn, dispatch); });
+        QSignalSpy sales(&SalesService::instance(), &SalesService::salesChanged);
+        QVERIFY(LogisticsState::instance().logistics().saveExternalDispatch(dispatch).succeeded);
+        QCOMPARE(sales.count(), 1);
+        QCOMPARE(sales.first().first().value<QList<qint64>>(), QList<qint64>{dispatch.id});
     }
 };
 

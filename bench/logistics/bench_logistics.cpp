@@ -1,0 +1,140 @@
+// Logistics benchmark: the dispatch list and the sales offered to a new route sheet among
+// 200,000 three-line sales over 400 days (500 a day, so 15,000 in the last 30 days), every
+// tenth handed to a carrier (20,000 dispatches), with 50 open route sheets of 20 stops each.
+#include "logistics/LogisticsRepository.h"
+
+#include "data/Clock.h"
+#include "data/CollectionRegistry.h"
+#include "data/DeliveryRouteQueries.h"
+#include "data/SaleQueries.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <memory>
+
+namespace {
+
+class BenchClock final : public Clock
+{
+public:
+    DateTime now() const override { return DateTime::fromLocal(2026, 6, 10, 20, 0); }
+};
+
+constexpr qint64 kMinuteUs = 60LL * 1000000;
+constexpr qint64 kDayUs = 24LL * 60 * kMinuteUs;
+
+Sale threeLineSale(DateTime date, int i)
+{
+    Sale sale = initSale();
+    sale.date = date;
+    sale.paymentMethod = QStringLiteral("Efectivo");
+    sale.clientName = QStringLiteral("Cliente %1").arg(i % 500);
+    sale.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    sale.total = 0;
+    for (int line = 0; line < 3; ++line) {
+        SaleItem item = initSaleItem();
+        item.productId = 1 + line;
+        item.productName = QStringLiteral("Producto de prueba %1").arg(line);
+        item.quantity = 1;
+        item.unitPrice = 150.5 + line;
+        item.subtotal = item.unitPrice;
+        item.vatRate = 21;
+        item.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        sale.total += *item.subtotal;
+        sale.items.append(item);
+    }
+    if (i % 10 == 0) {
+        sale.shippingProvider = i % 20 ? QStringLiteral("Andreani")
+                                       : QStringLiteral("Correo Argentino");
+        sale.shippingStatus = QStringLiteral("Pendiente");
+        sale.trackingNumber = QStringLiteral("TR-%1").arg(i);
+        sale.isCashOnDelivery = i % 30 == 0;
+    }
+    return sale;
+}
+
+struct Shop
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db;
+    std::unique_ptr<LogisticsRepository> logistics;
+};
+
+void fill(Database &db)
+{
+    const DateTime firstDay = DateTime::fromLocal(2025, 5, 7, 8, 0);
+    QList<qint64> recent;
+    db.write([&](WriteTxn &txn) {
+        for (int i = 0; i < 200000; ++i) {
+            // Day by day, 500 sales a day a minute apart.
+            Sale sale = threeLineSale(
+                firstDay.addMicroseconds((i / 500) * kDayUs + (i % 500) * kMinuteUs), i);
+            saleCollection(db).put(txn, sale);
+            if (i >= 200000 - 15000 && !sale.shippingProvider)
+                recent.append(sale.id);
+        }
+        for (int r = 0; r < 50; ++r) {
+            DeliveryRoute route = initDeliveryRoute();
+            route.date = DateTime::fromLocal(2026, 6, 9, 8, 0);
+            route.driverName = QStringLiteral("Chofer %1").arg(r % 5);
+            route.status = r % 2 ? QStringLiteral("EN_CURSO") : QStringLiteral("PENDIENTE");
+            route.saleIds = recent.mid(r * 20, 20);
+            deliveryRouteCollection(db).put(txn, route);
+        }
+    });
+}
+
+Shop &shop()
+{
+    static Shop *opened = [] {
+        auto *s = new Shop;
+        s->db = Database::open(s->dir.filePath(QStringLiteral("pos_bench.sqlite")));
+        ensureRegisteredCollections(*s->db);
+        fill(*s->db);
+        s->logistics = std::make_unique<LogisticsRepository>(*s->db);
+        return s;
+    }();
+    return *opened;
+}
+
+void BM_DispatchList(benchmark::State &state)
+{
+    LogisticsRepository &logistics = *shop().logistics;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(logistics.listDispatchedSales());
+    state.counters["dispatches"] = double(logistics.listDispatchedSales().size());
+}
+BENCHMARK(BM_DispatchList)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(true);
+
+void BM_PendingSalesForRoutes(benchmark::State &state)
+{
+    LogisticsRepository &logistics = *shop().logistics;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(logistics.pendingSalesForRoutes());
+    state.counters["offered"] = double(logistics.pendingSalesForRoutes().size());
+}
+BENCHMARK(BM_PendingSalesForRoutes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    Clock::setInstance(new BenchClock);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
