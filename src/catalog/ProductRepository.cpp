@@ -5,6 +5,7 @@
 #include "app/LocalChangeNotifier.h"
 #include "data/NewSyncId.h"
 #include "data/ProductQueries.h"
+#include "data/ProductStock.h"
 #include "data/StockMovementQueries.h"
 #include "data/StockMovementRecording.h"
 
@@ -14,6 +15,17 @@ void markChanged(Product &product, DateTime now)
 {
     product.isSynced = false;
     product.lastUpdated = now;
+}
+
+// The variant of a product sold through variants that has this sku.
+ProductVariant *findVariant(Product &product, const QString &sku)
+{
+    if (!product.hasVariants || !product.variants)
+        return nullptr;
+    for (ProductVariant &variant : *product.variants)
+        if (variant.sku == sku)
+            return &variant;
+    return nullptr;
 }
 
 } // namespace
@@ -110,17 +122,33 @@ void ProductRepository::saveProducts(QList<Product> &products)
     products = saved;
 }
 
-void ProductRepository::adjustProductStock(qint64 id, const QString &reason, double quantity)
+bool ProductRepository::adjustProductStock(qint64 id, const QString &reason, double quantity,
+                                           const QString &variantSku)
 {
     requireCatalogRight(m_permissions, kInventoryManage);
+    bool found = false;
     writeProducts(QStringLiteral("ajuste de stock"), [&](WriteTxn &txn) {
         std::optional<Product> product = productCollection(m_db).get(id);
-        if (!product || quantity == 0)
+        if (!product || product->isDeleted)
             return QList<qint64>();
-        product->stock += quantity;
-        recordStockMovement(txn, quantity, reason, *product);
+        StockMovementOrigin origin;
+        if (!variantSku.isEmpty()) {
+            ProductVariant *variant = findVariant(*product, variantSku);
+            if (!variant)
+                return QList<qint64>();
+            variant->stock += quantity;
+            product->stock = effectiveStock(*product);
+            origin.variantSku = variantSku;
+        } else {
+            product->stock += quantity;
+        }
+        found = true;
+        if (quantity == 0)
+            return QList<qint64>();
+        recordStockMovement(txn, quantity, reason, *product, origin);
         return QList<qint64>{id};
     });
+    return found;
 }
 
 void ProductRepository::deleteProduct(qint64 id)

@@ -35,9 +35,13 @@ public:
     void saveProduct(Product &product, const StoredAdjust &keepStored = {});
     // Stores the products as saveProduct does, all in one write transaction: all or none.
     void saveProducts(QList<Product> &products);
-    // Adds the quantity to the stored product's stock through recordStockMovement; a missing
-    // product or a quantity of 0 writes nothing. The reason is the movement's description.
-    void adjustProductStock(qint64 id, const QString &reason, double quantity);
+    // Adds the quantity to the stored product's stock through recordStockMovement; the reason
+    // is the movement's description. With a variant's sku the quantity goes to that variant of
+    // a product sold through variants, the product's stock becomes their sum and the movement
+    // names the sku. A missing or deleted product, or a sku it has no variant of, is left alone
+    // and answers false; a quantity of 0 writes nothing.
+    bool adjustProductStock(qint64 id, const QString &reason, double quantity,
+                            const QString &variantSku = QString());
     // Soft-deletes.
     void deleteProduct(qint64 id);
     void deleteProducts(const QList<qint64> &ids);
