@@ -1,0 +1,152 @@
+#include "InventoryFilter.h"
+
+#include "ProductCategories.h"
+
+#include "data/Money.h"
+#include "data/Product.h"
+#include "data/ProductStock.h"
+#include "data/TaxonomyItem.h"
+
+#include <cmath>
+
+namespace {
+
+QStringList lowered(const QStringList &texts)
+{
+    QStringList result;
+    result.reserve(texts.size());
+    for (const QString &text : texts)
+        result.append(text.toLower());
+    return result;
+}
+
+// kAllFilter, the item names, then the given values, each once (first kept).
+QStringList entries(const QList<TaxonomyItem> &items, const QStringList &values)
+{
+    QStringList result{kAllFilter};
+    for (const TaxonomyItem &item : items)
+        result.append(item.name);
+    result.append(values);
+    result.removeDuplicates();
+    return result;
+}
+
+QStringList trimmedNonEmpty(const QStringList &texts)
+{
+    QStringList result;
+    for (const QString &text : texts)
+        if (const QString trimmed = text.trimmed(); !trimmed.isEmpty())
+            result.append(trimmed);
+    return result;
+}
+
+} // namespace
+
+InventoryIndex::InventoryIndex(const QList<Product> &products)
+{
+    m_keys.reserve(products.size());
+    for (const Product &product : products)
+        m_keys.append({product.id, product.name.toLower(), product.barcode.toLower(),
+                       lowered(productCategories(product)), product.brand.value_or(QString()).toLower(),
+                       lowered(product.tags.value_or(QStringList()))});
+}
+
+bool InventoryIndex::passes(qsizetype position, const InventoryFilters &filters) const
+{
+    const Keys &keys = m_keys[position];
+    if (!filters.query.isEmpty() && !keys.name.contains(filters.query)
+        && !keys.barcode.contains(filters.query))
+        return false;
+    if (filters.category != kAllFilter) {
+        const QString category = filters.category.trimmed().toLower();
+        if (category.isEmpty() || !keys.categories.contains(category))
+            return false;
+    }
+    if (filters.brand != kAllFilter
+        && (keys.brand.isEmpty() || keys.brand != filters.brand.toLower()))
+        return false;
+    return filters.tag == kAllFilter || keys.tags.contains(filters.tag.toLower());
+}
+
+QList<qsizetype> InventoryIndex::visible(const InventoryFilters &filters) const
+{
+    QList<qsizetype> result;
+    for (qsizetype i = 0; i < m_keys.size(); ++i)
+        if (passes(i, filters))
+            result.append(i);
+    return result;
+}
+
+QList<qint64> InventoryIndex::visibleIds(const InventoryFilters &filters) const
+{
+    QList<qint64> result;
+    for (qsizetype i = 0; i < m_keys.size(); ++i)
+        if (passes(i, filters))
+            result.append(m_keys[i].id);
+    return result;
+}
+
+qsizetype InventoryIndex::memoryBytes() const
+{
+    const auto bytes = [](const QString &text) { return text.capacity() * qsizetype(sizeof(QChar)); };
+    qsizetype total = m_keys.capacity() * qsizetype(sizeof(Keys));
+    for (const Keys &keys : m_keys) {
+        total += bytes(keys.name) + bytes(keys.barcode) + bytes(keys.brand);
+        for (const QStringList *list : {&keys.categories, &keys.tags}) {
+            total += list->capacity() * qsizetype(sizeof(QString));
+            for (const QString &text : *list)
+                total += bytes(text);
+        }
+    }
+    return total;
+}
+
+QStringList categoryFilterEntries(const QList<Product> &products, const QList<TaxonomyItem> &items)
+{
+    return entries(items, categoryNamesOf(products));
+}
+
+QStringList brandFilterEntries(const QList<Product> &products, const QList<TaxonomyItem> &items)
+{
+    QStringList brands;
+    for (const Product &product : products)
+        if (product.brand)
+            brands.append(*product.brand);
+    return entries(items, trimmedNonEmpty(brands));
+}
+
+QStringList tagFilterEntries(const QList<Product> &products, const QList<TaxonomyItem> &items)
+{
+    QStringList tags;
+    for (const Product &product : products)
+        tags.append(product.tags.value_or(QStringList()));
+    return entries(items, trimmedNonEmpty(tags));
+}
+
+QString shownFilterEntry(const QStringList &entries, const QString &filter)
+{
+    return entries.contains(filter) ? filter : kAllFilter;
+}
+
+QString productTileSubtitle(const Product &product)
+{
+    const double stock = effectiveStock(product);
+    const QString stockText = stock == std::floor(stock) ? QString::number(stock, 'f', 0)
+                                                         : QString::number(stock, 'f', 2);
+    return QStringLiteral("SKU: %1 | Stock: %2 %3 | $%4")
+        .arg(product.barcode, stockText, product.unitOfMeasure, shortestDecimalText(product.price));
+}
+
+qsizetype variantBadgeCount(const Product &product)
+{
+    return product.hasVariants && product.variants ? product.variants->size() : 0;
+}
+
+qsizetype stockAlertCount(const QList<Product> &products)
+{
+    qsizetype count = 0;
+    for (const Product &product : products)
+        if (product.minStock && product.stock <= *product.minStock)
+            ++count;
+    return count;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct Product;
+struct TaxonomyItem;
+
+// The value of a filter that filters nothing.
+inline const QString kAllFilter = QStringLiteral("Todas");
+
+// The search and the three filters of the products tab. The query is kept lower-cased as
+// typed (not trimmed); each filter is kAllFilter or a value chosen in its dropdown.
+struct InventoryFilters
+{
+    QString query;
+    QString category = kAllFilter;
+    QString brand = kAllFilter;
+    QString tag = kAllFilter;
+
+    bool anyActive() const
+    {
+        return category != kAllFilter || brand != kAllFilter || tag != kAllFilter;
+    }
+};
+
+// The lower-cased keys of a product list, made once per list value so that a keystroke or a
+// filter change compares prepared texts only.
+class InventoryIndex
+{
+public:
+    InventoryIndex() = default;
+    explicit InventoryIndex(const QList<Product> &products);
+
+    qsizetype size() const { return m_keys.size(); }
+    bool passes(qsizetype position, const InventoryFilters &filters) const;
+    // The positions in the list of the products that pass, in list order.
+    QList<qsizetype> visible(const InventoryFilters &filters) const;
+    QList<qint64> visibleIds(const InventoryFilters &filters) const;
+    // The bytes held by the keys (for the benchmarks).
+    qsizetype memoryBytes() const;
+
+private:
+    struct Keys
+    {
+        qint64 id = 0;
+        QString name;
+        QString barcode;
+        QStringList categories;
+        QString brand;
+        QStringList tags;
+    };
+    QList<Keys> m_keys;
+};
+
+// The dropdown entries: kAllFilter, the items' names, then the values found on the products
+// (category names; brands and tags trimmed, empty ones left out), each once, first kept.
+QStringList categoryFilterEntries(const QList<Product> &products, const QList<TaxonomyItem> &items);
+QStringList brandFilterEntries(const QList<Product> &products, const QList<TaxonomyItem> &items);
+QStringList tagFilterEntries(const QList<Product> &products, const QList<TaxonomyItem> &items);
+// The entry a dropdown shows: the filter when it is an entry, else kAllFilter (a value that
+// is gone still filters).
+QString shownFilterEntry(const QStringList &entries, const QString &filter);
+
+// "SKU: 779 | Stock: 2.50 Unidad | $1500.0": the total stock with two decimals when it has a
+// fraction, else whole; the price in its shortest decimal form.
+QString productTileSubtitle(const Product &product);
+// The number of variants the tile's badge shows; 0 for no badge.
+qsizetype variantBadgeCount(const Product &product);
+// The products whose minimum is set and whose own stock is at or below it.
+qsizetype stockAlertCount(const QList<Product> &products);
