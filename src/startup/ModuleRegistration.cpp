@@ -1,5 +1,6 @@
 #include "ModuleRegistration.h"
 
+#include "catalog/InventoryModule.h"
 #include "dashboard/DashboardModule.h"
 #include "fiscal/FiscalSettingsTab.h"
 #include "logistics/LogisticsModule.h"
@@ -41,6 +42,7 @@ void registerModules()
     registerInvoiceReader();
     registerReportPages();
     registerWebStoreModule();
+    registerInventoryModules();
     registerLogisticsModule();
     // The modules not built yet show a titled page.
     registerTitledPages();

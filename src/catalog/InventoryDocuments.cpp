@@ -1,0 +1,7 @@
+#include "InventoryDocuments.h"
+
+InventoryDocuments &InventoryDocuments::instance()
+{
+    static InventoryDocuments documents;
+    return documents;
+}

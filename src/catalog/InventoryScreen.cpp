@@ -1,0 +1,800 @@
+#include "InventoryScreen.h"
+
+#include "BulkEditScreen.h"
+#include "CatalogRights.h"
+#include "CatalogState.h"
+#include "InventoryCsvFiles.h"
+#include "InventoryDocuments.h"
+#include "InventoryProductsModel.h"
+#include "ProductEditorScreen.h"
+#include "StockAdjustmentDialog.h"
+#include "StockValuationScreen.h"
+#include "TaxonomyActions.h"
+#include "TaxonomyUsage.h"
+#include "WebStoreChannel.h"
+
+#include "app/PermissionSet.h"
+#include "app/ShellState.h"
+#include "data/MessageError.h"
+#include "data/NormalizeName.h"
+#include "data/TaxonomyItem.h"
+#include "shell/SettingsAssist.h"
+#include "ui/ChangeCounter.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/ModalDialog.h"
+#include "ui/ScreenGuideButton.h"
+#include "ui/SnackBar.h"
+#include "ui/TopBar.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kChipsKey = QStringLiteral("inventario.pestanas");
+const QString kAddKey = QStringLiteral("inventario.nuevo");
+const QString kImportKey = QStringLiteral("inventario.importar");
+
+struct TabKind
+{
+    QString plural;
+    QString singular;
+    QString type;
+};
+
+// Tabs 1 to 4; any other number reads as categories.
+TabKind tabKind(int tab)
+{
+    switch (tab) {
+    case 2:
+        return {QStringLiteral("Marcas"), QStringLiteral("Marca"), QStringLiteral("brand")};
+    case 3:
+        return {QStringLiteral("Atributos"), QStringLiteral("Atributo"), QStringLiteral("attribute")};
+    case 4:
+        return {QStringLiteral("Etiquetas"), QStringLiteral("Etiqueta"), QStringLiteral("tag")};
+    default:
+        return {QStringLiteral("Categorías"), QStringLiteral("Categoría"), QStringLiteral("category")};
+    }
+}
+
+struct Tool
+{
+    int value;
+    QString tooltip;
+    QString menuEntry;
+    IconKind icon;
+};
+
+const QList<Tool> &tools()
+{
+    static const QList<Tool> list = {
+        {1, QStringLiteral("Alertas de Stock"), QStringLiteral("Alertas de Stock"), IconKind::Info},
+        {2, QStringLiteral("Exportar Catálogo PDF"), QStringLiteral("Catálogo PDF"), IconKind::Description},
+        {7, QStringLiteral("Valoración de Inventario"), QStringLiteral("Valoración Inventario"), IconKind::Insights},
+        {3, QStringLiteral("Edición Masiva"), QStringLiteral("Edición Masiva"), IconKind::Edit},
+        {4, QStringLiteral("Descargar CSV"), QStringLiteral("Exportar CSV"), IconKind::Backup},
+        {5, QStringLiteral("Importar CSV"), QStringLiteral("Importar CSV"), IconKind::Upload},
+        {6, QStringLiteral("Sincronizar con WooCommerce"), QStringLiteral("Sincronizar Woo"), IconKind::Sync},
+        {8, QStringLiteral("Eliminar en masa"), QStringLiteral("Eliminar en masa"), IconKind::DeleteForever},
+    };
+    return list;
+}
+
+QToolButton *barButton(IconKind icon, const QString &hint, const QString &name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(themedIcon(icon, IconTone::BarIcons));
+    button->setIconSize(QSize(22, 22));
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    return button;
+}
+
+bool confirmRed(QWidget *over, const QString &title, const QString &text, const QString &confirm)
+{
+    ModalDialog<ConfirmDialog> dialog(over, title, QStringLiteral("Cancelar"), confirm);
+    dialog->setObjectName(QStringLiteral("inventoryDeleteDialog"));
+    dialog->addText(text);
+    dialog->confirmButton()->setStyleSheet(QStringLiteral("color: white; background: #D32F2F;"));
+    return dialog.exec();
+}
+
+QComboBox *filterBox(const QString &name, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return box;
+}
+
+} // namespace
+
+InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCounter *reset,
+                                 QWidget *parent)
+    : QWidget(parent), m_catalog(catalog), m_initialTab(initialTab), m_tab(initialTab),
+      m_model(new InventoryProductsModel(this))
+{
+    setObjectName(QStringLiteral("inventoryScreen"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_bar = new TopBar(QStringLiteral("Mi Inventario"), this);
+    m_back = m_bar->addLeadingButton(IconKind::ArrowForward, QString());
+    m_back->setObjectName(QStringLiteral("inventoryBack"));
+    m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    connect(m_back, &QToolButton::clicked, this, &InventoryScreen::goBack);
+    layout->addWidget(m_bar);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(16, 12, 16, 12);
+    auto *chips = new QWidget(this);
+    chips->setObjectName(QStringLiteral("inventoryChips"));
+    chips->setProperty("guideKey", kChipsKey);
+    chips->setProperty("guideText", QStringLiteral("Acá navegás entre Productos, Categorías, Marcas, "
+                                                   "Atributos y Etiquetas de tu catálogo."));
+    auto *chipRow = new QHBoxLayout(chips);
+    chipRow->setContentsMargins(0, 0, 0, 0);
+    for (int tab = 0; tab < 5; ++tab) {
+        auto *chip = new QPushButton(tab == 0 ? QStringLiteral("Productos") : tabKind(tab).plural, chips);
+        chip->setObjectName(QStringLiteral("inventoryChip%1").arg(tab));
+        chip->setCheckable(true);
+        connect(chip, &QPushButton::clicked, this, [this, tab] { setCurrentTab(tab); });
+        chipRow->addWidget(chip);
+        m_chips.append(chip);
+    }
+    chipRow->addStretch();
+    body->addWidget(chips);
+
+    m_pages = new QStackedWidget(this);
+    auto *products = new QWidget(m_pages);
+    auto *productsLayout = new QVBoxLayout(products);
+    productsLayout->setContentsMargins(0, 8, 0, 0);
+    m_search = new QLineEdit(products);
+    m_search->setObjectName(QStringLiteral("inventorySearch"));
+    m_search->setPlaceholderText(QStringLiteral("Buscar producto..."));
+    m_search->setClearButtonEnabled(true);
+    m_search->addAction(themedIcon(IconKind::Search, IconTone::Muted), QLineEdit::LeadingPosition);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_filters.query = text.toLower();
+        m_model->setFilters(m_filters);
+        refreshChrome();
+    });
+    productsLayout->addWidget(m_search);
+    auto *filterRow = new QHBoxLayout;
+    m_category = filterBox(QStringLiteral("inventoryCategoryFilter"), products);
+    m_brand = filterBox(QStringLiteral("inventoryBrandFilter"), products);
+    m_tag = filterBox(QStringLiteral("inventoryTagFilter"), products);
+    const auto choose = [this](QComboBox *box, QString InventoryFilters::*field) {
+        connect(box, &QComboBox::activated, this, [this, box, field](int index) {
+            InventoryFilters filters = m_filters;
+            filters.*field = box->itemData(index).toString();
+            setFilters(filters);
+        });
+        return box;
+    };
+    filterRow->addWidget(choose(m_category, &InventoryFilters::category));
+    filterRow->addWidget(choose(m_brand, &InventoryFilters::brand));
+    filterRow->addWidget(choose(m_tag, &InventoryFilters::tag));
+    m_clearFilters = new QPushButton(themedIcon(IconKind::Close, IconTone::Error),
+                                     QStringLiteral("Limpiar filtros"), products);
+    m_clearFilters->setObjectName(QStringLiteral("inventoryClearFilters"));
+    connect(m_clearFilters, &QPushButton::clicked, this, [this] {
+        setFilters({m_filters.query, kAllFilter, kAllFilter, kAllFilter});
+    });
+    filterRow->addWidget(m_clearFilters);
+    m_backChip = new QPushButton(products);
+    m_backChip->setObjectName(QStringLiteral("inventoryBackChip"));
+    connect(m_backChip, &QPushButton::clicked, this, &InventoryScreen::goBack);
+    filterRow->addWidget(m_backChip);
+    filterRow->addStretch();
+    productsLayout->addLayout(filterRow);
+    m_list = new QListView(products);
+    m_list->setObjectName(QStringLiteral("inventoryList"));
+    m_list->setModel(m_model);
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
+        const Product &product = m_model->productAt(index.row());
+        if (m_selecting)
+            toggleProductSelection(product.id);
+        else
+            runProductAction(product, QStringLiteral("editar"));
+    });
+    connect(m_list, &QListView::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QModelIndex index = m_list->indexAt(at);
+        if (index.isValid() && !m_selecting)
+            showProductMenu(m_model->productAt(index.row()), m_list->viewport()->mapToGlobal(at));
+    });
+    productsLayout->addWidget(m_list, 1);
+    m_message = new QLabel(products);
+    m_message->setObjectName(QStringLiteral("inventoryMessage"));
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true);
+    productsLayout->addWidget(m_message, 1);
+    m_pages->addWidget(products);
+
+    auto *taxonomy = new QWidget(m_pages);
+    auto *taxonomyLayout = new QVBoxLayout(taxonomy);
+    taxonomyLayout->setContentsMargins(0, 8, 0, 0);
+    m_taxonomySearch = new QLineEdit(taxonomy);
+    m_taxonomySearch->setObjectName(QStringLiteral("taxonomySearch"));
+    m_taxonomySearch->setClearButtonEnabled(true);
+    connect(m_taxonomySearch, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_taxonomyQuery = text.trimmed().toLower();
+        refreshTaxonomy();
+    });
+    taxonomyLayout->addWidget(m_taxonomySearch);
+    m_taxonomyList = new QListWidget(taxonomy);
+    m_taxonomyList->setObjectName(QStringLiteral("taxonomyList"));
+    m_taxonomyList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_taxonomyList, &QListWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        QListWidgetItem *row = m_taxonomyList->itemAt(at);
+        if (!row)
+            return;
+        const TabKind kind = tabKind(m_tab);
+        const QList<TaxonomyItem> items = m_catalog.itemsOf(kind.type).value();
+        const qint64 id = row->data(Qt::UserRole).toLongLong();
+        const auto found = std::find_if(items.begin(), items.end(),
+                                        [id](const TaxonomyItem &item) { return item.id == id; });
+        if (found == items.end())
+            return;
+        const TaxonomyItem item = *found;
+        QMenu menu(this);
+        if (row->data(Qt::UserRole + 1).toInt() > 0 && kind.type != QLatin1String("attribute"))
+            menu.addAction(QStringLiteral("Ver"), this, [this, item] { showProductsOf(item.type, item.name); });
+        if (can(kInventoryManage)) {
+            menu.addAction(QStringLiteral("Editar"), this,
+                           [this, item] { editTaxonomyItem(this, m_catalog, item); });
+            menu.addAction(QStringLiteral("Eliminar"), this,
+                           [this, item] { confirmDeleteTaxonomyItem(this, m_catalog, item); });
+        }
+        if (!menu.isEmpty())
+            menu.exec(m_taxonomyList->viewport()->mapToGlobal(at));
+    });
+    taxonomyLayout->addWidget(m_taxonomyList, 1);
+    m_taxonomyMessage = new QLabel(taxonomy);
+    m_taxonomyMessage->setObjectName(QStringLiteral("taxonomyMessage"));
+    m_taxonomyMessage->setAlignment(Qt::AlignCenter);
+    m_taxonomyMessage->setWordWrap(true);
+    taxonomyLayout->addWidget(m_taxonomyMessage, 1);
+    m_pages->addWidget(taxonomy);
+    body->addWidget(m_pages, 1);
+
+    m_add = new QPushButton(themedIcon(IconKind::Add, IconTone::OnPrimary), QString(), this);
+    m_add->setObjectName(QStringLiteral("inventoryAdd"));
+    m_add->setProperty("guideKey", kAddKey);
+    m_add->setProperty("guideText", QStringLiteral("Cargá un producto nuevo (o una categoría/marca si "
+                                                   "estás en otra pestaña) con este botón."));
+    connect(m_add, &QPushButton::clicked, this, [this] {
+        if (m_tab == 0)
+            openPage(new ProductEditorScreen(m_catalog, std::nullopt, window()));
+        else
+            createTaxonomyItem(this, m_catalog, tabKind(m_tab).type);
+    });
+    auto *addRow = new QHBoxLayout;
+    addRow->addStretch();
+    addRow->addWidget(m_add);
+    body->addLayout(addRow);
+    layout->addLayout(body, 1);
+
+    connect(&m_catalog.liveProducts(), &StateHolderBase::changed, this, &InventoryScreen::reload);
+    for (const QString type : {QStringLiteral("category"), QStringLiteral("brand"),
+                               QStringLiteral("attribute"), QStringLiteral("tag")})
+        connect(&m_catalog.itemsOf(type), &StateHolderBase::changed, this, [this] {
+            refreshFilters();
+            refreshTaxonomy();
+        });
+    connect(&m_catalog.shell().permissions(), &StateHolderBase::changed, this, [this] {
+        if (m_selecting && !can(kInventoryManage))
+            cancelSelection();
+        rebuildTools();
+        refreshChrome();
+    });
+    setResetCounter(reset);
+    reload();
+    m_wide = isWideLayout();
+    rebuildTools();
+    refreshChrome();
+    if (SettingsAssist *assist = SettingsAssist::instance())
+        assist->scheduleScreenGuide(this, QStringLiteral("inventario"), {kChipsKey, kAddKey, kImportKey});
+}
+
+bool InventoryScreen::can(const QString &key) const
+{
+    return m_catalog.shell().permissions().hasPermission(key);
+}
+
+bool InventoryScreen::isWideLayout() const
+{
+    const QSize size = window()->size();
+    return size.width() >= 900 && size.height() >= 550;
+}
+
+void InventoryScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isWideLayout() != m_wide) {
+        m_wide = !m_wide;
+        rebuildTools();
+    }
+}
+
+void InventoryScreen::setResetCounter(ChangeCounter *reset)
+{
+    if (m_reset)
+        disconnect(m_reset, nullptr, this, nullptr);
+    m_reset = reset;
+    if (m_reset)
+        connect(m_reset, &ChangeCounter::changed, this, &InventoryScreen::reset);
+}
+
+void InventoryScreen::reset()
+{
+    m_selecting = false;
+    m_selected.clear();
+    m_model->setSelectedIds({});
+    m_returnTab.reset();
+    m_search->clear();
+    m_taxonomySearch->clear();
+    setFilters({});
+    setCurrentTab(m_initialTab);
+    rebuildTools();
+}
+
+void InventoryScreen::reload()
+{
+    try {
+        m_model->setProducts(m_catalog.liveProducts().value());
+    } catch (const MessageError &error) {
+        m_model->setProducts({});
+        m_message->setText(QStringLiteral("Error al cargar: ") + error.message());
+        m_message->show();
+        m_list->hide();
+        return;
+    }
+    refreshFilters();
+    refreshTaxonomy();
+    refreshChrome();
+    if (m_wide)
+        rebuildTools(); // the alert badge
+}
+
+void InventoryScreen::setFilters(const InventoryFilters &filters)
+{
+    m_filters = filters;
+    m_filters.query = m_search->text().toLower();
+    m_model->setFilters(m_filters);
+    refreshFilters();
+    refreshChrome();
+}
+
+void InventoryScreen::refreshFilters()
+{
+    const QList<Product> &products = m_model->products();
+    const auto items = [this](const QString &type) {
+        try {
+            return m_catalog.itemsOf(type).value();
+        } catch (const MessageError &) {
+            return QList<TaxonomyItem>();
+        }
+    };
+    const auto fill = [](QComboBox *box, const QStringList &entries, const QString &filter,
+                         const QString &allText, const QString &prefix) {
+        const QSignalBlocker blocker(box);
+        box->clear();
+        for (const QString &entry : entries)
+            box->addItem(entry == kAllFilter ? allText : prefix + entry, entry);
+        box->setCurrentIndex(int(entries.indexOf(shownFilterEntry(entries, filter))));
+        box->setProperty("active", filter != kAllFilter);
+        box->setStyleSheet(filter != kAllFilter ? QStringLiteral("QComboBox { font-weight: bold; }")
+                                                : QString());
+    };
+    fill(m_category, categoryFilterEntries(products, items(QStringLiteral("category"))),
+         m_filters.category, QStringLiteral("Categoría: Todas"), QString());
+    fill(m_brand, brandFilterEntries(products, items(QStringLiteral("brand"))), m_filters.brand,
+         QStringLiteral("Marca: Todas"), QString());
+    fill(m_tag, tagFilterEntries(products, items(QStringLiteral("tag"))), m_filters.tag,
+         QStringLiteral("Etiqueta: Todas"), QStringLiteral("#"));
+}
+
+void InventoryScreen::refreshTaxonomy()
+{
+    if (m_tab == 0)
+        return;
+    const TabKind kind = tabKind(m_tab);
+    m_taxonomySearch->setPlaceholderText(QStringLiteral("Buscar ") + kind.plural + QStringLiteral("..."));
+    m_taxonomyList->clear();
+    QList<TaxonomyItem> items;
+    try {
+        items = m_catalog.itemsOf(kind.type).value();
+    } catch (const MessageError &error) {
+        m_taxonomyMessage->setText(QStringLiteral("Error al cargar ") + kind.plural + QStringLiteral(": ")
+                                   + error.message());
+        m_taxonomyMessage->show();
+        m_taxonomyList->hide();
+        return;
+    }
+    const QHash<QString, int> counts = taxonomyUsageCounts(m_model->products(), kind.type);
+    for (const TaxonomyItem &item : std::as_const(items)) {
+        if (!m_taxonomyQuery.isEmpty() && !item.name.toLower().contains(m_taxonomyQuery)
+            && !item.normalized.contains(m_taxonomyQuery))
+            continue;
+        const int count = counts.value(item.normalized);
+        auto *row = new QListWidgetItem(QStringLiteral("%1   %2 prod.").arg(item.name).arg(count),
+                                        m_taxonomyList);
+        row->setData(Qt::UserRole, item.id);
+        row->setData(Qt::UserRole + 1, count);
+        if (item.description && !item.description->trimmed().isEmpty())
+            row->setToolTip(*item.description);
+    }
+    const bool empty = m_taxonomyList->count() == 0;
+    m_taxonomyMessage->setText(
+        m_taxonomyQuery.isEmpty()
+            ? QStringLiteral("No hay ") + kind.plural + QStringLiteral(" registradas todavía.")
+            : QStringLiteral("No se encontraron ") + kind.plural + QStringLiteral(" con \"")
+                  + m_taxonomyQuery + QStringLiteral("\"."));
+    m_taxonomyMessage->setVisible(empty);
+    m_taxonomyList->setVisible(!empty);
+}
+
+QString InventoryScreen::backTarget() const
+{
+    if (m_returnTab)
+        return tabKind(*m_returnTab).plural;
+    if (m_initialTab != 0)
+        return tabKind(m_initialTab).plural;
+    return {};
+}
+
+void InventoryScreen::refreshChrome()
+{
+    if (m_selecting)
+        m_bar->setTitle(QString::number(m_selected.size()) + QStringLiteral(" productos seleccionados"));
+    else
+        m_bar->setTitle(m_tab == 0 ? QStringLiteral("Mi Inventario") : tabKind(m_tab).plural);
+    const QString target = backTarget();
+    const bool back = !m_selecting && m_tab == 0 && !target.isEmpty();
+    m_back->setText(QStringLiteral("Volver a ") + target);
+    m_back->setVisible(back);
+    m_backChip->setText(QStringLiteral("Volver a ") + target);
+    m_backChip->setVisible(m_tab == 0 && !target.isEmpty());
+    m_clearFilters->setVisible(m_filters.anyActive());
+    for (int tab = 0; tab < m_chips.size(); ++tab)
+        m_chips[tab]->setChecked(tab == m_tab);
+    m_pages->setCurrentIndex(m_tab == 0 ? 0 : 1);
+
+    const bool loaded = m_catalog.liveProducts().held().has_value();
+    const bool noneAtAll = m_model->products().isEmpty();
+    if (loaded) {
+        m_message->setText(noneAtAll ? QStringLiteral("No hay productos. Usa el botón + o importa un CSV.")
+                                     : QStringLiteral("No se encontraron productos con los filtros aplicados."));
+        const bool empty = m_model->rowCount() == 0;
+        m_message->setVisible(empty);
+        m_list->setVisible(!empty);
+    }
+    m_add->setVisible(can(kInventoryManage));
+    m_add->setText(m_tab == 0 ? QStringLiteral("Nuevo Producto")
+                              : QStringLiteral("Nueva ") + tabKind(m_tab).singular);
+}
+
+void InventoryScreen::rebuildTools()
+{
+    // A bar button may be the one whose click led here: it goes once its event is over.
+    for (QWidget *widget : std::as_const(m_toolWidgets)) {
+        widget->hide();
+        widget->setObjectName(QString());
+        widget->deleteLater();
+    }
+    m_toolWidgets.clear();
+    const auto add = [this](QWidget *widget) {
+        m_bar->addActionWidget(widget);
+        m_toolWidgets.append(widget);
+    };
+    if (m_selecting) {
+        QToolButton *all = barButton(IconKind::Checklist, QStringLiteral("Seleccionar todo lo visible"),
+                                     QStringLiteral("inventorySelectAll"), this);
+        connect(all, &QToolButton::clicked, this, &InventoryScreen::selectAllVisible);
+        add(all);
+        QToolButton *cancel = barButton(IconKind::Close, QStringLiteral("Cancelar selección"),
+                                        QStringLiteral("inventoryCancelSelection"), this);
+        connect(cancel, &QToolButton::clicked, this, &InventoryScreen::cancelSelection);
+        add(cancel);
+        QToolButton *remove = barButton(IconKind::DeleteForever, QStringLiteral("Eliminar seleccionados"),
+                                        QStringLiteral("inventoryDeleteSelected"), this);
+        remove->setIcon(themedIcon(IconKind::DeleteForever, IconTone::Error));
+        remove->setEnabled(!m_selected.isEmpty());
+        connect(remove, &QToolButton::clicked, this, &InventoryScreen::deleteSelectedProducts);
+        add(remove);
+        return;
+    }
+    add(new ScreenGuideButton({kChipsKey, kAddKey, kImportKey}, this));
+    const InventoryDocuments &documents = InventoryDocuments::instance();
+    const bool manage = can(kInventoryManage);
+    const bool cost = can(kInventoryCost);
+    const auto offered = [&](int value) {
+        switch (value) {
+        case 3:
+        case 5:
+        case 6:
+        case 8:
+            return manage;
+        case 7:
+            return m_wide || cost;
+        default:
+            return true;
+        }
+    };
+    const auto enabled = [&](int value) {
+        switch (value) {
+        case 2:
+            return bool(documents.exportCatalogPdf);
+        case 5:
+            return bool(documents.importCsv);
+        case 6:
+            return WebStoreChannel::installed() != nullptr;
+        case 7:
+            return cost;
+        default:
+            return true;
+        }
+    };
+    if (m_wide) {
+        const qsizetype alerts = stockAlertCount(m_model->products());
+        for (const Tool &tool : tools()) {
+            if (!offered(tool.value))
+                continue;
+            QToolButton *button = barButton(tool.icon, tool.tooltip,
+                                            QStringLiteral("inventoryTool%1").arg(tool.value), this);
+            button->setEnabled(enabled(tool.value));
+            if (tool.value == 5)
+                button->setProperty("guideKey", kImportKey);
+            if (tool.value == 5)
+                button->setProperty("guideText",
+                                    QStringLiteral("Traé tu catálogo desde un CSV (Excel): mapeá columnas "
+                                                   "y creá o actualizá productos en masa."));
+            if (tool.value == 1 && alerts > 0) {
+                button->setText(QString::number(alerts));
+                button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+                button->setProperty("alertBadge", qlonglong(alerts));
+            }
+            connect(button, &QToolButton::clicked, this, [this, value = tool.value] { runTool(value); });
+            add(button);
+        }
+        return;
+    }
+    QToolButton *more = barButton(IconKind::Menu, QStringLiteral("Herramientas"),
+                                  QStringLiteral("inventoryToolsMenu"), this);
+    auto *menu = new QMenu(more);
+    for (const Tool &tool : tools()) {
+        if (!offered(tool.value) || (tool.value == 7 && !cost))
+            continue;
+        QAction *action = menu->addAction(tool.menuEntry);
+        action->setData(tool.value);
+        action->setEnabled(enabled(tool.value));
+        connect(action, &QAction::triggered, this, [this, value = tool.value] { runTool(value); });
+    }
+    more->setMenu(menu);
+    more->setPopupMode(QToolButton::InstantPopup);
+    add(more);
+}
+
+void InventoryScreen::setCurrentTab(int tab)
+{
+    m_tab = tab;
+    refreshTaxonomy();
+    refreshChrome();
+}
+
+void InventoryScreen::goBack()
+{
+    const int target = m_returnTab.value_or(m_initialTab == 0 ? 1 : m_initialTab);
+    m_returnTab.reset();
+    setFilters({m_filters.query, kAllFilter, kAllFilter, kAllFilter});
+    setCurrentTab(target);
+}
+
+void InventoryScreen::showProductsOf(const QString &type, const QString &name)
+{
+    m_returnTab = m_tab;
+    InventoryFilters filters = m_filters;
+    if (type == QLatin1String("category"))
+        filters.category = name;
+    else if (type == QLatin1String("brand"))
+        filters.brand = name;
+    else if (type == QLatin1String("tag"))
+        filters.tag = name;
+    m_tab = 0;
+    setFilters(filters);
+}
+
+void InventoryScreen::startSelection()
+{
+    if (!can(kInventoryManage))
+        return;
+    m_selecting = true;
+    m_selected.clear();
+    m_model->setSelectedIds(m_selected);
+    rebuildTools();
+    refreshChrome();
+}
+
+void InventoryScreen::toggleProductSelection(qint64 id)
+{
+    if (!m_selected.remove(id))
+        m_selected.insert(id);
+    m_model->setSelectedIds(m_selected);
+    rebuildTools();
+    refreshChrome();
+}
+
+void InventoryScreen::longPressProduct(qint64 id)
+{
+    if (!can(kInventoryManage))
+        return;
+    startSelection();
+    toggleProductSelection(id);
+}
+
+void InventoryScreen::selectAllVisible()
+{
+    for (qint64 id : m_model->visibleIds())
+        m_selected.insert(id);
+    m_model->setSelectedIds(m_selected);
+    rebuildTools();
+    refreshChrome();
+}
+
+void InventoryScreen::cancelSelection()
+{
+    m_selecting = false;
+    m_selected.clear();
+    m_model->setSelectedIds(m_selected);
+    rebuildTools();
+    refreshChrome();
+}
+
+void InventoryScreen::deleteSelectedProducts()
+{
+    const qsizetype n = m_selected.size();
+    if (n == 0)
+        return;
+    const QString count = QString::number(n);
+    if (!confirmRed(this, QStringLiteral("Eliminar ") + count + QStringLiteral(" productos"),
+                    QStringLiteral("Se quitarán del inventario los ") + count
+                        + QStringLiteral(" productos seleccionados. El borrado se sincroniza con las "
+                                         "otras terminales. La tienda web no se modifica."),
+                    QStringLiteral("Eliminar (") + count + QStringLiteral(")")))
+        return;
+    try {
+        m_catalog.products().deleteProducts(m_selected.values());
+    } catch (const MessageError &error) {
+        showSnackBar(this, QStringLiteral("No se pudo eliminar: ") + error.message(), SnackKind::Error);
+        return;
+    }
+    cancelSelection();
+    showSnackBar(this, count + QStringLiteral(" productos eliminados."), SnackKind::Error);
+}
+
+void InventoryScreen::runProductAction(const Product &product, const QString &key)
+{
+    if (key == QLatin1String("editar"))
+        openPage(new ProductEditorScreen(m_catalog, product, window()));
+    else if (key == QLatin1String("ajustar"))
+        adjustStock(product);
+    else if (key == QLatin1String("etiquetas") && InventoryDocuments::instance().printLabels)
+        InventoryDocuments::instance().printLabels(this, product);
+    else if (key == QLatin1String("eliminar"))
+        confirmDeleteProduct(product);
+}
+
+void InventoryScreen::showProductMenu(const Product &product, const QPoint &at)
+{
+    QMenu menu(this);
+    const bool manage = can(kInventoryManage);
+    if (manage)
+        menu.addAction(QStringLiteral("Ajuste de Stock"))->setData(QStringLiteral("ajustar"));
+    QAction *labels = menu.addAction(QStringLiteral("Etiquetas"));
+    labels->setData(QStringLiteral("etiquetas"));
+    labels->setEnabled(bool(InventoryDocuments::instance().printLabels));
+    if (manage) {
+        menu.addAction(QStringLiteral("Seleccionar"))->setData(QStringLiteral("seleccionar"));
+        menu.addAction(QStringLiteral("Eliminar"))->setData(QStringLiteral("eliminar"));
+    }
+    QAction *chosen = menu.exec(at);
+    if (!chosen)
+        return;
+    if (chosen->data().toString() == QLatin1String("seleccionar"))
+        longPressProduct(product.id);
+    else
+        runProductAction(product, chosen->data().toString());
+}
+
+void InventoryScreen::adjustStock(const Product &product)
+{
+    ModalDialog<StockAdjustmentDialog> dialog(m_catalog.products(), product, this);
+    if (!dialog.exec())
+        return;
+    const bool out = dialog->form().kind == QLatin1String("Baja");
+    showSnackBar(this, dialog->doneMessage(), out ? SnackKind::Warning : SnackKind::Success);
+}
+
+void InventoryScreen::confirmDeleteProduct(const Product &product)
+{
+    if (!confirmRed(this, QStringLiteral("Eliminar Producto"),
+                    QStringLiteral("¿Estás seguro de que deseas eliminar \"") + product.name
+                        + QStringLiteral("\"? Esta acción no se puede deshacer."),
+                    QStringLiteral("Eliminar")))
+        return;
+    try {
+        const QList<Product> live = m_catalog.products().allLiveProducts();
+        const auto found = std::find_if(live.begin(), live.end(),
+                                        [&](const Product &p) { return p.id == product.id; });
+        WebStoreChannel *shop = WebStoreChannel::installed();
+        if (shop && found != live.end() && found->wooCommerceId && !found->wooCommerceId->isEmpty())
+            shop->deleteWooProduct(*found->wooCommerceId); // logs its own failures
+        m_catalog.products().deleteProduct(product.id);
+    } catch (const MessageError &error) {
+        showSnackBar(this, QStringLiteral("No se pudo eliminar: ") + error.message(), SnackKind::Error);
+        return;
+    }
+    showSnackBar(this, QStringLiteral("Producto \"") + product.name + QStringLiteral("\" eliminado."),
+                 SnackKind::Error);
+}
+
+void InventoryScreen::runTool(int value)
+{
+    const QList<Product> &products = m_model->products();
+    InventoryDocuments &documents = InventoryDocuments::instance();
+    switch (value) {
+    case 2:
+        if (!documents.exportCatalogPdf)
+            return;
+        if (m_wide && products.isEmpty()) {
+            showSnackBar(this, QStringLiteral("No hay productos para exportar."));
+            return;
+        }
+        documents.exportCatalogPdf(this, m_catalog, products);
+        return;
+    case 3:
+        if (can(kInventoryManage) && !products.isEmpty())
+            openPage(new BulkEditScreen(m_catalog, products, window()));
+        return;
+    case 4:
+        exportInventoryBackupCsv(this, m_catalog);
+        return;
+    case 5:
+        if (can(kInventoryManage) && documents.importCsv)
+            documents.importCsv(this, m_catalog);
+        return;
+    case 7:
+        if (can(kInventoryCost))
+            openPage(new StockValuationScreen(m_catalog, window()));
+        return;
+    case 8:
+        startSelection();
+        return;
+    default:
+        return;
+    }
+}
+
+void InventoryScreen::openPage(QWidget *page)
+{
+    page->setWindowFlag(Qt::Window);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->resize(window()->size());
+    page->show();
+}

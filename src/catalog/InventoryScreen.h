@@ -1,0 +1,112 @@
+#pragma once
+
+#include "InventoryFilter.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+#include <optional>
+
+class CatalogState;
+class ChangeCounter;
+class InventoryProductsModel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class TopBar;
+struct Product;
+
+// The catalogue's module screen: the products (searched, filtered by category, brand and tag,
+// selected and deleted), the four taxonomy tabs, the catalogue's tools and each product's
+// actions. Writing tools and actions need "inventory.manage"; the valuation needs
+// "inventory.cost". The reset counter brings it back to its first state.
+class InventoryScreen final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    InventoryScreen(CatalogState &catalog, int initialTab, ChangeCounter *reset,
+                    QWidget *parent = nullptr);
+
+    int currentTab() const { return m_tab; }
+    void setCurrentTab(int tab);
+    std::optional<int> returnTab() const { return m_returnTab; }
+    const InventoryFilters &filters() const { return m_filters; }
+    void setFilters(const InventoryFilters &filters);
+    bool isSelecting() const { return m_selecting; }
+    const QSet<qint64> &selectedIds() const { return m_selected; }
+    bool isWideLayout() const;
+    InventoryProductsModel *model() const { return m_model; }
+
+    // Moves the reset listener to another counter.
+    void setResetCounter(ChangeCounter *reset);
+    void reset();
+    // "Volver a …": back to the return tab (else the initial one), the filters cleared.
+    void goBack();
+    // "Ver": the products carrying the taxonomy item, remembering the tab to return to.
+    void showProductsOf(const QString &type, const QString &name);
+
+    void startSelection();
+    void toggleProductSelection(qint64 id);
+    void longPressProduct(qint64 id);
+    void selectAllVisible();
+    void cancelSelection();
+    void deleteSelectedProducts();
+
+    // A product's action by its menu key: "variantes", "ajustar", "historial", "etiquetas",
+    // "eliminar"; "editar" opens the editor.
+    void runProductAction(const Product &product, const QString &key);
+    void runTool(int value);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void reload();
+    void refreshFilters();
+    void refreshTaxonomy();
+    void refreshChrome();
+    void rebuildTools();
+    void showProductMenu(const Product &product, const QPoint &at);
+    void confirmDeleteProduct(const Product &product);
+    void adjustStock(const Product &product);
+    void openPage(QWidget *page);
+    bool can(const QString &key) const;
+    QString backTarget() const;
+
+    CatalogState &m_catalog;
+    const int m_initialTab;
+    QPointer<ChangeCounter> m_reset;
+    int m_tab;
+    std::optional<int> m_returnTab;
+    InventoryFilters m_filters;
+    QString m_taxonomyQuery;
+    bool m_selecting = false;
+    QSet<qint64> m_selected;
+    bool m_wide = false;
+
+    TopBar *m_bar;
+    QToolButton *m_back;
+    QList<QPushButton *> m_chips;
+    QStackedWidget *m_pages;
+    QLineEdit *m_search;
+    QComboBox *m_category;
+    QComboBox *m_brand;
+    QComboBox *m_tag;
+    QPushButton *m_clearFilters;
+    QPushButton *m_backChip;
+    InventoryProductsModel *m_model;
+    QListView *m_list;
+    QLabel *m_message;
+    QLineEdit *m_taxonomySearch;
+    QListWidget *m_taxonomyList;
+    QLabel *m_taxonomyMessage;
+    QPushButton *m_add;
+    QList<QWidget *> m_toolWidgets;
+};
