@@ -1,0 +1,300 @@
+#include "CatalogFixture.h"
+
+#include "support/WidgetDriver.h"
+
+#include "catalog/InventoryProductsModel.h"
+#include "catalog/InventoryScreen.h"
+#include "catalog/StockAdjustmentDialog.h"
+#include "catalog/WebStoreChannel.h"
+#include "ui/ChangeCounter.h"
+#include "ui/ConfirmDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// A shop that records the products it is asked to remove.
+class RecordingChannel final : public WebStoreChannel
+{
+public:
+    RecordingChannel() { WebStoreChannel::install(this); }
+    ~RecordingChannel() override { WebStoreChannel::install(nullptr); }
+    QCoro::Task<> pushProductToWoo(Product, bool) override { co_return; }
+    void deleteWooProduct(const QString &id) override { deleted << id; }
+    QCoro::Task<> pushTaxonomyItem(QString, QString, std::optional<QString>,
+                                   std::optional<QStringList>) override { co_return; }
+    QCoro::Task<ChannelResult> importFromWooCommerce() override { co_return ChannelResult{}; }
+    QCoro::Task<ChannelResult> runCatalogSync() override { co_return ChannelResult{}; }
+    QStringList deleted;
+};
+
+// Answers the next confirmation with its confirming button (or its cancel button).
+void answerNextConfirmation(bool yes)
+{
+    QTimer::singleShot(0, [yes] {
+        auto *dialog = qobject_cast<ConfirmDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        (yes ? dialog->confirmButton() : dialog->cancelButton())->click();
+    });
+}
+
+QList<qint64> shownIds(const InventoryScreen &screen)
+{
+    QList<qint64> ids;
+    for (int row = 0; row < screen.model()->rowCount(); ++row)
+        ids << screen.model()->productAt(row).id;
+    return ids;
+}
+
+bool hasChild(const QWidget &root, const QString &name)
+{
+    const QWidget *child = root.findChild<QWidget *>(name);
+    return child && !child->isHidden();
+}
+
+} // namespace
+
+class TestInventoryScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void toolsPerRight_data();
+    void toolsPerRight();
+    void wideFrom900By550_data();
+    void wideFrom900By550();
+    void backControl();
+    void alertBadge();
+    void selectionFollowsFilters();
+    void resetMidSelection();
+    void deletions();
+    void adjustmentDialog();
+};
+
+void TestInventoryScreen::toolsPerRight_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<bool>("manage");
+    QTest::addColumn<bool>("cost");
+    QTest::newRow("admin") << "ADMIN" << true << true;
+    QTest::newRow("cashier") << "CAJERO" << false << false;
+}
+
+void TestInventoryScreen::toolsPerRight()
+{
+    QFETCH(QString, role);
+    QFETCH(bool, manage);
+    QFETCH(bool, cost);
+    CatalogFixture f(role);
+    InventoryScreen screen(f.catalog(), 0, nullptr);
+    screen.resize(1000, 700);
+    QVERIFY(screen.isWideLayout());
+    screen.show();
+    for (const char *tool : {"inventoryTool3", "inventoryTool5", "inventoryTool6", "inventoryTool8"})
+        QCOMPARE(hasChild(screen, tool), manage);
+    QCOMPARE(hasChild(screen, "inventoryAdd"), manage);
+    QVERIFY(hasChild(screen, "inventoryTool7"));
+    QCOMPARE(WidgetDriver(&screen).find<QToolButton>("inventoryTool7")->isEnabled(), cost);
+    // Documents not installed yet are offered disabled.
+    QVERIFY(!WidgetDriver(&screen).find<QToolButton>("inventoryTool2")->isEnabled());
+
+    screen.resize(600, 700);
+    QVERIFY(!hasChild(screen, "inventoryTool1"));
+    QStringList entries;
+    const QList<QAction *> actions =
+        WidgetDriver(&screen).find<QToolButton>("inventoryToolsMenu")->menu()->actions();
+    for (const QAction *action : actions)
+        entries << action->text();
+    QCOMPARE(entries.contains("Valoración Inventario"), cost);
+    QCOMPARE(entries.contains("Eliminar en masa"), manage);
+    QCOMPARE(entries.contains("Edición Masiva"), manage);
+    QVERIFY(entries.contains("Alertas de Stock"));
+}
+
+void TestInventoryScreen::wideFrom900By550_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("900 x 550") << QSize(900, 550) << true;
+    QTest::newRow("899 x 550") << QSize(899, 550) << false;
+    QTest::newRow("900 x 549") << QSize(900, 549) << false;
+}
+
+void TestInventoryScreen::wideFrom900By550()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, wide);
+    CatalogFixture f;
+    InventoryScreen screen(f.catalog(), 0, nullptr);
+    screen.resize(size);
+    screen.show();
+    QCOMPARE(screen.isWideLayout(), wide);
+    QCOMPARE(hasChild(screen, "inventoryTool1"), wide);
+    QCOMPARE(hasChild(screen, "inventoryToolsMenu"), !wide);
+}
+
+void TestInventoryScreen::backControl()
+{
+    CatalogFixture f;
+    f.storeProduct("Yerba", "779", 1, [](Product &p) { p.brand = "Taragüí"; });
+    InventoryScreen categories(f.catalog(), 1, nullptr);
+    categories.show();
+    QVERIFY(!hasChild(categories, "inventoryBack"));
+    categories.setCurrentTab(0);
+    QVERIFY(hasChild(categories, "inventoryBack"));
+    QCOMPARE(WidgetDriver(&categories).find<QToolButton>("inventoryBack")->text(),
+             QStringLiteral("Volver a Categorías"));
+
+    InventoryScreen inventory(f.catalog(), 0, nullptr);
+    inventory.show();
+    QVERIFY(!hasChild(inventory, "inventoryBack"));
+    inventory.setCurrentTab(2);
+    inventory.showProductsOf("brand", "Taragüí");
+    QCOMPARE(inventory.currentTab(), 0);
+    QCOMPARE(inventory.filters().brand, QStringLiteral("Taragüí"));
+    QCOMPARE(WidgetDriver(&inventory).find<QToolButton>("inventoryBack")->text(),
+             QStringLiteral("Volver a Marcas"));
+    WidgetDriver(&inventory).click("inventoryBackChip");
+    QCOMPARE(inventory.currentTab(), 2);
+    QCOMPARE(inventory.filters().brand, kAllFilter);
+    QVERIFY(!inventory.returnTab());
+}
+
+void TestInventoryScreen::alertBadge()
+{
+    CatalogFixture f;
+    const Product product = f.storeProduct("Yerba", "779", 5, [](Product &p) { p.minStock = 4; });
+    InventoryScreen screen(f.catalog(), 0, nullptr);
+    screen.resize(1000, 700);
+    screen.show();
+    const auto badge = [&] {
+        return WidgetDriver(&screen).find<QToolButton>("inventoryTool1")->property("alertBadge");
+    };
+    QVERIFY(!badge().isValid());
+    f.catalog().products().adjustProductStock(product.id, "Merma: Vencimiento", -1);
+    QCOMPARE(badge().toLongLong(), 1); // stock equal to the minimum
+}
+
+void TestInventoryScreen::selectionFollowsFilters()
+{
+    CatalogFixture f;
+    const Product a = f.storeProduct("Yerba", "1", 1, [](Product &p) { p.brand = "Taragüí"; });
+    const Product b = f.storeProduct("Fideos", "2", 1, [](Product &p) { p.brand = "Luchetti"; });
+    const Product c = f.storeProduct("Arroz", "3", 1, [](Product &p) { p.brand = "Luchetti"; });
+    InventoryScreen screen(f.catalog(), 0, nullptr);
+    screen.resize(1000, 700);
+    screen.show();
+    screen.startSelection();
+    QVERIFY(!WidgetDriver(&screen).find<QToolButton>("inventoryDeleteSelected")->isEnabled());
+    screen.toggleProductSelection(a.id);
+    InventoryFilters filters;
+    filters.brand = "luchetti";
+    screen.setFilters(filters);
+    QCOMPARE(shownIds(screen), (QList<qint64>{b.id, c.id}));
+    WidgetDriver(&screen).click("inventorySelectAll");
+    QCOMPARE(screen.selectedIds(), (QSet<qint64>{a.id, b.id, c.id}));
+    QVERIFY(WidgetDriver(&screen).find<QToolButton>("inventoryDeleteSelected")->isEnabled());
+
+    screen.longPressProduct(b.id);
+    QCOMPARE(screen.selectedIds(), QSet<qint64>{b.id});
+}
+
+void TestInventoryScreen::resetMidSelection()
+{
+    CatalogFixture f;
+    const Product a = f.storeProduct("Yerba", "1", 1);
+    ChangeCounter counter;
+    InventoryScreen screen(f.catalog(), 1, &counter);
+    screen.setCurrentTab(0);
+    screen.startSelection();
+    screen.toggleProductSelection(a.id);
+    WidgetDriver(&screen).type("inventorySearch", "YER");
+    QCOMPARE(screen.filters().query, QStringLiteral("yer"));
+    counter.raise();
+    QVERIFY(!screen.isSelecting());
+    QVERIFY(screen.selectedIds().isEmpty());
+    QCOMPARE(screen.currentTab(), 1);
+    QVERIFY(screen.filters().query.isEmpty());
+    QVERIFY(WidgetDriver(&screen).input("inventorySearch")->text().isEmpty());
+}
+
+void TestInventoryScreen::deletions()
+{
+    RecordingChannel shop;
+    CatalogFixture f;
+    const Product linked = f.storeProduct("Yerba", "1", 1, [](Product &p) { p.wooCommerceId = "77"; });
+    const Product plain = f.storeProduct("Fideos", "2", 1);
+    const Product other = f.storeProduct("Arroz", "3", 1, [](Product &p) { p.wooCommerceId = "78"; });
+    InventoryScreen screen(f.catalog(), 0, nullptr);
+    screen.show();
+    WidgetDriver driver(&screen);
+
+    answerNextConfirmation(false);
+    screen.runProductAction(plain, "eliminar");
+    QVERIFY(!f.product(plain.id)->isDeleted);
+    QVERIFY(driver.snackText().isEmpty());
+
+    answerNextConfirmation(true);
+    screen.runProductAction(plain, "eliminar");
+    QVERIFY(f.product(plain.id)->isDeleted);
+    QVERIFY(shop.deleted.isEmpty());
+    QCOMPARE(driver.snackText(), QStringLiteral("Producto \"Fideos\" eliminado."));
+
+    answerNextConfirmation(true);
+    screen.runProductAction(linked, "eliminar");
+    QCOMPARE(shop.deleted, QStringList{"77"});
+    QVERIFY(f.product(linked.id)->isDeleted);
+
+    // The bulk delete leaves the shop alone.
+    screen.startSelection();
+    screen.toggleProductSelection(other.id);
+    answerNextConfirmation(true);
+    screen.deleteSelectedProducts();
+    QVERIFY(f.product(other.id)->isDeleted);
+    QCOMPARE(shop.deleted, QStringList{"77"});
+    QVERIFY(!screen.isSelecting());
+    QCOMPARE(driver.snackText(), QStringLiteral("1 productos eliminados."));
+}
+
+void TestInventoryScreen::adjustmentDialog()
+{
+    CatalogFixture f;
+    const Product product = f.storeProduct("Remera", "R1", 5, [](Product &p) {
+        p.unitOfMeasure = "Unidad";
+        p.hasVariants = true;
+        ProductVariant s = initProductVariant();
+        s.name = "S";
+        s.sku = "R1-S";
+        s.stock = 2;
+        ProductVariant m = s;
+        m.name = "M";
+        m.sku = "R1-M";
+        m.stock = 3;
+        p.variants = QList<ProductVariant>{s, m};
+    });
+    StockAdjustmentDialog dialog(f.catalog().products(), product);
+    WidgetDriver driver(&dialog);
+    QCOMPARE(driver.find<QLabel>("adjustmentStock")->text(), QStringLiteral("Stock actual: 2.0 Unidad"));
+    driver.find<QComboBox>("adjustmentVariant")->setCurrentIndex(1);
+    QCOMPARE(driver.find<QLabel>("adjustmentStock")->text(), QStringLiteral("Stock actual: 3.0 Unidad"));
+    driver.click("adjustmentIn");
+    QCOMPARE(driver.find<QComboBox>("adjustmentReason")->currentText(),
+             QStringLiteral("Ajuste por Conteo Físico (Sobrante)"));
+
+    f.catalog().products().deleteProduct(product.id);
+    driver.click("adjustmentConfirm");
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(driver.find<QLabel>("adjustmentError")->text(),
+             QStringLiteral("No se pudo ajustar el stock: el producto ya no existe."));
+    QCOMPARE(f.product(product.id)->variants->at(1).stock, 3.0);
+}
+
+QTEST_MAIN(TestInventoryScreen)
+#include "tst_inventory_screen.moc"
