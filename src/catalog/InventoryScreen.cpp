@@ -779,6 +779,9 @@ void InventoryScreen::runTool(int value)
         if (can(kInventoryManage) && documents.importCsv)
             documents.importCsv(this, m_catalog);
         return;
+    case 6:
+        syncWithWooCommerce();
+        return;
     case 7:
         if (can(kInventoryCost))
             openPage(new StockValuationScreen(m_catalog, window()));
@@ -789,6 +792,34 @@ void InventoryScreen::runTool(int value)
     default:
         return;
     }
+}
+
+QCoro::Task<> InventoryScreen::syncWithWooCommerce()
+{
+    WebStoreChannel *shop = WebStoreChannel::installed();
+    if (!shop || !can(kInventoryManage))
+        co_return;
+    QPointer<InventoryScreen> self(this);
+    showSnackBar(this, QStringLiteral("Sincronizando con WooCommerce..."));
+    ChannelResult result;
+    QString failure;
+    try {
+        result = co_await shop->importFromWooCommerce();
+    } catch (const MessageError &error) {
+        failure = error.message();
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (!self)
+        co_return;
+    if (!failure.isEmpty())
+        showSnackBar(this, QStringLiteral("Error al sincronizar: ") + failure, SnackKind::Error);
+    else if (result.success)
+        showSnackBar(this, QStringLiteral("Sincronización completa. ") + result.message, SnackKind::Success,
+                     std::chrono::seconds(6));
+    else
+        showSnackBar(this, QStringLiteral("Sincronización detenida: ") + result.message, SnackKind::Warning,
+                     std::chrono::seconds(6));
 }
 
 void InventoryScreen::openPage(QWidget *page)

@@ -2,6 +2,7 @@
 
 #include "InventoryFilter.h"
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -63,6 +64,8 @@ public:
     // "eliminar"; "editar" opens the editor.
     void runProductAction(const Product &product, const QString &key);
     void runTool(int value);
+    // "Sincronizar con WooCommerce": the shop's products brought in, told in the snack bar.
+    QCoro::Task<> syncWithWooCommerce();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

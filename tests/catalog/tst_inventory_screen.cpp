@@ -6,6 +6,7 @@
 #include "catalog/InventoryScreen.h"
 #include "catalog/StockAdjustmentDialog.h"
 #include "catalog/WebStoreChannel.h"
+#include "data/MessageError.h"
 #include "ui/ChangeCounter.h"
 #include "ui/ConfirmDialog.h"
 
@@ -30,9 +31,16 @@ public:
     void deleteWooProduct(const QString &id) override { deleted << id; }
     QCoro::Task<> pushTaxonomyItem(QString, QString, std::optional<QString>,
                                    std::optional<QStringList>) override { co_return; }
-    QCoro::Task<ChannelResult> importFromWooCommerce() override { co_return ChannelResult{}; }
+    QCoro::Task<ChannelResult> importFromWooCommerce() override
+    {
+        if (!importError.isEmpty())
+            throw MessageError(importError);
+        co_return importResult;
+    }
     QCoro::Task<ChannelResult> runCatalogSync() override { co_return ChannelResult{}; }
     QStringList deleted;
+    ChannelResult importResult;
+    QString importError;
 };
 
 // Answers the next confirmation with its confirming button (or its cancel button).
@@ -76,7 +84,41 @@ private Q_SLOTS:
     void resetMidSelection();
     void deletions();
     void adjustmentDialog();
+    void wooCommerceImport_data();
+    void wooCommerceImport();
 };
+
+void TestInventoryScreen::wooCommerceImport_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("complete") << true << "" << "Sincronización completa. 3 productos"
+                              << int(SnackKind::Success);
+    QTest::newRow("stopped") << false << "" << "Sincronización detenida: 3 productos"
+                             << int(SnackKind::Warning);
+    QTest::newRow("raised") << false << "sin conexión" << "Error al sincronizar: sin conexión"
+                            << int(SnackKind::Error);
+}
+
+void TestInventoryScreen::wooCommerceImport()
+{
+    QFETCH(bool, success);
+    QFETCH(QString, error);
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    RecordingChannel shop;
+    shop.importResult = {success, "3 productos"};
+    shop.importError = error;
+    CatalogFixture f;
+    InventoryScreen screen(f.catalog(), 0, nullptr);
+    screen.show();
+    screen.runTool(6);
+    WidgetDriver driver(&screen);
+    QTRY_COMPARE(driver.snackText(), text);
+    QCOMPARE(int(*driver.snackKind()), kind);
+}
 
 void TestInventoryScreen::toolsPerRight_data()
 {
