@@ -7,6 +7,7 @@
 #include "InventoryDocuments.h"
 #include "InventoryProductsModel.h"
 #include "ProductEditorScreen.h"
+#include "PurchaseHistoryDialog.h"
 #include "StockAdjustmentDialog.h"
 #include "StockValuationScreen.h"
 #include "TaxonomyActions.h"
@@ -694,6 +695,8 @@ void InventoryScreen::runProductAction(const Product &product, const QString &ke
         openPage(new ProductEditorScreen(m_catalog, product, window()));
     else if (key == QLatin1String("ajustar"))
         adjustStock(product);
+    else if (key == QLatin1String("historial"))
+        ModalDialog<PurchaseHistoryDialog>(m_catalog.database(), product, this).exec();
     else if (key == QLatin1String("etiquetas") && InventoryDocuments::instance().printLabels)
         InventoryDocuments::instance().printLabels(this, product);
     else if (key == QLatin1String("eliminar"))
@@ -706,6 +709,7 @@ void InventoryScreen::showProductMenu(const Product &product, const QPoint &at)
     const bool manage = can(kInventoryManage);
     if (manage)
         menu.addAction(QStringLiteral("Ajuste de Stock"))->setData(QStringLiteral("ajustar"));
+    menu.addAction(QStringLiteral("Compras (Proveedores)"))->setData(QStringLiteral("historial"));
     QAction *labels = menu.addAction(QStringLiteral("Etiquetas"));
     labels->setData(QStringLiteral("etiquetas"));
     labels->setEnabled(bool(InventoryDocuments::instance().printLabels));
