@@ -9,6 +9,7 @@
 #include "ProductEditorScreen.h"
 #include "PurchaseHistoryDialog.h"
 #include "StockAdjustmentDialog.h"
+#include "StockAlertsCard.h"
 #include "StockValuationScreen.h"
 #include "TaxonomyActions.h"
 #include "TaxonomyUsage.h"
@@ -281,7 +282,7 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
                                                    "estás en otra pestaña) con este botón."));
     connect(m_add, &QPushButton::clicked, this, [this] {
         if (m_tab == 0)
-            openPage(new ProductEditorScreen(m_catalog, std::nullopt, window()));
+            openEditor(std::nullopt);
         else
             createTaxonomyItem(this, m_catalog, tabKind(m_tab).type);
     });
@@ -692,7 +693,7 @@ void InventoryScreen::deleteSelectedProducts()
 void InventoryScreen::runProductAction(const Product &product, const QString &key)
 {
     if (key == QLatin1String("editar"))
-        openPage(new ProductEditorScreen(m_catalog, product, window()));
+        openEditor(product);
     else if (key == QLatin1String("ajustar"))
         adjustStock(product);
     else if (key == QLatin1String("historial"))
@@ -763,6 +764,9 @@ void InventoryScreen::runTool(int value)
     const QList<Product> &products = m_model->products();
     InventoryDocuments &documents = InventoryDocuments::instance();
     switch (value) {
+    case 1:
+        openPage(new StockAlertsCard(m_catalog, window()));
+        return;
     case 2:
         if (!documents.exportCatalogPdf)
             return;
@@ -824,6 +828,13 @@ QCoro::Task<> InventoryScreen::syncWithWooCommerce()
     else
         showSnackBar(this, QStringLiteral("Sincronización detenida: ") + result.message, SnackKind::Warning,
                      std::chrono::seconds(6));
+}
+
+void InventoryScreen::openEditor(const std::optional<Product> &product)
+{
+    auto *editor = new ProductEditorScreen(m_catalog, product, window());
+    connect(editor, &ProductEditorScreen::finished, editor, &QWidget::close);
+    openPage(editor);
 }
 
 void InventoryScreen::openPage(QWidget *page)

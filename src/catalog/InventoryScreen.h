@@ -2,6 +2,8 @@
 
 #include "InventoryFilter.h"
 
+#include "data/Product.h"
+
 #include <QCoroTask>
 #include <QPointer>
 #include <QSet>
@@ -21,7 +23,6 @@ class QPushButton;
 class QStackedWidget;
 class QToolButton;
 class TopBar;
-struct Product;
 
 // The catalogue's module screen: the products (searched, filtered by category, brand and tag,
 // selected and deleted), the four taxonomy tabs, the catalogue's tools and each product's
@@ -79,6 +80,7 @@ private:
     void showProductMenu(const Product &product, const QPoint &at);
     void confirmDeleteProduct(const Product &product);
     void adjustStock(const Product &product);
+    void openEditor(const std::optional<Product> &product);
     void openPage(QWidget *page);
     bool can(const QString &key) const;
     QString backTarget() const;

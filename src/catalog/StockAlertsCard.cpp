@@ -1,0 +1,82 @@
+#include "StockAlertsCard.h"
+
+#include "CatalogState.h"
+#include "ProductEditorScreen.h"
+#include "StockAlerts.h"
+
+#include "data/MessageError.h"
+#include "ui/TopBar.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+StockAlertsCard::StockAlertsCard(CatalogState &catalog, QWidget *parent)
+    : QWidget(parent), m_catalog(catalog)
+{
+    setObjectName(QStringLiteral("stockAlertsCard"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new TopBar(QStringLiteral("Alertas de Reposición"), this));
+    m_banner = new QLabel(this);
+    m_banner->setObjectName(QStringLiteral("stockAlertsBanner"));
+    m_banner->setStyleSheet(QStringLiteral("color: #C62828; font-weight: bold; padding: 16px;"
+                                           "background: rgba(229, 57, 53, 0.08);"));
+    layout->addWidget(m_banner);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("stockAlertsList"));
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const qint64 id = item->data(Qt::UserRole).toLongLong();
+        for (const Product &product : m_catalog.liveProducts().value())
+            if (product.id == id) {
+                auto *editor = new ProductEditorScreen(m_catalog, product, window());
+                editor->setWindowFlag(Qt::Window);
+                editor->setAttribute(Qt::WA_DeleteOnClose);
+                connect(editor, &ProductEditorScreen::finished, editor, &QWidget::close);
+                editor->show();
+                return;
+            }
+    });
+    layout->addWidget(m_list, 1);
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("stockAlertsMessage"));
+    m_message->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_message, 1);
+    connect(&m_catalog.liveProducts(), &StateHolderBase::changed, this, &StockAlertsCard::reload);
+    reload();
+}
+
+void StockAlertsCard::reload()
+{
+    m_list->clear();
+    QList<StockAlertRow> rows;
+    try {
+        rows = stockAlertRows(m_catalog.liveProducts().value());
+    } catch (const MessageError &error) {
+        m_message->setText(QStringLiteral("Error: ") + error.message());
+        m_message->setStyleSheet(QString());
+        m_message->show();
+        m_banner->hide();
+        m_list->hide();
+        return;
+    }
+    for (const StockAlertRow &row : std::as_const(rows)) {
+        QString text = row.title;
+        if (row.variantBadge > 0)
+            text += QStringLiteral("  [%1 var]").arg(row.variantBadge);
+        text += QStringLiteral("   ") + row.stock;
+        if (!row.minimum.isEmpty())
+            text += QStringLiteral("  ") + row.minimum;
+        text += QLatin1Char('\n') + row.subtitle;
+        if (!row.lowVariants.isEmpty())
+            text += QLatin1Char('\n') + row.lowVariants.join(QStringLiteral("   "));
+        auto *item = new QListWidgetItem(text, m_list);
+        item->setData(Qt::UserRole, row.productId);
+    }
+    m_banner->setText(stockAlertBanner(rows.size()));
+    m_message->setText(QStringLiteral("¡Todo en orden!"));
+    m_message->setStyleSheet(QStringLiteral("color: #2E7D32; font-size: 18px; font-weight: bold;"));
+    m_banner->setVisible(!rows.isEmpty());
+    m_list->setVisible(!rows.isEmpty());
+    m_message->setVisible(rows.isEmpty());
+}
