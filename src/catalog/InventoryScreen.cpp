@@ -13,6 +13,7 @@
 #include "StockValuationScreen.h"
 #include "TaxonomyActions.h"
 #include "TaxonomyUsage.h"
+#include "VariantsDialog.h"
 #include "WebStoreChannel.h"
 
 #include "app/PermissionSet.h"
@@ -696,6 +697,8 @@ void InventoryScreen::runProductAction(const Product &product, const QString &ke
         openEditor(product);
     else if (key == QLatin1String("ajustar"))
         adjustStock(product);
+    else if (key == QLatin1String("variantes"))
+        showVariants(product);
     else if (key == QLatin1String("historial"))
         ModalDialog<PurchaseHistoryDialog>(m_catalog.database(), product, this).exec();
     else if (key == QLatin1String("etiquetas") && InventoryDocuments::instance().printLabels)
@@ -708,6 +711,8 @@ void InventoryScreen::showProductMenu(const Product &product, const QPoint &at)
 {
     QMenu menu(this);
     const bool manage = can(kInventoryManage);
+    if (variantBadgeCount(product) > 0)
+        menu.addAction(QStringLiteral("Ver Variantes"))->setData(QStringLiteral("variantes"));
     if (manage)
         menu.addAction(QStringLiteral("Ajuste de Stock"))->setData(QStringLiteral("ajustar"));
     menu.addAction(QStringLiteral("Compras (Proveedores)"))->setData(QStringLiteral("historial"));
@@ -725,6 +730,13 @@ void InventoryScreen::showProductMenu(const Product &product, const QPoint &at)
         longPressProduct(product.id);
     else
         runProductAction(product, chosen->data().toString());
+}
+
+void InventoryScreen::showVariants(const Product &product)
+{
+    ModalDialog<VariantsDialog> dialog(product, can(kInventoryManage), this);
+    if (dialog.exec() && dialog->editRequested())
+        openEditor(product);
 }
 
 void InventoryScreen::adjustStock(const Product &product)

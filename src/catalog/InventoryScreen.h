@@ -80,6 +80,7 @@ private:
     void showProductMenu(const Product &product, const QPoint &at);
     void confirmDeleteProduct(const Product &product);
     void adjustStock(const Product &product);
+    void showVariants(const Product &product);
     void openEditor(const std::optional<Product> &product);
     void openPage(QWidget *page);
     bool can(const QString &key) const;
