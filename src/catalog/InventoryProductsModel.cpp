@@ -50,6 +50,8 @@ QVariant InventoryProductsModel::data(const QModelIndex &index, int role) const
         return qlonglong(variantBadgeCount(product));
     case SelectedRole:
         return m_selected.contains(product.id);
+    case ImageRole:
+        return product.mainImage.value_or(QString());
     default:
         return {};
     }

@@ -14,7 +14,7 @@ class InventoryProductsModel final : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Role { SubtitleRole = Qt::UserRole + 1, TagsRole, VariantBadgeRole, SelectedRole };
+    enum Role { SubtitleRole = Qt::UserRole + 1, TagsRole, VariantBadgeRole, SelectedRole, ImageRole };
 
     using QAbstractListModel::QAbstractListModel;
 

@@ -6,7 +6,9 @@
 #include "InventoryCsvFiles.h"
 #include "InventoryDocuments.h"
 #include "InventoryProductsModel.h"
+#include "InventoryTileDelegate.h"
 #include "ProductEditorScreen.h"
+#include "ProductThumbnails.h"
 #include "PurchaseHistoryDialog.h"
 #include "StockAdjustmentDialog.h"
 #include "StockAlertsCard.h"
@@ -127,7 +129,7 @@ QComboBox *filterBox(const QString &name, QWidget *parent)
 InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCounter *reset,
                                  QWidget *parent)
     : QWidget(parent), m_catalog(catalog), m_initialTab(initialTab), m_tab(initialTab),
-      m_model(new InventoryProductsModel(this))
+      m_model(new InventoryProductsModel(this)), m_thumbnails(new ProductThumbnails(this))
 {
     setObjectName(QStringLiteral("inventoryScreen"));
     auto *layout = new QVBoxLayout(this);
@@ -207,6 +209,9 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     m_list->setObjectName(QStringLiteral("inventoryList"));
     m_list->setModel(m_model);
     m_list->setUniformItemSizes(true);
+    m_delegate = new InventoryTileDelegate(*m_thumbnails, m_list);
+    m_list->setItemDelegate(m_delegate);
+    connect(m_thumbnails, &ProductThumbnails::ready, m_list->viewport(), qOverload<>(&QWidget::update));
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
@@ -464,6 +469,8 @@ QString InventoryScreen::backTarget() const
 
 void InventoryScreen::refreshChrome()
 {
+    m_delegate->setSelecting(m_selecting);
+    m_list->viewport()->update();
     if (m_selecting)
         m_bar->setTitle(QString::number(m_selected.size()) + QStringLiteral(" productos seleccionados"));
     else

@@ -14,6 +14,8 @@
 class CatalogState;
 class ChangeCounter;
 class InventoryProductsModel;
+class InventoryTileDelegate;
+class ProductThumbnails;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -45,6 +47,7 @@ public:
     const QSet<qint64> &selectedIds() const { return m_selected; }
     bool isWideLayout() const;
     InventoryProductsModel *model() const { return m_model; }
+    ProductThumbnails *thumbnails() const { return m_thumbnails; }
 
     // Moves the reset listener to another counter.
     void setResetCounter(ChangeCounter *reset);
@@ -108,6 +111,8 @@ private:
     QPushButton *m_clearFilters;
     QPushButton *m_backChip;
     InventoryProductsModel *m_model;
+    ProductThumbnails *m_thumbnails;
+    InventoryTileDelegate *m_delegate;
     QListView *m_list;
     QLabel *m_message;
     QLineEdit *m_taxonomySearch;
