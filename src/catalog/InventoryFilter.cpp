@@ -46,9 +46,19 @@ InventoryIndex::InventoryIndex(const QList<Product> &products)
 {
     m_keys.reserve(products.size());
     for (const Product &product : products)
-        m_keys.append({product.id, product.name.toLower(), product.barcode.toLower(),
-                       lowered(productCategories(product)), product.brand.value_or(QString()).toLower(),
-                       lowered(product.tags.value_or(QStringList()))});
+        m_keys.append(keysOf(product));
+}
+
+InventoryIndex::Keys InventoryIndex::keysOf(const Product &product)
+{
+    return {product.id, product.name.toLower(), product.barcode.toLower(),
+            lowered(productCategories(product)), product.brand.value_or(QString()).toLower(),
+            lowered(product.tags.value_or(QStringList()))};
+}
+
+void InventoryIndex::update(qsizetype position, const Product &product)
+{
+    m_keys[position] = keysOf(product);
 }
 
 bool InventoryIndex::passes(qsizetype position, const InventoryFilters &filters) const

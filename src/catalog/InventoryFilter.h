@@ -34,6 +34,8 @@ public:
     explicit InventoryIndex(const QList<Product> &products);
 
     qsizetype size() const { return m_keys.size(); }
+    // Prepares the keys of the product at that position again.
+    void update(qsizetype position, const Product &product);
     bool passes(qsizetype position, const InventoryFilters &filters) const;
     // The positions in the list of the products that pass, in list order.
     QList<qsizetype> visible(const InventoryFilters &filters) const;
@@ -51,6 +53,8 @@ private:
         QString brand;
         QStringList tags;
     };
+    static Keys keysOf(const Product &product);
+
     QList<Keys> m_keys;
 };
 

@@ -9,6 +9,26 @@ void InventoryProductsModel::setProducts(QList<Product> products)
     endResetModel();
 }
 
+void InventoryProductsModel::refreshProducts(QList<Product> products, const QList<qint64> &ids)
+{
+    if (products.size() != m_products.size()) {
+        setProducts(std::move(products));
+        return;
+    }
+    m_products = std::move(products);
+    for (qint64 id : ids) {
+        // Both lists are in id order.
+        const auto found = std::lower_bound(m_products.cbegin(), m_products.cend(), id,
+                                            [](const Product &p, qint64 wanted) { return p.id < wanted; });
+        if (found == m_products.cend() || found->id != id) {
+            setProducts(std::move(m_products));
+            return;
+        }
+        m_index.update(found - m_products.cbegin(), *found);
+    }
+    refilter();
+}
+
 void InventoryProductsModel::setFilters(const InventoryFilters &filters)
 {
     m_filters = filters;

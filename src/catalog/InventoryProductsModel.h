@@ -19,6 +19,9 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setProducts(QList<Product> products);
+    // The list after only the products of these ids changed in place (same ids, same order):
+    // their keys alone are prepared again. Any other change is a setProducts.
+    void refreshProducts(QList<Product> products, const QList<qint64> &ids);
     void setFilters(const InventoryFilters &filters);
     void setSelectedIds(const QSet<qint64> &ids);
     const InventoryFilters &filters() const { return m_filters; }

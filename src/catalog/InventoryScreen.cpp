@@ -298,6 +298,8 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     body->addLayout(addRow);
     layout->addLayout(body, 1);
 
+    connect(&m_catalog.liveProducts(), &LiveProducts::productsRefreshed, this,
+            [this](const QList<qint64> &ids) { m_refreshed = ids; });
     connect(&m_catalog.liveProducts(), &StateHolderBase::changed, this, &InventoryScreen::reload);
     for (const QString type : {QStringLiteral("category"), QStringLiteral("brand"),
                                QStringLiteral("attribute"), QStringLiteral("tag")})
@@ -364,8 +366,12 @@ void InventoryScreen::reset()
 
 void InventoryScreen::reload()
 {
+    const std::optional<QList<qint64>> refreshed = std::exchange(m_refreshed, std::nullopt);
     try {
-        m_model->setProducts(m_catalog.liveProducts().value());
+        if (refreshed)
+            m_model->refreshProducts(m_catalog.liveProducts().value(), *refreshed);
+        else
+            m_model->setProducts(m_catalog.liveProducts().value());
     } catch (const MessageError &error) {
         m_model->setProducts({});
         m_message->setText(QStringLiteral("Error al cargar: ") + error.message());

@@ -99,6 +99,8 @@ private:
     bool m_selecting = false;
     QSet<qint64> m_selected;
     bool m_wide = false;
+    // The only products changed by the last write, when it said so.
+    std::optional<QList<qint64>> m_refreshed;
 
     TopBar *m_bar;
     QToolButton *m_back;

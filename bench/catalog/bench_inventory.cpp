@@ -1,0 +1,157 @@
+// Inventory screen over 100,000 products (tags, variants, a fifth with images): a search
+// keystroke, a filter change, painting one page of tiles, the counts of a taxonomy tab of
+// 2,000 items, and the list taking in a product whose stock changed. Prints the memory of the
+// prepared keys and of the thumbnails.
+#include "catalog/InventoryProductsModel.h"
+#include "catalog/InventoryTileDelegate.h"
+#include "catalog/ProductCategories.h"
+#include "catalog/ProductThumbnails.h"
+#include "catalog/TaxonomyUsage.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kProducts = 100000;
+
+QTemporaryDir &imageDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString imagePath(int i)
+{
+    const QString path = imageDir().filePath(QStringLiteral("foto%1.png").arg(i % 50));
+    if (!QFile::exists(path)) {
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i % 50 * 7, 200, 200));
+        image.save(path);
+    }
+    return path;
+}
+
+const QList<Product> &products()
+{
+    static const QList<Product> list = [] {
+        QList<Product> result;
+        result.reserve(kProducts);
+        for (int i = 0; i < kProducts; ++i) {
+            Product p = initProduct();
+            p.id = i + 1;
+            p.name = QStringLiteral("Producto %1").arg(i);
+            p.barcode = QStringLiteral("779%1").arg(i, 7, 10, QLatin1Char('0'));
+            setProductCategories(p, {QStringLiteral("Categoría %1").arg(i % 2000)});
+            p.brand = QStringLiteral("Marca %1").arg(i % 90);
+            p.tags = QStringList{QStringLiteral("Oferta %1").arg(i % 30), QStringLiteral("Nuevo")};
+            p.price = 100 + i % 1000;
+            p.stock = i % 50;
+            if (i % 10 == 0) {
+                p.hasVariants = true;
+                ProductVariant v = initProductVariant();
+                v.name = QStringLiteral("S");
+                v.sku = p.barcode + QStringLiteral("-S");
+                v.stock = 3;
+                p.variants = QList<ProductVariant>{v, v};
+            }
+            if (i % 5 == 0)
+                p.mainImage = imagePath(i);
+            result.append(p);
+        }
+        return result;
+    }();
+    return list;
+}
+
+void BM_SearchKeystroke(benchmark::State &state)
+{
+    InventoryProductsModel model;
+    model.setProducts(products());
+    InventoryFilters filters;
+    int i = 0;
+    for (auto _ : state) {
+        filters.query = (i++ % 2) ? QStringLiteral("producto 12") : QStringLiteral("producto 1");
+        model.setFilters(filters);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_FilterChange(benchmark::State &state)
+{
+    InventoryProductsModel model;
+    model.setProducts(products());
+    InventoryFilters filters;
+    int i = 0;
+    for (auto _ : state) {
+        filters.brand = QStringLiteral("marca %1").arg(i++ % 90);
+        model.setFilters(filters);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_FilterChange)->Unit(benchmark::kMillisecond);
+
+void BM_PaintOnePage(benchmark::State &state)
+{
+    InventoryProductsModel model;
+    model.setProducts(products());
+    ProductThumbnails thumbnails;
+    InventoryTileDelegate delegate(thumbnails);
+    QImage canvas(900, 800, QImage::Format_ARGB32_Premultiplied);
+    int first = 0;
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        for (int row = 0; row < 10; ++row) {
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, row * 80, 900, 80);
+            option.font = QApplication::font();
+            option.palette = QApplication::palette();
+            delegate.paint(&painter, option, model.index((first + row) % model.rowCount()));
+        }
+        first += 10; // the next page: new thumbnails are decoded as they come into view
+    }
+    std::printf("thumbnails held: %lld bytes\n", static_cast<long long>(thumbnails.memoryBytes()));
+}
+BENCHMARK(BM_PaintOnePage)->Unit(benchmark::kMillisecond);
+
+void BM_TaxonomyTabCounts(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(taxonomyUsageCounts(products(), QStringLiteral("category")).size());
+}
+BENCHMARK(BM_TaxonomyTabCounts)->Unit(benchmark::kMillisecond);
+
+// What the list does when the live products change after an adjustment.
+void BM_ListTakesAdjustedProduct(benchmark::State &state)
+{
+    InventoryProductsModel model;
+    QList<Product> list = products();
+    model.setProducts(list);
+    for (auto _ : state) {
+        list[500].stock += 1;
+        model.refreshProducts(list, {list[500].id});
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+    std::printf("prepared keys: %lld bytes\n", static_cast<long long>(model.keyIndex().memoryBytes()));
+}
+BENCHMARK(BM_ListTakesAdjustedProduct)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    products();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
