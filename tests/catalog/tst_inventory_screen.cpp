@@ -222,6 +222,7 @@ void TestInventoryScreen::alertBadge()
     QVERIFY(!badge().isValid());
     f.catalog().products().adjustProductStock(product.id, "Merma: Vencimiento", -1);
     QCOMPARE(badge().toLongLong(), 1); // stock equal to the minimum
+    QVERIFY(screen.model()->index(0).data(InventoryProductsModel::SubtitleRole).toString().contains("Stock: 4 "));
 }
 
 void TestInventoryScreen::selectionFollowsFilters()
