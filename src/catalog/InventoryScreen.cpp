@@ -47,6 +47,9 @@
 
 namespace {
 
+// A press held this long selects the product instead of opening it.
+constexpr qint64 kLongPressMs = 500;
+
 const QString kChipsKey = QStringLiteral("inventario.pestanas");
 const QString kAddKey = QStringLiteral("inventario.nuevo");
 const QString kImportKey = QStringLiteral("inventario.importar");
@@ -214,9 +217,12 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     connect(m_thumbnails, &ProductThumbnails::ready, m_list->viewport(), qOverload<>(&QWidget::update));
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QListView::pressed, this, [this] { m_pressed.start(); });
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
         const Product &product = m_model->productAt(index.row());
-        if (m_selecting)
+        if (m_pressed.isValid() && m_pressed.elapsed() >= kLongPressMs)
+            longPressProduct(product.id);
+        else if (m_selecting)
             toggleProductSelection(product.id);
         else
             runProductAction(product, QStringLiteral("editar"));

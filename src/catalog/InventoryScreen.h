@@ -5,6 +5,7 @@
 #include "data/Product.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -99,6 +100,7 @@ private:
     bool m_selecting = false;
     QSet<qint64> m_selected;
     bool m_wide = false;
+    QElapsedTimer m_pressed;
     // The only products changed by the last write, when it said so.
     std::optional<QList<qint64>> m_refreshed;
 

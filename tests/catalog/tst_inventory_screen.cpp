@@ -4,6 +4,7 @@
 
 #include "catalog/InventoryProductsModel.h"
 #include "catalog/InventoryScreen.h"
+#include "catalog/ProductEditorScreen.h"
 #include "catalog/StockAdjustmentDialog.h"
 #include "catalog/WebStoreChannel.h"
 #include "data/MessageError.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -247,6 +249,18 @@ void TestInventoryScreen::selectionFollowsFilters()
 
     screen.longPressProduct(b.id);
     QCOMPARE(screen.selectedIds(), QSet<qint64>{b.id});
+    // A click in selection mode toggles and never opens the editor; a held press selects
+    // the product alone.
+    QListView *list = WidgetDriver(&screen).find<QListView>("inventoryList");
+    const QPoint second = list->visualRect(screen.model()->index(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(screen.selectedIds(), (QSet<qint64>{b.id, c.id}));
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<ProductEditorScreen *>(top));
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, second);
+    QTest::qWait(550);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, second);
+    QCOMPARE(screen.selectedIds(), QSet<qint64>{c.id});
 }
 
 void TestInventoryScreen::resetMidSelection()
