@@ -40,6 +40,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -117,6 +118,26 @@ bool confirmRed(QWidget *over, const QString &title, const QString &text, const 
     dialog->addText(text);
     dialog->confirmButton()->setStyleSheet(QStringLiteral("color: white; background: #D32F2F;"));
     return dialog.exec();
+}
+
+// The bell with the count in white bold on a red circle at its top-right corner.
+QIcon withBadge(const QIcon &icon, qsizetype count)
+{
+    QPixmap pixmap = icon.pixmap(QSize(22, 22), 2.0);
+    pixmap.setDevicePixelRatio(2.0);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF circle(11, 0, 11, 11);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xD3, 0x2F, 0x2F));
+    painter.drawEllipse(circle);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(8);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(circle, Qt::AlignCenter, QString::number(count));
+    return QIcon(pixmap);
 }
 
 QComboBox *filterBox(const QString &name, QWidget *parent)
@@ -588,8 +609,7 @@ void InventoryScreen::rebuildTools()
                                     QStringLiteral("Traé tu catálogo desde un CSV (Excel): mapeá columnas "
                                                    "y creá o actualizá productos en masa."));
             if (tool.value == 1 && alerts > 0) {
-                button->setText(QString::number(alerts));
-                button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+                button->setIcon(withBadge(button->icon(), alerts));
                 button->setProperty("alertBadge", qlonglong(alerts));
             }
             connect(button, &QToolButton::clicked, this, [this, value = tool.value] { runTool(value); });
