@@ -179,7 +179,7 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
         auto *chip = new QPushButton(tab == 0 ? QStringLiteral("Productos") : tabKind(tab).plural, chips);
         chip->setObjectName(QStringLiteral("inventoryChip%1").arg(tab));
         chip->setCheckable(true);
-        connect(chip, &QPushButton::clicked, this, [this, tab] { setCurrentTab(tab); });
+        connect(chip, &QPushButton::clicked, this, [this, tab] { chooseChip(tab); });
         chipRow->addWidget(chip);
         m_chips.append(chip);
     }
@@ -424,6 +424,7 @@ void InventoryScreen::setFilters(const InventoryFilters &filters)
 
 void InventoryScreen::refreshFilters()
 {
+    refreshChipCounts();
     const QList<Product> &products = m_model->products();
     const auto items = [this](const QString &type) {
         try {
@@ -638,6 +639,35 @@ void InventoryScreen::setCurrentTab(int tab)
     m_tab = tab;
     refreshTaxonomy();
     refreshChrome();
+}
+
+void InventoryScreen::chooseChip(int tab)
+{
+    if (tab == m_tab) {
+        m_chips[tab]->setChecked(true); // a chip is not deselected
+        return;
+    }
+    m_returnTab.reset();
+    m_taxonomySearch->clear();
+    setCurrentTab(tab);
+}
+
+void InventoryScreen::refreshChipCounts()
+{
+    const auto count = [this](const QString &type) -> qsizetype {
+        try {
+            return m_catalog.itemsOf(type).value().size();
+        } catch (const MessageError &) {
+            return 0;
+        }
+    };
+    const QList<qsizetype> counts = {m_model->products().size(), count(QStringLiteral("category")),
+                                     count(QStringLiteral("brand")), count(QStringLiteral("attribute")),
+                                     count(QStringLiteral("tag"))};
+    for (int tab = 0; tab < m_chips.size(); ++tab)
+        m_chips[tab]->setText(QStringLiteral("%1  %2")
+                                  .arg(tab == 0 ? QStringLiteral("Productos") : tabKind(tab).plural)
+                                  .arg(counts[tab]));
 }
 
 void InventoryScreen::goBack()

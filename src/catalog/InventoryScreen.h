@@ -55,6 +55,8 @@ public:
     void reset();
     // "Volver a …": back to the return tab (else the initial one), the filters cleared.
     void goBack();
+    // A summary chip: its tab, without a tab to return to and with the taxonomy search empty.
+    void chooseChip(int tab);
     // "Ver": the products carrying the taxonomy item, remembering the tab to return to.
     void showProductsOf(const QString &type, const QString &name);
 
@@ -78,6 +80,7 @@ protected:
 private:
     void reload();
     void refreshFilters();
+    void refreshChipCounts();
     void refreshTaxonomy();
     void refreshChrome();
     void rebuildTools();

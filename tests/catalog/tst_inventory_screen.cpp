@@ -209,6 +209,20 @@ void TestInventoryScreen::backControl()
     QCOMPARE(inventory.currentTab(), 2);
     QCOMPARE(inventory.filters().brand, kAllFilter);
     QVERIFY(!inventory.returnTab());
+
+    // A summary chip after "Ver" drops the way back and the taxonomy search.
+    WidgetDriver(&inventory).type("taxonomySearch", "tar");
+    inventory.showProductsOf("brand", "Taragüí");
+    WidgetDriver(&inventory).click("inventoryChip4");
+    QCOMPARE(inventory.currentTab(), 4);
+    QVERIFY(!inventory.returnTab());
+    QVERIFY(WidgetDriver(&inventory).input("taxonomySearch")->text().isEmpty());
+    QCOMPARE(WidgetDriver(&inventory).find<QPushButton>("inventoryChip0")->text(), QStringLiteral("Productos  1"));
+    QCOMPARE(WidgetDriver(&inventory).find<QPushButton>("inventoryChip2")->text(), QStringLiteral("Marcas  1"));
+
+    WidgetDriver(&inventory).click("inventoryChip0");
+    WidgetDriver(&inventory).type("inventorySearch", "CAFÉ ");
+    QCOMPARE(inventory.filters().query, QStringLiteral("café "));
 }
 
 void TestInventoryScreen::alertBadge()
