@@ -1,5 +1,7 @@
 #include "catalog/InventoryFilter.h"
+#include "catalog/TaxonomyUsage.h"
 
+#include "data/NormalizeName.h"
 #include "data/Product.h"
 #include "data/TaxonomyItem.h"
 
@@ -58,7 +60,31 @@ private Q_SLOTS:
     void goneFilterShowsAllButStillFilters();
     void tileTexts();
     void alertCountUsesTheOwnStock();
+    void taxonomyCountsFoldAccents();
 };
+
+void TestInventoryFilter::taxonomyCountsFoldAccents()
+{
+    const QList<Product> products = {
+        product(1, "Leche", "1", [](Product &p) {
+            p.categories = QStringList{"lacteos"};
+            p.tags = QStringList{"Lácteos", "LACTEOS"}; // one product counts once per key
+        }),
+        product(2, "Queso", "2", [](Product &p) { p.categories = QStringList{"Lácteos"}; }),
+        product(3, "Café", "3", [](Product &p) { p.attributes = QStringList{"Tamaño"}; })};
+    const QString key = normalizeName("Lácteos");
+    QCOMPARE(taxonomyUsageCounts(products, "category").value(key), 2);
+    QCOMPARE(taxonomyUsageCounts(products, "tag").value(key), 1);
+    QCOMPARE(taxonomyUsageCounts(products, "attribute").value(normalizeName("TAMAÑO")), 1);
+    QCOMPARE(taxonomyUsageCounts(products, "brand").value(key), 0);
+    // The product filter does not fold accents: "Ver" on Lácteos lists the exact spelling.
+    InventoryFilters filters;
+    filters.tag = "Lácteos";
+    QCOMPARE(InventoryIndex(products).visibleIds(filters), QList<qint64>{1});
+    filters.tag = kAllFilter;
+    filters.category = "Lácteos";
+    QCOMPARE(InventoryIndex(products).visibleIds(filters), QList<qint64>{2});
+}
 
 void TestInventoryFilter::visible_data()
 {
