@@ -394,6 +394,7 @@ void InventoryScreen::reset()
 void InventoryScreen::reload()
 {
     const std::optional<QList<qint64>> refreshed = std::exchange(m_refreshed, std::nullopt);
+    m_usage.clear();
     try {
         if (refreshed)
             m_model->refreshProducts(m_catalog.liveProducts().value(), *refreshed);
@@ -469,7 +470,10 @@ void InventoryScreen::refreshTaxonomy()
         m_taxonomyList->hide();
         return;
     }
-    const QHash<QString, int> counts = taxonomyUsageCounts(m_model->products(), kind.type);
+    auto usage = m_usage.find(kind.type);
+    if (usage == m_usage.end())
+        usage = m_usage.insert(kind.type, taxonomyUsageCounts(m_model->products(), kind.type));
+    const QHash<QString, int> &counts = *usage;
     for (const TaxonomyItem &item : std::as_const(items)) {
         if (!m_taxonomyQuery.isEmpty() && !item.name.toLower().contains(m_taxonomyQuery)
             && !item.normalized.contains(m_taxonomyQuery))

@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -104,6 +105,8 @@ private:
     QSet<qint64> m_selected;
     bool m_wide = false;
     QElapsedTimer m_pressed;
+    // Each kind's product counts by key, made once per product list.
+    QHash<QString, QHash<QString, int>> m_usage;
     // The only products changed by the last write, when it said so.
     std::optional<QList<qint64>> m_refreshed;
 
