@@ -829,6 +829,8 @@ void InventoryScreen::confirmDeleteProduct(const Product &product)
                     QStringLiteral("Eliminar")))
         return;
     try {
+        // Refused before the shop is asked, so a refusal removes nothing anywhere.
+        requireCatalogRight(m_catalog.shell().permissions(), kInventoryManage);
         const QList<Product> live = m_catalog.products().allLiveProducts();
         const auto found = std::find_if(live.begin(), live.end(),
                                         [&](const Product &p) { return p.id == product.id; });

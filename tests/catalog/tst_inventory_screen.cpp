@@ -85,6 +85,7 @@ private Q_SLOTS:
     void selectionFollowsFilters();
     void resetMidSelection();
     void deletions();
+    void deletionWithoutTheRightTellsWhy();
     void adjustmentDialog();
     void wooCommerceImport_data();
     void wooCommerceImport();
@@ -332,6 +333,23 @@ void TestInventoryScreen::deletions()
     QCOMPARE(shop.deleted, QStringList{"77"});
     QVERIFY(!screen.isSelecting());
     QCOMPARE(driver.snackText(), QStringLiteral("1 productos eliminados."));
+}
+
+void TestInventoryScreen::deletionWithoutTheRightTellsWhy()
+{
+    RecordingChannel shop;
+    CatalogFixture f(QStringLiteral("CAJERO"));
+    const Product product = f.storeProduct("Yerba", "1", 1, [](Product &p) { p.wooCommerceId = "77"; });
+    InventoryScreen screen(f.catalog(), 0, nullptr);
+    screen.show();
+    screen.longPressProduct(product.id);
+    QVERIFY(!screen.isSelecting());
+    answerNextConfirmation(true);
+    screen.runProductAction(product, "eliminar");
+    QVERIFY(!f.product(product.id)->isDeleted);
+    QVERIFY(shop.deleted.isEmpty());
+    QCOMPARE(WidgetDriver(&screen).snackText(),
+             QStringLiteral("No se pudo eliminar: Tu usuario no tiene permiso para gestionar el inventario."));
 }
 
 void TestInventoryScreen::adjustmentDialog()
