@@ -1,5 +1,6 @@
 #include "ModuleRegistration.h"
 
+#include "assist/AssistModule.h"
 #include "catalog/InventoryModule.h"
 #include "dashboard/DashboardModule.h"
 #include "fiscal/FiscalSettingsTab.h"
@@ -44,6 +45,7 @@ void registerModules()
     registerWebStoreModule();
     registerInventoryModules();
     registerLogisticsModule();
+    registerAssistModule();
     // The modules not built yet show a titled page.
     registerTitledPages();
 }

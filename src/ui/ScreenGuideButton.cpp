@@ -22,6 +22,12 @@ void ScreenGuides::setInstance(ScreenGuides *guides)
     installedGuides.setInstance(guides);
 }
 
+void scheduleScreenGuide(QWidget *screen, const QString &screenKey, const QStringList &highlightKeys)
+{
+    if (ScreenGuides *guides = ScreenGuides::instance())
+        guides->scheduleScreenGuide(screen, screenKey, highlightKeys);
+}
+
 ScreenGuideButton::ScreenGuideButton(QStringList highlightKeys, QWidget *parent)
     : QToolButton(parent), m_keys(std::move(highlightKeys))
 {

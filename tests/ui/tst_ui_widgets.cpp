@@ -37,6 +37,7 @@ public:
         m_keys = keys;
         return m_starts;
     }
+    void scheduleScreenGuide(QWidget *, const QString &, const QStringList &) override {}
 
     bool m_starts;
     QWidget *m_screen = nullptr;

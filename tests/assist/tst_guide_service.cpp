@@ -1,0 +1,249 @@
+#include "assist/GuideModules.h"
+#include "assist/GuideService.h"
+#include "assist/TourOverlay.h"
+
+#include "support/TempHome.h"
+
+#include "data/ProfileKey.h"
+#include "shell/ShellPages.h"
+#include "ui/GuideKeys.h"
+#include "ui/SnackBar.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *anchor(QWidget *parent, const QString &key, const QString &text)
+{
+    auto *button = new QPushButton(key, parent);
+    button->setProperty("guideKey", key);
+    button->setProperty("guideText", text);
+    parent->layout()->addWidget(button);
+    return button;
+}
+
+// A window holding a screen with the cash register's three anchors, the middle one hidden.
+struct CashWindow
+{
+    QWidget window;
+    QWidget *screen;
+
+    CashWindow() : screen(new QWidget(&window))
+    {
+        window.resize(800, 600);
+        (new QVBoxLayout(&window))->addWidget(screen);
+        new QVBoxLayout(screen);
+        anchor(screen, GuideKeys::cashClose, QStringLiteral("cerrar"));
+        anchor(screen, GuideKeys::cashMovement, QStringLiteral("mover"))->setVisible(false);
+        anchor(screen, GuideKeys::cashOpen, QStringLiteral("abrir"));
+    }
+};
+
+const QStringList kCashKeys{GuideKeys::cashOpen, GuideKeys::cashMovement, GuideKeys::cashClose};
+
+// Shows the window and lets the guide check after the first frame run.
+void showAndSettle(QWidget &window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TstGuideService : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_home = std::make_unique<TempHome>();
+        setCurrentProfileId(QStringLiteral("a"));
+    }
+    void cleanup()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->close();
+        ShellPageRegistry::instance().clear();
+        setCurrentProfileId(QString());
+        m_home.reset();
+    }
+
+    void firstVisitShowsTheVisibleElementsInOrderOnce()
+    {
+        GuideService &guides = GuideService::instance();
+        {
+            CashWindow cash;
+            guides.scheduleScreenGuide(cash.screen, QStringLiteral("caja"), kCashKeys);
+            showAndSettle(cash.window);
+            TourOverlay *tour = TourOverlay::current(&cash.window);
+            QVERIFY(tour);
+            QCOMPARE(tour->stepText(), QStringLiteral("abrir"));
+            tour->next();
+            QCOMPARE(tour->stepText(), QStringLiteral("cerrar"));
+            QVERIFY(guides.isGuideSeen(QStringLiteral("caja")));
+            QVERIFY(m_home->preferences().boolValue(QStringLiteral("a:guide_seen_caja")).value_or(false));
+            tour->next();
+            QVERIFY(!TourOverlay::current(&cash.window));
+        }
+        CashWindow again;
+        guides.scheduleScreenGuide(again.screen, QStringLiteral("caja"), kCashKeys);
+        showAndSettle(again.window);
+        QVERIFY(!TourOverlay::current(&again.window));
+    }
+
+    void aScreenGoneBeforeItsFrameStartsNothing()
+    {
+        auto *cash = new CashWindow;
+        GuideService::instance().scheduleScreenGuide(cash->screen, QStringLiteral("caja"), kCashKeys);
+        cash->window.show();
+        delete cash;
+        QCoreApplication::processEvents();
+        QVERIFY(!GuideService::instance().isGuideSeen(QStringLiteral("caja")));
+    }
+
+    void guideModeOffStartsNothingByItselfButTheButtonStillWorks()
+    {
+        GuideService &guides = GuideService::instance();
+        guides.setGuideModeEnabled(false);
+        CashWindow cash;
+        guides.scheduleScreenGuide(cash.screen, QStringLiteral("caja"), kCashKeys);
+        showAndSettle(cash.window);
+        QVERIFY(!TourOverlay::current(&cash.window));
+        QVERIFY(!guides.isGuideSeen(QStringLiteral("caja")));
+        QVERIFY(guides.startScreenGuide(cash.screen, kCashKeys));
+        QVERIFY(TourOverlay::current(&cash.window));
+    }
+
+    void aPendingModuleHoldsOtherToursUntilItsScreenTakesIt()
+    {
+        GuideService &guides = GuideService::instance();
+        guides.setPendingGuide(QStringLiteral("producto"));
+        CashWindow cash;
+        guides.scheduleScreenGuide(cash.screen, QStringLiteral("caja"), kCashKeys);
+        showAndSettle(cash.window);
+        QVERIFY(!TourOverlay::current(&cash.window));
+        QCOMPARE(guides.peekPendingGuide(), std::optional<QString>(QStringLiteral("producto")));
+
+        // The pending module plays even when already seen, and is taken.
+        guides.markGuideSeen(QStringLiteral("producto"));
+        QWidget form;
+        new QVBoxLayout(&form);
+        anchor(&form, GuideKeys::productName, QStringLiteral("nombre"));
+        guides.scheduleScreenGuide(&form, QStringLiteral("producto"), {GuideKeys::productName});
+        showAndSettle(form);
+        QVERIFY(TourOverlay::current(&form));
+        QVERIFY(!guides.peekPendingGuide());
+    }
+
+    void aTourWithoutElementsStartsNothingAndStaysUnseen()
+    {
+        GuideService &guides = GuideService::instance();
+        guides.setPendingGuide(QStringLiteral("caja"));
+        QWidget empty;
+        new QVBoxLayout(&empty);
+        guides.scheduleScreenGuide(&empty, QStringLiteral("caja"), kCashKeys);
+        showAndSettle(empty);
+        QVERIFY(!TourOverlay::current(&empty));
+        QVERIFY(!guides.isGuideSeen(QStringLiteral("caja")));
+        QVERIFY(!guides.peekPendingGuide());
+    }
+
+    void resetClearsOnlyTheOpenProfilesSeenFlags()
+    {
+        GuideService &guides = GuideService::instance();
+        guides.markGuideSeen(QStringLiteral("pos"));
+        guides.setGuideModeEnabled(false);
+        guides.setPendingGuide(QStringLiteral("caja"));
+        setCurrentProfileId(QStringLiteral("b"));
+        guides.markGuideSeen(QStringLiteral("pos"));
+        setCurrentProfileId(QStringLiteral("a"));
+        guides.resetGuides();
+        QVERIFY(!guides.isGuideSeen(QStringLiteral("pos")));
+        QVERIFY(!guides.isGuideModeEnabled());
+        QVERIFY(guides.peekPendingGuide());
+        setCurrentProfileId(QStringLiteral("b"));
+        QVERIFY(guides.isGuideSeen(QStringLiteral("pos")));
+    }
+
+    void openGuideModuleSetsPendingOnlyWithTheRights_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QStringList>("permissions");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("caja with view") << "caja" << QStringList{"cash.view"} << true;
+        QTest::newRow("caja without view") << "caja" << QStringList{"pos.view"} << false;
+        QTest::newRow("producto view only") << "producto" << QStringList{"inventory.view"} << false;
+        QTest::newRow("producto with manage") << "producto" << QStringList{"inventory.view", "inventory.manage"}
+                                              << true;
+        QTest::newRow("arca view only") << "arca" << QStringList{"settings.view"} << false;
+        QTest::newRow("arca with manage") << "arca" << QStringList{"settings.view", "settings.manage"} << true;
+    }
+    void openGuideModuleSetsPendingOnlyWithTheRights()
+    {
+        QFETCH(QString, module);
+        QFETCH(QStringList, permissions);
+        QFETCH(bool, opens);
+        ShellPageRegistry &pages = ShellPageRegistry::instance();
+        const auto none = [](const ShellPageContext &, QWidget *) -> QWidget * { return nullptr; };
+        pages.add({ShellModule(2), QStringLiteral("Caja"), IconKind::Wallet, QStringLiteral("cash.view"), none});
+        pages.add({ShellModule(3), QStringLiteral("Inventario"), IconKind::Inventory, QStringLiteral("inventory.view"),
+                   none});
+        pages.add({ShellModule(11), QStringLiteral("Ajustes"), IconKind::Settings, QStringLiteral("settings.view"),
+                   none});
+        GuideService &guides = GuideService::instance();
+        guides.setPendingGuide(QStringLiteral("pos"));
+        QList<int> selected;
+        QWidget context;
+        guides.openGuideModule(*findGuideModule(module), &context, QSet<QString>(permissions.begin(), permissions.end()),
+                               [&](int index) { selected.append(index); });
+        QCOMPARE(guides.peekPendingGuide(), std::optional<QString>(opens ? module : QStringLiteral("pos")));
+        QCOMPARE(selected, opens ? QList<int>{findGuideModule(module)->shellModule} : QList<int>{});
+    }
+
+    void theHelpCentresTourStartsAtOnceOrTellsItHasNoSteps()
+    {
+        GuideService &guides = GuideService::instance();
+        QWidget help;
+        help.resize(600, 400);
+        new QVBoxLayout(&help);
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        bool selected = false;
+        const GuideModule &module = *findGuideModule(QStringLiteral("ayuda"));
+        guides.openGuideModule(module, &help, {}, [&](int) { selected = true; });
+        QVERIFY(currentSnackBar(&help));
+        anchor(&help, GuideKeys::helpGuides, QStringLiteral("guías"));
+        QCoreApplication::processEvents();
+        guides.openGuideModule(module, &help, {}, [&](int) { selected = true; });
+        QVERIFY(TourOverlay::current(&help));
+        QCOMPARE(TourOverlay::current(&help)->stepText(), QStringLiteral("guías"));
+        QVERIFY(!selected);
+        QVERIFY(!guides.peekPendingGuide());
+    }
+
+    void theModulesTableHoldsEachKeyOnce()
+    {
+        QCOMPARE(guideModules().size(), 17);
+        QSet<QString> keys;
+        int count = 0;
+        for (const GuideModule &module : guideModules()) {
+            count += module.highlightKeys.size();
+            keys.unite(QSet<QString>(module.highlightKeys.begin(), module.highlightKeys.end()));
+        }
+        QCOMPARE(count, 47);
+        QCOMPARE(keys.size(), 47);
+    }
+
+private:
+    std::unique_ptr<TempHome> m_home;
+};
+
+QTEST_MAIN(TstGuideService)
+#include "tst_guide_service.moc"
