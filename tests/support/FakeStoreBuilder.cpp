@@ -93,6 +93,12 @@ ScriptedAnswer FakeStoreBuilder::answer(const RecordedRequest &request)
                            {QStringLiteral("message"), QStringLiteral("Catálogo sincronizado")},
                            {QStringLiteral("results"),
                             QJsonObject{{QStringLiteral("products"), QStringLiteral("ok")}}}});
+    if (path == QLatin1String("/erp/chat/config")) {
+        QJsonObject config;
+        if (!m_chatGeminiKey.isUndefined())
+            config.insert(QStringLiteral("geminiApiKey"), m_chatGeminiKey);
+        return data(config);
+    }
     if (path.startsWith(QLatin1String("/erp/")))
         return siteCall(path.mid(5), body);
     return ScriptedAnswer::withStatus(404,

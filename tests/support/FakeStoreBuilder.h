@@ -48,6 +48,8 @@ public:
     void setEditorUrl(QString url) { m_editorUrl = std::move(url); }
     // The account server's public store address; none: no store.
     void setStoreUrl(std::optional<QString> url) { m_storeUrl = std::move(url); }
+    // The "geminiApiKey" of the chat configuration; undefined: absent.
+    void setChatGeminiKey(QJsonValue key) { m_chatGeminiKey = std::move(key); }
 
     // The requests received on that path.
     QList<RecordedRequest> requestsTo(const QString &path) const;
@@ -80,6 +82,7 @@ private:
     int m_newOrders = 0;
     QString m_editorUrl = QStringLiteral("https://editor.tienda.test/sesion/abc");
     std::optional<QString> m_storeUrl;
+    QJsonValue m_chatGeminiKey = QJsonValue::Undefined;
     int m_media = 0;
 };
 
