@@ -3,9 +3,25 @@
 #include "AiKeyExchange.h"
 #include "GuideService.h"
 
+#include "data/MessageError.h"
 #include "shell/SettingsAssist.h"
+#include "shell/ShellJobs.h"
+
+#include <QCoreApplication>
 
 namespace {
+
+// The stored key text to the store builder (the settings record read first).
+QCoro::Task<GeminiKeyPushResult> pushStoredAiKey()
+{
+    QString keyText;
+    try {
+        keyText = storedAiKeyText().trimmed();
+    } catch (const MessageError &error) {
+        co_return GeminiKeyPushResult{false, QStringLiteral("Error de sincronización de IA: ") + error.message()};
+    }
+    co_return co_await pushGeminiKeyToStore(keyText);
+}
 
 // The settings screen's hooks, answered by the tours and the key exchange.
 class AssistSettingsHooks final : public SettingsAssist
@@ -13,11 +29,7 @@ class AssistSettingsHooks final : public SettingsAssist
 public:
     QCoro::Task<std::optional<QString>> fetchChatConfigKey() override { return ::fetchChatConfigKey(); }
 
-    QCoro::Task<bool> pushGeminiKeyToStore() override
-    {
-        const GeminiKeyPushResult pushed = co_await ::pushGeminiKeyToStore(storedAiKeyText().trimmed());
-        co_return pushed.ok;
-    }
+    QCoro::Task<GeminiKeyPushResult> pushGeminiKeyToStore() override { return pushStoredAiKey(); }
 
     bool isGuideModeEnabled() override { return GuideService::instance().isGuideModeEnabled(); }
 
@@ -36,4 +48,7 @@ void registerAssistModule()
     ScreenGuides::setInstance(&GuideService::instance());
     SettingsAssist::setInstance(&hooks);
     GeminiKeyPusher::install(&pusher);
+    // Each login hands the stored key to the store's chatbot once, in the background.
+    ShellJobRegistry::instance().addHook([] { QCoro::connect(pushStoredAiKey(), qApp, [](const GeminiKeyPushResult &) {}); },
+                                         [] {});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/GeminiKeyPush.h"
+
 #include <QCoroTask>
 
 #include <QString>
@@ -19,8 +21,8 @@ public:
 
     // The account's AI key from the web store service, trimmed; none on any failure.
     virtual QCoro::Task<std::optional<QString>> fetchChatConfigKey() = 0;
-    // Sends the stored AI key to the web store service; whether it was accepted.
-    virtual QCoro::Task<bool> pushGeminiKeyToStore() = 0;
+    // Sends the stored AI key text to the web store service.
+    virtual QCoro::Task<GeminiKeyPushResult> pushGeminiKeyToStore() = 0;
     virtual bool isGuideModeEnabled() = 0;
     // Registers the screen's highlight targets (widgets whose "guideKey" property holds the
     // key and "guideText" the explanation) for its guided tour.

@@ -331,11 +331,19 @@ void SettingsScreen::saveSettingsAndSyncAiKey()
         showSnackBar(this, kSaved, SnackKind::Success);
         return;
     }
-    QCoro::connect(assist->pushGeminiKeyToStore(), this, [this](bool pushed) {
-        if (pushed)
+    QCoro::connect(assist->pushGeminiKeyToStore(), this, [this](const GeminiKeyPushResult &pushed) {
+        if (pushed.ok)
             showSnackBar(this, kSaved, SnackKind::Success);
+        else if (pushed.message.contains(QStringLiteral("No hay un sitio vinculado")))
+            showSnackBar(this,
+                         QStringLiteral("Configuración guardada, pero no hay una tienda web vinculada a tu licencia "
+                                        "todavía. Creala desde Mi Tienda; la clave de IA se sincronizará sola en el "
+                                        "próximo inicio."),
+                         SnackKind::Warning);
         else
-            showSnackBar(this, QStringLiteral("La configuración se guardó, pero la clave de IA no se pudo sincronizar."),
+            showSnackBar(this,
+                         QStringLiteral("Configuración guardada, pero la clave de IA no se pudo sincronizar con la "
+                                        "web: ") + pushed.message,
                          SnackKind::Warning);
     });
 }

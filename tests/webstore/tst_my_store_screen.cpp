@@ -55,7 +55,7 @@ public:
     RecordingAssist() { setInstance(this); }
     ~RecordingAssist() override { setInstance(nullptr); }
     QCoro::Task<std::optional<QString>> fetchChatConfigKey() override { co_return std::nullopt; }
-    QCoro::Task<bool> pushGeminiKeyToStore() override { co_return false; }
+    QCoro::Task<GeminiKeyPushResult> pushGeminiKeyToStore() override { co_return {}; }
     bool isGuideModeEnabled() override { return true; }
     void scheduleScreenGuide(QWidget *screen, const QString &screenKey,
                              const QStringList &highlightKeys) override
