@@ -3,6 +3,7 @@
 #include "InvoiceLineMatching.h"
 #include "InvoiceTextParser.h"
 
+#include "app/GeminiClient.h"
 #include "app/InstallationSettings.h"
 #include "app/OrderedJsonWriter.h"
 
@@ -10,15 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QScopedPointer>
-#include <QStringDecoder>
-#include <QTimer>
 
-#include <QCoroNetworkReply>
 
 #include <cmath>
 
@@ -90,61 +84,6 @@ QByteArray requestBody(const QString &prompt, const QString &mediaType, const QB
     }
     json.endObject();
     return json.text().toUtf8();
-}
-
-struct GeminiAnswer
-{
-    int status = 0;
-    QString body;           // decoded as UTF-8
-    QString failureReason;  // no usable answer: "código N", "sin respuesta a tiempo", …
-};
-
-QCoro::Task<GeminiAnswer> postToGemini(QUrl url, QString key, QByteArray body, std::chrono::milliseconds timeLimit)
-{
-    // Deleted later: the coroutine resumes inside the reply's finished signal.
-    const QScopedPointer<QNetworkAccessManager, QScopedPointerDeleteLater> network(new QNetworkAccessManager);
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    request.setRawHeader(QByteArrayLiteral("x-goog-api-key"), key.toUtf8());
-    request.setTransferTimeout(int(timeLimit.count()));
-    QNetworkReply *reply = network->post(request, body);
-    bool timedOut = false;
-    QTimer::singleShot(timeLimit, reply, [reply, &timedOut] {
-        if (reply->isRunning()) {
-            timedOut = true;
-            reply->abort();
-        }
-    });
-    co_await reply;
-
-    GeminiAnswer answer;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        const bool late = timedOut || reply->error() == QNetworkReply::TimeoutError
-                          || reply->error() == QNetworkReply::OperationCanceledError;
-        answer.failureReason = late ? QStringLiteral("sin respuesta a tiempo") : QStringLiteral("sin conexión");
-        co_return answer;
-    }
-    answer.status = status.toInt();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    answer.body = utf8.decode(reply->readAll());
-    if (answer.status != 200)
-        answer.failureReason = QStringLiteral("código %1").arg(answer.status);
-    else if (utf8.hasError())
-        answer.failureReason = kUnexpected;
-    co_return answer;
-}
-
-// The text of the first candidate's first part; none when the answer has no candidate.
-std::optional<QString> candidateText(const QString &body)
-{
-    const QJsonDocument document = QJsonDocument::fromJson(body.toUtf8());
-    const QJsonArray candidates = document.object().value(QLatin1String("candidates")).toArray();
-    if (!document.isObject() || candidates.isEmpty())
-        return std::nullopt;
-    const QJsonArray parts = candidates.first().toObject().value(QLatin1String("content")).toObject()
-                                 .value(QLatin1String("parts")).toArray();
-    return parts.first().toObject().value(QLatin1String("text")).toString();
 }
 
 QString textOf(const QJsonValue &value)
@@ -276,15 +215,6 @@ GeminiVisionService::GeminiVisionService()
 
 namespace {
 
-QUrl modelUrl(QUrl base, const QString &model)
-{
-    QString path = base.path();
-    if (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    base.setPath(path + QStringLiteral("/v1beta/models/") + model + QStringLiteral(":generateContent"));
-    return base;
-}
-
 GeminiStructuredReading structuredFailure(const QString &reason, const QString &log)
 {
     qWarning().noquote() << QStringLiteral("Error en GeminiVisionService.extractStructuredInvoice: ") + log;
@@ -311,7 +241,7 @@ QCoro::Task<GeminiTranscription> GeminiVisionService::transcribeInvoice(QString 
         result.failureReason = kUnexpected;
         co_return result;
     }
-    const QUrl url = modelUrl(m_baseUrl, kTranscriptionModel);
+    const QUrl url = geminiModelUrl(m_baseUrl, kTranscriptionModel);
     const QByteArray body = requestBody(kTranscriptionPrompt, mediaTypeOf(extension), *file, false);
     const GeminiAnswer answer = co_await postToGemini(url, key, body, m_timeLimit);
     if (answer.status != 0 && answer.status != 200) {
@@ -351,7 +281,7 @@ QCoro::Task<GeminiStructuredReading> GeminiVisionService::extractStructuredInvoi
         co_return structuredFailure(kUnexpected, QStringLiteral("no se pudo leer el archivo"));
     const qsizetype dot = filePath.lastIndexOf(QLatin1Char('.'));
     const QString extension = (dot >= 0 ? filePath.mid(dot + 1) : filePath).toLower();
-    const QUrl url = modelUrl(m_baseUrl, kStructuredModel);
+    const QUrl url = geminiModelUrl(m_baseUrl, kStructuredModel);
     const QByteArray body = requestBody(structuredInvoicePrompt(supplier), mediaTypeOf(extension), *file, true);
     const GeminiAnswer answer = co_await postToGemini(url, key, body, m_timeLimit);
     if (answer.status != 0 && answer.status != 200) {
