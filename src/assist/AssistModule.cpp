@@ -2,6 +2,11 @@
 
 #include "AiKeyExchange.h"
 #include "GuideService.h"
+#include "HelpCenterScreen.h"
+
+#include "app/AiKeys.h"
+#include "app/ShellState.h"
+#include "shell/ShellPages.h"
 
 #include "data/MessageError.h"
 #include "shell/SettingsAssist.h"
@@ -43,6 +48,19 @@ public:
 
 void registerAssistModule()
 {
+    ShellPageRegistry::instance().add(
+        {HelpdeskModule, QStringLiteral("Mesa de Ayuda"), IconKind::SupportAgent, QStringLiteral("helpdesk.view"),
+         [](const ShellPageContext &context, QWidget *parent) -> QWidget * {
+             ShellState &state = context.state;
+             return new HelpCenterScreen(
+                 HelpAssistant(),
+                 [&state]() -> std::optional<QString> {
+                     const std::optional<BusinessProfile> &profile = state.businessProfile().held();
+                     return profile ? firstGeminiKey(profile->geminiApiKey) : std::nullopt;
+                 },
+                 context.selectModule,
+                 [&state] { return state.permissions().value().value_or(QSet<QString>()); }, parent);
+         }});
     static AssistSettingsHooks hooks;
     static StoreGeminiKeyPusher pusher;
     ScreenGuides::setInstance(&GuideService::instance());

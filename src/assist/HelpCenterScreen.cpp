@@ -1,0 +1,24 @@
+#include "HelpCenterScreen.h"
+
+#include "ui/GuideKeys.h"
+#include "ui/ScreenGuideButton.h"
+#include "ui/TopBar.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+HelpCenterScreen::HelpCenterScreen(HelpAssistant assistant, AssistantChatTab::KeySource geminiKey,
+                                   std::function<void(int)> selectModule, GuidesTab::PermissionSource permissions,
+                                   QWidget *parent)
+    : QWidget(parent), m_tabs(new QTabWidget(this)), m_chat(new AssistantChatTab(assistant, std::move(geminiKey)))
+{
+    auto *bar = new TopBar(QStringLiteral("Mesa de Ayuda & Bot Guía"), this);
+    // The help centre plays its tour only on request.
+    bar->addActionWidget(new ScreenGuideButton({GuideKeys::helpAssistant, GuideKeys::helpGuides}, bar));
+    m_tabs->addTab(m_chat, QStringLiteral("Asistente Virtual Bot"));
+    m_tabs->addTab(new GuidesTab(std::move(selectModule), std::move(permissions)), QStringLiteral("Guías en Pantalla"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    layout->addWidget(m_tabs, 1);
+}
