@@ -67,6 +67,8 @@ InstallationSettings InstallationSettings::fromFile(const QString &path)
     address("geocoderSearchUrl", settings.geocoderSearchUrl);
     address("mapsSearchUrl", settings.mapsSearchUrl);
     address("geminiApiBaseUrl", settings.geminiApiBaseUrl);
+    address("groqApiBaseUrl", settings.groqApiBaseUrl);
+    address("openRouterApiBaseUrl", settings.openRouterApiBaseUrl);
     return settings;
 }
 

@@ -55,6 +55,9 @@ struct InstallationSettings
     QString mapsSearchUrl = QStringLiteral("https://www.google.com/maps/search/");
     // Google's generative-language service, which reads supplier invoices when a key is set.
     QString geminiApiBaseUrl = QStringLiteral("https://generativelanguage.googleapis.com");
+    // The Groq and OpenRouter services, whose keys the AI settings can check.
+    QString groqApiBaseUrl = QStringLiteral("https://api.groq.com");
+    QString openRouterApiBaseUrl = QStringLiteral("https://openrouter.ai");
     // Words of this deployment that mark invoice lines holding no item: the business's own
     // postal code (printed in its address on the supplier's invoice) and the name of a
     // supplier whose letterhead the model tends to read as a product. Empty: not used.

@@ -1,6 +1,7 @@
 #include "AssistModule.h"
 
 #include "AiKeyExchange.h"
+#include "AiKeysTab.h"
 #include "GuideService.h"
 #include "HelpCenterScreen.h"
 
@@ -10,6 +11,7 @@
 
 #include "data/MessageError.h"
 #include "shell/SettingsAssist.h"
+#include "shell/SettingsTabRegistry.h"
 #include "shell/ShellJobs.h"
 
 #include <QCoreApplication>
@@ -61,6 +63,8 @@ void registerAssistModule()
                  context.selectModule,
                  [&state] { return state.permissions().value().value_or(QSet<QString>()); }, parent);
          }});
+    SettingsTabRegistry::instance().setBuilder(SettingsTabKey::ai, buildAiKeysTab);
+    SettingsTabRegistry::instance().registerPart(SettingsTabKey::guideModePart, buildGuideModePart);
     static AssistSettingsHooks hooks;
     static StoreGeminiKeyPusher pusher;
     ScreenGuides::setInstance(&GuideService::instance());
