@@ -6,9 +6,11 @@
 
 #include "data/MessageError.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/GuideKeys.h"
 #include "ui/ModalDialog.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/ScreenGuideButton.h"
+#include "ui/ScreenGuides.h"
 #include "ui/SnackBar.h"
 #include "ui/TopBar.h"
 
@@ -21,6 +23,8 @@
 namespace {
 
 const QString kNewPromotion = QStringLiteral("Nueva Promoción");
+const QString kNewPromotionGuide = QStringLiteral("Creá promociones 3x2, descuentos por volumen, bonificaciones y "
+                                                 "combos. Se aplican solas en el POS.");
 
 QLabel *centredLabel(const QString &text, const QString &role, QWidget *parent)
 {
@@ -47,20 +51,19 @@ PromotionsScreen::PromotionsScreen(PromotionRepository &repository, ProductSourc
 
     auto *bar = new TopBar(QStringLiteral("Promociones y Bonificaciones"), this);
     bar->addActionWidget(new ScreenGuideButton(
-        {QStringLiteral("nuevaPromocion"), QStringLiteral("listaPromociones")}, bar));
+        {GuideKeys::promotionsNew, GuideKeys::promotionsList}, bar));
     m_newButton = new QPushButton(themedIcon(IconKind::Add, IconTone::OnPrimary), kNewPromotion,
                                   bar);
     m_newButton->setObjectName(QStringLiteral("newPromotion"));
     m_newButton->setProperty("variant", QStringLiteral("filled"));
-    m_newButton->setProperty("guideKey", QStringLiteral("nuevaPromocion"));
-    m_newButton->setToolTip(
-        QStringLiteral("Creá promociones 3x2, descuentos por volumen, bonificaciones y "
-                       "combos. Se aplican solas en el POS."));
+    m_newButton->setProperty("guideKey", GuideKeys::promotionsNew);
+    m_newButton->setProperty("guideText", kNewPromotionGuide);
     m_newIconButton = new QToolButton(bar);
     m_newIconButton->setObjectName(QStringLiteral("newPromotionIcon"));
     m_newIconButton->setIcon(themedIcon(IconKind::Add, IconTone::BarIcons));
     m_newIconButton->setToolTip(kNewPromotion);
-    m_newIconButton->setProperty("guideKey", QStringLiteral("nuevaPromocion"));
+    m_newIconButton->setProperty("guideKey", GuideKeys::promotionsNew);
+    m_newIconButton->setProperty("guideText", kNewPromotionGuide);
     bar->addActionWidget(m_newButton);
     bar->addActionWidget(m_newIconButton);
     connect(m_newButton, &QPushButton::clicked, this, [this] { openEditor(std::nullopt); });
@@ -69,10 +72,9 @@ PromotionsScreen::PromotionsScreen(PromotionRepository &repository, ProductSourc
 
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("promotionList"));
-    scroll->setProperty("guideKey", QStringLiteral("listaPromociones"));
-    scroll->setToolTip(
-        QStringLiteral("Esta es tu lista de promociones. Tocá una para editarla, o usá el "
-                       "interruptor para activarla/desactivarla al instante."));
+    scroll->setProperty("guideKey", GuideKeys::promotionsList);
+    scroll->setProperty("guideText", QStringLiteral("Esta es tu lista de promociones. Tocá una para editarla, o usá "
+                                                    "el interruptor para activarla/desactivarla al instante."));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget(scroll);
@@ -88,6 +90,7 @@ PromotionsScreen::PromotionsScreen(PromotionRepository &repository, ProductSourc
         connect(list, &StateHolderBase::changed, this, &PromotionsScreen::rebuild,
                 Qt::QueuedConnection);
     rebuild();
+    scheduleScreenGuide(this, QStringLiteral("promociones"), {GuideKeys::promotionsNew, GuideKeys::promotionsList});
 }
 
 void PromotionsScreen::resizeEvent(QResizeEvent *event)
