@@ -80,6 +80,11 @@ AssistantChatTab::AssistantChatTab(HelpAssistant assistant, KeySource geminiKey,
     m_scroll->setWidget(list);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (m_scrollPending)
+            m_scroll->verticalScrollBar()->setValue(maximum);
+    });
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { m_scrollPending = false; });
 
     m_writing->setObjectName(QStringLiteral("assistantWriting"));
     m_writing->setStyleSheet(QStringLiteral("font-style: italic;"));
@@ -185,6 +190,8 @@ void AssistantChatTab::addMessage(const AssistantMessage &message)
 
 void AssistantChatTab::scrollToEnd()
 {
+    // The new message's height is known only once the list is laid out again.
+    m_scrollPending = true;
     QTimer::singleShot(0, this, [this] {
         QScrollBar *bar = m_scroll->verticalScrollBar();
         bar->setValue(bar->maximum());

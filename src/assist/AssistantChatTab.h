@@ -39,4 +39,6 @@ private:
     QLabel *m_writing;
     QLineEdit *m_input;
     int m_count = 0;
+    // The list follows its end until the user moves it.
+    bool m_scrollPending = false;
 };
