@@ -2,6 +2,7 @@
 
 #include "GuideModules.h"
 #include "GuideService.h"
+#include "ScrollingTab.h"
 
 #include "ui/GuideKeys.h"
 #include "ui/Icons.h"
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,16 +87,7 @@ GuidesTab::GuidesTab(std::function<void(int)> selectModule, PermissionSource per
                               content));
     for (int i = 0; i < guideModules().size(); ++i)
         layout->addWidget(moduleCard(i));
-    layout->addWidget(wrapped(QStringLiteral("Brenvol Vendrix v1.0.22"), content));
-    layout->addStretch(1);
-
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    fillScrollingTab(this, content);
 }
 
 QWidget *GuidesTab::moduleCard(int index)

@@ -133,6 +133,19 @@ private Q_SLOTS:
         QVERIFY(!text.toHtml().contains(QStringLiteral("font-weight:700;\">dos")));
     }
 
+    void theManualOpensEachModulesSteps()
+    {
+        QCOMPARE(m_screen->tabs()->tabText(1), QStringLiteral("Manual & Tutoriales Paso a Paso"));
+        m_screen->tabs()->setCurrentIndex(1);
+        const QList<QPushButton *> headers = m_screen->findChildren<QPushButton *>(QStringLiteral("trainingModuleHeader"));
+        QCOMPARE(headers.size(), 11);
+        MarkdownText *steps = headers[10]->parentWidget()->findChild<MarkdownText *>();
+        QVERIFY(!steps->isVisible());
+        headers[10]->click();
+        QVERIFY(steps->isVisible());
+        QVERIFY(steps->toPlainText().contains(QStringLiteral("Límites: La reconciliación automática")));
+    }
+
     void theGuideSwitchAndRepeat()
     {
         auto *guideMode = m_screen->findChild<ToggleSwitch *>(QStringLiteral("guideModeSwitch"));
@@ -140,7 +153,7 @@ private Q_SLOTS:
         guideMode->setChecked(false);
         QVERIFY(!GuideService::instance().isGuideModeEnabled());
         GuideService::instance().markGuideSeen(QStringLiteral("pos"));
-        m_screen->tabs()->setCurrentIndex(1);
+        m_screen->tabs()->setCurrentIndex(2);
         m_screen->findChild<QPushButton *>(QStringLiteral("repeatGuides"))->click();
         QVERIFY(!GuideService::instance().isGuideSeen(QStringLiteral("pos")));
         QVERIFY(!guideMode->isChecked());
@@ -152,7 +165,7 @@ private Q_SLOTS:
         ShellPageRegistry::instance().add({PosModule, QStringLiteral("POS"), IconKind::PointOfSale,
                                            QStringLiteral("pos.view"),
                                            [](const ShellPageContext &, QWidget *) -> QWidget * { return nullptr; }});
-        m_screen->tabs()->setCurrentIndex(1);
+        m_screen->tabs()->setCurrentIndex(2);
         auto *start = m_screen->findChild<QPushButton *>(QStringLiteral("startGuide_pos"));
         m_permissions = {};
         start->click();
