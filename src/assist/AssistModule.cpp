@@ -8,6 +8,7 @@
 #include "app/AiKeys.h"
 #include "app/ShellState.h"
 #include "shell/ShellPages.h"
+#include "sync/SyncService.h"
 
 #include "data/MessageError.h"
 #include "shell/SettingsAssist.h"
@@ -54,14 +55,21 @@ void registerAssistModule()
         {HelpdeskModule, QStringLiteral("Mesa de Ayuda"), IconKind::SupportAgent, QStringLiteral("helpdesk.view"),
          [](const ShellPageContext &context, QWidget *parent) -> QWidget * {
              ShellState &state = context.state;
+             const auto settings = [&state]() -> DiagnosticSettings {
+                 try {
+                     return {DiagnosticSettings::State::Loaded, state.businessProfile().value()};
+                 } catch (const MessageError &) {
+                     return {DiagnosticSettings::State::Failed, std::nullopt};
+                 }
+             };
              return new HelpCenterScreen(
                  HelpAssistant(),
-                 [&state]() -> std::optional<QString> {
-                     const std::optional<BusinessProfile> &profile = state.businessProfile().held();
-                     return profile ? firstGeminiKey(profile->geminiApiKey) : std::nullopt;
+                 [settings]() -> std::optional<QString> {
+                     const DiagnosticSettings read = settings();
+                     return read.record ? firstGeminiKey(read.record->geminiApiKey) : std::nullopt;
                  },
-                 context.selectModule,
-                 [&state] { return state.permissions().value().value_or(QSet<QString>()); }, parent);
+                 context.selectModule, [&state] { return state.permissions().value().value_or(QSet<QString>()); },
+                 [settings] { return DiagnosticInputs{SyncService::instance().status(), settings()}; }, parent);
          }});
     SettingsTabRegistry::instance().setBuilder(SettingsTabKey::ai, buildAiKeysTab);
     SettingsTabRegistry::instance().registerPart(SettingsTabKey::guideModePart, buildGuideModePart);

@@ -2,6 +2,7 @@
 
 #include "GuideModules.h"
 #include "GuideService.h"
+#include "MiniDiagnosticCard.h"
 #include "ScrollingTab.h"
 
 #include "ui/GuideKeys.h"
@@ -41,7 +42,8 @@ QWidget *settingRow(const QString &title, const QString &subtitle, QWidget *cont
 
 } // namespace
 
-GuidesTab::GuidesTab(std::function<void(int)> selectModule, PermissionSource permissions, QWidget *parent)
+GuidesTab::GuidesTab(std::function<void(int)> selectModule, PermissionSource permissions, DiagnosticSource diagnostic,
+                     QWidget *parent)
     : QWidget(parent), m_selectModule(std::move(selectModule)), m_permissions(std::move(permissions)),
       m_guideMode(new ToggleSwitch)
 {
@@ -87,6 +89,7 @@ GuidesTab::GuidesTab(std::function<void(int)> selectModule, PermissionSource per
                               content));
     for (int i = 0; i < guideModules().size(); ++i)
         layout->addWidget(moduleCard(i));
+    layout->addWidget(new MiniDiagnosticCard(std::move(diagnostic), content));
     fillScrollingTab(this, content);
 }
 

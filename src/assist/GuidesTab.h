@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MiniDiagnostic.h"
+
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -17,7 +19,8 @@ class GuidesTab final : public QWidget
 public:
     using PermissionSource = std::function<QSet<QString>()>;
 
-    GuidesTab(std::function<void(int)> selectModule, PermissionSource permissions, QWidget *parent = nullptr);
+    GuidesTab(std::function<void(int)> selectModule, PermissionSource permissions, DiagnosticSource diagnostic,
+              QWidget *parent = nullptr);
 
 private:
     QWidget *moduleCard(int index);

@@ -11,7 +11,7 @@
 
 HelpCenterScreen::HelpCenterScreen(HelpAssistant assistant, AssistantChatTab::KeySource geminiKey,
                                    std::function<void(int)> selectModule, GuidesTab::PermissionSource permissions,
-                                   QWidget *parent)
+                                   DiagnosticSource diagnostic, QWidget *parent)
     : QWidget(parent), m_tabs(new QTabWidget(this)), m_chat(new AssistantChatTab(assistant, std::move(geminiKey)))
 {
     auto *bar = new TopBar(QStringLiteral("Mesa de Ayuda & Bot Guía"), this);
@@ -19,7 +19,7 @@ HelpCenterScreen::HelpCenterScreen(HelpAssistant assistant, AssistantChatTab::Ke
     bar->addActionWidget(new ScreenGuideButton({GuideKeys::helpAssistant, GuideKeys::helpGuides}, bar));
     m_tabs->addTab(m_chat, QStringLiteral("Asistente Virtual Bot"));
     m_tabs->addTab(new TrainingManualTab, QStringLiteral("Manual & Tutoriales Paso a Paso"));
-    m_tabs->addTab(new GuidesTab(std::move(selectModule), std::move(permissions)), QStringLiteral("Guías en Pantalla"));
+    m_tabs->addTab(new GuidesTab(std::move(selectModule), std::move(permissions), std::move(diagnostic)), QStringLiteral("Guías en Pantalla"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(bar);

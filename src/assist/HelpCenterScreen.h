@@ -14,7 +14,7 @@ class HelpCenterScreen final : public QWidget
 
 public:
     HelpCenterScreen(HelpAssistant assistant, AssistantChatTab::KeySource geminiKey, std::function<void(int)> selectModule,
-                     GuidesTab::PermissionSource permissions, QWidget *parent = nullptr);
+                     GuidesTab::PermissionSource permissions, DiagnosticSource diagnostic, QWidget *parent = nullptr);
 
     QTabWidget *tabs() const { return m_tabs; }
     AssistantChatTab *chat() const { return m_chat; }

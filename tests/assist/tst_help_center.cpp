@@ -5,6 +5,7 @@
 #include "assist/MarkdownText.h"
 
 #include "support/FakeHttpServer.h"
+#include "support/RecordingClipboard.h"
 #include "support/TempHome.h"
 
 #include "app/InstallationSettings.h"
@@ -52,7 +53,8 @@ private Q_SLOTS:
         assistant.geminiTimeLimit = std::chrono::milliseconds(300);
         m_screen = std::make_unique<HelpCenterScreen>(
             assistant, [this] { return m_key; }, [this](int module) { m_selected.append(module); },
-            [this] { return m_permissions; });
+            [this] { return m_permissions; },
+            [] { return DiagnosticInputs{SyncStatus(), DiagnosticSettings()}; });
         m_screen->resize(900, 700);
         m_screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
@@ -144,6 +146,17 @@ private Q_SLOTS:
         headers[10]->click();
         QVERIFY(steps->isVisible());
         QVERIFY(steps->toPlainText().contains(QStringLiteral("Límites: La reconciliación automática")));
+    }
+
+    void theDiagnosticIsCopiedForSupport()
+    {
+        RecordingClipboard clipboard;
+        m_screen->tabs()->setCurrentIndex(2);
+        m_screen->findChild<QPushButton *>(QStringLiteral("miniDiagnosticHeader"))->click();
+        QVERIFY(m_screen->findChild<QPushButton *>(QStringLiteral("copyDiagnostic"))->isVisible());
+        m_screen->findChild<QPushButton *>(QStringLiteral("copyDiagnostic"))->click();
+        QCOMPARE(clipboard.copied(), QStringList{miniDiagnosticText(SyncStatus(), DiagnosticSettings())});
+        QCOMPARE(currentSnackBar(m_screen.get())->text(), QStringLiteral("Diagnóstico copiado al portapapeles."));
     }
 
     void theGuideSwitchAndRepeat()
