@@ -4,6 +4,7 @@
 
 #include "startup/ModuleRegistration.h"
 
+#include "app/GeminiKeyPush.h"
 #include "data/AppDatabase.h"
 #include "data/SaleQueries.h"
 #include "logistics/LogisticsState.h"
@@ -11,11 +12,13 @@
 #include "pos/PosState.h"
 #include "pos/SalesService.h"
 #include "reports/SalesChanges.h"
+#include "shell/SettingsAssist.h"
 #include "shell/SettingsTabRegistry.h"
 #include "shell/ShellJobs.h"
 #include "shell/ShellModules.h"
 #include "shell/ShellPages.h"
 #include "treasury/FinanceHubTabs.h"
+#include "ui/ScreenGuides.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +42,14 @@ private Q_SLOTS:
             tabKeys << tab.key;
         for (const char *key : {"sincronizacion", "respaldo"})
             QVERIFY2(tabKeys.contains(QLatin1String(key)), key);
+        for (const SettingsTab &tab : SettingsTabRegistry::instance().tabs()) {
+            if (tab.key == SettingsTabKey::ai)
+                QVERIFY(tab.build);
+        }
+        QVERIFY(SettingsTabRegistry::instance().part(SettingsTabKey::guideModePart));
+        QVERIFY(ScreenGuides::instance());
+        QVERIFY(SettingsAssist::instance());
+        QVERIFY(GeminiKeyPusher::installed());
         for (const FinanceHubTab tab : {FinanceHubTab::SalesHistory, FinanceHubTab::VatReport})
             QVERIFY(financeHubTabFactory(tab));
 
