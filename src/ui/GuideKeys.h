@@ -21,9 +21,9 @@ inline const QString cashOpen = QStringLiteral("openCashHighlight");
 inline const QString cashMovement = QStringLiteral("drawerMovementHighlight");
 inline const QString cashClose = QStringLiteral("closeCashHighlight");
 
-inline const QString inventoryTabs = QStringLiteral("inventoryTabsHighlight");
-inline const QString inventoryNew = QStringLiteral("inventoryNewHighlight");
-inline const QString inventoryImport = QStringLiteral("inventoryImportHighlight");
+inline const QString inventoryTabs = QStringLiteral("inventario.pestanas");
+inline const QString inventoryNew = QStringLiteral("inventario.nuevo");
+inline const QString inventoryImport = QStringLiteral("inventario.importar");
 
 inline const QString productName = QStringLiteral("productName");
 inline const QString productPrices = QStringLiteral("productPrices");
