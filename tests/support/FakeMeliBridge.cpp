@@ -36,6 +36,10 @@ FakeMeliBridge::FakeMeliBridge()
                 QStringLiteral("license_key"),
                 request.query.queryItemValue(QStringLiteral("license_key"), QUrl::FullyDecoded));
         }
+        if (m_breaks.value(path) > 0) {
+            --m_breaks[path];
+            return ScriptedAnswer::withStatus(502, QByteArrayLiteral("<html>Bad gateway</html>"));
+        }
         const int delay = m_delays.value(path, 0);
         if (delay < 0)
             return ScriptedAnswer::hang();

@@ -43,6 +43,8 @@ public:
     }
     // Every answer on that path ("/meli/…") waits that long; a negative delay: it never comes.
     void setDelay(const QString &path, int delayMs) { m_delays.insert(path, delayMs); }
+    // The next count requests on that path get an HTML error page.
+    void breakNext(const QString &path, int count) { m_breaks.insert(path, count); }
 
     // The requests received on that path ("/meli/…") and their bodies.
     QList<RecordedRequest> requestsTo(const QString &path) const;
@@ -71,5 +73,6 @@ private:
     QHash<QString, QJsonArray> m_categories;
     QHash<qint64, QPair<QByteArray, QString>> m_labels;
     QHash<QString, int> m_delays;
+    QHash<QString, int> m_breaks;
     int m_nextItem = 1;
 };
