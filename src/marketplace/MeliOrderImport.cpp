@@ -2,6 +2,7 @@
 
 #include "MeliBridge.h"
 #include "MeliOrderSale.h"
+#include "MeliPermission.h"
 #include "MeliSaleRecords.h"
 
 #include "app/LocalChangeNotifier.h"
@@ -55,6 +56,7 @@ QCoro::Task<QHash<QString, QString>> readItemsMap(CloudApiClient client)
 
 QCoro::Task<MeliImportResult> runImport(Database &db, SalesService &sales)
 {
+    requireMarketplaceManage(sales);
     if (!sales.grants(QStringLiteral("billing.blank")))
         throw MessageError(
             QStringLiteral("Tu usuario no tiene permiso para emitir comprobantes en blanco."));

@@ -23,7 +23,7 @@ struct MeliImportResult
 // Takes the bridge's pending orders in as X sales, one order after another: a cancelled one
 // is reported "CANCELLED", one stored already "EXISTING"; a new sale is invoiced (when
 // invoicing is on) before it is reported; a failure is reported with its text and counted.
-// Needs "billing.blank". One import runs at a time in the process: a call meanwhile gets
+// Needs "marketplace.manage" and "billing.blank". One import runs at a time in the process: a call meanwhile gets
 // that run's result. Throws MessageError for a refused permission, orders not obtained, or a
 // failed report of a cancelled or failed order.
 QCoro::Task<MeliImportResult> importMeliOrders(Database &db, SalesService &sales);

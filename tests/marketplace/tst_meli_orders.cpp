@@ -1,11 +1,13 @@
 // Mercado Libre orders taken in as X sales against the fake bridge: the amounts of a sale,
-// the walk over the orders and what it reports, stock, invoicing and one run at a time.
+// the walk over the orders and what it reports, stock, invoicing, one run at a time, and the
+// shipments copied into the sales.
 
 #include "pos/SalesTestFixture.h"
 #include "support/FakeMeliBridge.h"
 
 #include "marketplace/MeliOrderImport.h"
 #include "marketplace/MeliOrderSale.h"
+#include "marketplace/MeliShipments.h"
 
 #include "app/SettingsStore.h"
 #include "data/Money.h"
@@ -41,6 +43,17 @@ QJsonObject order(qint64 number, const QJsonArray &items, QJsonObject extra = {}
     return extra;
 }
 
+// Which error copying the shipments raised, or its counts as "updated/no sale".
+QCoro::Task<QString> shipmentsOutcome(Database &db, SalesService &sales)
+{
+    try {
+        const MeliShipmentsResult r = co_await applyShipmentsToSales(db, sales);
+        co_return QStringLiteral("%1/%2").arg(r.updated).arg(r.noSale);
+    } catch (const MessageError &e) {
+        co_return e.message();
+    }
+}
+
 // Which error the import raised, or its counts as "created/skipped/failed".
 QCoro::Task<QString> importOutcome(Database &db, SalesService &sales)
 {
@@ -63,6 +76,7 @@ private:
     std::unique_ptr<SalesTestFixture> m_f;
     Product m_yerba;
 
+    QString applyShipments() { return QCoro::waitFor(shipmentsOutcome(m_f->db(), m_f->service())); }
     QString import() { return QCoro::waitFor(importOutcome(m_f->db(), m_f->service())); }
     QList<Sale> sales() { return saleCollection(m_f->db()).query().all(); }
     QList<QJsonObject> marks() { return m_bridge->bodiesTo("/meli/orders/received"); }
@@ -73,6 +87,7 @@ private Q_SLOTS:
         m_bridge = std::make_unique<FakeMeliBridge>();
         InstallationSettings::setInstance(&m_bridge->installation());
         m_f = std::make_unique<SalesTestFixture>();
+        m_f->granted().insert("marketplace.manage");
         m_yerba = m_f->product("Yerba", 1500, 10, 21);
         m_yerba.syncId = "sync-yerba";
         m_yerba = m_f->store(m_yerba);
@@ -268,6 +283,81 @@ private Q_SLOTS:
         QCOMPARE(import(), QStringLiteral("1/0/0"));
         QCOMPARE(sales().first().items.first().productId, std::nullopt);
         QCOMPARE(productCollection(m_f->db()).get(m_yerba.id)->stock, 10.0);
+    }
+
+    void withoutTheRightNothingIsAsked()
+    {
+        m_f->granted().remove("marketplace.manage");
+        const QString refusal =
+            QStringLiteral("Tu usuario no tiene permiso para gestionar Mercado Libre.");
+        QCOMPARE(import(), refusal);
+        QCOMPARE(applyShipments(), refusal);
+        QVERIFY(m_bridge->http().requests().isEmpty());
+    }
+
+    void shipmentsReachTheirSales()
+    {
+        m_bridge->setOrders(
+            {order(21, {item("MLA-Y", 1, 1500)}), order(22, {item("MLA-Y", 1, 1500)})});
+        QCOMPARE(import(), QStringLiteral("2/0/0"));
+        Sale tracked =
+            *filterSalesByMarketplaceOrderId(saleCollection(m_f->db()).query(), "ML:22").first();
+        tracked.trackingNumber = "TRK-OLD";
+        tracked.shippingCost = 700;
+        tracked.isSynced = true;
+        m_f->store(tracked);
+        m_bridge->setShipments({QJsonObject{{"meli_order_id", 21},
+                                            {"meli_shipment_id", 501},
+                                            {"status", "shipped"},
+                                            {"tracking_number", "TRK-1"},
+                                            {"shipping_cost", 950}},
+                                QJsonObject{{"meli_order_id", 22},
+                                            {"meli_shipment_id", 502},
+                                            {"status", "delivered"},
+                                            {"shipping_cost", 0}},
+                                QJsonObject{{"meli_order_id", 21}, {"status", "shipped"}},
+                                QJsonObject{{"meli_order_id", 99}, {"meli_shipment_id", 503}}});
+        const int changesBefore = m_f->changes().size();
+        QCOMPARE(applyShipments(), QStringLiteral("2/2"));
+        QCOMPARE(m_bridge->bodiesTo("/meli/shipments").last().value("sync"), QJsonValue(true));
+        QCOMPARE(m_f->changes().size(), changesBefore + 1);
+        const Sale first =
+            *filterSalesByMarketplaceOrderId(saleCollection(m_f->db()).query(), "ML:21").first();
+        QCOMPARE(first.shippingStatus, std::optional<QString>("DESPACHADO"));
+        QCOMPARE(first.trackingNumber, std::optional<QString>("TRK-1"));
+        QCOMPARE(first.shippingCost, std::optional<double>(950));
+        const Sale second = *saleCollection(m_f->db()).get(tracked.id);
+        QCOMPARE(second.shippingStatus, std::optional<QString>("ENTREGADO"));
+        QCOMPARE(second.trackingNumber, std::optional<QString>("TRK-OLD"));
+        QCOMPARE(second.shippingCost, std::optional<double>(700));
+        QVERIFY(!second.isSynced);
+        QCOMPARE(applyShipments(), QStringLiteral("0/2"));
+        QCOMPARE(m_f->changes().size(), changesBefore + 1);
+    }
+
+    void shippingStates_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("delivered") << "delivered"
+                                   << "ENTREGADO";
+        QTest::newRow("shipped") << "shipped"
+                                 << "DESPACHADO";
+        QTest::newRow("returned") << "returned"
+                                  << "DEVUELTO";
+        QTest::newRow("cancelled") << "cancelled"
+                                   << "DEVUELTO";
+        QTest::newRow("capital letter") << "Delivered"
+                                        << "PENDIENTE_DESPACHO";
+        QTest::newRow("missing") << ""
+                                 << "PENDIENTE_DESPACHO";
+    }
+
+    void shippingStates()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, state);
+        QCOMPARE(meliShippingStatus(status), state);
     }
 };
 
