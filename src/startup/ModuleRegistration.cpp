@@ -3,6 +3,7 @@
 #include "dashboard/DashboardModule.h"
 #include "fiscal/FiscalSettingsTab.h"
 #include "logistics/LogisticsModule.h"
+#include "marketplace/MarketplaceModule.h"
 #include "partners/ClientsModule.h"
 #include "partners/InvoiceReaderModule.h"
 #include "partners/SuppliersModule.h"
@@ -42,6 +43,7 @@ void registerModules()
     registerReportPages();
     registerWebStoreModule();
     registerLogisticsModule();
+    registerMarketplaceModule();
     // The modules not built yet show a titled page.
     registerTitledPages();
 }
