@@ -2,9 +2,14 @@
 
 #include "pos/SalesService.h"
 
-void requireMarketplaceManage(const SalesService &sales)
+void requireMarketplaceManage(const std::function<bool(const QString &)> &hasPermission)
 {
-    if (!sales.grants(QStringLiteral("marketplace.manage")))
+    if (!hasPermission(QStringLiteral("marketplace.manage")))
         throw MessageError(
             QStringLiteral("Tu usuario no tiene permiso para gestionar Mercado Libre."));
+}
+
+void requireMarketplaceManage(const SalesService &sales)
+{
+    requireMarketplaceManage([&sales](const QString &key) { return sales.grants(key); });
 }
