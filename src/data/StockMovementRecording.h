@@ -14,6 +14,7 @@ struct StockMovementOrigin
 {
     std::optional<QString> originSaleSyncId; // the sale or credit note that caused it
     std::optional<QString> variantSku;       // the variant whose stock changed
+    std::optional<QString> movementSyncId = std::nullopt; // its own syncId; none: a new one
 };
 
 // The products that stored movements name, by syncId or by id, read once for a write that

@@ -112,6 +112,8 @@ public:
     // Whether ARCA authorised the receipt of that syncId and its write is still pending.
     bool hasPendingInvoice(const QString &syncId) const { return m_pending.load(syncId).has_value(); }
     QString lastArcaReport() const;
+    // The service's permission test, for the steps that other modules run over it.
+    bool grants(const QString &key) const { return m_hasPermission(key); }
 
 Q_SIGNALS:
     // After the commit of a sale write: the ids of the sales it stored or changed.

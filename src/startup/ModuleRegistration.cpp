@@ -5,6 +5,7 @@
 #include "dashboard/DashboardModule.h"
 #include "fiscal/FiscalSettingsTab.h"
 #include "logistics/LogisticsModule.h"
+#include "marketplace/MarketplaceModule.h"
 #include "partners/ClientsModule.h"
 #include "partners/InvoiceReaderModule.h"
 #include "partners/SuppliersModule.h"
@@ -46,6 +47,7 @@ void registerModules()
     registerInventoryModules();
     registerLogisticsModule();
     registerAssistModule();
+    registerMarketplaceModule();
     // The modules not built yet show a titled page.
     registerTitledPages();
 }

@@ -2,6 +2,7 @@
 // how requests authenticate, the registration with one repeat, time-outs, encoding, and that
 // no key, token or address reaches a text.
 
+#include "support/JsonKeysInOrder.h"
 #include "support/StoreBuilderFixture.h"
 
 #include "cloud/BuilderSession.h"
@@ -22,37 +23,6 @@ namespace {
 QJsonObject bodyOf(const RecordedRequest &request)
 {
     return QJsonDocument::fromJson(request.body).object();
-}
-
-QStringList keysInOrder(const QByteArray &body)
-{
-    // The member names as the text lists them (QJsonObject would sort them).
-    QStringList keys;
-    const QString text = QString::fromUtf8(body);
-    qsizetype at = 0;
-    int depth = 0;
-    bool inString = false;
-    qsizetype start = -1;
-    for (at = 0; at < text.size(); ++at) {
-        const QChar c = text.at(at);
-        if (inString) {
-            if (c == QLatin1Char('\\'))
-                ++at;
-            else if (c == QLatin1Char('"')) {
-                inString = false;
-                if (depth == 1 && text.mid(at + 1).startsWith(QLatin1Char(':')))
-                    keys.append(text.mid(start, at - start));
-            }
-        } else if (c == QLatin1Char('"')) {
-            inString = true;
-            start = at + 1;
-        } else if (c == QLatin1Char('{') || c == QLatin1Char('[')) {
-            ++depth;
-        } else if (c == QLatin1Char('}') || c == QLatin1Char(']')) {
-            --depth;
-        }
-    }
-    return keys;
 }
 
 // Which error an image upload raised ("none" when it returned): waitFor cannot carry one.

@@ -8,6 +8,7 @@
 #include "data/AppDatabase.h"
 #include "data/SaleQueries.h"
 #include "logistics/LogisticsState.h"
+#include "marketplace/MeliStockPushes.h"
 #include "partners/InvoiceReaderHook.h"
 #include "pos/PosState.h"
 #include "pos/SalesService.h"
@@ -85,6 +86,9 @@ private Q_SLOTS:
         QVERIFY(LogisticsState::instance().logistics().saveExternalDispatch(dispatch).succeeded);
         QCOMPARE(sales.count(), 1);
         QCOMPARE(sales.first().first().value<QList<qint64>>(), QList<qint64>{dispatch.id});
+
+        // The marketplace's stock push after a sale is installed.
+        QVERIFY(dynamic_cast<MeliAfterSalePushes *>(&AfterSalePushes::instance()));
     }
 };
 

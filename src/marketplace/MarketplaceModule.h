@@ -1,0 +1,5 @@
+#pragma once
+
+// Installs what the marketplace gives the rest of the program: the Mercado Libre stock push
+// after each sale (the WooCommerce push stays with the pushes installed before).
+void registerMarketplaceModule();

@@ -1,0 +1,110 @@
+#include "MeliActions.h"
+
+#include "MeliPermission.h"
+
+#include "data/ProductQueries.h"
+#include "data/ProductStock.h"
+#include "data/storage/SyncQueries.h"
+
+namespace {
+
+const QString kActionFailed = QStringLiteral("La acción falló");
+
+} // namespace
+
+MeliActions::MeliActions(CloudApiClient client, PermissionTest hasPermission)
+    : m_client(std::move(client)), m_hasPermission(std::move(hasPermission))
+{
+}
+
+void MeliActions::requireManage() const
+{
+    if (!m_hasPermission(QStringLiteral("marketplace.manage")))
+        throw MessageError(
+            QStringLiteral("Tu usuario no tiene permiso para gestionar Mercado Libre."));
+}
+
+QCoro::Task<QUrl> MeliActions::connectAccount()
+{
+    requireManage();
+    const QJsonObject reply = co_await connectMeliAccount(m_client);
+    requireBridgeSuccess(reply, QStringLiteral("No se pudo iniciar la vinculación"));
+    const QUrl url(reply.value(QStringLiteral("auth_url")).toString(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        throw MessageError(QStringLiteral("No se pudo abrir el navegador."));
+    co_return url;
+}
+
+QCoro::Task<> MeliActions::disconnectAccount(qint64 connectionId)
+{
+    requireManage();
+    requireBridgeSuccess(co_await disconnectMeliAccount(m_client, connectionId),
+                         QStringLiteral("No se pudo desvincular"));
+}
+
+QCoro::Task<> MeliActions::answerQuestion(qint64 questionId, qint64 connectionId, QString answer)
+{
+    requireManage();
+    requireBridgeSuccess(co_await answerMeliQuestion(m_client, answer, connectionId, questionId),
+                         QStringLiteral("No se pudo enviar la respuesta"));
+}
+
+QCoro::Task<> MeliActions::setItemPaused(QString mlItemId, bool paused)
+{
+    requireManage();
+    const QString status = paused ? QStringLiteral("paused") : QStringLiteral("active");
+    requireBridgeSuccess(co_await setMeliItemStatus(m_client, mlItemId, status), kActionFailed);
+}
+
+QCoro::Task<> MeliActions::unpublishItem(QString mlItemId)
+{
+    requireManage();
+    requireBridgeSuccess(co_await unpublishMeliItem(m_client, mlItemId), kActionFailed);
+}
+
+QCoro::Task<> MeliActions::pushPublicationPriceStock(Database &db, QJsonObject publication)
+{
+    requireManage();
+    const QString syncId = publication.value(QStringLiteral("product_sync_id")).toString();
+    if (syncId.isEmpty())
+        co_return;
+    std::optional<double> price;
+    std::optional<qint64> stock;
+    if (const std::optional<Product> product =
+            filterBySyncId(productCollection(db).query(), syncId).first()) {
+        price = product->price;
+        stock = qint64(effectiveStock(*product));
+    } else {
+        price = bridgeAmount(publication.value(QStringLiteral("sale_price")));
+        if (const std::optional<double> mapped =
+                bridgeAmount(publication.value(QStringLiteral("stock_quantity"))))
+            stock = qint64(*mapped);
+    }
+    if (!price && !stock)
+        co_return;
+    const std::optional<qint64> connectionId =
+        bridgeWholeNumber(publication.value(QStringLiteral("connection_id")));
+    requireBridgeSuccess(co_await updateMeliItem(m_client, price, syncId, stock, connectionId),
+                         kActionFailed);
+}
+
+QCoro::Task<QString> MeliActions::publishItem(MeliPublication publication)
+{
+    requireManage();
+    const QJsonObject reply = co_await publishMeliItem(m_client, publication);
+    requireBridgeSuccess(reply, QStringLiteral("No se pudo publicar en MELI"));
+    co_return reply.value(QStringLiteral("item"))
+        .toObject()
+        .value(QStringLiteral("ml_item_id"))
+        .toString();
+}
+
+QCoro::Task<bool> MeliActions::createShipment(qint64 meliOrderId)
+{
+    requireManage();
+    const QJsonObject reply = co_await createMeliShipment(m_client, meliOrderId);
+    requireBridgeSuccess(reply, QStringLiteral("No se pudo preparar el envío"));
+    co_return reply.value(QStringLiteral("created")) == QJsonValue(true);
+}

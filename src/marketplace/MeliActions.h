@@ -1,0 +1,48 @@
+#pragma once
+
+#include "MeliBridge.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QUrl>
+
+#include <QCoroTask>
+
+#include <functional>
+
+class Database;
+
+// The marketplace actions that change something at Mercado Libre, each refused without
+// "marketplace.manage" ("Tu usuario no tiene permiso para gestionar Mercado Libre.") before
+// any request. A reply that did not succeed raises MessageError with the bridge's error, or
+// the action's own text when it gives none. The caller keeps the object alive while an
+// action runs.
+class MeliActions
+{
+public:
+    using PermissionTest = std::function<bool(const QString &)>;
+
+    MeliActions(CloudApiClient client, PermissionTest hasPermission);
+
+    // The authorisation page to open; only an http or https address is handed out, any
+    // other raises "No se pudo abrir el navegador.".
+    QCoro::Task<QUrl> connectAccount();
+    QCoro::Task<> disconnectAccount(qint64 connectionId);
+    QCoro::Task<> answerQuestion(qint64 questionId, qint64 connectionId, QString answer);
+    QCoro::Task<> setItemPaused(QString mlItemId, bool paused);
+    QCoro::Task<> unpublishItem(QString mlItemId);
+    // "Actualizar" of a publication of the items map: the price and truncated effective stock
+    // of the local product with its "product_sync_id"; the map's own values only when no
+    // local product has it. Nothing is sent without a sync id or without any value.
+    QCoro::Task<> pushPublicationPriceStock(Database &db, QJsonObject publication);
+    // The new publication's "ml_item_id".
+    QCoro::Task<QString> publishItem(MeliPublication publication);
+    // Whether the shipment was created now (else it existed already).
+    QCoro::Task<bool> createShipment(qint64 meliOrderId);
+
+private:
+    void requireManage() const;
+
+    CloudApiClient m_client;
+    PermissionTest m_hasPermission;
+};
