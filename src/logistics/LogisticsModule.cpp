@@ -1,6 +1,7 @@
 #include "LogisticsModule.h"
 
 #include "DeliveriesHubTabs.h"
+#include "DriversScreen.h"
 #include "LogisticsState.h"
 
 #include "app/ShellState.h"
@@ -61,4 +62,8 @@ void registerLogisticsModule()
     ShellPageRegistry::instance().add(
         {ShippingModule, QStringLiteral("Envíos"), IconKind::Map, QStringLiteral("shipping.view"),
          [](const ShellPageContext &, QWidget *parent) { return deliveriesPage(parent); }});
+    ShellPageRegistry::instance().add(
+        {DriversModule, QStringLiteral("Choferes"), IconKind::DeliveryRider,
+         QStringLiteral("logistics.view"),
+         [](const ShellPageContext &, QWidget *parent) { return new DriversScreen(parent); }});
 }
