@@ -1,8 +1,11 @@
 // Logistics benchmark: the dispatch list and the sales offered to a new route sheet among
 // 200,000 three-line sales over 400 days (500 a day, so 15,000 in the last 30 days), every
-// tenth handed to a carrier (20,000 dispatches), with 50 open route sheets of 20 stops each.
+// tenth handed to a carrier (20,000 dispatches), with 50 open route sheets of 20 stops each;
+// the sales belong to 2,000 clients with address, zone and phone.
 #include "logistics/LogisticsRepository.h"
+#include "logistics/PendingSalesModel.h"
 
+#include "data/ClientQueries.h"
 #include "data/Clock.h"
 #include "data/CollectionRegistry.h"
 #include "data/DeliveryRouteQueries.h"
@@ -33,6 +36,7 @@ Sale threeLineSale(DateTime date, int i)
     sale.date = date;
     sale.paymentMethod = QStringLiteral("Efectivo");
     sale.clientName = QStringLiteral("Cliente %1").arg(i % 500);
+    sale.clientId = 1 + i % 2000;
     sale.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     sale.total = 0;
     for (int line = 0; line < 3; ++line) {
@@ -69,6 +73,18 @@ void fill(Database &db)
     const DateTime firstDay = DateTime::fromLocal(2025, 5, 7, 8, 0);
     QList<qint64> recent;
     db.write([&](WriteTxn &txn) {
+        for (int c = 1; c <= 2000; ++c) {
+            Client client = initClient();
+            client.id = c;
+            client.name = QStringLiteral("Cliente %1").arg(c);
+            client.documentNumber = QString::number(20000000 + c);
+            client.accountType = QStringLiteral("Consumidor Final");
+            client.defaultInvoiceType = QStringLiteral("Ticket");
+            client.address = QStringLiteral("Calle %1 %2").arg(c % 90).arg(c);
+            client.zone = QStringLiteral("Zona %1").arg(c % 8);
+            client.phone = QStringLiteral("341 55%1").arg(c, 4, 10, QLatin1Char('0'));
+            clientCollection(db).put(txn, client);
+        }
         for (int i = 0; i < 200000; ++i) {
             // Day by day, 500 sales a day a minute apart.
             Sale sale = threeLineSale(
@@ -125,6 +141,50 @@ BENCHMARK(BM_PendingSalesForRoutes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(21)
+    ->ReportAggregatesOnly(true);
+
+// What the new route sheet does as it opens: the offered sales, their clients in one query,
+// and the model over them.
+void openPendingModel(PendingSalesModel &model)
+{
+    Shop &s = shop();
+    QList<Sale> pending = s.logistics->pendingSalesForRoutes();
+    QSet<qint64> clientIds;
+    for (const Sale &sale : std::as_const(pending))
+        if (sale.clientId)
+            clientIds.insert(*sale.clientId);
+    model.setPending(std::move(pending), deliveryClientsByIds(*s.db, clientIds));
+}
+
+void BM_NewRouteSheetOpens(benchmark::State &state)
+{
+    for (auto _ : state) {
+        PendingSalesModel model;
+        openPendingModel(model);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_NewRouteSheetOpens)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(true);
+
+void BM_NewRouteSheetSearchKeystroke(benchmark::State &state)
+{
+    PendingSalesModel model;
+    openPendingModel(model);
+    const QStringList typed{QStringLiteral("cal"), QStringLiteral("calle 1"), QStringLiteral("341"),
+                            QStringLiteral("12")};
+    int i = 0;
+    for (auto _ : state)
+        model.setSearch(typed.at(i++ % typed.size()));
+    state.counters["offered"] = double(model.rowCount());
+}
+BENCHMARK(BM_NewRouteSheetSearchKeystroke)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(41)
     ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -32,3 +32,20 @@ Query<Client> sortClientsByBalanceDesc(Query<Client> query)
     query.orderBy(QStringLiteral("balance"), SortDirection::Descending);
     return query;
 }
+
+QHash<qint64, Client> deliveryClientsByIds(Database &db, const QSet<qint64> &ids)
+{
+    QHash<qint64, Client> found;
+    if (ids.isEmpty())
+        return found;
+    const QList<Client> clients =
+        clientCollection(db)
+            .query()
+            .onlyProperties({QStringLiteral("name"), QStringLiteral("address"),
+                             QStringLiteral("zone"), QStringLiteral("phone")})
+            .all();
+    for (const Client &client : clients)
+        if (ids.contains(client.id))
+            found.insert(client.id, client);
+    return found;
+}

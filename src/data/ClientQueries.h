@@ -4,6 +4,9 @@
 #include "data/storage/Collection.h"
 #include "data/storage/SyncQueries.h"
 
+#include <QHash>
+#include <QSet>
+
 Collection<Client> clientCollection(Database &db);
 
 Query<Client> filterClientsNotDeleted(Query<Client> query);
@@ -14,3 +17,7 @@ Query<Client> filterClientsOwingAbove(Query<Client> query, double amount);
 Query<Client> sortClientsByBalanceDesc(Query<Client> query);
 // documentNumber equals the text exactly.
 Query<Client> filterClientsByDocumentNumber(Query<Client> query, const QString &documentNumber);
+
+// The clients with these ids, holding only what a delivery stop shows (name, address, zone,
+// phone), read in one query; ids without a client are left out.
+QHash<qint64, Client> deliveryClientsByIds(Database &db, const QSet<qint64> &ids);

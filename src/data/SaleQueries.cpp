@@ -104,9 +104,9 @@ Query<Sale> onlyDispatchProperties(Query<Sale> query)
 Query<Sale> onlyRouteCandidateProperties(Query<Sale> query)
 {
     query.onlyProperties({QStringLiteral("clientId"), QStringLiteral("clientName"),
-                          QStringLiteral("date"), QStringLiteral("isCashOnDelivery"),
-                          QStringLiteral("isDeleted"), QStringLiteral("isFiscal"),
-                          QStringLiteral("isReturned"), QStringLiteral("shippingProvider"),
-                          QStringLiteral("total")});
+                          QStringLiteral("date"), QStringLiteral("deliveryNote"),
+                          QStringLiteral("isCashOnDelivery"), QStringLiteral("isDeleted"),
+                          QStringLiteral("isFiscal"), QStringLiteral("isReturned"),
+                          QStringLiteral("shippingProvider"), QStringLiteral("total")});
     return query;
 }

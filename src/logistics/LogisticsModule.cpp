@@ -1,6 +1,7 @@
 #include "LogisticsModule.h"
 
-#include "DeliveriesHubTabs.h"
+#include "DeliveriesHubScreen.h"
+#include "DriversScreen.h"
 #include "LogisticsState.h"
 
 #include "app/ShellState.h"
@@ -8,39 +9,7 @@
 #include "shell/ShellJobs.h"
 #include "shell/ShellPages.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QTabWidget>
-#include <QVBoxLayout>
-
 #include <memory>
-
-namespace {
-
-QWidget *deliveriesPage(QWidget *parent)
-{
-    auto *page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("deliveriesPage"));
-    page->setProperty("page", true);
-    page->setAttribute(Qt::WA_StyledBackground);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(24, 20, 24, 16);
-    auto *header = new QHBoxLayout;
-    header->addWidget(new IconView(IconKind::Map, 28, IconTone::Primary, page));
-    auto *title = new QLabel(QStringLiteral("Repartos y Envíos"), page);
-    title->setProperty("textRole", QStringLiteral("headline"));
-    header->addWidget(title, 1);
-    layout->addLayout(header);
-    auto *tabs = new QTabWidget(page);
-    tabs->setObjectName(QStringLiteral("deliveriesTabs"));
-    tabs->setDocumentMode(true);
-    for (const DeliveriesHubTab &tab : deliveriesHubTabs())
-        tabs->addTab(tab.create(tabs), themedIcon(tab.icon), tab.label);
-    layout->addWidget(tabs, 1);
-    return page;
-}
-
-} // namespace
 
 void registerLogisticsModule()
 {
@@ -58,7 +27,13 @@ void registerLogisticsModule()
             LogisticsState::setInstance(nullptr);
             sessionState.reset();
         });
+    ShellPageRegistry::instance().add({ShippingModule, QStringLiteral("Envíos"), IconKind::Map,
+                                       QStringLiteral("shipping.view"),
+                                       [](const ShellPageContext &, QWidget *parent) {
+                                           return new DeliveriesHubScreen(parent);
+                                       }});
     ShellPageRegistry::instance().add(
-        {ShippingModule, QStringLiteral("Envíos"), IconKind::Map, QStringLiteral("shipping.view"),
-         [](const ShellPageContext &, QWidget *parent) { return deliveriesPage(parent); }});
+        {DriversModule, QStringLiteral("Choferes"), IconKind::DeliveryRider,
+         QStringLiteral("logistics.view"),
+         [](const ShellPageContext &, QWidget *parent) { return new DriversScreen(parent); }});
 }
