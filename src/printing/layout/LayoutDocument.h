@@ -24,6 +24,7 @@ inline constexpr qreal millimetres(qreal mm)
 struct LayoutDocument
 {
     QString title;
+    QString creator = QStringLiteral("Vendrix");
     FontTheme fonts;
     QSizeF pageSize; // points
     QMarginsF margins;

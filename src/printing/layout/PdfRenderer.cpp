@@ -71,7 +71,7 @@ QByteArray renderPdf(const LayoutDocument &document)
     QPdfWriter writer(&buffer);
     writer.setResolution(kPointsResolution);
     writer.setTitle(document.title);
-    writer.setCreator(QStringLiteral("Vendrix"));
+    writer.setCreator(document.creator);
 
     LayoutContext context(document.fonts, &writer);
     const PagePlan plan = planPages(document, context);
