@@ -81,7 +81,11 @@ void BM_ThousandLabels(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(productLabelsPdf(product, LabelCode(state.range(0)), 1000));
 }
-BENCHMARK(BM_ThousandLabels)->Arg(int(LabelCode::Classic))->Arg(int(LabelCode::Qr))->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ThousandLabels)
+    ->Arg(int(LabelCode::Classic))
+    ->Arg(int(LabelCode::Qr))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

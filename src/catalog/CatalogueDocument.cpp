@@ -29,7 +29,8 @@ QImage decodeAtDrawnSize(QIODevice *device)
     QImageReader reader(device);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kDrawnPixels.width() || size.height() > kDrawnPixels.height()))
+    if (size.isValid()
+        && (size.width() > kDrawnPixels.width() || size.height() > kDrawnPixels.height()))
         reader.setScaledSize(size.scaled(kDrawnPixels, Qt::KeepAspectRatio));
     return reader.read();
 }
@@ -75,7 +76,9 @@ QCoro::Task<> downloadWorker(std::shared_ptr<Downloads> downloads, QNetworkAcces
         }
         ++downloads->done;
         if (downloads->progress)
-            downloads->progress(QStringLiteral("Descargando fotos: %1 de %2").arg(downloads->done).arg(downloads->total));
+            downloads->progress(QStringLiteral("Descargando fotos: %1 de %2")
+                                    .arg(downloads->done)
+                                    .arg(downloads->total));
     }
 }
 
@@ -86,7 +89,8 @@ QCoro::Task<> yieldOnce()
 
 } // namespace
 
-QCoro::Task<QHash<QString, QImage>> loadCatalogueImages(QList<Product> products, CatalogueProgress progress,
+QCoro::Task<QHash<QString, QImage>> loadCatalogueImages(QList<Product> products,
+                                                        CatalogueProgress progress,
                                                         std::chrono::milliseconds timeLimit)
 {
     auto downloads = std::make_shared<Downloads>();
@@ -105,7 +109,8 @@ QCoro::Task<QHash<QString, QImage>> loadCatalogueImages(QList<Product> products,
     downloads->total = int(downloads->queue.size());
     if (downloads->total > 0) {
         // Deleted later: the workers resume inside their replies' finished signals.
-        const QScopedPointer<QNetworkAccessManager, QScopedPointerDeleteLater> network(new QNetworkAccessManager);
+        const QScopedPointer<QNetworkAccessManager, QScopedPointerDeleteLater> network(
+            new QNetworkAccessManager);
         std::vector<QCoro::Task<>> workers;
         for (int i = 0; i < std::min(kParallelDownloads, downloads->total); ++i)
             workers.push_back(downloadWorker(downloads, network.data()));
@@ -116,7 +121,8 @@ QCoro::Task<QHash<QString, QImage>> loadCatalogueImages(QList<Product> products,
 }
 
 QCoro::Task<PdfFile> buildCatalogueDocument(CatalogueOptions options, QList<Product> products,
-                                            CatalogueProgress progress, std::chrono::milliseconds timeLimit)
+                                            CatalogueProgress progress,
+                                            std::chrono::milliseconds timeLimit)
 {
     CataloguePdfBuilder builder;
     builder.products = filterCatalogueProducts(products, options);
@@ -133,6 +139,7 @@ QCoro::Task<PdfFile> buildCatalogueDocument(CatalogueOptions options, QList<Prod
     if (progress)
         progress(QStringLiteral("Dibujando el PDF…"));
     co_await yieldOnce();
-    PdfFile file{renderPdf(document), catalogueFileName(options, DateTime::now().microsecondsSinceEpoch() / 1000)};
+    PdfFile file{renderPdf(document),
+                 catalogueFileName(options, DateTime::now().microsecondsSinceEpoch() / 1000)};
     co_return file;
 }

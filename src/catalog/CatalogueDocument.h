@@ -20,6 +20,6 @@ QCoro::Task<QHash<QString, QImage>> loadCatalogueImages(
 
 // The catalogue of the filtered products as a PDF, yielding to the event loop between its
 // steps; named by catalogueFileName.
-QCoro::Task<PdfFile> buildCatalogueDocument(CatalogueOptions options, QList<Product> products,
-                                            CatalogueProgress progress = {},
-                                            std::chrono::milliseconds timeLimit = std::chrono::seconds(15));
+QCoro::Task<PdfFile> buildCatalogueDocument(
+    CatalogueOptions options, QList<Product> products, CatalogueProgress progress = {},
+    std::chrono::milliseconds timeLimit = std::chrono::seconds(15));

@@ -42,10 +42,9 @@ QLabel *sectionHeading(const QString &text)
 
 } // namespace
 
-CatalogueExportDialog::CatalogueExportDialog(QWidget *parent, CatalogState &catalog, QList<Product> products)
-    : QDialog(parent)
-    , m_catalog(catalog)
-    , m_products(std::move(products))
+CatalogueExportDialog::CatalogueExportDialog(QWidget *parent, CatalogState &catalog,
+                                             QList<Product> products)
+    : QDialog(parent), m_catalog(catalog), m_products(std::move(products))
 {
     setWindowTitle(QStringLiteral("Catálogo PDF Personalizable"));
     QStringList categories;
@@ -63,9 +62,12 @@ CatalogueExportDialog::CatalogueExportDialog(QWidget *parent, CatalogState &cata
     form->addWidget(sectionHeading(QStringLiteral("Filtros")));
     auto *filters = new QFormLayout;
     form->addLayout(filters);
-    m_category = addChoice(QStringLiteral("catalogueCategory"), QStringLiteral("Todas"), sortedUnique(categories));
-    m_brand = addChoice(QStringLiteral("catalogueBrand"), QStringLiteral("Todas"), sortedUnique(brands));
-    m_priceList = addChoice(QStringLiteral("cataloguePriceList"), QStringLiteral("Minorista"), sortedUnique(priceLists));
+    m_category = addChoice(QStringLiteral("catalogueCategory"), QStringLiteral("Todas"),
+                           sortedUnique(categories));
+    m_brand = addChoice(QStringLiteral("catalogueBrand"), QStringLiteral("Todas"),
+                        sortedUnique(brands));
+    m_priceList = addChoice(QStringLiteral("cataloguePriceList"), QStringLiteral("Minorista"),
+                            sortedUnique(priceLists));
     filters->addRow(QStringLiteral("Categoría"), m_category);
     filters->addRow(QStringLiteral("Marca"), m_brand);
     filters->addRow(QStringLiteral("Lista de Precios"), m_priceList);
@@ -73,15 +75,20 @@ CatalogueExportDialog::CatalogueExportDialog(QWidget *parent, CatalogState &cata
     form->addWidget(sectionHeading(QStringLiteral("Contenido")));
     m_prices = addSwitch(QStringLiteral("includePrices"), QStringLiteral("Incluir Precios"),
                          QStringLiteral("Muestra los precios de venta en el catálogo"), true);
-    m_listName = addSwitch(QStringLiteral("showListName"), QStringLiteral("Mostrar Nombre de Lista en Título"), QString(), false);
+    m_listName = addSwitch(QStringLiteral("showListName"),
+                           QStringLiteral("Mostrar Nombre de Lista en Título"), QString(), false);
     m_photos = addSwitch(QStringLiteral("includePhotos"), QStringLiteral("Incluir Fotografías"),
-                         QStringLiteral("Descargar imágenes de productos y variantes en el PDF"), true);
+                         QStringLiteral("Descargar imágenes de productos y variantes en el PDF"),
+                         true);
     m_sku = addSwitch(QStringLiteral("showSku"), QStringLiteral("Mostrar Códigos SKU / Barras"),
-                      QStringLiteral("Muestra el código SKU debajo de cada producto y variante"), false);
-    m_stock = addSwitch(QStringLiteral("showStock"), QStringLiteral("Mostrar Stock Disponible"),
-                        QStringLiteral("Indica cantidades en stock (ocúltalo para enviar a clientes)"), false);
-    m_variants = addSwitch(QStringLiteral("showVariants"), QStringLiteral("Desglosar Variantes (Talles / Colores)"),
-                           QStringLiteral("Muestra las opciones de cada producto en formato compacto"), true);
+                      QStringLiteral("Muestra el código SKU debajo de cada producto y variante"),
+                      false);
+    m_stock = addSwitch(
+        QStringLiteral("showStock"), QStringLiteral("Mostrar Stock Disponible"),
+        QStringLiteral("Indica cantidades en stock (ocúltalo para enviar a clientes)"), false);
+    m_variants = addSwitch(
+        QStringLiteral("showVariants"), QStringLiteral("Desglosar Variantes (Talles / Colores)"),
+        QStringLiteral("Muestra las opciones de cada producto en formato compacto"), true);
     for (QCheckBox *box : {m_prices, m_listName, m_photos, m_sku, m_stock, m_variants})
         form->addWidget(box);
     m_listName->setContentsMargins(16, 0, 0, 0);
@@ -89,9 +96,10 @@ CatalogueExportDialog::CatalogueExportDialog(QWidget *parent, CatalogState &cata
     form->addWidget(sectionHeading(QStringLiteral("Diseño y formato")));
     m_layout = new QButtonGroup(this);
     auto *segments = new QHBoxLayout;
-    const QList<std::pair<QString, QString>> layouts{{QStringLiteral("grid"), QStringLiteral("Grilla")},
-                                                      {QStringLiteral("list"), QStringLiteral("Lista")},
-                                                      {QStringLiteral("table"), QStringLiteral("Precios")}};
+    const QList<std::pair<QString, QString>> layouts{
+        {QStringLiteral("grid"), QStringLiteral("Grilla")},
+        {QStringLiteral("list"), QStringLiteral("Lista")},
+        {QStringLiteral("table"), QStringLiteral("Precios")}};
     for (int i = 0; i < layouts.size(); ++i) {
         auto *button = new QRadioButton(layouts[i].second);
         button->setObjectName(QStringLiteral("layout_") + layouts[i].first);
@@ -136,7 +144,8 @@ CatalogueExportDialog::CatalogueExportDialog(QWidget *parent, CatalogState &cata
     connect(m_share, &QPushButton::clicked, this, [this] { generateCataloguePdf(false); });
     connect(m_print, &QPushButton::clicked, this, [this] { generateCataloguePdf(true); });
     connect(m_prices, &QCheckBox::toggled, this, &CatalogueExportDialog::updateControls);
-    connect(m_priceList, &QComboBox::currentIndexChanged, this, &CatalogueExportDialog::updateControls);
+    connect(m_priceList, &QComboBox::currentIndexChanged, this,
+            &CatalogueExportDialog::updateControls);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cancel);
@@ -150,7 +159,8 @@ CatalogueExportDialog::CatalogueExportDialog(QWidget *parent, CatalogState &cata
     updateControls();
 }
 
-QComboBox *CatalogueExportDialog::addChoice(const QString &name, const QString &first, const QStringList &entries)
+QComboBox *CatalogueExportDialog::addChoice(const QString &name, const QString &first,
+                                            const QStringList &entries)
 {
     auto *choice = new QComboBox;
     choice->setObjectName(name);
@@ -159,7 +169,8 @@ QComboBox *CatalogueExportDialog::addChoice(const QString &name, const QString &
     return choice;
 }
 
-QCheckBox *CatalogueExportDialog::addSwitch(const QString &name, const QString &title, const QString &subtitle, bool on)
+QCheckBox *CatalogueExportDialog::addSwitch(const QString &name, const QString &title,
+                                            const QString &subtitle, bool on)
 {
     auto *box = new QCheckBox(title);
     box->setObjectName(name);
@@ -174,7 +185,8 @@ void CatalogueExportDialog::updateControls()
     m_priceList->setEnabled(prices);
     // Hidden while prices are left out; it keeps its value.
     m_listName->setVisible(prices);
-    m_listName->setToolTip(QStringLiteral("Muestra \"%1\" en el encabezado del catálogo").arg(m_priceList->currentText()));
+    m_listName->setToolTip(QStringLiteral("Muestra \"%1\" en el encabezado del catálogo")
+                               .arg(m_priceList->currentText()));
 }
 
 CatalogueOptions CatalogueExportDialog::options() const
@@ -206,10 +218,12 @@ QCoro::Task<> CatalogueExportDialog::generateCataloguePdf(bool print)
 {
     const CatalogueOptions chosen = options();
     if (filterCatalogueProducts(m_products, chosen).isEmpty()) {
-        showSnackBar(this, QStringLiteral("No hay productos con esos filtros."), SnackKind::Warning);
+        showSnackBar(this, QStringLiteral("No hay productos con esos filtros."),
+                     SnackKind::Warning);
         co_return;
     }
-    showSnackBar(this, QStringLiteral("Generando Catálogo PDF..."), SnackKind::Info, std::chrono::seconds(1));
+    showSnackBar(this, QStringLiteral("Generando Catálogo PDF..."), SnackKind::Info,
+                 std::chrono::seconds(1));
     QPointer<CatalogueExportDialog> self(this);
     m_share->setEnabled(false);
     m_print->setEnabled(false);
@@ -228,7 +242,8 @@ QCoro::Task<> CatalogueExportDialog::generateCataloguePdf(bool print)
         co_await ShareSink::instance().share(std::move(file));
 }
 
-CatalogueExportDialog *showCatalogPdfDialog(QWidget *parent, CatalogState &catalog, const QList<Product> &products)
+CatalogueExportDialog *showCatalogPdfDialog(QWidget *parent, CatalogState &catalog,
+                                            const QList<Product> &products)
 {
     auto *dialog = new CatalogueExportDialog(parent, catalog, products);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

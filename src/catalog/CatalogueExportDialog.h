@@ -29,7 +29,8 @@ public:
 
 private:
     QComboBox *addChoice(const QString &name, const QString &first, const QStringList &entries);
-    QCheckBox *addSwitch(const QString &name, const QString &title, const QString &subtitle, bool on);
+    QCheckBox *addSwitch(const QString &name, const QString &title, const QString &subtitle,
+                         bool on);
     void updateControls();
 
     CatalogState &m_catalog;
@@ -53,4 +54,5 @@ private:
 };
 
 // Opens the catalogue dialog over the screen for the products; returns at once.
-CatalogueExportDialog *showCatalogPdfDialog(QWidget *parent, CatalogState &catalog, const QList<Product> &products);
+CatalogueExportDialog *showCatalogPdfDialog(QWidget *parent, CatalogState &catalog,
+                                            const QList<Product> &products);

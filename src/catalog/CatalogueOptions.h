@@ -24,7 +24,7 @@ struct CatalogueOptions
     bool showSku = false;
     bool showStock = false;
     bool showVariants = true;
-    QString layout = QStringLiteral("grid"); // "grid", "list" or "table"
+    QString layout = QStringLiteral("grid");    // "grid", "list" or "table"
     QString pageFormat = QStringLiteral("a4p"); // "a4p", "a4l", "a5" or "letter"
     bool groupByCategory = false;
     bool footer = true;
@@ -44,7 +44,8 @@ struct CataloguePdfBuilder
 
 // The products that pass the category filter ("Todas" or one of their categories) and the
 // brand filter ("Todas" or exactly their brand), in their order.
-QList<Product> filterCatalogueProducts(const QList<Product> &products, const CatalogueOptions &options);
+QList<Product> filterCatalogueProducts(const QList<Product> &products,
+                                       const CatalogueOptions &options);
 // "a4l" A4 landscape, "a5" A5, "letter" US Letter, any other A4 portrait; in points.
 QSizeF cataloguePageFormat(const QString &key);
 // Day and month of two digits and the year: 05/03/2025.

@@ -43,7 +43,8 @@ QString priceText(double amount)
 
 bool showsVariants(const Product &product, const CatalogueOptions &options)
 {
-    return options.showVariants && product.hasVariants && product.variants && !product.variants->isEmpty();
+    return options.showVariants && product.hasVariants && product.variants
+           && !product.variants->isEmpty();
 }
 
 // Lays the products out; rowCounter runs across groups for the shading of list and table rows.
@@ -51,8 +52,7 @@ class Pages
 {
 public:
     explicit Pages(const CataloguePdfBuilder &builder)
-        : m_builder(builder)
-        , m_options(builder.options)
+        : m_builder(builder), m_options(builder.options)
     {
     }
 
@@ -62,7 +62,10 @@ public:
     LayoutNodePtr footer(int page, int count) const;
 
 private:
-    QImage image(const QString &key) const { return key.isEmpty() ? QImage() : m_builder.images.value(key); }
+    QImage image(const QString &key) const
+    {
+        return key.isEmpty() ? QImage() : m_builder.images.value(key);
+    }
     LayoutNodePtr photoBox(const QString &key, qreal side, qreal radius, QColor background,
                            LayoutNodePtr placeholder = {}) const;
     LayoutNodePtr columnHeader() const;
@@ -95,7 +98,8 @@ QMarginsF pageMargins(const QString &format)
 qreal Pages::cardImageWidth() const
 {
     const QMarginsF margins = pageMargins(m_options.pageFormat);
-    const qreal width = cataloguePageFormat(m_options.pageFormat).width() - margins.left() - margins.right();
+    const qreal width = cataloguePageFormat(m_options.pageFormat).width() - margins.left()
+                        - margins.right();
     const int columns = gridColumns();
     return (width - 8 * (columns - 1)) / columns - 16;
 }
@@ -104,17 +108,22 @@ LayoutNodePtr Pages::header() const
 {
     QList<Child> band;
     if (!m_builder.logo.isNull()) {
-        band << layout::box(std::make_shared<ImageNode>(m_builder.logo, QSizeF(26, 26)),
-                            {.padding = QMarginsF(3, 3, 3, 3), .background = Qt::white, .radius = 4})
+        band << layout::box(
+            std::make_shared<ImageNode>(m_builder.logo, QSizeF(26, 26)),
+            {.padding = QMarginsF(3, 3, 3, 3), .background = Qt::white, .radius = 4})
              << layout::hspace(8);
     }
-    band << share(layout::column({layout::text(m_options.businessName.toUpper(), style(9.5, Qt::white, true, 1)),
-                                  layout::vspace(1.5),
-                                  layout::text(QStringLiteral("Catálogo de productos"), style(7.5, colour::indigo100))}),
-                  1);
-    return layout::padded(layout::box(layout::row(band, RowNode::VAlign::Center),
-                                      {.padding = QMarginsF(10, 7, 10, 7), .background = colour::indigo800, .radius = 6}),
-                          QMarginsF(0, 0, 0, 2));
+    band << share(
+        layout::column(
+            {layout::text(m_options.businessName.toUpper(), style(9.5, Qt::white, true, 1)),
+             layout::vspace(1.5),
+             layout::text(QStringLiteral("Catálogo de productos"), style(7.5, colour::indigo100))}),
+        1);
+    return layout::padded(
+        layout::box(
+            layout::row(band, RowNode::VAlign::Center),
+            {.padding = QMarginsF(10, 7, 10, 7), .background = colour::indigo800, .radius = 6}),
+        QMarginsF(0, 0, 0, 2));
 }
 
 LayoutNodePtr Pages::titleBlock() const
@@ -124,7 +133,8 @@ LayoutNodePtr Pages::titleBlock() const
         layout::text(QStringLiteral("CATÁLOGO DE PRODUCTOS"), style(16, colour::indigo900, true)),
         layout::vspace(3),
         layout::text(QStringLiteral("Impreso el ") + m_builder.printDate + QStringLiteral("  |  ")
-                         + (filters.isEmpty() ? QStringLiteral("Todos los productos") : QStringLiteral("Filtros aplicados")),
+                         + (filters.isEmpty() ? QStringLiteral("Todos los productos")
+                                              : QStringLiteral("Filtros aplicados")),
                      style(8.5, colour::grey600)),
     };
     QStringList chips;
@@ -138,20 +148,29 @@ LayoutNodePtr Pages::titleBlock() const
         QList<LayoutNodePtr> nodes;
         for (const QString &chip : chips)
             nodes << layout::box(layout::text(chip, style(7.5, colour::indigo800, true)),
-                                 {.padding = QMarginsF(6, 2.5, 6, 2.5), .background = Qt::white,
-                                  .border = colour::indigo200, .borderWidth = 0.7, .radius = 9});
-        text << ColumnNode::Child(layout::vspace(6)) << ColumnNode::Child(layout::wrap(nodes, 4, 4));
+                                 {.padding = QMarginsF(6, 2.5, 6, 2.5),
+                                  .background = Qt::white,
+                                  .border = colour::indigo200,
+                                  .borderWidth = 0.7,
+                                  .radius = 9});
+        text << ColumnNode::Child(layout::vspace(6))
+             << ColumnNode::Child(layout::wrap(nodes, 4, 4));
     }
     const LayoutNodePtr count = layout::box(
-        layout::column({layout::text(QString::number(m_builder.products.size()), style(15, Qt::white, true)),
-                        layout::text(QStringLiteral("productos"), style(6.5, colour::indigo100))},
-                       CrossAlign::Center),
+        layout::column(
+            {layout::text(QString::number(m_builder.products.size()), style(15, Qt::white, true)),
+             layout::text(QStringLiteral("productos"), style(6.5, colour::indigo100))},
+            CrossAlign::Center),
         {.padding = QMarginsF(9, 5, 9, 5), .background = colour::indigo800, .radius = 6});
-    return layout::padded(layout::box(layout::row({share(layout::column(text), 1), layout::hspace(10), count},
-                                                  RowNode::VAlign::Center),
-                                      {.padding = QMarginsF(12, 10, 10, 10), .background = colour::indigo50,
-                                       .border = colour::indigo200, .borderWidth = 0.8, .radius = 8}),
-                          QMarginsF(0, 10, 0, 8));
+    return layout::padded(
+        layout::box(layout::row({share(layout::column(text), 1), layout::hspace(10), count},
+                                RowNode::VAlign::Center),
+                    {.padding = QMarginsF(12, 10, 10, 10),
+                     .background = colour::indigo50,
+                     .border = colour::indigo200,
+                     .borderWidth = 0.8,
+                     .radius = 8}),
+        QMarginsF(0, 10, 0, 8));
 }
 
 LayoutNodePtr Pages::footer(int page, int count) const
@@ -159,13 +178,16 @@ LayoutNodePtr Pages::footer(int page, int count) const
     if (!m_options.footer)
         return {};
     return layout::column(
-        {ColumnNode::Child(layout::rule(0.5, 0.5, colour::grey300), CrossAlign::Stretch), layout::vspace(5),
+        {ColumnNode::Child(layout::rule(0.5, 0.5, colour::grey300), CrossAlign::Stretch),
+         layout::vspace(5),
          ColumnNode::Child(
-             layout::row({share(layout::text(m_options.businessName + QStringLiteral(" | Impreso el ") + m_builder.printDate,
-                                             style(7.5, colour::grey500)),
-                                1),
-                          layout::text(QStringLiteral("Página %1 de %2").arg(page).arg(count),
-                                       style(7.5, colour::grey600, true))}),
+             layout::row(
+                 {share(layout::text(m_options.businessName + QStringLiteral(" | Impreso el ")
+                                         + m_builder.printDate,
+                                     style(7.5, colour::grey500)),
+                        1),
+                  layout::text(QStringLiteral("Página %1 de %2").arg(page).arg(count),
+                               style(7.5, colour::grey600, true))}),
              CrossAlign::Stretch)});
 }
 
@@ -173,11 +195,12 @@ LayoutNodePtr Pages::photoBox(const QString &key, qreal side, qreal radius, QCol
                               LayoutNodePtr placeholder) const
 {
     const QImage loaded = image(key);
-    LayoutNodePtr inside = !loaded.isNull()
-                               ? LayoutNodePtr(std::make_shared<ImageNode>(loaded, QSizeF(side, side), ImageNode::Fit::Cover))
-                               : placeholder ? layout::aligned(placeholder, CrossAlign::Center)
-                                             : layout::vspace(0);
-    return layout::box(inside, {.background = background, .radius = radius, .width = side, .height = side});
+    LayoutNodePtr inside = !loaded.isNull() ? LayoutNodePtr(std::make_shared<ImageNode>(
+                               loaded, QSizeF(side, side), ImageNode::Fit::Cover))
+                           : placeholder    ? layout::aligned(placeholder, CrossAlign::Center)
+                                            : layout::vspace(0);
+    return layout::box(inside,
+                       {.background = background, .radius = radius, .width = side, .height = side});
 }
 
 LayoutNodePtr Pages::columnHeader() const
@@ -190,14 +213,21 @@ LayoutNodePtr Pages::columnHeader() const
     cells << share(layout::text(QStringLiteral("Producto"), white), table ? 5 : 4);
     if (table && m_options.showSku)
         cells << share(layout::text(QStringLiteral("SKU"), white), 2);
-    cells << share(layout::text(!table && m_options.showSku ? QStringLiteral("SKU / Categoría") : QStringLiteral("Categoría"), white),
+    cells << share(layout::text(!table && m_options.showSku ? QStringLiteral("SKU / Categoría")
+                                                            : QStringLiteral("Categoría"),
+                                white),
                    table ? 2 : 3);
     if (m_options.showStock)
-        cells << fixed(layout::text(QStringLiteral("Stock"), style(8.5, Qt::white, true, 0, Qt::AlignHCenter)), 65);
+        cells << fixed(
+            layout::text(QStringLiteral("Stock"), style(8.5, Qt::white, true, 0, Qt::AlignHCenter)),
+            65);
     if (m_options.includePrices)
-        cells << fixed(layout::text(QStringLiteral("Precio"), style(8.5, Qt::white, true, 0, Qt::AlignRight)), 75);
-    return layout::padded(layout::box(layout::row(cells),
-                                      {.padding = QMarginsF(8, 6, 8, 6), .background = colour::indigo800, .radius = 4}),
+        cells << fixed(
+            layout::text(QStringLiteral("Precio"), style(8.5, Qt::white, true, 0, Qt::AlignRight)),
+            75);
+    return layout::padded(layout::box(layout::row(cells), {.padding = QMarginsF(8, 6, 8, 6),
+                                                           .background = colour::indigo800,
+                                                           .radius = 4}),
                           QMarginsF(0, 0, 0, 3));
 }
 
@@ -213,18 +243,28 @@ LayoutNodePtr Pages::variantChips(const Product &product) const
         if (m_options.showStock) {
             const double stock = variant.stock;
             parts << layout::hspace(2.5)
-                  << (stock > 0 ? layout::text(QStringLiteral("(%1 un.)").arg(stock == std::floor(stock) ? formatFixed(stock, 0) : formatFixed(stock, 1)),
+                  << (stock > 0 ? layout::text(QStringLiteral("(%1 un.)")
+                                                   .arg(stock == std::floor(stock)
+                                                            ? formatFixed(stock, 0)
+                                                            : formatFixed(stock, 1)),
                                                style(6, colour::grey600))
-                                : layout::text(QStringLiteral("(Agotado)"), style(6, colour::red700, true)));
+                                : layout::text(QStringLiteral("(Agotado)"),
+                                               style(6, colour::red700, true)));
         }
         if (m_options.showSku && !variant.sku.isEmpty())
-            parts << layout::hspace(2) << layout::text(QStringLiteral("[%1]").arg(variant.sku), style(5.5, colour::grey500));
+            parts << layout::hspace(2)
+                  << layout::text(QStringLiteral("[%1]").arg(variant.sku),
+                                  style(5.5, colour::grey500));
         if (m_options.includePrices && variant.price)
             parts << layout::hspace(2.5)
-                  << layout::text(QLatin1Char('$') + formatFixed(*variant.price, 0), style(6, colour::green900, true));
+                  << layout::text(QLatin1Char('$') + formatFixed(*variant.price, 0),
+                                  style(6, colour::green900, true));
         chips << layout::box(layout::row(parts, RowNode::VAlign::Center),
-                             {.padding = QMarginsF(4.5, 2, 4.5, 2), .background = Qt::white,
-                              .border = colour::grey300, .borderWidth = 0.5, .radius = 8});
+                             {.padding = QMarginsF(4.5, 2, 4.5, 2),
+                              .background = Qt::white,
+                              .border = colour::grey300,
+                              .borderWidth = 0.5,
+                              .radius = 8});
     }
     return layout::wrap(chips, 3, 3);
 }
@@ -235,22 +275,33 @@ LayoutNodePtr Pages::gridCard(const Product &product) const
     if (m_options.includePhotos) {
         const QString key = catalogueCoverImage(product);
         if (!key.isEmpty()) {
-            const qreal height = m_options.pageFormat == QStringLiteral("a4l") ? 95 : m_options.pageFormat == QStringLiteral("a5") ? 64 : 88;
+            const qreal height = m_options.pageFormat == QStringLiteral("a4l")  ? 95
+                                 : m_options.pageFormat == QStringLiteral("a5") ? 64
+                                                                                : 88;
             const QImage loaded = image(key);
-            parts << ColumnNode::Child(layout::box(loaded.isNull() ? layout::vspace(height)
-                                                                   : std::make_shared<ImageNode>(loaded, QSizeF(cardImageWidth(), height)),
-                                                   {.background = colour::grey100, .radius = 5, .height = height}),
-                                       CrossAlign::Stretch);
+            parts << ColumnNode::Child(
+                layout::box(loaded.isNull() ? layout::vspace(height)
+                                            : std::make_shared<ImageNode>(
+                                                loaded, QSizeF(cardImageWidth(), height)),
+                            {.background = colour::grey100, .radius = 5, .height = height}),
+                CrossAlign::Stretch);
         } else {
-            parts << ColumnNode::Child(layout::box(layout::aligned(layout::text(QStringLiteral("Sin foto"), style(7.5, colour::grey400)),
-                                                                   CrossAlign::Center),
-                                                   {.padding = QMarginsF(0, 12, 0, 12), .background = colour::grey50,
-                                                    .border = colour::grey200, .borderWidth = 0.5, .radius = 5, .height = 36}),
-                                       CrossAlign::Stretch);
+            parts << ColumnNode::Child(
+                layout::box(layout::aligned(layout::text(QStringLiteral("Sin foto"),
+                                                         style(7.5, colour::grey400)),
+                                            CrossAlign::Center),
+                            {.padding = QMarginsF(0, 12, 0, 12),
+                             .background = colour::grey50,
+                             .border = colour::grey200,
+                             .borderWidth = 0.5,
+                             .radius = 5,
+                             .height = 36}),
+                CrossAlign::Stretch);
         }
         parts << ColumnNode::Child(layout::vspace(6));
     }
-    parts << ColumnNode::Child(layout::text(product.name, style(10.5, colour::grey900, true, 2)), CrossAlign::Stretch);
+    parts << ColumnNode::Child(layout::text(product.name, style(10.5, colour::grey900, true, 2)),
+                               CrossAlign::Stretch);
     QStringList detail;
     if (m_options.showSku && !product.barcode.trimmed().isEmpty())
         detail << QStringLiteral("SKU: ") + product.barcode.trimmed();
@@ -260,27 +311,37 @@ LayoutNodePtr Pages::gridCard(const Product &product) const
         detail << brand;
     if (!detail.isEmpty())
         parts << ColumnNode::Child(layout::vspace(2))
-              << ColumnNode::Child(layout::text(detail.join(QStringLiteral("  |  ")), style(7.5, colour::grey600, false, 1)),
+              << ColumnNode::Child(layout::text(detail.join(QStringLiteral("  |  ")),
+                                                style(7.5, colour::grey600, false, 1)),
                                    CrossAlign::Stretch);
     parts << ColumnNode::Child(layout::vspace(4));
     if (showsVariants(product, m_options)) {
-        parts << ColumnNode::Child(layout::padded(layout::box(variantChips(product),
-                                                              {.padding = QMarginsF(5, 5, 5, 5), .background = colour::grey50, .radius = 4}),
-                                                  QMarginsF(0, 2, 0, 2)),
-                                   CrossAlign::Stretch);
+        parts << ColumnNode::Child(
+            layout::padded(layout::box(variantChips(product), {.padding = QMarginsF(5, 5, 5, 5),
+                                                               .background = colour::grey50,
+                                                               .radius = 4}),
+                           QMarginsF(0, 2, 0, 2)),
+            CrossAlign::Stretch);
     } else if (m_options.showStock) {
-        parts << ColumnNode::Child(effectiveStock(product) > 0
-                                       ? layout::text(QStringLiteral("Stock: ") + catalogueStockText(product), style(7.5, colour::grey700))
-                                       : layout::text(QStringLiteral("Sin stock disponible"), style(7.5, colour::red700)));
+        parts << ColumnNode::Child(
+            effectiveStock(product) > 0
+                ? layout::text(QStringLiteral("Stock: ") + catalogueStockText(product),
+                               style(7.5, colour::grey700))
+                : layout::text(QStringLiteral("Sin stock disponible"), style(7.5, colour::red700)));
     }
     if (m_options.includePrices)
         parts << ColumnNode::Child(layout::vspace(6))
-              << ColumnNode::Child(layout::box(layout::text(priceText(catalogueListPrice(product, m_options.priceList)),
+              << ColumnNode::Child(layout::box(layout::text(priceText(catalogueListPrice(
+                                                                product, m_options.priceList)),
                                                             style(10.5, colour::green900, true)),
-                                               {.padding = QMarginsF(7, 2.5, 7, 2.5), .background = colour::green50, .radius = 6}),
+                                               {.padding = QMarginsF(7, 2.5, 7, 2.5),
+                                                .background = colour::green50,
+                                                .radius = 6}),
                                    CrossAlign::End);
-    return layout::box(layout::column(parts),
-                       {.padding = QMarginsF(8, 8, 8, 8), .border = colour::grey300, .borderWidth = 0.7, .radius = 7});
+    return layout::box(layout::column(parts), {.padding = QMarginsF(8, 8, 8, 8),
+                                               .border = colour::grey300,
+                                               .borderWidth = 0.7,
+                                               .radius = 7});
 }
 
 LayoutNodePtr Pages::listRow(const Product &product)
@@ -300,20 +361,30 @@ LayoutNodePtr Pages::listRow(const Product &product)
     cells << share(layout::text(detail.join(QLatin1Char('\n')), style(8, colour::grey700)), 3);
     const bool inStock = effectiveStock(product) > 0;
     if (m_options.showStock)
-        cells << fixed(layout::text(catalogueStockText(product), style(8.5, inStock ? colour::grey800 : colour::red700, false, 0, Qt::AlignHCenter)), 65);
+        cells << fixed(layout::text(catalogueStockText(product),
+                                    style(8.5, inStock ? colour::grey800 : colour::red700, false, 0,
+                                          Qt::AlignHCenter)),
+                       65);
     if (m_options.includePrices)
         cells << fixed(layout::text(priceText(catalogueListPrice(product, m_options.priceList)),
                                     style(10, colour::green900, true, 0, Qt::AlignRight)),
                        75);
-    QList<ColumnNode::Child> parts{ColumnNode::Child(layout::row(cells, RowNode::VAlign::Center), CrossAlign::Stretch)};
+    QList<ColumnNode::Child> parts{
+        ColumnNode::Child(layout::row(cells, RowNode::VAlign::Center), CrossAlign::Stretch)};
     if (showsVariants(product, m_options))
-        parts << ColumnNode::Child(layout::padded(layout::box(variantChips(product),
-                                                              {.padding = QMarginsF(4, 4, 4, 4), .background = colour::grey50, .radius = 4}),
-                                                  QMarginsF(m_options.includePhotos ? 44 : 0, 4, 0, 0)),
-                                   CrossAlign::Stretch);
-    return layout::padded(layout::column({ColumnNode::Child(layout::box(layout::column(parts), {.padding = QMarginsF(8, 6, 8, 6), .background = shade}), CrossAlign::Stretch),
-                                          ColumnNode::Child(layout::rule(0.5, 0.5, colour::grey200), CrossAlign::Stretch)}),
-                          QMarginsF(0, 0, 0, 2));
+        parts << ColumnNode::Child(
+            layout::padded(layout::box(variantChips(product), {.padding = QMarginsF(4, 4, 4, 4),
+                                                               .background = colour::grey50,
+                                                               .radius = 4}),
+                           QMarginsF(m_options.includePhotos ? 44 : 0, 4, 0, 0)),
+            CrossAlign::Stretch);
+    return layout::padded(
+        layout::column(
+            {ColumnNode::Child(layout::box(layout::column(parts),
+                                           {.padding = QMarginsF(8, 6, 8, 6), .background = shade}),
+                               CrossAlign::Stretch),
+             ColumnNode::Child(layout::rule(0.5, 0.5, colour::grey200), CrossAlign::Stretch)}),
+        QMarginsF(0, 0, 0, 2));
 }
 
 LayoutNodePtr Pages::tableRow(const Product &product)
@@ -321,29 +392,45 @@ LayoutNodePtr Pages::tableRow(const Product &product)
     const QColor shade = nextShade();
     QList<Child> cells;
     if (m_options.includePhotos)
-        cells << photoBox(catalogueCoverImage(product), 26, 4, colour::grey100) << layout::hspace(7);
-    QList<ColumnNode::Child> name{ColumnNode::Child(layout::text(product.name, style(9.5, colour::grey900, true, 2)), CrossAlign::Stretch)};
-    if (const QString variants = catalogueVariantNames(product); m_options.showVariants && !variants.isEmpty())
-        name << ColumnNode::Child(layout::text(QStringLiteral("Variantes: ") + variants, style(7, colour::grey500, false, 1)), CrossAlign::Stretch);
+        cells << photoBox(catalogueCoverImage(product), 26, 4, colour::grey100)
+              << layout::hspace(7);
+    QList<ColumnNode::Child> name{ColumnNode::Child(
+        layout::text(product.name, style(9.5, colour::grey900, true, 2)), CrossAlign::Stretch)};
+    if (const QString variants = catalogueVariantNames(product);
+        m_options.showVariants && !variants.isEmpty())
+        name << ColumnNode::Child(layout::text(QStringLiteral("Variantes: ") + variants,
+                                               style(7, colour::grey500, false, 1)),
+                                  CrossAlign::Stretch);
     cells << share(layout::column(name), 5);
     if (m_options.showSku) {
         const QString sku = product.barcode.trimmed();
-        cells << share(layout::text(sku.isEmpty() ? QStringLiteral("-") : sku, style(8, colour::grey700)), 2);
+        cells << share(
+            layout::text(sku.isEmpty() ? QStringLiteral("-") : sku, style(8, colour::grey700)), 2);
     }
     const QString categories = catalogueCategoriesText(product);
-    QList<ColumnNode::Child> category{ColumnNode::Child(layout::text(categories.isEmpty() ? QStringLiteral("-") : categories, style(8, colour::grey700, false, 1)), CrossAlign::Stretch)};
+    QList<ColumnNode::Child> category{
+        ColumnNode::Child(layout::text(categories.isEmpty() ? QStringLiteral("-") : categories,
+                                       style(8, colour::grey700, false, 1)),
+                          CrossAlign::Stretch)};
     if (const QString brand = product.brand.value_or(QString()).trimmed(); !brand.isEmpty())
-        category << ColumnNode::Child(layout::text(brand, style(6.5, colour::grey500, false, 1)), CrossAlign::Stretch);
+        category << ColumnNode::Child(layout::text(brand, style(6.5, colour::grey500, false, 1)),
+                                      CrossAlign::Stretch);
     cells << share(layout::column(category), 2);
     const bool inStock = effectiveStock(product) > 0;
     if (m_options.showStock)
-        cells << fixed(layout::text(catalogueStockText(product), style(8.5, inStock ? colour::grey800 : colour::red700, true, 0, Qt::AlignHCenter)), 65);
+        cells << fixed(layout::text(catalogueStockText(product),
+                                    style(8.5, inStock ? colour::grey800 : colour::red700, true, 0,
+                                          Qt::AlignHCenter)),
+                       65);
     if (m_options.includePrices)
         cells << fixed(layout::text(priceText(catalogueListPrice(product, m_options.priceList)),
                                     style(9.5, colour::green900, true, 0, Qt::AlignRight)),
                        75);
-    return layout::column({ColumnNode::Child(layout::box(layout::row(cells, RowNode::VAlign::Center), {.padding = QMarginsF(8, 5, 8, 5), .background = shade}), CrossAlign::Stretch),
-                           ColumnNode::Child(layout::rule(0.5, 0.5, colour::grey200), CrossAlign::Stretch)});
+    return layout::column(
+        {ColumnNode::Child(layout::box(layout::row(cells, RowNode::VAlign::Center),
+                                       {.padding = QMarginsF(8, 5, 8, 5), .background = shade}),
+                           CrossAlign::Stretch),
+         ColumnNode::Child(layout::rule(0.5, 0.5, colour::grey200), CrossAlign::Stretch)});
 }
 
 QList<LayoutNodePtr> Pages::block(const QList<Product> &products)
@@ -352,7 +439,8 @@ QList<LayoutNodePtr> Pages::block(const QList<Product> &products)
     if (m_options.layout == QStringLiteral("list") || m_options.layout == QStringLiteral("table")) {
         blocks << columnHeader();
         for (const Product &product : products)
-            blocks << (m_options.layout == QStringLiteral("list") ? listRow(product) : tableRow(product));
+            blocks << (m_options.layout == QStringLiteral("list") ? listRow(product)
+                                                                  : tableRow(product));
         return blocks;
     }
     QList<LayoutNodePtr> cards;
@@ -366,13 +454,18 @@ QList<LayoutNodePtr> Pages::block(const QList<Product> &products)
 LayoutNodePtr Pages::sectionHeader(const QString &name, int count) const
 {
     return layout::padded(
-        layout::box(layout::row({layout::box(layout::vspace(3), {.background = colour::indigo800, .radius = 2, .width = 12}),
-                                 layout::hspace(7), layout::text(name.toUpper(), style(9.5, colour::indigo900, true)),
-                                 layout::hspace(6), share(layout::rule(1, 1, colour::indigo100), 1), layout::hspace(6),
-                                 layout::text(QStringLiteral("%1 producto%2").arg(count).arg(count == 1 ? "" : "s"),
-                                              style(7.5, colour::indigo800))},
-                                RowNode::VAlign::Center),
-                    {.padding = QMarginsF(8, 6, 8, 6), .background = colour::indigo50, .radius = 4}),
+        layout::box(
+            layout::row(
+                {layout::box(layout::vspace(3),
+                             {.background = colour::indigo800, .radius = 2, .width = 12}),
+                 layout::hspace(7),
+                 layout::text(name.toUpper(), style(9.5, colour::indigo900, true)),
+                 layout::hspace(6), share(layout::rule(1, 1, colour::indigo100), 1),
+                 layout::hspace(6),
+                 layout::text(QStringLiteral("%1 producto%2").arg(count).arg(count == 1 ? "" : "s"),
+                              style(7.5, colour::indigo800))},
+                RowNode::VAlign::Center),
+            {.padding = QMarginsF(8, 6, 8, 6), .background = colour::indigo50, .radius = 4}),
         QMarginsF(0, 4, 0, 6));
 }
 

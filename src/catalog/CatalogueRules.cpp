@@ -24,7 +24,8 @@ QString quantityText(double value)
 
 } // namespace
 
-QList<Product> filterCatalogueProducts(const QList<Product> &products, const CatalogueOptions &options)
+QList<Product> filterCatalogueProducts(const QList<Product> &products,
+                                       const CatalogueOptions &options)
 {
     QList<Product> kept;
     for (const Product &product : products) {
@@ -131,5 +132,6 @@ QString catalogueVariantNames(const Product &product)
         names.append(variant.name);
     if (names.size() <= 4)
         return names.join(QStringLiteral(", "));
-    return names.mid(0, 4).join(QStringLiteral(", ")) + QStringLiteral(" +%1").arg(names.size() - 4);
+    return names.mid(0, 4).join(QStringLiteral(", "))
+           + QStringLiteral(" +%1").arg(names.size() - 4);
 }

@@ -20,8 +20,7 @@ bool g_running = false;
 class RunningImport
 {
 public:
-    explicit RunningImport(QObject *tool)
-        : m_tool(tool)
+    explicit RunningImport(QObject *tool) : m_tool(tool)
     {
         g_running = true;
         if (m_tool)
@@ -80,7 +79,8 @@ QCoro::Task<> importCsvFromFile(QWidget *screen, CatalogState &catalog, QObject 
     if (!path)
         co_return;
 
-    QPointer<QProgressDialog> reading = progressOver(screen, QStringLiteral("Leyendo el archivo CSV…"));
+    QPointer<QProgressDialog> reading = progressOver(screen,
+                                                     QStringLiteral("Leyendo el archivo CSV…"));
     reading->show();
     const auto progress = [reading](int done, int total) {
         if (!reading)
@@ -112,13 +112,15 @@ QCoro::Task<> importCsvFromFile(QWidget *screen, CatalogState &catalog, QObject 
     try {
         imported = importProductsCsv(catalog.products(), analysis);
     } catch (const std::exception &e) {
-        qDebug().noquote() << QStringLiteral("Error al importar CSV: ") + QString::fromUtf8(e.what());
+        qDebug().noquote() << QStringLiteral("Error al importar CSV: ")
+                                  + QString::fromUtf8(e.what());
     }
     delete saving.data();
     if (!guard)
         co_return;
     if (imported < 1)
-        showSnackBar(screen, QStringLiteral("Error: No se pudieron importar productos."), SnackKind::Error);
+        showSnackBar(screen, QStringLiteral("Error: No se pudieron importar productos."),
+                     SnackKind::Error);
     else
         showSnackBar(screen, QStringLiteral("¡Éxito! Se importaron %1 productos.").arg(imported),
                      SnackKind::Success);

@@ -38,8 +38,7 @@ bool CsvImportPreview::canImport(const CsvAnalysis &analysis)
            && (!analysis.mapping.hasHeaders || analysis.mapping.missingRequired.isEmpty());
 }
 
-CsvImportPreview::CsvImportPreview(QWidget *parent, const CsvAnalysis &analysis)
-    : QDialog(parent)
+CsvImportPreview::CsvImportPreview(QWidget *parent, const CsvAnalysis &analysis) : QDialog(parent)
 {
     const CsvColumnMapping &mapping = analysis.mapping;
     setWindowTitle(QStringLiteral("Importar CSV"));
@@ -70,7 +69,8 @@ CsvImportPreview::CsvImportPreview(QWidget *parent, const CsvAnalysis &analysis)
     else
         addMapping(content, mapping);
     if (!analysis.problems.isEmpty()) {
-        addText(content, QStringLiteral("Filas que no se importarán (%1):").arg(analysis.problems.size()),
+        addText(content,
+                QStringLiteral("Filas que no se importarán (%1):").arg(analysis.problems.size()),
                 kErrorText);
         auto *rejected = new QListWidget(content);
         rejected->setObjectName(QStringLiteral("csvRejectedRows"));
@@ -90,9 +90,10 @@ CsvImportPreview::CsvImportPreview(QWidget *parent, const CsvAnalysis &analysis)
     auto *cancel = new QPushButton(QStringLiteral("Cancelar"), this);
     cancel->setObjectName(QStringLiteral("csvCancel"));
     const bool importable = canImport(analysis);
-    auto *import = new QPushButton(
-        importable ? QStringLiteral("Importar (%1)").arg(analysis.rows.size()) : QStringLiteral("Importar"),
-        this);
+    auto *import = new QPushButton(importable
+                                       ? QStringLiteral("Importar (%1)").arg(analysis.rows.size())
+                                       : QStringLiteral("Importar"),
+                                   this);
     import->setObjectName(QStringLiteral("csvImport"));
     import->setEnabled(importable);
     import->setDefault(importable);
@@ -123,16 +124,19 @@ void CsvImportPreview::addMapping(QWidget *content, const CsvColumnMapping &mapp
 {
     const QStringList &fields = csvTargetFields();
     if (!mapping.hasHeaders) {
-        addText(content, QStringLiteral("No se reconoció la fila de encabezados, así que las columnas se "
-                                        "leerán por posición en este orden:"));
+        addText(content,
+                QStringLiteral("No se reconoció la fila de encabezados, así que las columnas se "
+                               "leerán por posición en este orden:"));
         for (int i = 0; i < fields.size(); ++i)
             addText(content, QStringLiteral("%1. ").arg(i + 1) + csvFieldLabel(fields[i]));
-        addText(content, QStringLiteral("Si tu archivo tiene otro orden o nombres distintos, descargá la "
-                                        "plantilla y armá el archivo con ella."),
+        addText(content,
+                QStringLiteral("Si tu archivo tiene otro orden o nombres distintos, descargá la "
+                               "plantilla y armá el archivo con ella."),
                 kCaption);
         return;
     }
-    addText(content, QStringLiteral("%1 filas de datos. Así se leerán las columnas:").arg(mapping.dataRows));
+    addText(content,
+            QStringLiteral("%1 filas de datos. Así se leerán las columnas:").arg(mapping.dataRows));
     QList<std::pair<int, QString>> mapped;
     for (auto it = mapping.columns.cbegin(); it != mapping.columns.cend(); ++it)
         mapped.append({it.value(), it.key()});
@@ -143,7 +147,8 @@ void CsvImportPreview::addMapping(QWidget *content, const CsvColumnMapping &mapp
         row->setContentsMargins(0, 0, 0, 0);
         auto *check = new QLabel(line);
         check->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(14, 14));
-        auto *text = new QLabel(mapping.headers.value(column) + QStringLiteral("  →  ") + csvFieldLabel(key), line);
+        auto *text = new QLabel(
+            mapping.headers.value(column) + QStringLiteral("  →  ") + csvFieldLabel(key), line);
         auto *where = new QLabel(QStringLiteral("col %1").arg(column + 1), line);
         where->setStyleSheet(kCaption);
         row->addWidget(check);
@@ -155,8 +160,9 @@ void CsvImportPreview::addMapping(QWidget *content, const CsvColumnMapping &mapp
         QStringList labels;
         for (const QString &key : mapping.missingRequired)
             labels.append(csvFieldLabel(key));
-        addText(content, QStringLiteral("Falta la columna obligatoria: ") + labels.join(QStringLiteral(", "))
-                             + QStringLiteral(". Agregala al archivo para poder importar."),
+        addText(content,
+                QStringLiteral("Falta la columna obligatoria: ") + labels.join(QStringLiteral(", "))
+                    + QStringLiteral(". Agregala al archivo para poder importar."),
                 kErrorText);
     } else {
         QStringList optional;
@@ -165,13 +171,15 @@ void CsvImportPreview::addMapping(QWidget *content, const CsvColumnMapping &mapp
                 optional.append(csvFieldLabel(key));
         }
         if (!optional.isEmpty())
-            addText(content, QStringLiteral("No detectadas (opcionales): ") + optional.join(QStringLiteral(", "))
-                                 + QLatin1Char('.'),
+            addText(content,
+                    QStringLiteral("No detectadas (opcionales): ")
+                        + optional.join(QStringLiteral(", ")) + QLatin1Char('.'),
                     kCaption);
     }
     if (!mapping.columns.contains(QStringLiteral("sku")))
-        addText(content, QStringLiteral("Sin columna de SKU: cada producto que no tenga código recibirá uno "
-                                        "nuevo y no cruzará con el existente."),
+        addText(content,
+                QStringLiteral("Sin columna de SKU: cada producto que no tenga código recibirá uno "
+                               "nuevo y no cruzará con el existente."),
                 kCaption);
 }
 

@@ -33,12 +33,11 @@ LayoutNodePtr labelCell(const Product &product, LabelCode code, const ModuleMatr
 {
     const LabelSize size = labelSize(code);
     QList<ColumnNode::Child> content{
-        ColumnNode::Child(layout::text(product.name, {.size = 10,
-                                                      .bold = true,
-                                                      .align = Qt::AlignHCenter,
-                                                      .maxLines = 1,
-                                                      .clip = true}),
-                          CrossAlign::Stretch),
+        ColumnNode::Child(
+            layout::text(
+                product.name,
+                {.size = 10, .bold = true, .align = Qt::AlignHCenter, .maxLines = 1, .clip = true}),
+            CrossAlign::Stretch),
         ColumnNode::Child(layout::vspace(5)),
         ColumnNode::Child(std::make_shared<ModuleMatrixNode>(matrix, size.code)),
     };
@@ -65,11 +64,11 @@ int labelCopies(const QString &quantity)
 
 PdfFile productLabelsPdf(const Product &product, LabelCode code, int copies)
 {
-    const EncodedBarcode symbol = code == LabelCode::Qr
-                                      ? encodeQrCode(product.barcode, QrLevel::L)
-                                      : encodeCode128(product.barcode);
+    const EncodedBarcode symbol = code == LabelCode::Qr ? encodeQrCode(product.barcode, QrLevel::L)
+                                                        : encodeCode128(product.barcode);
     if (!symbol.isValid())
-        throw PrintingError(QStringLiteral("No se pudieron generar las etiquetas: ") + symbol.error);
+        throw PrintingError(QStringLiteral("No se pudieron generar las etiquetas: ")
+                            + symbol.error);
 
     const LabelSize size = labelSize(code);
     const qreal width = kA4.width() - 2 * kMargin;

@@ -24,10 +24,10 @@ QCoro::Task<> printSheet(PdfFile file)
 } // namespace
 
 ProductLabelsDialog::ProductLabelsDialog(QWidget *parent, Product product)
-    : QDialog(parent)
-    , m_product(std::move(product))
-    , m_quantity(new QLineEdit(QStringLiteral("10"), this))
-    , m_code(new QComboBox(this))
+    : QDialog(parent),
+      m_product(std::move(product)),
+      m_quantity(new QLineEdit(QStringLiteral("10"), this)),
+      m_code(new QComboBox(this))
 {
     setWindowTitle(QStringLiteral("Imprimir Etiquetas"));
     auto *heading = new QLabel(QStringLiteral("Generar etiquetas para:\n") + m_product.name, this);

@@ -53,9 +53,11 @@ QByteArray jpeg(QColor colour, QSize size = QSize(40, 40))
 }
 
 QByteArray catalogue(const QList<Product> &products, const CatalogueOptions &options,
-                     const QHash<QString, QImage> &images = {}, const QString &date = QStringLiteral("05/03/2025"))
+                     const QHash<QString, QImage> &images = {},
+                     const QString &date = QStringLiteral("05/03/2025"))
 {
-    CataloguePdfBuilder builder{filterCatalogueProducts(products, options), options, images, QImage(), date};
+    CataloguePdfBuilder builder{filterCatalogueProducts(products, options), options, images,
+                                QImage(), date};
     return renderPdf(buildCataloguePages(builder));
 }
 
@@ -97,18 +99,20 @@ void CataloguePdfTest::pureRules()
     Product tiered = sample(QStringLiteral("Yerba"));
     tiered.customPrices = QList<PriceTier>{{QStringLiteral("Mayorista"), 80.0}};
     QCOMPARE(catalogueListPrice(tiered, QStringLiteral("Mayorista")), 80.0);
-    QCOMPARE(catalogueListPrice(sample(QStringLiteral("Mate")), QStringLiteral("Mayorista")), 100.0);
+    QCOMPARE(catalogueListPrice(sample(QStringLiteral("Mate")), QStringLiteral("Mayorista")),
+             100.0);
     QCOMPARE(catalogueListPrice(tiered, QStringLiteral("Minorista")), 100.0);
 
     Product kilos = sample(QStringLiteral("Queso"), {}, 2.5);
     kilos.unitOfMeasure = QStringLiteral("Kg");
     QCOMPARE(catalogueStockText(kilos), QStringLiteral("2.5 Kg"));
     QCOMPARE(catalogueStockText(sample(QStringLiteral("Yerba"))), QStringLiteral("5 Unidad"));
-    QCOMPARE(catalogueStockText(sample(QStringLiteral("Yerba"), {}, 0)), QStringLiteral("Sin stock"));
+    QCOMPARE(catalogueStockText(sample(QStringLiteral("Yerba"), {}, 0)),
+             QStringLiteral("Sin stock"));
 
     Product six = sample(QStringLiteral("Remera"));
     six.hasVariants = true;
-    six.variants = QList<ProductVariant>{variant("S", 1), variant("M", 1), variant("L", 1),
+    six.variants = QList<ProductVariant>{variant("S", 1),  variant("M", 1),   variant("L", 1),
                                          variant("XL", 1), variant("XXL", 1), variant("3XL", 1)};
     QCOMPARE(catalogueVariantNames(six), QStringLiteral("S, M, L, XL +2"));
 
@@ -124,7 +128,8 @@ void CataloguePdfTest::pureRules()
     QCOMPARE(catalogueCoverImage(cover), QStringLiteral("own.jpg"));
 
     Product categorised = sample(QStringLiteral("Jabón"));
-    categorised.categories = QStringList{QStringLiteral("Limpieza"), QStringLiteral("Sin categoría"), QStringLiteral("Baño")};
+    categorised.categories = QStringList{QStringLiteral("Limpieza"),
+                                         QStringLiteral("Sin categoría"), QStringLiteral("Baño")};
     QCOMPARE(catalogueCategoriesText(categorised), QStringLiteral("Limpieza, Baño"));
 
     CatalogueOptions options;
@@ -142,11 +147,16 @@ void CataloguePdfTest::pageFormatsAndMargins_data()
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QSizeF>("size");
     QTest::addColumn<qreal>("left");
-    QTest::newRow("a4p grid") << "a4p" << "grid" << QSizeF(595.28, 841.89) << 24.0;
-    QTest::newRow("a4l list") << "a4l" << "list" << QSizeF(841.89, 595.28) << 20.0;
-    QTest::newRow("a5 table") << "a5" << "table" << QSizeF(419.53, 595.28) << 16.0;
-    QTest::newRow("letter grid") << "letter" << "grid" << QSizeF(612, 792) << 24.0;
-    QTest::newRow("unknown key") << "b5" << "table" << QSizeF(595.28, 841.89) << 24.0;
+    QTest::newRow("a4p grid") << "a4p"
+                              << "grid" << QSizeF(595.28, 841.89) << 24.0;
+    QTest::newRow("a4l list") << "a4l"
+                              << "list" << QSizeF(841.89, 595.28) << 20.0;
+    QTest::newRow("a5 table") << "a5"
+                              << "table" << QSizeF(419.53, 595.28) << 16.0;
+    QTest::newRow("letter grid") << "letter"
+                                 << "grid" << QSizeF(612, 792) << 24.0;
+    QTest::newRow("unknown key") << "b5"
+                                 << "table" << QSizeF(595.28, 841.89) << 24.0;
 }
 
 void CataloguePdfTest::pageFormatsAndMargins()
@@ -160,7 +170,10 @@ void CataloguePdfTest::pageFormatsAndMargins()
     QVERIFY(reader.title().startsWith(QStringLiteral("Catálogo de productos - ")));
     // The band starts at the left margin.
     const QImage page = reader.render(0, 144);
-    const auto indigo = [&](qreal x) { const QRgb p = page.pixel(int(x * 2), int(30 * 2)); return qBlue(p) > 120 && qRed(p) < 80; };
+    const auto indigo = [&](qreal x) {
+        const QRgb p = page.pixel(int(x * 2), int(30 * 2));
+        return qBlue(p) > 120 && qRed(p) < 80;
+    };
     QVERIFY(!indigo(left - 2));
     QVERIFY(indigo(left + 4));
 }
@@ -176,36 +189,46 @@ void CataloguePdfTest::gridRowOfLandscapeKeepsCellWidths()
     // Three cards a row: the seventh starts the third row alone, at the first column.
     const qreal cell = (841.89 - 40 - 16) / 3;
     QVERIFY(reader.textIn(0, QRectF(20, 0, cell, 595)).contains(QStringLiteral("Producto 7")));
-    QVERIFY(reader.textIn(0, QRectF(20 + cell + 8, 0, cell, 595)).contains(QStringLiteral("Producto 5")));
-    QVERIFY(!reader.textIn(0, QRectF(20 + cell + 8, 0, 2 * cell, 595)).contains(QStringLiteral("Producto 7")));
+    QVERIFY(reader.textIn(0, QRectF(20 + cell + 8, 0, cell, 595))
+                .contains(QStringLiteral("Producto 5")));
+    QVERIFY(!reader.textIn(0, QRectF(20 + cell + 8, 0, 2 * cell, 595))
+                 .contains(QStringLiteral("Producto 7")));
 }
 
 void CataloguePdfTest::placeholdersWithoutPhoto_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("placeholder");
-    QTest::newRow("grid") << "grid" << "Sin foto";
-    QTest::newRow("list") << "list" << "-";
-    QTest::newRow("table") << "table" << "";
+    QTest::newRow("grid") << "grid"
+                          << "Sin foto";
+    QTest::newRow("list") << "list"
+                          << "-";
+    QTest::newRow("table") << "table"
+                           << "";
 }
 
 void CataloguePdfTest::placeholdersWithoutPhoto()
 {
     QFETCH(QString, layout);
     QFETCH(QString, placeholder);
-    const QString text = PdfReader(catalogue({sample(QStringLiteral("Yerba"))}, layoutOptions(layout))).text();
+    const QString text =
+        PdfReader(catalogue({sample(QStringLiteral("Yerba"))}, layoutOptions(layout))).text();
     QCOMPARE(text.contains(QStringLiteral("Sin foto")), placeholder == QStringLiteral("Sin foto"));
     if (layout == QStringLiteral("list"))
-        QVERIFY(text.contains(QStringLiteral("\n-\n")) || text.contains(QStringLiteral("- ")) || text.contains(QStringLiteral("-\n")));
+        QVERIFY(text.contains(QStringLiteral("\n-\n")) || text.contains(QStringLiteral("- "))
+                || text.contains(QStringLiteral("-\n")));
 }
 
 void CataloguePdfTest::stockTexts_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("text");
-    QTest::newRow("grid") << "grid" << "Sin stock disponible";
-    QTest::newRow("list") << "list" << "Sin stock";
-    QTest::newRow("table") << "table" << "Sin stock";
+    QTest::newRow("grid") << "grid"
+                          << "Sin stock disponible";
+    QTest::newRow("list") << "list"
+                          << "Sin stock";
+    QTest::newRow("table") << "table"
+                           << "Sin stock";
 }
 
 void CataloguePdfTest::stockTexts()
@@ -217,7 +240,8 @@ void CataloguePdfTest::stockTexts()
     Product sizes = sample(QStringLiteral("Remera"));
     sizes.hasVariants = true;
     sizes.variants = QList<ProductVariant>{variant("S", 0), variant("M", 3)};
-    const QString page = PdfReader(catalogue({sample(QStringLiteral("Yerba"), {}, 0), sizes}, options)).text();
+    const QString page =
+        PdfReader(catalogue({sample(QStringLiteral("Yerba"), {}, 0), sizes}, options)).text();
     QVERIFY(page.contains(text));
     if (layout != QStringLiteral("table")) {
         QVERIFY(page.contains(QStringLiteral("Agotado")));
@@ -229,17 +253,20 @@ void CataloguePdfTest::groupsInOrder()
 {
     CatalogueOptions options = layoutOptions(QStringLiteral("list"));
     options.groupByCategory = true;
-    const QString text = PdfReader(catalogue({sample(QStringLiteral("Suelto")), sample(QStringLiteral("Coca"), QStringLiteral("Bebidas")),
-                                              sample(QStringLiteral("Arroz"), QStringLiteral("almacén")),
-                                              sample(QStringLiteral("Fanta"), QStringLiteral("Bebidas"))},
-                                             options))
-                             .text();
+    const QString text =
+        PdfReader(catalogue({sample(QStringLiteral("Suelto")),
+                             sample(QStringLiteral("Coca"), QStringLiteral("Bebidas")),
+                             sample(QStringLiteral("Arroz"), QStringLiteral("almacén")),
+                             sample(QStringLiteral("Fanta"), QStringLiteral("Bebidas"))},
+                            options))
+            .text();
     const qsizetype almacen = text.indexOf(QStringLiteral("ALMACÉN"));
     const qsizetype bebidas = text.indexOf(QStringLiteral("BEBIDAS"));
     const qsizetype none = text.indexOf(QStringLiteral("SIN CATEGORÍA"));
     QVERIFY(almacen >= 0 && almacen < bebidas && bebidas < none);
     QVERIFY(text.contains(QStringLiteral("2 productos")));
-    QVERIFY(text.contains(QStringLiteral("1 producto\n")) || text.contains(QStringLiteral("1 producto ")));
+    QVERIFY(text.contains(QStringLiteral("1 producto\n"))
+            || text.contains(QStringLiteral("1 producto ")));
 }
 
 void CataloguePdfTest::chipsAndBandText_data()
@@ -275,7 +302,8 @@ void CataloguePdfTest::chipsAndBandText()
         QVERIFY2(text.contains(chip), qPrintable(chip));
     QVERIFY(!text.contains(QStringLiteral("Lista: ")) || showListName);
     QVERIFY(text.contains(QStringLiteral("$75.50")));
-    QCOMPARE(catalogueFilterText(options), showListName ? QStringLiteral("Limpieza  |  Mayorista") : QString());
+    QCOMPARE(catalogueFilterText(options),
+             showListName ? QStringLiteral("Limpieza  |  Mayorista") : QString());
 }
 
 void CataloguePdfTest::footerPagesAndOff()
@@ -300,7 +328,8 @@ void CataloguePdfTest::listShadingRunsAcrossGroups()
     CatalogueOptions options = layoutOptions(QStringLiteral("list"));
     options.includePhotos = false;
     options.groupByCategory = true;
-    PdfReader reader(catalogue({sample(QStringLiteral("Uno"), QStringLiteral("A")), sample(QStringLiteral("Dos"), QStringLiteral("B")),
+    PdfReader reader(catalogue({sample(QStringLiteral("Uno"), QStringLiteral("A")),
+                                sample(QStringLiteral("Dos"), QStringLiteral("B")),
                                 sample(QStringLiteral("Tres"), QStringLiteral("B"))},
                                options));
     const QImage page = reader.render(0, 72);
@@ -310,7 +339,8 @@ void CataloguePdfTest::listShadingRunsAcrossGroups()
     int run = 0;
     for (int y = 0; y < page.height(); ++y) {
         const QRgb p = page.pixel(27, y);
-        const bool shade = qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) >= 247 && qRed(p) <= 252;
+        const bool shade = qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) >= 247
+                           && qRed(p) <= 252;
         run = shade ? run + 1 : 0;
         if (run == 15) {
             ++shadedRows;
@@ -350,7 +380,8 @@ void CataloguePdfTest::imagesLoadOnceAndFailuresAreLeftOut()
     const QString ok = server.url(QStringLiteral("/ok.jpg")).toString();
     Product a = sample(QStringLiteral("A"));
     a.hasVariants = true;
-    a.variants = QList<ProductVariant>{variant("1", 1, local), variant("2", 1, local), variant("3", 1, ok)};
+    a.variants = QList<ProductVariant>{variant("1", 1, local), variant("2", 1, local),
+                                       variant("3", 1, ok)};
     Product b = sample(QStringLiteral("B"));
     b.mainImage = server.url(QStringLiteral("/error.jpg")).toString();
     Product c = sample(QStringLiteral("C"));
@@ -381,7 +412,8 @@ void CataloguePdfTest::neverAnsweringPhotoEndsByTheTimeLimit()
     product.mainImage = server.url(QStringLiteral("/never.jpg")).toString();
     QElapsedTimer clock;
     clock.start();
-    const PdfFile file = QCoro::waitFor(buildCatalogueDocument(CatalogueOptions{}, {product}, {}, std::chrono::milliseconds(300)));
+    const PdfFile file = QCoro::waitFor(
+        buildCatalogueDocument(CatalogueOptions{}, {product}, {}, std::chrono::milliseconds(300)));
     QVERIFY(clock.elapsed() < 5000);
     QVERIFY(PdfReader(file.bytes).text().contains(QStringLiteral("Yerba")));
 }
@@ -396,7 +428,8 @@ void CataloguePdfTest::dialogFiltersAndHandsOver()
     Product brandless = sample(QStringLiteral("Yerba"), QStringLiteral("Almacén"));
     Product branded = sample(QStringLiteral("Lavandina"), QStringLiteral("Limpieza"));
     branded.brand = QStringLiteral("Ayudín");
-    QPointer<CatalogueExportDialog> dialog = showCatalogPdfDialog(&screen, f.catalog(), {brandless, branded, sample(QStringLiteral("Suelto"))});
+    QPointer<CatalogueExportDialog> dialog = showCatalogPdfDialog(
+        &screen, f.catalog(), {brandless, branded, sample(QStringLiteral("Suelto"))});
     WidgetDriver driver(dialog);
     auto *category = driver.find<QComboBox>(QStringLiteral("catalogueCategory"));
     QCOMPARE(category->count(), 3); // Todas, Almacén, Limpieza
@@ -413,7 +446,8 @@ void CataloguePdfTest::dialogFiltersAndHandsOver()
 
     // A filter pair that matches nothing keeps the dialog open.
     category->setCurrentText(QStringLiteral("Almacén"));
-    driver.find<QComboBox>(QStringLiteral("catalogueBrand"))->setCurrentText(QStringLiteral("Ayudín"));
+    driver.find<QComboBox>(QStringLiteral("catalogueBrand"))
+        ->setCurrentText(QStringLiteral("Ayudín"));
     driver.click(QStringLiteral("catalogueShare"));
     QCOMPARE(driver.snackText(), QStringLiteral("No hay productos con esos filtros."));
     QCOMPARE(driver.snackKind(), SnackKind::Warning);

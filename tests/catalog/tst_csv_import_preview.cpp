@@ -31,7 +31,8 @@ QString shownText(const QWidget *dialog)
 CsvImportPreview *openPreview()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *preview = qobject_cast<CsvImportPreview *>(widget); preview && preview->isVisible())
+        if (auto *preview = qobject_cast<CsvImportPreview *>(widget);
+            preview && preview->isVisible())
             return preview;
     }
     return nullptr;
@@ -78,16 +79,19 @@ void CsvImportPreviewTest::previewTellsHowTheFileIsRead_data()
     const QString unheaded = QStringLiteral("Sin encabezados reconocibles");
     QTest::newRow("Código de Barras")
         << QByteArray("Nombre;Precio;Código de Barras\nYerba;10;779\n") << mapped
-        << QStringList{"1 filas de datos. Así se leerán las columnas:", "Código de Barras  →  SKU / Código de barras",
-                       "col 3", "No detectadas (opcionales): Precio de costo, Stock, Stock mínimo, Categoría, Marca, Proveedor, Unidad de medida."}
+        << QStringList{"1 filas de datos. Así se leerán las columnas:",
+                       "Código de Barras  →  SKU / Código de barras", "col 3",
+                       "No detectadas (opcionales): Precio de costo, Stock, Stock mínimo, Categoría, Marca, Proveedor, Unidad de medida."}
         << QStringList{"Sin columna de SKU"} << QStringLiteral("Importar (1)") << true;
-    QTest::newRow("Stock Mínimo")
-        << QByteArray("Nombre;Precio;Stock Mínimo\nYerba;10;2\n") << mapped
-        << QStringList{"Stock Mínimo  →  Stock mínimo", "Sin columna de SKU: cada producto"}
-        << QStringList{"Stock Mínimo  →  Stock\n"} << QStringLiteral("Importar (1)") << true;
+    QTest::newRow("Stock Mínimo") << QByteArray("Nombre;Precio;Stock Mínimo\nYerba;10;2\n")
+                                  << mapped
+                                  << QStringList{"Stock Mínimo  →  Stock mínimo",
+                                                 "Sin columna de SKU: cada producto"}
+                                  << QStringList{"Stock Mínimo  →  Stock\n"}
+                                  << QStringLiteral("Importar (1)") << true;
     QTest::newRow("PVP ($)") << QByteArray("Nombre;PVP ($)\nYerba;10\nMate;20\n") << mapped
-                             << QStringList{"PVP ($)  →  Precio de venta", "2 filas de datos."} << QStringList{}
-                             << QStringLiteral("Importar (2)") << true;
+                             << QStringList{"PVP ($)  →  Precio de venta", "2 filas de datos."}
+                             << QStringList{} << QStringLiteral("Importar (2)") << true;
     QTest::newRow("second Descripcion")
         << QByteArray("Descripción;Precio;Descripcion\nYerba;10;Otra\n") << mapped
         << QStringList{"Descripción  →  Nombre", "Precio  →  Precio de venta"}
@@ -108,11 +112,12 @@ void CsvImportPreviewTest::previewTellsHowTheFileIsRead_data()
         << QStringList{"Filas que no se importarán (2):", "Fila 3: ", "Fila 4: "} << QStringList{}
         << QStringLiteral("Importar (1)") << true;
     QTest::newRow("every row rejected") << QByteArray("Nombre;Precio\n;5\n") << mapped
-                                        << QStringList{"Filas que no se importarán (1):"} << QStringList{}
-                                        << QStringLiteral("Importar") << false;
+                                        << QStringList{"Filas que no se importarán (1):"}
+                                        << QStringList{} << QStringLiteral("Importar") << false;
     QTest::newRow("open quote") << QByteArray("Nombre;Precio\n\"Yerba;10\n") << unheaded
                                 << QStringList{"El archivo CSV tiene comillas sin cerrar"}
-                                << QStringList{"1. Nombre", "filas de datos"} << QStringLiteral("Importar") << false;
+                                << QStringList{"1. Nombre", "filas de datos"}
+                                << QStringLiteral("Importar") << false;
 }
 
 void CsvImportPreviewTest::previewTellsHowTheFileIsRead()
@@ -124,7 +129,8 @@ void CsvImportPreviewTest::previewTellsHowTheFileIsRead()
     QFETCH(QString, button);
     QFETCH(bool, enabled);
     CatalogFixture f;
-    const CsvAnalysis analysis = QCoro::waitFor(analyzeCsvFile(f.catalog().products(), writeCsv(csv)));
+    const CsvAnalysis analysis =
+        QCoro::waitFor(analyzeCsvFile(f.catalog().products(), writeCsv(csv)));
     CsvImportPreview preview(nullptr, analysis);
     WidgetDriver driver(&preview);
     QCOMPARE(driver.find<QLabel>(QStringLiteral("csvPreviewTitle"))->text(), title);
@@ -144,8 +150,8 @@ void CsvImportPreviewTest::templateKeepsThePreviewOpen()
     RecordingFileDialogs dialogs;
     const QString target = m_dir.filePath(QStringLiteral("plantilla.csv"));
     dialogs.answer(target);
-    const CsvAnalysis analysis
-        = QCoro::waitFor(analyzeCsvFile(f.catalog().products(), writeCsv("Nombre;Precio\nYerba;10\n")));
+    const CsvAnalysis analysis = QCoro::waitFor(
+        analyzeCsvFile(f.catalog().products(), writeCsv("Nombre;Precio\nYerba;10\n")));
     CsvImportPreview preview(nullptr, analysis);
     preview.show();
     WidgetDriver(&preview).click(QStringLiteral("csvTemplate"));
@@ -162,8 +168,10 @@ void CsvImportPreviewTest::headerOnlyFileOffersNothing()
     screen.show();
     QCoro::Task<> flow = importCsvFromFile(&screen, f.catalog());
     QTRY_VERIFY(openPreview());
-    QVERIFY(shownText(openPreview()).contains(QStringLiteral("El archivo no tiene filas de datos para importar.")));
-    QVERIFY(!WidgetDriver(openPreview()).find<QPushButton>(QStringLiteral("csvImport"))->isEnabled());
+    QVERIFY(shownText(openPreview())
+                .contains(QStringLiteral("El archivo no tiene filas de datos para importar.")));
+    QVERIFY(
+        !WidgetDriver(openPreview()).find<QPushButton>(QStringLiteral("csvImport"))->isEnabled());
     WidgetDriver(openPreview()).click(QStringLiteral("csvCancel"));
     QTRY_VERIFY(!csvImportRunning());
     QCOMPARE(WidgetDriver(&screen).snackText(), QString());

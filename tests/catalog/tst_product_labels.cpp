@@ -133,8 +133,10 @@ void ProductLabelsTest::cellsAndCodesHaveTheirSizes()
 
 void ProductLabelsTest::longNameStaysOnOneLine()
 {
-    const QString name = QStringLiteral("Yerba mate compuesta con hierbas serranas edición especial");
-    PdfReader reader(productLabelsPdf(labelled(name, QStringLiteral("779")), LabelCode::Classic, 1).bytes);
+    const QString name =
+        QStringLiteral("Yerba mate compuesta con hierbas serranas edición especial");
+    PdfReader reader(
+        productLabelsPdf(labelled(name, QStringLiteral("779")), LabelCode::Classic, 1).bytes);
     QVERIFY(onOneLine(reader.text(), name));
     // Clipped at the cell: nothing of it shows beyond the border.
     const QImage page = reader.render(0, 72 * kScale);
@@ -154,22 +156,28 @@ void ProductLabelsTest::bothCodesReadBackAsTheBarcode()
 {
     QFETCH(int, code);
     QFETCH(QString, format);
-    PdfReader reader(productLabelsPdf(labelled(QStringLiteral("Yerba"), QStringLiteral("7790001234567")),
-                                      LabelCode(code), 1)
-                         .bytes);
-    QCOMPARE(decodeBarcodes(reader.render(0, 300), format), QStringList{QStringLiteral("7790001234567")});
+    PdfReader reader(
+        productLabelsPdf(labelled(QStringLiteral("Yerba"), QStringLiteral("7790001234567")),
+                         LabelCode(code), 1)
+            .bytes);
+    QCOMPARE(decodeBarcodes(reader.render(0, 300), format),
+             QStringList{QStringLiteral("7790001234567")});
     // The classic code's characters are printed under its bars.
-    QCOMPARE(reader.text().contains(QStringLiteral("7790001234567")), code == int(LabelCode::Classic));
+    QCOMPARE(reader.text().contains(QStringLiteral("7790001234567")),
+             code == int(LabelCode::Classic));
 }
 
 void ProductLabelsTest::fileIsNamedAfterTheBarcode()
 {
-    QCOMPARE(productLabelsPdf(labelled(QStringLiteral("Yerba"), QStringLiteral("779")), LabelCode::Classic, 1).name,
+    QCOMPARE(productLabelsPdf(labelled(QStringLiteral("Yerba"), QStringLiteral("779")),
+                              LabelCode::Classic, 1)
+                 .name,
              QStringLiteral("Etiquetas_779"));
     // A code from a shop or a file names no other folder.
-    const QString name = productLabelsPdf(labelled(QStringLiteral("Yerba"), QStringLiteral("../../x/y")),
-                                          LabelCode::Qr, 1)
-                             .name;
+    const QString name =
+        productLabelsPdf(labelled(QStringLiteral("Yerba"), QStringLiteral("../../x/y")),
+                         LabelCode::Qr, 1)
+            .name;
     QVERIFY(!name.contains(QLatin1Char('/')));
     QVERIFY(name.startsWith(QStringLiteral("Etiquetas_")));
 }
@@ -179,8 +187,8 @@ void ProductLabelsTest::dialogPrintsTheChosenLabels()
     RecordingPrintSink sink;
     QWidget screen;
     screen.show();
-    QPointer<ProductLabelsDialog> dialog
-        = showProductLabelsDialog(&screen, labelled(QStringLiteral("Yerba"), QStringLiteral("779")));
+    QPointer<ProductLabelsDialog> dialog =
+        showProductLabelsDialog(&screen, labelled(QStringLiteral("Yerba"), QStringLiteral("779")));
     WidgetDriver driver(dialog);
     QCOMPARE(driver.input(QStringLiteral("labelQuantity"))->text(), QStringLiteral("10"));
     driver.retype(QStringLiteral("labelQuantity"), QStringLiteral("5"));
@@ -209,7 +217,8 @@ void ProductLabelsTest::codeThatCannotBeEncodedPrintsNothing()
     printProductLabels(&screen, labelled(QStringLiteral("Yerba"), barcode), LabelCode::Classic,
                        QStringLiteral("3"));
     WidgetDriver driver(&screen);
-    QVERIFY(driver.snackText().startsWith(QStringLiteral("No se pudieron generar las etiquetas: ")));
+    QVERIFY(
+        driver.snackText().startsWith(QStringLiteral("No se pudieron generar las etiquetas: ")));
     QVERIFY(driver.snackText().size() > 40);
     QCOMPARE(driver.snackKind(), SnackKind::Error);
     QVERIFY(sink.files().isEmpty());

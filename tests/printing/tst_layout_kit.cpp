@@ -197,7 +197,6 @@ void LayoutKitTest::fittingListCountsWhatItLeavesOut()
     QVERIFY2(pageText.contains(QStringLiteral("y %1 más").arg(50 - shown)), qPrintable(pageText));
 }
 
-
 void LayoutKitTest::textKeepsToItsLines_data()
 {
     QTest::addColumn<int>("maxLines");
@@ -221,11 +220,10 @@ void LayoutKitTest::textKeepsToItsLines()
                                         "Dulce de leche repostero entero");
     const qreal oneLine = rollHeight(1) - rollHeight(0);
     const qreal base = rollHeight(0);
-    PdfReader reader(renderPdf(rollDocument(
-        {layout::text(text, {.size = 8, .maxLines = maxLines, .clip = clip})})));
-    const qreal full = PdfReader(renderPdf(rollDocument({layout::text(text, {.size = 8})})))
-                           .pageSize()
-                           .height();
+    PdfReader reader(renderPdf(
+        rollDocument({layout::text(text, {.size = 8, .maxLines = maxLines, .clip = clip})})));
+    const qreal full =
+        PdfReader(renderPdf(rollDocument({layout::text(text, {.size = 8})}))).pageSize().height();
     const int all = qRound((full - base) / oneLine);
     QVERIFY(all >= 3);
     const int lines = maxLines > 0 ? std::min(maxLines, all) : all;
@@ -269,9 +267,8 @@ void LayoutKitTest::chipsWrapOntoFurtherLines()
     QList<LayoutNodePtr> chips;
     for (int i = 0; i < 5; ++i)
         chips << layout::box(layout::vspace(10), {.background = Qt::gray, .width = 60});
-    const qreal height = PdfReader(renderPdf(rollDocument({layout::wrap(chips, 4, 4)})))
-                             .pageSize()
-                             .height();
+    const qreal height =
+        PdfReader(renderPdf(rollDocument({layout::wrap(chips, 4, 4)}))).pageSize().height();
     const qreal empty = PdfReader(renderPdf(rollDocument({}))).pageSize().height();
     QCOMPARE(qRound(height - empty), 38);
 }

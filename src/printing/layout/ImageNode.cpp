@@ -13,9 +13,7 @@ constexpr qreal kMaxImageDpi = 300;
 } // namespace
 
 ImageNode::ImageNode(QImage image, QSizeF box, Fit fit)
-    : m_image(std::move(image))
-    , m_box(box)
-    , m_fit(fit)
+    : m_image(std::move(image)), m_box(box), m_fit(fit)
 {
 }
 
@@ -34,10 +32,10 @@ void ImageNode::paint(LayoutContext &context, const QRectF &rect) const
     if (m_fit == Fit::Cover) {
         // The part of the image with the box's proportions, centred.
         const QSizeF part = box.scaled(QSizeF(m_image.size()), Qt::KeepAspectRatio);
-        const QRect source(QPointF((m_image.width() - part.width()) / 2,
-                                   (m_image.height() - part.height()) / 2)
-                               .toPoint(),
-                           part.toSize());
+        const QRect source(
+            QPointF((m_image.width() - part.width()) / 2, (m_image.height() - part.height()) / 2)
+                .toPoint(),
+            part.toSize());
         const QSize most = (box * kMaxImageDpi / 72).toSize();
         QImage image = m_image.copy(source);
         if (image.width() > most.width() || image.height() > most.height())

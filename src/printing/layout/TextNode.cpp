@@ -81,8 +81,8 @@ const TextNode::Laid &TextNode::laidOut(const LayoutContext &context, qreal widt
         const int start = layout->lineAt(layout->lineCount() - 1).textStart();
         QString rest = m_text.mid(start);
         rest.replace(QChar::LineSeparator, QLatin1Char(' '));
-        const QString elided = QFontMetricsF(font, context.device())
-                                   .elidedText(rest, Qt::ElideRight, width);
+        const QString elided =
+            QFontMetricsF(font, context.device()).elidedText(rest, Qt::ElideRight, width);
         layout = std::make_shared<QTextLayout>(m_text.left(start) + elided, font, context.device());
         lines = layLines(*layout, width, m_style.maxLines, false);
     }

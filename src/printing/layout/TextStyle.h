@@ -13,6 +13,6 @@ struct TextStyle
     bool italic = false;
     QColor color = Qt::black;
     Qt::Alignment align = Qt::AlignLeft;
-    int maxLines = 0; // 0: as many as the text needs
+    int maxLines = 0;  // 0: as many as the text needs
     bool clip = false; // past maxLines: cut at the edge instead of an ellipsis
 };

@@ -1,9 +1,7 @@
 #include "WrapNode.h"
 
 WrapNode::WrapNode(QList<LayoutNodePtr> children, qreal spacing, qreal lineSpacing)
-    : m_children(std::move(children))
-    , m_spacing(spacing)
-    , m_lineSpacing(lineSpacing)
+    : m_children(std::move(children)), m_spacing(spacing), m_lineSpacing(lineSpacing)
 {
 }
 
