@@ -52,11 +52,12 @@ class Pages
 {
 public:
     explicit Pages(const CataloguePdfBuilder &builder)
-        : m_builder(builder), m_options(builder.options)
+        : m_builder(builder), m_options(m_builder.options)
     {
     }
 
-    LayoutNodePtr header() const;
+    // The band; from page 2 on it also tells the filters, or the print date without any.
+    LayoutNodePtr header(int page) const;
     LayoutNodePtr titleBlock() const;
     QList<LayoutNodePtr> content();
     LayoutNodePtr footer(int page, int count) const;
@@ -104,7 +105,7 @@ qreal Pages::cardImageWidth() const
     return (width - 8 * (columns - 1)) / columns - 16;
 }
 
-LayoutNodePtr Pages::header() const
+LayoutNodePtr Pages::header(int page) const
 {
     QList<Child> band;
     if (!m_builder.logo.isNull()) {
@@ -119,6 +120,11 @@ LayoutNodePtr Pages::header() const
              layout::vspace(1.5),
              layout::text(QStringLiteral("Catálogo de productos"), style(7.5, colour::indigo100))}),
         1);
+    if (page > 1) {
+        const QString filters = catalogueFilterText(m_options);
+        band << layout::text(filters.isEmpty() ? m_builder.printDate : filters,
+                             style(7.5, colour::indigo100));
+    }
     return layout::padded(
         layout::box(
             layout::row(band, RowNode::VAlign::Center),
@@ -516,7 +522,8 @@ LayoutDocument buildCataloguePages(const CataloguePdfBuilder &builder)
     document.fonts = ReceiptFonts::theme();
     document.pageSize = cataloguePageFormat(builder.options.pageFormat);
     document.margins = pageMargins(builder.options.pageFormat);
-    document.header = pages->header();
+    document.header = pages->header(1);
+    document.pageHeader = [pages](int page) { return pages->header(page); };
     document.body = pages->content();
     if (builder.options.footer)
         document.pageFooter = [pages](int page, int count) { return pages->footer(page, count); };

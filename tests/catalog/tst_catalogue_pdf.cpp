@@ -318,6 +318,10 @@ void CataloguePdfTest::footerPagesAndOff()
     const int last = reader.pageCount() - 1;
     QVERIFY(reader.text(last).contains(QStringLiteral("Página %1 de %1").arg(reader.pageCount())));
     QVERIFY(reader.text(0).contains(QStringLiteral("Catálogo | Impreso el 05/03/2025")));
+    // The band tells the print date from the second page on, without filters.
+    const QRectF bandRight(300, 0, 300, 40);
+    QVERIFY(!reader.textIn(0, bandRight).contains(QStringLiteral("05/03/2025")));
+    QVERIFY(reader.textIn(1, bandRight).contains(QStringLiteral("05/03/2025")));
     options.footer = false;
     PdfReader plain(catalogue(many, options));
     QVERIFY(!plain.allText().contains(QStringLiteral("Página ")));
