@@ -23,7 +23,8 @@ void paintPage(LayoutContext &context, const LayoutDocument &document, const Pla
     qreal top = content.top();
     if (document.header) {
         const qreal height = document.header->measure(context, content.width()).height();
-        const LayoutNodePtr header = document.pageHeader ? document.pageHeader(number) : document.header;
+        const LayoutNodePtr header = document.pageHeader ? document.pageHeader(number)
+                                                         : document.header;
         header->paint(context, QRectF(content.left(), top, content.width(), height));
         top += height;
     }
