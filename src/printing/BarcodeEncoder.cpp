@@ -62,7 +62,7 @@ EncodedBarcode encodeCode128(const QString &data)
     return encode(BARCODE_CODE128, data, -1);
 }
 
-EncodedBarcode encodeQrCode(const QString &data)
+EncodedBarcode encodeQrCode(const QString &data, QrLevel level)
 {
-    return encode(BARCODE_QRCODE, data, 2);
+    return encode(BARCODE_QRCODE, data, int(level));
 }

@@ -4,7 +4,7 @@
 #include "catalog/StockValuationScreen.h"
 #include "catalog/ValuationReports.h"
 #include "data/Money.h"
-#include "../printing/PdfReader.h"
+#include "support/PdfReader.h"
 #include "support/ProductSamples.h"
 #include "support/RecordingFileDialogs.h"
 

@@ -1,7 +1,7 @@
 // The receipts tab of the client profile: kinds, headings, counts, filters and search, the
 // items of an expanded card, and what each card action hands to printing and sharing.
 #include "PartnersFixture.h"
-#include "printing/PdfReader.h"
+#include "support/PdfReader.h"
 #include "treasury/DialogDriver.h"
 
 #include "partners/ClientProfileScreen.h"

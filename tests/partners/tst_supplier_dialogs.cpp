@@ -1,6 +1,6 @@
 #include "SupplierFixture.h"
 
-#include "printing/PdfReader.h"
+#include "support/PdfReader.h"
 #include "support/FixedClock.h"
 #include "support/RecordingClipboard.h"
 #include "support/RecordingShareSink.h"

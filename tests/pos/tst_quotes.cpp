@@ -1,6 +1,6 @@
 #include "SalesTestFixture.h"
 
-#include "printing/PdfReader.h"
+#include "support/PdfReader.h"
 
 #include "pos/CartState.h"
 #include "pos/QuoteDialogs.h"

@@ -1,4 +1,4 @@
-#include "PdfReader.h"
+#include "support/PdfReader.h"
 #include "printing/EditedReceiptPdf.h"
 #include "printing/ReceiptData.h"
 #include "printing/ReceiptFonts.h"

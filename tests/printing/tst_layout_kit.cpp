@@ -1,6 +1,7 @@
-#include "PdfReader.h"
+#include "support/PdfReader.h"
 #include "printing/ReceiptFonts.h"
 #include "printing/layout/FittingListNode.h"
+#include "printing/layout/ImageNode.h"
 #include "printing/layout/Layout.h"
 #include "printing/layout/LayoutDocument.h"
 #include "printing/layout/PdfRenderer.h"
@@ -37,6 +38,20 @@ qreal rollHeight(int lines)
     return PdfReader(renderPdf(rollDocument(body))).pageSize().height();
 }
 
+// The length of the longest run of a colour along a row of pixels.
+int longestRun(const QImage &image, int y, QRgb colour)
+{
+    int best = 0;
+    int run = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        run = qRed(image.pixel(x, y)) == qRed(colour) && qBlue(image.pixel(x, y)) == qBlue(colour)
+                  ? run + 1
+                  : 0;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
 int occurrences(const QString &haystack, const QString &needle)
 {
     return int(haystack.count(needle));
@@ -56,6 +71,12 @@ private Q_SLOTS:
     void tableContinuesOnNextPagesUnderItsTitleRow();
     void blockThatDoesNotFitStartsTheNextPage();
     void fittingListCountsWhatItLeavesOut();
+    void textKeepsToItsLines_data();
+    void textKeepsToItsLines();
+    void imageFitsOrFillsItsBox_data();
+    void imageFitsOrFillsItsBox();
+    void chipsWrapOntoFurtherLines();
+    void shortGridRowKeepsTheCellWidth();
 };
 
 void LayoutKitTest::rollPageIsExactlyAsTallAsItsContent()
@@ -174,6 +195,99 @@ void LayoutKitTest::fittingListCountsWhatItLeavesOut()
     QVERIFY(shown > 5 && shown < 50);
     QVERIFY(!pageText.contains(QStringLiteral("Ítem %1.").arg(shown + 1)));
     QVERIFY2(pageText.contains(QStringLiteral("y %1 más").arg(50 - shown)), qPrintable(pageText));
+}
+
+void LayoutKitTest::textKeepsToItsLines_data()
+{
+    QTest::addColumn<int>("maxLines");
+    QTest::addColumn<bool>("clip");
+    QTest::addColumn<bool>("ellipsis");
+    QTest::newRow("all lines") << 0 << false << false;
+    QTest::newRow("two lines, ellipsis") << 2 << false << true;
+    QTest::newRow("one line, clipped") << 1 << true << false;
+    QTest::newRow("room to spare") << 9 << false << false;
+}
+
+void LayoutKitTest::textKeepsToItsLines()
+{
+    QFETCH(int, maxLines);
+    QFETCH(bool, clip);
+    QFETCH(bool, ellipsis);
+    // A few lines at 8 points in a 64 mm roll.
+    const QString text = QStringLiteral("Yerba mate suave de Misiones "
+                                        "Galletitas dulces de vainilla "
+                                        "Aceite de girasol alto oleico "
+                                        "Dulce de leche repostero entero");
+    const qreal oneLine = rollHeight(1) - rollHeight(0);
+    const qreal base = rollHeight(0);
+    PdfReader reader(renderPdf(
+        rollDocument({layout::text(text, {.size = 8, .maxLines = maxLines, .clip = clip})})));
+    const qreal full =
+        PdfReader(renderPdf(rollDocument({layout::text(text, {.size = 8})}))).pageSize().height();
+    const int all = qRound((full - base) / oneLine);
+    QVERIFY(all >= 3);
+    const int lines = maxLines > 0 ? std::min(maxLines, all) : all;
+    QCOMPARE(qRound((reader.pageSize().height() - base) / oneLine), lines);
+    QCOMPARE(reader.text().contains(QChar(0x2026)), ellipsis);
+    QCOMPARE(reader.text().contains(QStringLiteral("entero")), lines == all);
+}
+
+void LayoutKitTest::imageFitsOrFillsItsBox_data()
+{
+    QTest::addColumn<int>("fit");
+    QTest::addColumn<bool>("cornerPainted");
+    QTest::newRow("fit, letterboxed") << int(ImageNode::Fit::Contain) << false;
+    QTest::newRow("fill, cropped") << int(ImageNode::Fit::Cover) << true;
+}
+
+void LayoutKitTest::imageFitsOrFillsItsBox()
+{
+    QFETCH(int, fit);
+    QFETCH(bool, cornerPainted);
+    // A wide image: green at both ends, red in its middle half.
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 50; x < 150; ++x)
+            image.setPixel(x, y, qRgb(255, 0, 0));
+    LayoutDocument document = a4Document();
+    document.margins = QMarginsF(0, 0, 0, 0);
+    document.body << std::make_shared<ImageNode>(image, QSizeF(72, 72), ImageNode::Fit(fit));
+    QImage page = PdfReader(renderPdf(document)).render(0, 72);
+    // The box's top left corner: blank when the image only fits, red when it fills and is
+    // cropped to its middle.
+    const QRgb corner = page.pixel(3, 3);
+    QCOMPARE(qRed(corner) > 200 && qGreen(corner) < 60, cornerPainted);
+    QCOMPARE(qGreen(corner) > 200 && qRed(corner) > 200, !cornerPainted);
+}
+
+void LayoutKitTest::chipsWrapOntoFurtherLines()
+{
+    // Five chips 60 wide in a 181-point roll: two a line, three lines of 10 with 4 between.
+    QList<LayoutNodePtr> chips;
+    for (int i = 0; i < 5; ++i)
+        chips << layout::box(layout::vspace(10), {.background = Qt::gray, .width = 60});
+    const qreal height =
+        PdfReader(renderPdf(rollDocument({layout::wrap(chips, 4, 4)}))).pageSize().height();
+    const qreal empty = PdfReader(renderPdf(rollDocument({}))).pageSize().height();
+    QCOMPARE(qRound(height - empty), 38);
+}
+
+void LayoutKitTest::shortGridRowKeepsTheCellWidth()
+{
+    QList<LayoutNodePtr> cells;
+    for (int i = 0; i < 7; ++i)
+        cells << layout::box(layout::vspace(20), {.background = QColor(255, 0, 0)});
+    const QList<LayoutNodePtr> rows = layout::gridRows(cells, 3, 8);
+    QCOMPARE(rows.size(), 3);
+    LayoutDocument document = a4Document();
+    for (const LayoutNodePtr &row : rows)
+        document.body << layout::padded(row, QMarginsF(0, 0, 0, 10));
+    const QImage page = PdfReader(renderPdf(document)).render(0, 72);
+    const int first = longestRun(page, 32 + 10, qRgb(255, 0, 0));
+    const int last = longestRun(page, 32 + 60 + 10, qRgb(255, 0, 0));
+    QVERIFY(first > 150);
+    QVERIFY(std::abs(first - last) <= 1);
 }
 
 QTEST_MAIN(LayoutKitTest)

@@ -1,4 +1,4 @@
-#include "PdfReader.h"
+#include "support/PdfReader.h"
 #include "shell/SettingsScreenFixture.h"
 #include "support/WidgetDriver.h"
 

@@ -1,5 +1,5 @@
 #include "OpenDialog.h"
-#include "PdfReader.h"
+#include "support/PdfReader.h"
 #include "support/ReceiptSamples.h"
 #include "support/RecordingClipboard.h"
 #include "support/RecordingLinkOpener.h"

@@ -1,4 +1,4 @@
-#include "PdfReader.h"
+#include "support/PdfReader.h"
 #include "support/ReceiptSamples.h"
 #include "printing/ReceiptFacts.h"
 #include "printing/ReceiptFonts.h"

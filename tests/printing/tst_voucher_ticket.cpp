@@ -1,4 +1,4 @@
-#include "PdfReader.h"
+#include "support/PdfReader.h"
 #include "support/ReceiptSamples.h"
 #include "support/RecordingPrintSink.h"
 #include "printing/PrintingError.h"

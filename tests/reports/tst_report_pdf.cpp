@@ -1,7 +1,7 @@
 #include "reports/ReportExports.h"
 #include "reports/ReportPdf.h"
 
-#include "printing/PdfReader.h"
+#include "support/PdfReader.h"
 #include "support/FixedClock.h"
 #include "support/RecordingShareSink.h"
 

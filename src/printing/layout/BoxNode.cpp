@@ -26,7 +26,7 @@ QSizeF BoxNode::measure(const LayoutContext &context, qreal maxWidth) const
     const QSizeF inner = m_child->measure(context, std::max<qreal>(0, outer - horizontalPadding()));
     const qreal width
         = m_style.width > 0 ? outer : std::min(maxWidth, inner.width() + horizontalPadding());
-    return QSizeF(width, inner.height() + verticalPadding());
+    return QSizeF(width, m_style.height > 0 ? m_style.height : inner.height() + verticalPadding());
 }
 
 void BoxNode::paint(LayoutContext &context, const QRectF &rect) const

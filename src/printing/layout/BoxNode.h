@@ -19,6 +19,7 @@ public:
         qreal borderWidth = 0;
         qreal radius = 0;
         qreal width = 0;   // a fixed width (narrowed to the space there is); 0: the child's
+        qreal height = 0;  // a fixed height; 0: the child's
         QColor shadow{};     // invalid: none
         qreal shadowOffset = 0;
         qreal shadowBlur = 0;

@@ -3,6 +3,7 @@
 #include "SpacerNode.h"
 #include "SpreadNode.h"
 #include "TextNode.h"
+#include "WrapNode.h"
 
 namespace layout {
 
@@ -66,6 +67,27 @@ LayoutNodePtr hspace(qreal width)
 LayoutNodePtr filler()
 {
     return std::make_shared<SpacerNode>(0, 0, 1);
+}
+
+LayoutNodePtr wrap(QList<LayoutNodePtr> nodes, qreal spacing, qreal lineSpacing)
+{
+    return std::make_shared<WrapNode>(std::move(nodes), spacing, lineSpacing);
+}
+
+QList<LayoutNodePtr> gridRows(const QList<LayoutNodePtr> &cells, int columns, qreal gap)
+{
+    QList<LayoutNodePtr> rows;
+    for (qsizetype first = 0; first < cells.size(); first += columns) {
+        QList<RowNode::Child> children;
+        for (int i = 0; i < columns; ++i) {
+            if (i > 0)
+                children.append(hspace(gap));
+            const qsizetype index = first + i;
+            children.append(share(index < cells.size() ? cells[index] : hspace(0), 1));
+        }
+        rows.append(row(std::move(children)));
+    }
+    return rows;
 }
 
 WidthGroupPtr widthGroup(QList<LayoutNodePtr> members)

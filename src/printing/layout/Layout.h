@@ -31,6 +31,11 @@ LayoutNodePtr vspace(qreal height);
 LayoutNodePtr hspace(qreal width);
 // Space that takes the free height of its column or page.
 LayoutNodePtr filler();
+// Nodes side by side at their own widths, wrapping onto further lines.
+LayoutNodePtr wrap(QList<LayoutNodePtr> nodes, qreal spacing, qreal lineSpacing);
+// Cells in rows of a number of equal columns with a gap between them; a short last row is
+// filled with empty cells so that its cells keep the same width.
+QList<LayoutNodePtr> gridRows(const QList<LayoutNodePtr> &cells, int columns, qreal gap);
 // Cells of several rows that take one width, the widest of them.
 WidthGroupPtr widthGroup(QList<LayoutNodePtr> members);
 

@@ -24,11 +24,15 @@ inline constexpr qreal millimetres(qreal mm)
 struct LayoutDocument
 {
     QString title;
+    QString creator = QStringLiteral("Vendrix");
     FontTheme fonts;
     QSizeF pageSize; // points
     QMarginsF margins;
     // Drawn at the top of every page.
     LayoutNodePtr header;
+    // When set, drawn in the header's place, given the page's number (from 1): a header that
+    // changes from page to page, as tall as header on every page.
+    std::function<LayoutNodePtr(int page)> pageHeader;
     // Blocks from top to bottom; blocks with a vertical flex share the free height of their page.
     QList<LayoutNodePtr> body;
     // Pinned to the foot of the last page.

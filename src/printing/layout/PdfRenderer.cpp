@@ -23,7 +23,9 @@ void paintPage(LayoutContext &context, const LayoutDocument &document, const Pla
     qreal top = content.top();
     if (document.header) {
         const qreal height = document.header->measure(context, content.width()).height();
-        document.header->paint(context, QRectF(content.left(), top, content.width(), height));
+        const LayoutNodePtr header = document.pageHeader ? document.pageHeader(number)
+                                                         : document.header;
+        header->paint(context, QRectF(content.left(), top, content.width(), height));
         top += height;
     }
     qreal bottom = content.bottom();
@@ -71,7 +73,7 @@ QByteArray renderPdf(const LayoutDocument &document)
     QPdfWriter writer(&buffer);
     writer.setResolution(kPointsResolution);
     writer.setTitle(document.title);
-    writer.setCreator(QStringLiteral("Vendrix"));
+    writer.setCreator(document.creator);
 
     LayoutContext context(document.fonts, &writer);
     const PagePlan plan = planPages(document, context);

@@ -1,0 +1,127 @@
+#include "CsvImportFlow.h"
+
+#include "CatalogState.h"
+#include "CsvImport.h"
+#include "CsvImportPreview.h"
+#include "data/MessageError.h"
+#include "ui/FileDialogs.h"
+#include "ui/SnackBar.h"
+
+#include <QCoroTimer>
+#include <QDebug>
+#include <QPointer>
+#include <QProgressDialog>
+
+namespace {
+
+bool g_running = false;
+
+// Marks the flow as running and the tool as disabled for as long as it lives.
+class RunningImport
+{
+public:
+    explicit RunningImport(QObject *tool) : m_tool(tool)
+    {
+        g_running = true;
+        if (m_tool)
+            m_tool->setProperty("enabled", false);
+    }
+    ~RunningImport()
+    {
+        g_running = false;
+        if (m_tool)
+            m_tool->setProperty("enabled", true);
+    }
+
+private:
+    QPointer<QObject> m_tool;
+};
+
+// A progress window over the screen, deleted with it.
+QPointer<QProgressDialog> progressOver(QWidget *screen, const QString &text)
+{
+    auto *progress = new QProgressDialog(text, QString(), 0, 0, screen);
+    progress->setWindowTitle(QStringLiteral("Importar CSV"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(0);
+    progress->setCancelButton(nullptr);
+    return progress;
+}
+
+// Lets the event loop run once: pending deletions finish and windows paint.
+QCoro::Task<> yieldOnce()
+{
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+}
+
+} // namespace
+
+bool csvImportRunning()
+{
+    return g_running;
+}
+
+QCoro::Task<> importCsvFromFile(QWidget *screen, CatalogState &catalog, QObject *tool)
+{
+    if (g_running)
+        co_return;
+    RunningImport running(tool);
+    QPointer<QWidget> guard(screen);
+
+    std::optional<QString> path;
+    try {
+        path = FileDialogs::instance().openFile(screen, QStringLiteral("Importar CSV"), QString(),
+                                                QStringLiteral("Archivos CSV (*.csv)"));
+    } catch (const MessageError &e) {
+        showSnackBar(screen, e.message(), SnackKind::Error);
+        co_return;
+    }
+    if (!path)
+        co_return;
+
+    QPointer<QProgressDialog> reading = progressOver(screen,
+                                                     QStringLiteral("Leyendo el archivo CSV…"));
+    reading->show();
+    const auto progress = [reading](int done, int total) {
+        if (!reading)
+            return;
+        reading->setMaximum(std::max(total, 1));
+        reading->setValue(done);
+        reading->setLabelText(QStringLiteral("Revisando filas: %1 de %2").arg(done).arg(total));
+    };
+    CsvAnalysis analysis = co_await analyzeCsvFile(catalog.products(), *path, progress);
+    delete reading.data();
+    co_await yieldOnce();
+    if (!guard)
+        co_return;
+
+    const bool accepted = co_await showCsvImportPreview(screen, analysis);
+    co_await yieldOnce();
+    if (!accepted || !guard)
+        co_return;
+
+    showSnackBar(screen, QStringLiteral("Importando productos... por favor espera."));
+    // The whole write is one transaction that keeps the thread: its notice is painted first.
+    QPointer<QProgressDialog> saving = progressOver(screen, QStringLiteral("Guardando…"));
+    saving->show();
+    saving->repaint();
+    co_await yieldOnce();
+    if (!guard)
+        co_return;
+    int imported = 0;
+    try {
+        imported = importProductsCsv(catalog.products(), analysis);
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("Error al importar CSV: ")
+                                  + QString::fromUtf8(e.what());
+    }
+    delete saving.data();
+    if (!guard)
+        co_return;
+    if (imported < 1)
+        showSnackBar(screen, QStringLiteral("Error: No se pudieron importar productos."),
+                     SnackKind::Error);
+    else
+        showSnackBar(screen, QStringLiteral("¡Éxito! Se importaron %1 productos.").arg(imported),
+                     SnackKind::Success);
+}
