@@ -1,9 +1,13 @@
 #include "WebStoreModule.h"
 
+#include "BuilderStoreChannel.h"
+#include "CatalogSync.h"
 #include "DashboardStoreLinks.h"
 #include "MyStoreScreen.h"
 
+#include "app/LocalChangeNotifier.h"
 #include "reports/DashboardStoreActions.h"
+#include "shell/ShellJobs.h"
 
 namespace {
 
@@ -20,6 +24,14 @@ public:
     }
 };
 
+constexpr std::chrono::seconds kSiteSyncPeriod(30);
+
+// The site's periodic work: the catalogue push.
+QCoro::Task<> siteSync()
+{
+    co_await CatalogSync::instance().runCatalogSync();
+}
+
 } // namespace
 
 void registerWebStoreModule()
@@ -27,4 +39,10 @@ void registerWebStoreModule()
     registerMyStorePage();
     static WebStoreDashboardActions dashboardActions;
     DashboardStoreActions::setInstance(&dashboardActions);
+    static BuilderStoreChannel channel;
+    WebStoreChannel::install(&channel);
+    LocalChangeNotifier::instance().setCatalogSyncHook(
+        [] { static_cast<void>(CatalogSync::instance().runCatalogSync()); });
+    ShellJobRegistry::instance().addPeriodicJob(
+        {kSiteSyncPeriod, QStringLiteral("Error in site sync: "), siteSync});
 }

@@ -148,11 +148,17 @@ ScriptedAnswer FakeStoreBuilder::login(const QJsonObject &body)
                             {QStringLiteral("tenants"), tenants}});
 }
 
-ScriptedAnswer FakeStoreBuilder::session(const QString &email, const Tenant &tenant,
-                                         const QString &machineId)
+QString FakeStoreBuilder::issueDeviceToken()
 {
     const QString token = QStringLiteral("tok-") + QUuid::createUuid().toString(QUuid::Id128);
     m_tokens.insert(token);
+    return token;
+}
+
+ScriptedAnswer FakeStoreBuilder::session(const QString &email, const Tenant &tenant,
+                                         const QString &machineId)
+{
+    const QString token = issueDeviceToken();
     m_registered.insert(machineId);
     return data(
         QJsonObject{{QStringLiteral("device_token"), token},

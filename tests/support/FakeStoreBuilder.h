@@ -38,6 +38,8 @@ public:
 
     void addAccount(const QString &email, const QString &password, const QList<Tenant> &tenants);
     void registerMachine(const QString &machineId) { m_registered.insert(machineId); }
+    // A device token the builder accepts, as a login would have issued it.
+    QString issueDeviceToken();
     // The linked site ("name", "slug", "public_url", "publishedVersion", "base_domain",
     // "site_ip", "domains"); none: the account has no site yet.
     void setSite(std::optional<QJsonObject> site) { m_site = std::move(site); }
