@@ -14,6 +14,9 @@ struct StockMovementOrigin
 {
     std::optional<QString> originSaleSyncId; // the sale or credit note that caused it
     std::optional<QString> variantSku;       // the variant whose stock changed
+    // The movement's own syncId when the caller derives it (an import that two computers may
+    // both take in); none: a new one.
+    std::optional<QString> movementSyncId;
 };
 
 // The products that stored movements name, by syncId or by id, read once for a write that

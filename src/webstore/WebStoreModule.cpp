@@ -4,6 +4,8 @@
 #include "CatalogSync.h"
 #include "DashboardStoreLinks.h"
 #include "MyStoreScreen.h"
+#include "WebOrderImport.h"
+#include "WebOrderImporter.h"
 
 #include "app/LocalChangeNotifier.h"
 #include "reports/DashboardStoreActions.h"
@@ -26,10 +28,11 @@ public:
 
 constexpr std::chrono::seconds kSiteSyncPeriod(30);
 
-// The site's periodic work: the catalogue push.
+// The site's periodic work: the catalogue push, then the new web orders.
 QCoro::Task<> siteSync()
 {
     co_await CatalogSync::instance().runCatalogSync();
+    co_await WebOrderImporter::instance().importWebOrders();
 }
 
 } // namespace
@@ -43,6 +46,7 @@ void registerWebStoreModule()
     WebStoreChannel::install(&channel);
     LocalChangeNotifier::instance().setCatalogSyncHook(
         [] { static_cast<void>(CatalogSync::instance().runCatalogSync()); });
+    installWebOrderImport([] { return WebOrderImporter::instance().importWebOrders(); });
     ShellJobRegistry::instance().addPeriodicJob(
         {kSiteSyncPeriod, QStringLiteral("Error in site sync: "), siteSync});
 }

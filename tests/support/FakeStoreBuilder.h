@@ -46,7 +46,11 @@ public:
     const std::optional<QJsonObject> &site() const { return m_site; }
     void setSites(QJsonArray sites) { m_sites = std::move(sites); }
     void setTemplates(QJsonArray templates) { m_templates = std::move(templates); }
+    // The new orders: `count` of only an id ("o-1"…) and then those added; an order leaves
+    // the new ones when a PATCH of "/erp/orders/<id>" confirms it.
     void setNewOrders(int count) { m_newOrders = count; }
+    void addOrder(QJsonObject order) { m_orders.append(std::move(order)); }
+    const QSet<QString> &confirmedOrders() const { return m_confirmed; }
     void setEditorUrl(QString url) { m_editorUrl = std::move(url); }
     // The account server's public store address; none: no store.
     void setStoreUrl(std::optional<QString> url) { m_storeUrl = std::move(url); }
@@ -80,6 +84,8 @@ private:
     QJsonArray m_sites;
     QJsonArray m_templates;
     int m_newOrders = 0;
+    QJsonArray m_orders;
+    QSet<QString> m_confirmed;
     QString m_editorUrl = QStringLiteral("https://editor.tienda.test/sesion/abc");
     std::optional<QString> m_storeUrl;
     int m_media = 0;
