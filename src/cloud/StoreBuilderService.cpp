@@ -217,9 +217,14 @@ QCoro::Task<HttpReply> StoreBuilderService::getFromBuilder(QString path, QString
 
 QCoro::Task<HttpReply> StoreBuilderService::postToBuilder(QString path, JsonFields fields) const
 {
+    co_return co_await sendToBuilder(QByteArrayLiteral("POST"), std::move(path), std::move(fields));
+}
+
+QCoro::Task<HttpReply> StoreBuilderService::sendToBuilder(QByteArray method, QString path, JsonFields fields) const
+{
     const QString base = builderApiBase();
     const BuilderAuth auth = co_await builderAuth();
-    const HttpRequest post = request(QByteArrayLiteral("POST"), cloudUrl(base, path), auth.headers,
+    const HttpRequest sent = request(std::move(method), cloudUrl(base, path), auth.headers,
                                      jsonBody(withFields(auth.body, fields)));
-    co_return co_await sendHttpRequest(post);
+    co_return co_await sendHttpRequest(sent);
 }

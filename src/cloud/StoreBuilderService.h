@@ -84,6 +84,8 @@ public:
     QCoro::Task<HttpReply> getFromBuilder(QString path, QString ownQuery = QString(),
                                           bool registerWhenUnknown = true) const;
     QCoro::Task<HttpReply> postToBuilder(QString path, JsonFields fields) const;
+    // The same exchange with another method (a PATCH of an order's state).
+    QCoro::Task<HttpReply> sendToBuilder(QByteArray method, QString path, JsonFields fields) const;
 
 private:
     HttpRequest request(QByteArray method, QUrl url, HttpHeaders headers, QByteArray body) const;

@@ -80,7 +80,7 @@ void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Pr
     }
 
     StockMovement movement = movementOf(product, change, product.stock, reason, now);
-    movement.syncId = origin.movementSyncId.value_or(newSyncId());
+    movement.syncId = origin.movementSyncId ? *origin.movementSyncId : newSyncId();
     movement.originSaleSyncId = origin.originSaleSyncId;
     movement.variantSku = origin.variantSku;
     movements.put(txn, movement);

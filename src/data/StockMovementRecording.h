@@ -14,7 +14,9 @@ struct StockMovementOrigin
 {
     std::optional<QString> originSaleSyncId; // the sale or credit note that caused it
     std::optional<QString> variantSku;       // the variant whose stock changed
-    std::optional<QString> movementSyncId = std::nullopt; // its own syncId; none: a new one
+    // The movement's own syncId when the caller derives it (an import that two computers may
+    // both take in); none: a new one.
+    std::optional<QString> movementSyncId = std::nullopt;
 };
 
 // The products that stored movements name, by syncId or by id, read once for a write that

@@ -11,7 +11,9 @@
 #include "app/SettingsStore.h"
 #include "app/ShellState.h"
 #include "data/ClientQueries.h"
+#include "data/ProductQueries.h"
 #include "data/SaleQueries.h"
+#include "data/StockMovementRecording.h"
 #include "data/VoucherConsumption.h"
 
 #include <QDebug>
@@ -150,6 +152,47 @@ QCoro::Task<SaleOutcome> SalesService::completeSale(SaleRequest request)
     if (!m_pending.save(*prepared.sale.syncId, encodePreparedSale(prepared)))
         qWarning() << "The authorised invoice could not be kept in the pending file before its write";
     co_return writeSale(prepared);
+}
+
+ImportedSaleOutcome SalesService::completeSale(ImportedOrderRequest request)
+{
+    if (!m_hasPermission(QStringLiteral("billing.blank")))
+        return {Outcome::failure(permissionRefusal(false)), std::nullopt, false, true};
+    Sale &sale = request.sale;
+    const QString reference = sale.marketplaceOrderId.value_or(QString());
+    ImportedSaleOutcome result;
+    try {
+        result = m_db.write([&](WriteTxn &txn) {
+            const Collection<Sale> sales = saleCollection(m_db);
+            std::optional<Sale> stored = filterBySyncId(sales.query(), sale.syncId.value_or(QString())).first();
+            if (!stored && !reference.isEmpty())
+                stored = filterSalesByMarketplaceOrderId(sales.query(), reference).first();
+            if (stored)
+                return ImportedSaleOutcome{Outcome::success(), stored, true, false};
+            storeSale(txn, sale);
+            for (const ImportedOrderRequest::Decrease &decrease : std::as_const(request.decreases)) {
+                std::optional<Product> product = productCollection(m_db).get(decrease.productId);
+                if (!product)
+                    continue;
+                product->stock -= decrease.quantity;
+                recordStockMovement(txn, -decrease.quantity, request.movementReason, *product,
+                                    {sale.syncId, std::nullopt, decrease.movementSyncId});
+            }
+            return ImportedSaleOutcome{Outcome::success(), sale, false, false};
+        });
+    } catch (const std::exception &error) {
+        return {Outcome::failure(QStringLiteral("No se pudo guardar la venta: ") + errorText(error)), std::nullopt,
+                false, false};
+    }
+    if (!result.alreadyStored) {
+        try {
+            Q_EMIT salesChanged({result.sale->id});
+            notifyLocalChange(request.changeReason);
+        } catch (const std::exception &error) {
+            qWarning().noquote() << "After the sale was stored:" << errorText(error);
+        }
+    }
+    return result;
 }
 
 SaleOutcome SalesService::writeSale(const PreparedSale &prepared)

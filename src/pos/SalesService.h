@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CreditNote.h"
+#include "ImportedOrder.h"
 #include "PendingSaleWrites.h"
 #include "SaleRecords.h"
 #include "SaleRequest.h"
@@ -61,6 +62,12 @@ public:
     // asks ARCA for an electronic invoice and stores everything in one write transaction. A
     // second call with a stored syncId answers that sale and writes nothing.
     QCoro::Task<SaleOutcome> completeSale(SaleRequest request);
+    // A channel's order (see ImportedOrderRequest), with "billing.blank". Inside its one write
+    // transaction a stored sale with the request's syncId or reference (deleted ones too) is
+    // answered as already stored and nothing is written; else the sale and one movement per
+    // decrease are stored. salesChanged and the change notice follow a new sale only; there
+    // are no after-sale pushes.
+    ImportedSaleOutcome completeSale(ImportedOrderRequest request);
 
     // The electronic credit note that createCreditNote would store for the sale now.
     CreditNoteDraft prepareCreditNote(qint64 saleId);

@@ -1,9 +1,15 @@
 #include "WebStoreModule.h"
 
+#include "BuilderStoreChannel.h"
+#include "CatalogSync.h"
 #include "DashboardStoreLinks.h"
 #include "MyStoreScreen.h"
+#include "WebOrderImport.h"
+#include "WebOrderImporter.h"
 
+#include "app/LocalChangeNotifier.h"
 #include "reports/DashboardStoreActions.h"
+#include "shell/ShellJobs.h"
 
 namespace {
 
@@ -20,6 +26,15 @@ public:
     }
 };
 
+constexpr std::chrono::seconds kSiteSyncPeriod(30);
+
+// The site's periodic work: the catalogue push, then the new web orders.
+QCoro::Task<> siteSync()
+{
+    co_await CatalogSync::instance().runCatalogSync();
+    co_await WebOrderImporter::instance().importWebOrders();
+}
+
 } // namespace
 
 void registerWebStoreModule()
@@ -27,4 +42,11 @@ void registerWebStoreModule()
     registerMyStorePage();
     static WebStoreDashboardActions dashboardActions;
     DashboardStoreActions::setInstance(&dashboardActions);
+    static BuilderStoreChannel channel;
+    WebStoreChannel::install(&channel);
+    LocalChangeNotifier::instance().setCatalogSyncHook(
+        [] { static_cast<void>(CatalogSync::instance().runCatalogSync()); });
+    installWebOrderImport([] { return WebOrderImporter::instance().importWebOrders(); });
+    ShellJobRegistry::instance().addPeriodicJob(
+        {kSiteSyncPeriod, QStringLiteral("Error in site sync: "), siteSync});
 }

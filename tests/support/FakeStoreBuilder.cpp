@@ -154,11 +154,17 @@ ScriptedAnswer FakeStoreBuilder::login(const QJsonObject &body)
                             {QStringLiteral("tenants"), tenants}});
 }
 
-ScriptedAnswer FakeStoreBuilder::session(const QString &email, const Tenant &tenant,
-                                         const QString &machineId)
+QString FakeStoreBuilder::issueDeviceToken()
 {
     const QString token = QStringLiteral("tok-") + QUuid::createUuid().toString(QUuid::Id128);
     m_tokens.insert(token);
+    return token;
+}
+
+ScriptedAnswer FakeStoreBuilder::session(const QString &email, const Tenant &tenant,
+                                         const QString &machineId)
+{
+    const QString token = issueDeviceToken();
     m_registered.insert(machineId);
     return data(
         QJsonObject{{QStringLiteral("device_token"), token},
@@ -192,10 +198,19 @@ ScriptedAnswer FakeStoreBuilder::siteCall(const QString &action, const QJsonObje
         return data(m_site.value_or(
             QJsonObject{{QStringLiteral("base_domain"), QStringLiteral("tienda.test")}}));
     if (action == QLatin1String("orders")) {
+        QJsonArray all = m_orders;
+        for (int i = m_newOrders; i > 0; --i)
+            all.prepend(QJsonObject{{QStringLiteral("id"), QStringLiteral("o-%1").arg(i)}});
         QJsonArray orders;
-        for (int i = 0; i < m_newOrders; ++i)
-            orders.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("o-%1").arg(i + 1)}});
+        for (const QJsonValue &order : std::as_const(all))
+            if (!m_confirmed.contains(order.toObject().value(QStringLiteral("id")).toVariant().toString()))
+                orders.append(order);
         return data(QJsonObject{{QStringLiteral("orders"), orders}});
+    }
+    if (action.startsWith(QLatin1String("orders/"))
+        && body.value(QStringLiteral("status")).toString() == QLatin1String("confirmed")) {
+        m_confirmed.insert(QUrl::fromPercentEncoding(action.mid(7).toUtf8()));
+        return data(QJsonObject{{QStringLiteral("status"), QStringLiteral("confirmed")}});
     }
     if (action == QLatin1String("templates"))
         return data(m_templates);

@@ -38,13 +38,19 @@ public:
 
     void addAccount(const QString &email, const QString &password, const QList<Tenant> &tenants);
     void registerMachine(const QString &machineId) { m_registered.insert(machineId); }
+    // A device token the builder accepts, as a login would have issued it.
+    QString issueDeviceToken();
     // The linked site ("name", "slug", "public_url", "publishedVersion", "base_domain",
     // "site_ip", "domains"); none: the account has no site yet.
     void setSite(std::optional<QJsonObject> site) { m_site = std::move(site); }
     const std::optional<QJsonObject> &site() const { return m_site; }
     void setSites(QJsonArray sites) { m_sites = std::move(sites); }
     void setTemplates(QJsonArray templates) { m_templates = std::move(templates); }
+    // The new orders: `count` of only an id ("o-1"…) and then those added; an order leaves
+    // the new ones when a PATCH of "/erp/orders/<id>" confirms it.
     void setNewOrders(int count) { m_newOrders = count; }
+    void addOrder(QJsonObject order) { m_orders.append(std::move(order)); }
+    const QSet<QString> &confirmedOrders() const { return m_confirmed; }
     void setEditorUrl(QString url) { m_editorUrl = std::move(url); }
     // The account server's public store address; none: no store.
     void setStoreUrl(std::optional<QString> url) { m_storeUrl = std::move(url); }
@@ -80,6 +86,8 @@ private:
     QJsonArray m_sites;
     QJsonArray m_templates;
     int m_newOrders = 0;
+    QJsonArray m_orders;
+    QSet<QString> m_confirmed;
     QString m_editorUrl = QStringLiteral("https://editor.tienda.test/sesion/abc");
     std::optional<QString> m_storeUrl;
     QJsonValue m_chatGeminiKey = QJsonValue::Undefined;
