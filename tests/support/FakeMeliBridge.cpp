@@ -40,7 +40,9 @@ FakeMeliBridge::FakeMeliBridge()
             --m_breaks[path];
             return ScriptedAnswer::withStatus(502, QByteArrayLiteral("<html>Bad gateway</html>"));
         }
-        const int delay = m_delays.value(path, 0);
+        const int delay = path == QLatin1String("/meli/categories") ? m_categoryDelays.value(
+                              body.value(QStringLiteral("parent_id")).toString(), 0)
+                                                                    : m_delays.value(path, 0);
         if (delay < 0)
             return ScriptedAnswer::hang();
         ScriptedAnswer reply = ScriptedAnswer::withStatus(

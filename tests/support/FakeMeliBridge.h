@@ -43,6 +43,11 @@ public:
     }
     // Every answer on that path ("/meli/…") waits that long; a negative delay: it never comes.
     void setDelay(const QString &path, int delayMs) { m_delays.insert(path, delayMs); }
+    // The answers for the children of that category wait that long.
+    void setCategoryDelay(const QString &parentId, int delayMs)
+    {
+        m_categoryDelays.insert(parentId, delayMs);
+    }
     // The next count requests on that path get an HTML error page.
     void breakNext(const QString &path, int count) { m_breaks.insert(path, count); }
 
@@ -74,5 +79,6 @@ private:
     QHash<qint64, QPair<QByteArray, QString>> m_labels;
     QHash<QString, int> m_delays;
     QHash<QString, int> m_breaks;
+    QHash<QString, int> m_categoryDelays;
     int m_nextItem = 1;
 };
