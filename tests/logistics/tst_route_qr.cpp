@@ -1,11 +1,20 @@
-// The route's QR code read back by a barcode reader, and the notice of a link too long for one.
+// The route's QR code read back by a barcode reader, the notice of a link too long for one,
+// and the share dialog sending the route to the driver.
+
+#include "support/RecordingClipboard.h"
+#include "support/RecordingLinkOpener.h"
 
 #include "logistics/RouteQrView.h"
+#include "logistics/RouteShareDialog.h"
+
+#include "ui/SnackBar.h"
+#include "ui/WhatsAppLink.h"
 
 #include <ZXing/ReadBarcode.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 
 class RouteQrTest : public QObject
@@ -15,6 +24,8 @@ class RouteQrTest : public QObject
 private Q_SLOTS:
     void codeReadsBackAsTheLink();
     void overlongLinkShowsTheNotice();
+    void sendingFallsBackToTheClipboard_data();
+    void sendingFallsBackToTheClipboard();
 };
 
 void RouteQrTest::codeReadsBackAsTheLink()
@@ -41,6 +52,31 @@ void RouteQrTest::overlongLinkShowsTheNotice()
     QVERIFY(!view.holdsCode());
     QCOMPARE(view.text(),
              QStringLiteral("La ruta tiene demasiadas paradas para un código QR: enviala por WhatsApp."));
+}
+
+void RouteQrTest::sendingFallsBackToTheClipboard_data()
+{
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("WhatsApp opens") << true;
+    QTest::newRow("no application") << false;
+}
+
+void RouteQrTest::sendingFallsBackToTheClipboard()
+{
+    QFETCH(bool, opens);
+    RecordingLinkOpener opener;
+    opener.setOpens(opens);
+    RecordingClipboard clipboard;
+    const RouteShare share{QStringLiteral("*Hoja de Ruta de Reparto:*\n\n1. *Ana*\n"),
+                           QUrl(QStringLiteral("https://www.google.com/maps/dir/Mitre%2045"))};
+    RouteShareDialog dialog(share);
+    dialog.show();
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("sendRouteToDriver")), Qt::LeftButton);
+    QCOMPARE(opener.opened(), QList<QUrl>{whatsAppLink(QString(), share.text)});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(clipboard.copied(), opens ? QStringList() : QStringList{share.text});
+    SnackBar *snack = currentSnackBar(&dialog);
+    QCOMPARE(snack ? snack->text() : QString(), opens ? QString() : QStringLiteral("Copiado al portapapeles"));
 }
 
 QTEST_MAIN(RouteQrTest)
