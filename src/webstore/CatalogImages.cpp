@@ -34,8 +34,8 @@ QCoro::Task<QStringList> uploadGallery(QString baseUrl, QStringList entries, QSt
         const QString entry = entries.at(i).trimmed();
         if (entry.isEmpty() || skip.contains(entry))
             continue;
-        const CatalogImageUpload upload =
-            co_await uploadCatalogImage(baseUrl, entry, cache, hintPrefix + QString::number(i + 1));
+        const QString hint = hintPrefix + QString::number(i + 1);
+        const CatalogImageUpload upload = co_await uploadCatalogImage(baseUrl, entry, cache, hint);
         *changed = *changed || upload.cacheChanged;
         if (upload.url)
             urls << *upload.url;
@@ -72,8 +72,10 @@ QCoro::Task<CatalogImageUpload> uploadCatalogImage(QString baseUrl, QString sour
         co_return CatalogImageUpload{true, url};
     }
     const QString hint = nameHint.trimmed();
-    const std::optional<QString> url = co_await StoreBuilderService::instance().uploadMediaToBuilder(
-        bytes, mimeTypeOf(source), hint.isEmpty() ? info.fileName() : hint, baseUrl);
+    const QString mimeType = mimeTypeOf(source);
+    const QString fileName = hint.isEmpty() ? info.fileName() : hint;
+    const std::optional<QString> url =
+        co_await StoreBuilderService::instance().uploadMediaToBuilder(bytes, mimeType, fileName, baseUrl);
     if (!url)
         co_return CatalogImageUpload{};
     cache->insert(hashKey, *url);
@@ -99,26 +101,28 @@ QCoro::Task<BatchImages> uploadBatchImages(QList<Product> batch, QString baseUrl
             urls.mainUrl = upload.url;
             failed = !upload.url;
         }
+        const QStringList gallery = product.galleryImages.value_or(QStringList());
         const QStringList mainOnly(main);
-        urls.galleryUrls = co_await uploadGallery(baseUrl, product.galleryImages.value_or(QStringList()), mainOnly,
-                                                  product.name + QLatin1Char(' '), &cache, &changed, &failed);
+        const QString galleryHint = product.name + QLatin1Char(' ');
+        urls.galleryUrls = co_await uploadGallery(baseUrl, gallery, mainOnly, galleryHint, &cache, &changed, &failed);
         if (product.hasVariants) {
             for (const ProductVariant &variant : product.variants.value_or(QList<ProductVariant>())) {
                 if (variant.sku.isEmpty())
                     continue;
                 VariantImageUrls variantUrls;
                 const QString own = variant.imagePath.value_or(QString()).trimmed();
+                const QString variantHint = product.name + QLatin1Char(' ') + variant.name;
                 if (!own.isEmpty() && own != main) {
-                    const CatalogImageUpload upload = co_await uploadCatalogImage(
-                        baseUrl, own, &cache, product.name + QLatin1Char(' ') + variant.name);
+                    const CatalogImageUpload upload = co_await uploadCatalogImage(baseUrl, own, &cache, variantHint);
                     changed = changed || upload.cacheChanged;
                     variantUrls.imageUrl = upload.url.value_or(QString());
                     failed = failed || !upload.url;
                 }
                 const QStringList mainAndOwn = QStringList() << main << own;
-                variantUrls.imageUrls = co_await uploadGallery(
-                    baseUrl, variant.additionalImagePaths.value_or(QStringList()), mainAndOwn,
-                    product.name + QLatin1Char(' ') + variant.name + QLatin1Char(' '), &cache, &changed, &failed);
+                const QStringList additional = variant.additionalImagePaths.value_or(QStringList());
+                const QString additionalHint = variantHint + QLatin1Char(' ');
+                variantUrls.imageUrls = co_await uploadGallery(baseUrl, additional, mainAndOwn, additionalHint, &cache,
+                                                               &changed, &failed);
                 if (!variantUrls.imageUrl.isEmpty() || !variantUrls.imageUrls.isEmpty())
                     urls.variants.insert(variant.sku, variantUrls);
             }

@@ -105,7 +105,8 @@ QCoro::Task<BuilderResult> CatalogSync::catalogSyncCycle()
                                {QStringLiteral("ai"), ai}};
         JsonFields fields = auth.body;
         fields.append({QStringLiteral("data"), data});
-        const CatalogPushResult reply = co_await service.pushToBuilder(url, jsonBody(fields));
+        const QByteArray body = jsonBody(fields);
+        const CatalogPushResult reply = co_await service.pushToBuilder(url, body);
         BuilderResult stopped;
         stopped.count = sent;
         if (reply.error) {

@@ -42,9 +42,9 @@ QCoro::Task<BuilderResult> WebOrderImporter::importOnce()
         co_return BuilderResult::success(QStringLiteral("Sincronización desactivada."));
     HttpReply reply;
     try {
-        reply = co_await StoreBuilderService::instance().getFromBuilder(QStringLiteral("/erp/orders"),
-                                                                        queryItem(QStringLiteral("status"),
-                                                                                  QStringLiteral("new")));
+        const QString path = QStringLiteral("/erp/orders");
+        const QString query = queryItem(QStringLiteral("status"), QStringLiteral("new"));
+        reply = co_await StoreBuilderService::instance().getFromBuilder(path, query);
     } catch (const HttpTransportError &) {
         co_return BuilderResult::failure(builderOfflineText());
     }
@@ -87,7 +87,8 @@ QCoro::Task<BuilderResult> WebOrderImporter::importOnce()
             ++imported;
             co_await sales.invoiceImportedSale(*outcome.sale);
         }
-        co_await confirmWebOrder(webOrderId(order));
+        const QString orderId = webOrderId(order);
+        co_await confirmWebOrder(orderId);
     }
     QStringList parts;
     parts << QStringLiteral("%1 importado(s)").arg(imported) << QStringLiteral("%1 ya registrado(s)").arg(already);
@@ -100,12 +101,13 @@ QCoro::Task<BuilderResult> WebOrderImporter::importOnce()
 
 QCoro::Task<bool> confirmWebOrder(QString orderId)
 {
+    const QByteArray patch = QByteArrayLiteral("PATCH");
     JsonFields confirmed;
     confirmed.append({QStringLiteral("status"), QStringLiteral("confirmed")});
     const QString path = QStringLiteral("/erp/orders/") + QString::fromLatin1(QUrl::toPercentEncoding(orderId));
     try {
         const HttpReply reply =
-            co_await StoreBuilderService::instance().sendToBuilder(QByteArrayLiteral("PATCH"), path, confirmed);
+            co_await StoreBuilderService::instance().sendToBuilder(patch, path, confirmed);
         co_return isHttpSuccess(reply.status);
     } catch (const std::exception &) {
         co_return false;

@@ -7,10 +7,26 @@
 #include "data/ProductQueries.h"
 #include "data/storage/Collection.h"
 #include "webstore/CatalogRows.h"
+#include "webstore/CatalogSync.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
+
+// One catalogue run, waited for.
+inline BuilderResult runCycle()
+{
+    BuilderResult out;
+    bool done = false;
+    auto task = [&]() -> QCoro::Task<> {
+        out = co_await CatalogSync::instance().runCatalogSync();
+        done = true;
+    };
+    static_cast<void>(task());
+    [[maybe_unused]] const bool finished = QTest::qWaitFor([&] { return done; }, 20000);
+    return out;
+}
 
 // A profile linked to the fake builder (device session, automatic sync on) whose products
 // the tests store with distinct change times.

@@ -10,22 +10,6 @@
 
 #include <QTest>
 
-namespace {
-
-BuilderResult runCycle()
-{
-    BuilderResult out;
-    bool done = false;
-    auto task = [&]() -> QCoro::Task<> {
-        out = co_await CatalogSync::instance().runCatalogSync();
-        done = true;
-    };
-    static_cast<void>(task());
-    [[maybe_unused]] const bool finished = QTest::qWaitFor([&] { return done; }, 20000);
-    return out;
-}
-
-} // namespace
 
 class CatalogSyncTest : public QObject
 {
