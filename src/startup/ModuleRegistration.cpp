@@ -1,6 +1,7 @@
 #include "ModuleRegistration.h"
 
 #include "assist/AssistModule.h"
+#include "catalog/CatalogueDocumentsModule.h"
 #include "catalog/InventoryModule.h"
 #include "dashboard/DashboardModule.h"
 #include "fiscal/FiscalSettingsTab.h"
@@ -45,6 +46,7 @@ void registerModules()
     registerReportPages();
     registerWebStoreModule();
     registerInventoryModules();
+    registerCatalogueDocuments();
     registerLogisticsModule();
     registerAssistModule();
     registerMarketplaceModule();

@@ -5,6 +5,7 @@
 #include "startup/ModuleRegistration.h"
 
 #include "app/GeminiKeyPush.h"
+#include "catalog/InventoryDocuments.h"
 #include "data/AppDatabase.h"
 #include "data/SaleQueries.h"
 #include "logistics/LogisticsState.h"
@@ -70,6 +71,8 @@ private Q_SLOTS:
         QVERIFY(hooks.openNewClient);
         QVERIFY(hooks.showFiscalError);
         QVERIFY(InvoiceReaderHook::instance());
+        const InventoryDocuments &documents = InventoryDocuments::instance();
+        QVERIFY(documents.exportCatalogPdf && documents.importCsv && documents.printLabels);
         QSignalSpy reports(&SalesChanges::instance(), &SalesChanges::changed);
         Q_EMIT SalesService::instance().salesChanged({1});
         QCOMPARE(reports.count(), 1);

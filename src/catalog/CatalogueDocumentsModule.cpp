@@ -1,0 +1,16 @@
+#include "CatalogueDocumentsModule.h"
+
+#include "CatalogueExportDialog.h"
+#include "CsvImportFlow.h"
+#include "InventoryDocuments.h"
+#include "ProductLabelsDialog.h"
+
+void registerCatalogueDocuments()
+{
+    InventoryDocuments &documents = InventoryDocuments::instance();
+    documents.exportCatalogPdf = [](QWidget *context, CatalogState &catalog, const QList<Product> &products) {
+        showCatalogPdfDialog(context, catalog, products);
+    };
+    documents.importCsv = [](QWidget *context, CatalogState &catalog) { importCsvFromFile(context, catalog); };
+    documents.printLabels = [](QWidget *context, const Product &product) { showProductLabelsDialog(context, product); };
+}
