@@ -624,10 +624,12 @@ void ProductEditorScreen::pickMainImage()
     if (!file)
         return;
     const QString prefix = m_state.barcode.isEmpty() ? QStringLiteral("prod") : m_state.barcode;
-    if (const std::optional<QString> copy = saveImageLocally(*file, prefix)) {
-        m_state.mainImagePath = copy;
-        refreshImages();
-    }
+    QCoro::connect(saveImageLocally(*file, prefix), this, [this](const std::optional<QString> &copy) {
+        if (copy) {
+            m_state.mainImagePath = copy;
+            refreshImages();
+        }
+    });
 }
 
 void ProductEditorScreen::addGalleryImages()
@@ -636,11 +638,13 @@ void ProductEditorScreen::addGalleryImages()
                                                                 QString(), imageFileFilter());
     // Files that cannot be stored are skipped without a message.
     for (const QString &file : files)
-        if (const std::optional<QString> copy =
-                saveImageLocally(file, QStringLiteral("gal_") + m_state.barcode))
-            m_state.galleryImagePaths.append(*copy);
-    if (!files.isEmpty())
-        refreshImages();
+        QCoro::connect(saveImageLocally(file, QStringLiteral("gal_") + m_state.barcode), this,
+                       [this](const std::optional<QString> &copy) {
+                           if (copy) {
+                               m_state.galleryImagePaths.append(*copy);
+                               refreshImages();
+                           }
+                       });
 }
 
 QWidget *ProductEditorScreen::buildCategoriesCard(const Suggestions &lists)

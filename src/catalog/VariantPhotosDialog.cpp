@@ -100,10 +100,13 @@ void VariantPhotosDialog::pickVariantMainPhoto()
         FileDialogs::instance().openFile(this, QStringLiteral("Foto Principal"), QString(), imageFileFilter());
     if (!file)
         return;
-    if (const std::optional<QString> copy = saveImageLocally(*file, QStringLiteral("var_") + m_sku)) {
-        m_main = copy;
-        rebuild();
-    }
+    QCoro::connect(saveImageLocally(*file, QStringLiteral("var_") + m_sku), this,
+                   [this](const std::optional<QString> &copy) {
+                       if (copy) {
+                           m_main = copy;
+                           rebuild();
+                       }
+                   });
 }
 
 void VariantPhotosDialog::pickVariantExtraPhotos()
@@ -114,8 +117,11 @@ void VariantPhotosDialog::pickVariantExtraPhotos()
         FileDialogs::instance().openFile(this, QStringLiteral("Fotos Adicionales"), QString(), imageFileFilter());
     if (!file)
         return;
-    if (const std::optional<QString> copy = saveImageLocally(*file, QStringLiteral("var_gal_") + m_sku)) {
-        m_extra.append(*copy);
-        rebuild();
-    }
+    QCoro::connect(saveImageLocally(*file, QStringLiteral("var_gal_") + m_sku), this,
+                   [this](const std::optional<QString> &copy) {
+                       if (copy) {
+                           m_extra.append(*copy);
+                           rebuild();
+                       }
+                   });
 }

@@ -91,6 +91,14 @@ bool FakeHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
         socket->abort();
         return true;
     }
+    if (answer.kind == ScriptedAnswer::Kind::CutBody) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + answer.contentType + "\r\nContent-Length: "
+                      + QByteArray::number(answer.body.size()) + "\r\n\r\n"
+                      + answer.body.left(answer.body.size() / 2));
+        socket->flush();
+        socket->disconnectFromHost();
+        return true;
+    }
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     if (answer.kind == ScriptedAnswer::Kind::Hang) {
         m_hanging.push_back(std::move(responder));

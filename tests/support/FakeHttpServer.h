@@ -30,7 +30,9 @@ struct RecordedRequest
 // How the fake answers one request.
 struct ScriptedAnswer
 {
-    enum class Kind { Answer, Hang, DropConnection };
+    // CutBody sends the status, the headers with the full Content-Length and half of the
+    // body, then closes the connection.
+    enum class Kind { Answer, Hang, DropConnection, CutBody };
 
     Kind kind = Kind::Answer;
     int status = 200;
@@ -41,6 +43,12 @@ struct ScriptedAnswer
 
     static ScriptedAnswer hang() { return ofKind(Kind::Hang); }
     static ScriptedAnswer dropConnection() { return ofKind(Kind::DropConnection); }
+    static ScriptedAnswer cutBody(QByteArray body)
+    {
+        ScriptedAnswer answer = ofKind(Kind::CutBody);
+        answer.body = std::move(body);
+        return answer;
+    }
     static ScriptedAnswer withStatus(int status, QByteArray body = QByteArray())
     {
         ScriptedAnswer answer;
