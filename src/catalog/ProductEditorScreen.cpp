@@ -16,6 +16,7 @@
 
 #include "app/PermissionSet.h"
 #include "app/ShellState.h"
+#include "app/WhenReady.h"
 #include "shell/SettingsAssist.h"
 #include "data/ProductQueries.h"
 #include "data/ProductStock.h"
@@ -624,7 +625,7 @@ void ProductEditorScreen::pickMainImage()
     if (!file)
         return;
     const QString prefix = m_state.barcode.isEmpty() ? QStringLiteral("prod") : m_state.barcode;
-    QCoro::connect(saveImageLocally(*file, prefix), this, [this](const std::optional<QString> &copy) {
+    whenReady(this, saveImageLocally(*file, prefix), [this](const std::optional<QString> &copy) {
         if (copy) {
             m_state.mainImagePath = copy;
             refreshImages();
@@ -638,7 +639,7 @@ void ProductEditorScreen::addGalleryImages()
                                                                 QString(), imageFileFilter());
     // Files that cannot be stored are skipped without a message.
     for (const QString &file : files)
-        QCoro::connect(saveImageLocally(file, QStringLiteral("gal_") + m_state.barcode), this,
+        whenReady(this, saveImageLocally(file, QStringLiteral("gal_") + m_state.barcode),
                        [this](const std::optional<QString> &copy) {
                            if (copy) {
                                m_state.galleryImagePaths.append(*copy);

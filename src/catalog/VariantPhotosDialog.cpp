@@ -1,7 +1,9 @@
 #include "VariantPhotosDialog.h"
 
+#include "app/WhenReady.h"
 #include "ProductImages.h"
 
+#include "app/WhenReady.h"
 #include "ui/FileDialogs.h"
 #include "ui/WindowMetrics.h"
 
@@ -100,7 +102,7 @@ void VariantPhotosDialog::pickVariantMainPhoto()
         FileDialogs::instance().openFile(this, QStringLiteral("Foto Principal"), QString(), imageFileFilter());
     if (!file)
         return;
-    QCoro::connect(saveImageLocally(*file, QStringLiteral("var_") + m_sku), this,
+    whenReady(this, saveImageLocally(*file, QStringLiteral("var_") + m_sku),
                    [this](const std::optional<QString> &copy) {
                        if (copy) {
                            m_main = copy;
@@ -117,7 +119,7 @@ void VariantPhotosDialog::pickVariantExtraPhotos()
         FileDialogs::instance().openFile(this, QStringLiteral("Fotos Adicionales"), QString(), imageFileFilter());
     if (!file)
         return;
-    QCoro::connect(saveImageLocally(*file, QStringLiteral("var_gal_") + m_sku), this,
+    whenReady(this, saveImageLocally(*file, QStringLiteral("var_gal_") + m_sku),
                    [this](const std::optional<QString> &copy) {
                        if (copy) {
                            m_extra.append(*copy);
