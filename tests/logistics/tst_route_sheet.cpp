@@ -1,0 +1,234 @@
+// The route sheet screen over a real profile database: its header figures, its stop cards and
+// the route's status menu with the driver's fee.
+
+#include "LogisticsFixture.h"
+
+#include "support/WidgetDriver.h"
+
+#include "logistics/DeliveriesHubScreen.h"
+#include "logistics/RouteSheetList.h"
+#include "logistics/RouteSheetScreen.h"
+#include "logistics/RouteStopsModel.h"
+
+#include "partners/CardListDelegate.h"
+
+#include "data/DeliveryRouteQueries.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QToolButton>
+
+namespace {
+
+struct Stop
+{
+    const char *state; // shippingStatus, "" for none
+    bool cashOnDelivery;
+    double total;
+};
+
+DeliveryRoute routeWith(LogisticsFixture &f, const QList<qint64> &saleIds,
+                        std::optional<qint64> driverId = std::nullopt)
+{
+    DeliveryRoute route = initDeliveryRoute();
+    route.date = f.clock().now();
+    route.driverName = QStringLiteral("Rubén");
+    route.driverId = driverId;
+    route.zone = QStringLiteral("Norte");
+    route.status = QStringLiteral("PENDIENTE");
+    route.saleIds = saleIds;
+    return f.store(route);
+}
+
+QString label(QWidget *root, const char *name)
+{
+    return WidgetDriver(root).find<QLabel>(QString::fromLatin1(name))->text();
+}
+
+void chooseStatus(RouteSheetScreen &screen, const QString &entry)
+{
+    auto *menu = WidgetDriver(&screen).find<QToolButton>(QStringLiteral("routeStatusMenu"))->menu();
+    for (QAction *action : menu->actions())
+        if (action->text() == entry)
+            return action->trigger();
+    QFAIL("no such entry");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Stop>)
+
+class RouteSheetTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void headerFigures_data();
+    void headerFigures();
+    void stopCards();
+    void statusMenuChargesTheFeeOnce();
+    void failedStatusShowsTheStoredRoute();
+    void hubOpensTheRoute();
+};
+
+void RouteSheetTest::headerFigures_data()
+{
+    QTest::addColumn<QList<Stop>>("stops");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QString>("collected");
+    QTest::addColumn<QString>("toCollect"); // empty: hidden
+    QTest::addColumn<int>("progress");
+    QTest::newRow("every sale gone") << QList<Stop>{} << "Entregadas: 0 / 0  •  Pendientes: 0"
+                                     << "$0.00" << "" << 0;
+    QTest::newRow("states read in upper case")
+        << QList<Stop>{{"Cobrado", true, 100}, {"cobrado", true, 50}, {"DEVUELTO", true, 30},
+                       {"DESPACHADO", false, 70}}
+        << "Entregadas: 2 / 4  •  Pendientes: 1" << "$150.00" << "Resta cobrar: $30.00" << 750;
+    QTest::newRow("all collected, prepaid adds nothing")
+        << QList<Stop>{{"Cobrado", true, 100}, {"ENTREGADO", false, 80}}
+        << "Entregadas: 2 / 2  •  Pendientes: 0" << "$100.00" << "" << 1000;
+}
+
+void RouteSheetTest::headerFigures()
+{
+    QFETCH(QList<Stop>, stops);
+    QFETCH(QString, counts);
+    QFETCH(QString, collected);
+    QFETCH(QString, toCollect);
+    QFETCH(int, progress);
+    LogisticsFixture f;
+    QList<qint64> ids{9999}; // a sale that no longer exists
+    for (const Stop &stop : stops) {
+        Sale sale = f.sale(1, stop.total);
+        sale.isCashOnDelivery = stop.cashOnDelivery;
+        if (*stop.state)
+            sale.shippingStatus = QString::fromUtf8(stop.state);
+        ids << f.store(sale).id;
+    }
+    RouteSheetScreen screen(routeWith(f, ids));
+    screen.show();
+    QCOMPARE(screen.stops()->rowCount(), stops.size());
+    QCOMPARE(label(&screen, "routeCounts"), counts);
+    QCOMPARE(label(&screen, "routeCollected"), collected);
+    auto *rest = WidgetDriver(&screen).find<QLabel>(QStringLiteral("routeToCollect"));
+    QCOMPARE(rest->isVisible() ? rest->text() : QString(), toCollect);
+    QCOMPARE(WidgetDriver(&screen).find<QProgressBar>(QStringLiteral("routeProgress"))->value(),
+             progress);
+    QCOMPARE(label(&screen, "routeStatusChip"), QStringLiteral("PENDIENTE"));
+    QCOMPARE(label(&screen, "routeZone"), QStringLiteral("Zona: Norte"));
+}
+
+void RouteSheetTest::stopCards()
+{
+    LogisticsFixture f;
+    Client ana = initClient();
+    ana.name = QStringLiteral("Ana");
+    ana.address = QStringLiteral("  Belgrano 12 ");
+    ana.zone = QStringLiteral("Centro");
+    ana = f.store(ana);
+    Sale first = f.sale(1, 120);
+    first.clientName = std::nullopt;
+    first.clientId = ana.id;
+    first.isCashOnDelivery = true;
+    first.deliveryNote = QStringLiteral("Portón negro");
+    first = f.store(first);
+    Sale second = f.sale(1, 80);
+    second.clientName = std::nullopt;
+    second.shippingStatus = QStringLiteral("NO_ENTREGADO");
+    second = f.store(second);
+    RouteSheetScreen screen(routeWith(f, {first.id, second.id}));
+    const RouteStopsModel &model = *screen.stops();
+
+    const QModelIndex one = model.index(0);
+    QCOMPARE(one.data(cardrole::Title).toString(), QStringLiteral("1. Ana"));
+    QCOMPARE(one.data(cardrole::Lines).toStringList(),
+             (QStringList{QStringLiteral("PENDIENTE · Contra Reembolso"),
+                          QStringLiteral("Belgrano 12  [Centro]"),
+                          QStringLiteral("Venta #%1").arg(first.id),
+                          QStringLiteral("Nota: Portón negro")}));
+    QCOMPARE(one.data(cardrole::Trailing).toString(), QStringLiteral("$120.00"));
+    QStringList labels;
+    for (const CardAction &action : one.data(cardrole::Actions).value<QList<CardAction>>())
+        labels << (action.label.isEmpty() ? action.hint : action.label);
+    QCOMPARE(labels, (QStringList{QStringLiteral("Editar Nota"), QStringLiteral("Problema"),
+                                  QStringLiteral("Cobrar y Entregar")}));
+
+    const QModelIndex two = model.index(1);
+    QCOMPARE(two.data(cardrole::Title).toString(), QStringLiteral("2. Consumidor Final"));
+    QCOMPARE(two.data(cardrole::Lines).toStringList().mid(0, 2),
+             (QStringList{QStringLiteral("NO ENTREGADO"), QStringLiteral("Sin dirección")}));
+    QCOMPARE(two.data(cardrole::Actions).value<QList<CardAction>>().last().label,
+             QStringLiteral("Cambiar Estado"));
+}
+
+void RouteSheetTest::statusMenuChargesTheFeeOnce()
+{
+    LogisticsFixture f;
+    LogisticsProvider driver = initLogisticsProvider();
+    driver.name = QStringLiteral("Rubén");
+    driver.type = QStringLiteral("Chofer Interno");
+    driver.paymentType = QStringLiteral("FIXED_AMOUNT");
+    driver.paymentRate = 700;
+    driver = f.store(driver);
+    RouteSheetScreen screen(routeWith(f, {f.sale(1, 10).id}, driver.id));
+    screen.show();
+    const WidgetDriver ui(&screen);
+    const struct
+    {
+        const char *entry;
+        const char *status;
+        double balance;
+    } steps[] = {
+        {"Marcar EN CURSO", "EN_CURSO", 0},
+        {"Marcar COMPLETADO", "COMPLETADO", 700},
+        {"Marcar COMPLETADO", "COMPLETADO", 700},
+        {"Marcar CANCELADO", "CANCELADO", 0},
+        {"Marcar COMPLETADO", "COMPLETADO", 700},
+    };
+    for (const auto &step : steps) {
+        chooseStatus(screen, QString::fromUtf8(step.entry));
+        const QString status = QString::fromLatin1(step.status);
+        QCOMPARE(deliveryRouteCollection(f.db()).get(screen.route().id)->status, status);
+        QCOMPARE(f.state().drivers().findDriver(driver.id)->balance, step.balance);
+        QCOMPARE(label(&screen, "routeStatusChip"), status);
+        QCOMPARE(ui.snackText(), QStringLiteral("Estado de la hoja de ruta: ") + status);
+    }
+}
+
+void RouteSheetTest::failedStatusShowsTheStoredRoute()
+{
+    LogisticsFixture f;
+    RouteSheetScreen screen(routeWith(f, {f.sale(1, 10).id}));
+    screen.show();
+    f.db().exec(QStringLiteral("CREATE TRIGGER refuse_route BEFORE UPDATE ON \"DeliveryRoute\" "
+                               "BEGIN SELECT RAISE(ABORT, 'ruta rechazada'); END"));
+    chooseStatus(screen, QStringLiteral("Marcar EN CURSO"));
+    const WidgetDriver ui(&screen);
+    QVERIFY(ui.snackText().startsWith(QStringLiteral("No se pudo guardar: ")));
+    QCOMPARE(ui.snackKind(), SnackKind::Error);
+    QCOMPARE(screen.route().status, QStringLiteral("PENDIENTE"));
+    QVERIFY(!screen.route().startedAt);
+    QCOMPARE(label(&screen, "routeStatusChip"), QStringLiteral("PENDIENTE"));
+}
+
+void RouteSheetTest::hubOpensTheRoute()
+{
+    LogisticsFixture f;
+    const DeliveryRoute route = routeWith(f, {f.sale(1, 10).id});
+    DeliveriesHubScreen hub;
+    hub.show();
+    QTest::mouseClick(hub.findChild<RouteCard *>(), Qt::LeftButton);
+    RouteSheetScreen *opened = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *sheet = qobject_cast<RouteSheetScreen *>(top))
+            opened = sheet;
+    QVERIFY(opened);
+    QCOMPARE(opened->route().id, route.id);
+    QCOMPARE(opened->windowTitle(), QStringLiteral("Hoja de Ruta: Rubén"));
+    opened->close();
+}
+
+QTEST_MAIN(RouteSheetTest)
+#include "tst_route_sheet.moc"
