@@ -15,7 +15,9 @@
 #include "data/DeliveryRouteQueries.h"
 #include "data/Money.h"
 #include "data/storage/DatabaseError.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/Icons.h"
+#include "ui/ModalDialog.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/SnackBar.h"
 #include "ui/TopBar.h"
@@ -28,6 +30,8 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -122,7 +126,9 @@ RouteSheetScreen::RouteSheetScreen(DeliveryRoute route, QWidget *parent)
     m_list = new QListView(content);
     m_list->setObjectName(QStringLiteral("routeStops"));
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setItemDelegate(new CardListDelegate(m_list));
+    auto *cards = new CardListDelegate(m_list);
+    connect(cards, &CardListDelegate::actionTriggered, this, &RouteSheetScreen::stopAction);
+    m_list->setItemDelegate(cards);
     m_list->setModel(m_stops);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     column->addWidget(m_list, 1);
@@ -201,6 +207,94 @@ void RouteSheetScreen::setRouteStatus(const QString &status)
         showRoute();
         showSnackBar(this, QStringLiteral("No se pudo guardar: ") + e.message(), SnackKind::Error);
     }
+}
+
+void RouteSheetScreen::stopAction(const QModelIndex &index, const QString &key)
+{
+    if (key == QLatin1String("deliver"))
+        markStopDelivered(index.row());
+    else if (key == QLatin1String("reopen"))
+        reopenStop(index.row());
+}
+
+bool RouteSheetScreen::saveStop(int row, const Sale &stop)
+{
+    QString failure;
+    try {
+        const Outcome saved = LogisticsState::instance().logistics().saveDispatchSale(stop);
+        if (saved.succeeded) {
+            m_stops->setStop(row, stop);
+            showRoute();
+            return true;
+        }
+        failure = saved.message;
+    } catch (const DatabaseError &e) {
+        failure = e.message();
+    }
+    showSnackBar(this, QStringLiteral("No se pudo guardar: ") + failure, SnackKind::Error);
+    loadRouteSheet();
+    return false;
+}
+
+void RouteSheetScreen::markStopDelivered(int row)
+{
+    Sale stop = m_stops->stops().at(row);
+    const QString total = formatFixed(stop.total);
+    ModalDialog<ConfirmDialog> dialog(this, QStringLiteral("Confirmar Entrega"),
+                                      QStringLiteral("CANCELAR"),
+                                      stop.isCashOnDelivery
+                                          ? QStringLiteral("CONFIRMAR COBRO Y ENTREGA")
+                                          : QStringLiteral("MARCAR ENTREGADO"));
+    dialog->setObjectName(QStringLiteral("confirmDeliveryDialog"));
+    dialog->addText(QStringLiteral("Cliente: ")
+                    + stop.clientName.value_or(QStringLiteral("Consumidor Final")));
+    if (stop.isCashOnDelivery) {
+        dialog->addText(QStringLiteral("CONTRA REEMBOLSO\nCobrar en mano: $") + total);
+        dialog->addText(QStringLiteral("Al confirmar, el importe ingresará al flujo de caja "
+                                       "diaria como cobrado."));
+    } else {
+        dialog->addText(QStringLiteral("Pedido previamente pagado ($") + total
+                        + QStringLiteral("). Solo entregar mercadería."));
+    }
+    if (!dialog.exec())
+        return;
+    stop.shippingStatus = stop.isCashOnDelivery ? QStringLiteral("Cobrado")
+                                                : QStringLiteral("ENTREGADO");
+    if (!saveStop(row, stop))
+        return;
+    if (m_route.status == QLatin1String("PENDIENTE"))
+        setRouteStatus(QStringLiteral("EN_CURSO"));
+    checkRouteCompletion();
+}
+
+void RouteSheetScreen::reopenStop(int row)
+{
+    Sale stop = m_stops->stops().at(row);
+    ModalDialog<ConfirmDialog> dialog(this, QStringLiteral("Reabrir Parada"),
+                                      QStringLiteral("CANCELAR"), QStringLiteral("REABRIR"));
+    dialog->setObjectName(QStringLiteral("reopenStopDialog"));
+    dialog->addText(QStringLiteral("¿Deseas volver a poner la venta #%1 como PENDIENTE?").arg(stop.id));
+    if (!dialog.exec())
+        return;
+    stop.shippingStatus = QStringLiteral("PENDIENTE");
+    saveStop(row, stop);
+}
+
+void RouteSheetScreen::checkRouteCompletion()
+{
+    const QList<Sale> &stops = m_stops->stops();
+    if (stops.isEmpty() || m_route.status == QLatin1String("COMPLETADO")
+        || !std::all_of(stops.cbegin(), stops.cend(), isStopVisited))
+        return;
+    ModalDialog<ConfirmDialog> dialog(this, QStringLiteral("¡Reparto Finalizado!"),
+                                      QStringLiteral("DESPUÉS"),
+                                      QStringLiteral("SÍ, COMPLETAR REPARTO"));
+    dialog->setObjectName(QStringLiteral("routeFinishedDialog"));
+    dialog->addText(QStringLiteral("Has visitado todas las paradas asignadas en esta hoja de "
+                                   "ruta.\n\n¿Deseas cerrar y marcar la planilla como "
+                                   "COMPLETADA?"));
+    if (dialog.exec())
+        setRouteStatus(QStringLiteral("COMPLETADO"));
 }
 
 RouteSheetScreen *openRouteSheet(QWidget *over, const DeliveryRoute &route,

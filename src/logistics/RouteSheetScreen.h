@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DeliveryRoute.h"
+#include "data/Sale.h"
 
 #include <QWidget>
 
@@ -28,10 +29,21 @@ public:
     // Stores the route in that status (the driver's fee with it); a failed write shows red
     // "No se pudo guardar: " and the stored route again.
     void setRouteStatus(const QString &status);
+    // Asks "Confirmar Entrega" and stores the stop delivered ("Cobrado" when cash on delivery);
+    // the first delivery starts a pending route.
+    void markStopDelivered(int row);
+    // Asks "Reabrir Parada" and stores the stop pending again, its note kept.
+    void reopenStop(int row);
+    // With every stop visited, offers to complete the route.
+    void checkRouteCompletion();
 
 private:
     void loadRouteSheet();
     void showRoute();
+    void stopAction(const QModelIndex &index, const QString &key);
+    // Stores the stop's state and note; a failed write shows red "No se pudo guardar: " and
+    // the stored stops again.
+    bool saveStop(int row, const Sale &stop);
 
     DeliveryRoute m_route;
     RouteStopsModel *m_stops;

@@ -26,6 +26,12 @@ void RouteStopsModel::setStops(QList<Sale> stops, QHash<qint64, Client> clients)
     endResetModel();
 }
 
+void RouteStopsModel::setStop(int row, Sale stop)
+{
+    m_stops[row] = std::move(stop);
+    Q_EMIT dataChanged(index(row), index(row));
+}
+
 int RouteStopsModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_stops.size());

@@ -18,6 +18,7 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setStops(QList<Sale> stops, QHash<qint64, Client> clients);
+    void setStop(int row, Sale stop);
     const QList<Sale> &stops() const { return m_stops; }
     const QHash<qint64, Client> &clients() const { return m_clients; }
 

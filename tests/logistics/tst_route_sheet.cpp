@@ -8,16 +8,21 @@
 #include "logistics/DeliveriesHubScreen.h"
 #include "logistics/RouteSheetList.h"
 #include "logistics/RouteSheetScreen.h"
+#include "logistics/RouteStops.h"
 #include "logistics/RouteStopsModel.h"
 
 #include "partners/CardListDelegate.h"
 
 #include "data/DeliveryRouteQueries.h"
+#include "data/SaleQueries.h"
+#include "ui/ConfirmDialog.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -56,6 +61,41 @@ void chooseStatus(RouteSheetScreen &screen, const QString &entry)
     QFAIL("no such entry");
 }
 
+// Answers the dialog of that name once it shows.
+void whenAsked(const QString &dialogName, bool confirm)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, dialogName, confirm] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<ConfirmDialog *>(widget);
+                dialog && dialog->isVisible() && dialog->objectName() == dialogName) {
+                poll->deleteLater();
+                poll->stop();
+                (confirm ? dialog->confirmButton() : dialog->cancelButton())->click();
+                return;
+            }
+    });
+    poll->start(20);
+}
+
+LogisticsProvider fixedDriver(LogisticsFixture &f, double rate)
+{
+    LogisticsProvider driver = initLogisticsProvider();
+    driver.name = QStringLiteral("Rubén");
+    driver.type = QStringLiteral("Chofer Interno");
+    driver.paymentType = QStringLiteral("FIXED_AMOUNT");
+    driver.paymentRate = rate;
+    return f.store(driver);
+}
+
+Sale stopOf(LogisticsFixture &f, bool cashOnDelivery, std::optional<QString> state = std::nullopt)
+{
+    Sale sale = f.sale(1, 100);
+    sale.isCashOnDelivery = cashOnDelivery;
+    sale.shippingStatus = state;
+    return f.store(sale);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Stop>)
@@ -71,6 +111,10 @@ private Q_SLOTS:
     void statusMenuChargesTheFeeOnce();
     void failedStatusShowsTheStoredRoute();
     void hubOpensTheRoute();
+    void lastDeliveryStartsAndCompletesTheRoute();
+    void declinedCompletionLeavesTheRouteRunning();
+    void failedStopWriteShowsItPending();
+    void reopenKeepsTheNote();
 };
 
 void RouteSheetTest::headerFigures_data()
@@ -166,12 +210,7 @@ void RouteSheetTest::stopCards()
 void RouteSheetTest::statusMenuChargesTheFeeOnce()
 {
     LogisticsFixture f;
-    LogisticsProvider driver = initLogisticsProvider();
-    driver.name = QStringLiteral("Rubén");
-    driver.type = QStringLiteral("Chofer Interno");
-    driver.paymentType = QStringLiteral("FIXED_AMOUNT");
-    driver.paymentRate = 700;
-    driver = f.store(driver);
+    const LogisticsProvider driver = fixedDriver(f, 700);
     RouteSheetScreen screen(routeWith(f, {f.sale(1, 10).id}, driver.id));
     screen.show();
     const WidgetDriver ui(&screen);
@@ -228,6 +267,73 @@ void RouteSheetTest::hubOpensTheRoute()
     QCOMPARE(opened->route().id, route.id);
     QCOMPARE(opened->windowTitle(), QStringLiteral("Hoja de Ruta: Rubén"));
     opened->close();
+}
+
+void RouteSheetTest::lastDeliveryStartsAndCompletesTheRoute()
+{
+    LogisticsFixture f;
+    const LogisticsProvider driver = fixedDriver(f, 700);
+    const Sale cash = stopOf(f, true);
+    const Sale missed = stopOf(f, false, QStringLiteral("NO_ENTREGADO"));
+    RouteSheetScreen screen(routeWith(f, {cash.id, missed.id}, driver.id));
+    screen.show();
+    whenAsked(QStringLiteral("confirmDeliveryDialog"), true);
+    whenAsked(QStringLiteral("routeFinishedDialog"), true);
+    screen.markStopDelivered(0);
+    QCOMPARE(saleCollection(f.db()).get(cash.id)->shippingStatus, QStringLiteral("Cobrado"));
+    const DeliveryRoute stored = *deliveryRouteCollection(f.db()).get(screen.route().id);
+    QCOMPARE(stored.status, QStringLiteral("COMPLETADO"));
+    QCOMPARE(stored.startedAt, f.clock().now());
+    QCOMPARE(f.state().drivers().findDriver(driver.id)->balance, 700.0);
+    QCOMPARE(label(&screen, "routeStatusChip"), QStringLiteral("COMPLETADO"));
+    QCOMPARE(label(&screen, "routeCollected"), QStringLiteral("$100.00"));
+}
+
+void RouteSheetTest::declinedCompletionLeavesTheRouteRunning()
+{
+    LogisticsFixture f;
+    const Sale stop = stopOf(f, false);
+    RouteSheetScreen screen(routeWith(f, {stop.id}));
+    screen.show();
+    whenAsked(QStringLiteral("confirmDeliveryDialog"), true);
+    whenAsked(QStringLiteral("routeFinishedDialog"), false);
+    screen.markStopDelivered(0);
+    QCOMPARE(saleCollection(f.db()).get(stop.id)->shippingStatus, QStringLiteral("ENTREGADO"));
+    QCOMPARE(screen.route().status, QStringLiteral("EN_CURSO"));
+    QCOMPARE(WidgetDriver(&screen).snackText(), QStringLiteral("Estado de la hoja de ruta: EN_CURSO"));
+}
+
+void RouteSheetTest::failedStopWriteShowsItPending()
+{
+    LogisticsFixture f;
+    const Sale stop = stopOf(f, true);
+    RouteSheetScreen screen(routeWith(f, {stop.id}));
+    screen.show();
+    f.db().exec(QStringLiteral("CREATE TRIGGER refuse_sale BEFORE UPDATE ON \"Sale\" "
+                               "BEGIN SELECT RAISE(ABORT, 'venta rechazada'); END"));
+    whenAsked(QStringLiteral("confirmDeliveryDialog"), true);
+    screen.markStopDelivered(0);
+    const WidgetDriver ui(&screen);
+    QVERIFY(ui.snackText().startsWith(QStringLiteral("No se pudo guardar: ")));
+    QCOMPARE(ui.snackKind(), SnackKind::Error);
+    QVERIFY(!isStopVisited(screen.stops()->stops().at(0)));
+    QCOMPARE(screen.route().status, QStringLiteral("PENDIENTE"));
+    QCOMPARE(label(&screen, "routeCollected"), QStringLiteral("$0.00"));
+}
+
+void RouteSheetTest::reopenKeepsTheNote()
+{
+    LogisticsFixture f;
+    Sale missed = stopOf(f, false, QStringLiteral("NO_ENTREGADO"));
+    missed.deliveryNote = QStringLiteral("Cliente Ausente");
+    missed = f.store(missed);
+    RouteSheetScreen screen(routeWith(f, {missed.id}));
+    whenAsked(QStringLiteral("reopenStopDialog"), true);
+    screen.reopenStop(0);
+    const Sale stored = *saleCollection(f.db()).get(missed.id);
+    QCOMPARE(stored.shippingStatus, QStringLiteral("PENDIENTE"));
+    QCOMPARE(stored.deliveryNote, QStringLiteral("Cliente Ausente"));
+    QCOMPARE(screen.route().status, QStringLiteral("PENDIENTE"));
 }
 
 QTEST_MAIN(RouteSheetTest)
