@@ -6,6 +6,7 @@
 #include "RouteLifecycle.h"
 #include "RouteStops.h"
 #include "RouteSheetList.h"
+#include "RouteStopDialogs.h"
 #include "RouteStopsModel.h"
 
 #include "partners/CardListDelegate.h"
@@ -213,6 +214,10 @@ void RouteSheetScreen::stopAction(const QModelIndex &index, const QString &key)
 {
     if (key == QLatin1String("deliver"))
         markStopDelivered(index.row());
+    else if (key == QLatin1String("problem"))
+        markStopNotDelivered(index.row());
+    else if (key == QLatin1String("note"))
+        editStopNote(index.row());
     else if (key == QLatin1String("reopen"))
         reopenStop(index.row());
 }
@@ -265,6 +270,28 @@ void RouteSheetScreen::markStopDelivered(int row)
     if (m_route.status == QLatin1String("PENDIENTE"))
         setRouteStatus(QStringLiteral("EN_CURSO"));
     checkRouteCompletion();
+}
+
+void RouteSheetScreen::markStopNotDelivered(int row)
+{
+    Sale stop = m_stops->stops().at(row);
+    const std::optional<QString> note = askNotDeliveredNote(this, stop);
+    if (!note)
+        return;
+    stop.deliveryNote = *note;
+    stop.shippingStatus = QStringLiteral("NO_ENTREGADO");
+    if (saveStop(row, stop))
+        checkRouteCompletion();
+}
+
+void RouteSheetScreen::editStopNote(int row)
+{
+    Sale stop = m_stops->stops().at(row);
+    const std::optional<QString> note = askStopNote(this, stop);
+    if (!note)
+        return;
+    stop.deliveryNote = *note;
+    saveStop(row, stop);
 }
 
 void RouteSheetScreen::reopenStop(int row)

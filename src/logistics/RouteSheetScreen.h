@@ -32,6 +32,10 @@ public:
     // Asks "Confirmar Entrega" and stores the stop delivered ("Cobrado" when cash on delivery);
     // the first delivery starts a pending route.
     void markStopDelivered(int row);
+    // Asks the reason and stores the stop not delivered with it as its note.
+    void markStopNotDelivered(int row);
+    // Asks the stop's note and stores it.
+    void editStopNote(int row);
     // Asks "Reabrir Parada" and stores the stop pending again, its note kept.
     void reopenStop(int row);
     // With every stop visited, offers to complete the route.

@@ -8,6 +8,7 @@
 #include "logistics/DeliveriesHubScreen.h"
 #include "logistics/RouteSheetList.h"
 #include "logistics/RouteSheetScreen.h"
+#include "logistics/RouteStopDialogs.h"
 #include "logistics/RouteStops.h"
 #include "logistics/RouteStopsModel.h"
 
@@ -18,7 +19,9 @@
 #include "ui/ConfirmDialog.h"
 
 #include <QApplication>
+#include <functional>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -61,16 +64,19 @@ void chooseStatus(RouteSheetScreen &screen, const QString &entry)
     QFAIL("no such entry");
 }
 
-// Answers the dialog of that name once it shows.
-void whenAsked(const QString &dialogName, bool confirm)
+// Answers the dialog of that name once it shows, after filling it in.
+void whenAsked(const QString &dialogName, bool confirm,
+               std::function<void(ConfirmDialog *)> fill = {})
 {
     auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, dialogName, confirm] {
+    QObject::connect(poll, &QTimer::timeout, [poll, dialogName, confirm, fill] {
         for (QWidget *widget : QApplication::topLevelWidgets())
             if (auto *dialog = qobject_cast<ConfirmDialog *>(widget);
                 dialog && dialog->isVisible() && dialog->objectName() == dialogName) {
                 poll->deleteLater();
                 poll->stop();
+                if (fill)
+                    fill(dialog);
                 (confirm ? dialog->confirmButton() : dialog->cancelButton())->click();
                 return;
             }
@@ -115,6 +121,10 @@ private Q_SLOTS:
     void declinedCompletionLeavesTheRouteRunning();
     void failedStopWriteShowsItPending();
     void reopenKeepsTheNote();
+    void notDeliveredNotes_data();
+    void notDeliveredNotes();
+    void notDeliveredLeavesTheRoutePending();
+    void noteStoredAsTyped();
 };
 
 void RouteSheetTest::headerFigures_data()
@@ -334,6 +344,67 @@ void RouteSheetTest::reopenKeepsTheNote()
     QCOMPARE(stored.shippingStatus, QStringLiteral("PENDIENTE"));
     QCOMPARE(stored.deliveryNote, QStringLiteral("Cliente Ausente"));
     QCOMPARE(screen.route().status, QStringLiteral("PENDIENTE"));
+}
+
+void RouteSheetTest::notDeliveredNotes_data()
+{
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("no detail") << "" << "Reprogramar Mañana";
+    QTest::newRow("blanks only") << "   " << "Reprogramar Mañana";
+    QTest::newRow("detail trimmed") << "  a las 10 " << "Reprogramar Mañana - a las 10";
+}
+
+void RouteSheetTest::notDeliveredNotes()
+{
+    QFETCH(QString, detail);
+    QFETCH(QString, note);
+    QCOMPARE(notDeliveredNote(QStringLiteral("Reprogramar Mañana"), detail), note);
+}
+
+void RouteSheetTest::notDeliveredLeavesTheRoutePending()
+{
+    LogisticsFixture f;
+    Sale stop = stopOf(f, false);
+    stop.deliveryNote = QStringLiteral("Portón negro");
+    stop = f.store(stop);
+    RouteSheetScreen screen(routeWith(f, {stop.id}));
+    screen.show();
+    whenAsked(QStringLiteral("notDeliveredDialog"), true, [](ConfirmDialog *dialog) {
+        for (QPushButton *chip : dialog->findChildren<QPushButton *>(QStringLiteral("reasonChip")))
+            if (chip->text() == QStringLiteral("Falta de Pago"))
+                chip->click();
+        dialog->findChild<QLineEdit *>(QStringLiteral("notDeliveredDetail"))
+            ->setText(QStringLiteral(" vuelve el lunes "));
+    });
+    whenAsked(QStringLiteral("routeFinishedDialog"), false);
+    screen.markStopNotDelivered(0);
+    const Sale stored = *saleCollection(f.db()).get(stop.id);
+    QCOMPARE(stored.shippingStatus, QStringLiteral("NO_ENTREGADO"));
+    QCOMPARE(stored.deliveryNote, QStringLiteral("Falta de Pago - vuelve el lunes"));
+    QCOMPARE(deliveryRouteCollection(f.db()).get(screen.route().id)->status,
+             QStringLiteral("PENDIENTE"));
+}
+
+void RouteSheetTest::noteStoredAsTyped()
+{
+    LogisticsFixture f;
+    Sale stop = stopOf(f, false);
+    stop.deliveryNote = QStringLiteral("Portón negro");
+    stop = f.store(stop);
+    RouteSheetScreen screen(routeWith(f, {stop.id}));
+    const auto typed = [](const QString &text) {
+        return [text](ConfirmDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("stopNote"))->setText(text);
+        };
+    };
+    whenAsked(QStringLiteral("stopNoteDialog"), true, typed(QStringLiteral(" timbre 2 ")));
+    screen.editStopNote(0);
+    QCOMPARE(saleCollection(f.db()).get(stop.id)->deliveryNote, QStringLiteral(" timbre 2 "));
+    whenAsked(QStringLiteral("stopNoteDialog"), true, typed(QString()));
+    screen.editStopNote(0);
+    QCOMPARE(saleCollection(f.db()).get(stop.id)->deliveryNote, QString());
+    QCOMPARE(saleCollection(f.db()).get(stop.id)->shippingStatus, std::nullopt);
 }
 
 QTEST_MAIN(RouteSheetTest)
