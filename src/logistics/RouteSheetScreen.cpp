@@ -5,6 +5,7 @@
 #include "PushedPage.h"
 #include "RouteLifecycle.h"
 #include "RouteStops.h"
+#include "RouteShareDialog.h"
 #include "RouteSheetList.h"
 #include "RouteStopDialogs.h"
 #include "RouteStopsModel.h"
@@ -83,6 +84,14 @@ RouteSheetScreen::RouteSheetScreen(DeliveryRoute route, QWidget *parent)
     setWindowTitle(QStringLiteral("Hoja de Ruta: ") + m_route.driverName);
     connect(m_bar->addLeadingButton(IconKind::Close, QStringLiteral("Cerrar")),
             &QToolButton::clicked, this, &QWidget::close);
+    auto *share = new QToolButton(m_bar);
+    share->setObjectName(QStringLiteral("shareRoute"));
+    share->setIcon(themedIcon(IconKind::Map, IconTone::BarIcons));
+    share->setIconSize(QSize(24, 24));
+    share->setToolTip(QStringLiteral("Compartir Ruta GPS / WhatsApp"));
+    share->setAutoRaise(true);
+    connect(share, &QToolButton::clicked, this, &RouteSheetScreen::shareRoute);
+    m_bar->addActionWidget(share);
     m_bar->addActionWidget(statusMenu(this, m_bar));
 
     auto *content = new QWidget(m_body);
@@ -208,6 +217,18 @@ void RouteSheetScreen::setRouteStatus(const QString &status)
         showRoute();
         showSnackBar(this, QStringLiteral("No se pudo guardar: ") + e.message(), SnackKind::Error);
     }
+}
+
+void RouteSheetScreen::shareRoute()
+{
+    std::optional<RouteShare> share = buildRouteShareText(m_stops->stops(), m_stops->clients());
+    if (!share) {
+        showSnackBar(this, QStringLiteral("No hay direcciones válidas en este reparto para armar "
+                                          "la ruta"));
+        return;
+    }
+    RouteShareDialog dialog(std::move(*share), this);
+    dialog.exec();
 }
 
 void RouteSheetScreen::stopAction(const QModelIndex &index, const QString &key)

@@ -29,6 +29,8 @@ public:
     // Stores the route in that status (the driver's fee with it); a failed write shows red
     // "No se pudo guardar: " and the stored route again.
     void setRouteStatus(const QString &status);
+    // Shows the route's share for the driver, or says that no stop has an address.
+    void shareRoute();
     // Asks "Confirmar Entrega" and stores the stop delivered ("Cobrado" when cash on delivery);
     // the first delivery starts a pending route.
     void markStopDelivered(int row);

@@ -125,6 +125,7 @@ private Q_SLOTS:
     void notDeliveredNotes();
     void notDeliveredLeavesTheRoutePending();
     void noteStoredAsTyped();
+    void shareWithoutAddressesSaysSo();
 };
 
 void RouteSheetTest::headerFigures_data()
@@ -405,6 +406,16 @@ void RouteSheetTest::noteStoredAsTyped()
     screen.editStopNote(0);
     QCOMPARE(saleCollection(f.db()).get(stop.id)->deliveryNote, QString());
     QCOMPARE(saleCollection(f.db()).get(stop.id)->shippingStatus, std::nullopt);
+}
+
+void RouteSheetTest::shareWithoutAddressesSaysSo()
+{
+    LogisticsFixture f;
+    RouteSheetScreen screen(routeWith(f, {stopOf(f, false).id}));
+    screen.show();
+    WidgetDriver(&screen).click(QStringLiteral("shareRoute"));
+    QCOMPARE(WidgetDriver(&screen).snackText(),
+             QStringLiteral("No hay direcciones válidas en este reparto para armar la ruta"));
 }
 
 QTEST_MAIN(RouteSheetTest)
