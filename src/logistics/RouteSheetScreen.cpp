@@ -1,5 +1,6 @@
 #include "RouteSheetScreen.h"
 
+#include "BarButton.h"
 #include "DriverRepository.h"
 #include "LogisticsState.h"
 #include "PushedPage.h"
@@ -46,12 +47,8 @@ QColor barColor(const QString &status)
 
 QToolButton *statusMenu(RouteSheetScreen *screen, QWidget *bar)
 {
-    auto *button = new QToolButton(bar);
-    button->setObjectName(QStringLiteral("routeStatusMenu"));
-    button->setIcon(themedIcon(IconKind::Edit, IconTone::BarIcons));
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(QStringLiteral("Cambiar Estado General"));
-    button->setAutoRaise(true);
+    QToolButton *button = barButton(IconKind::Edit, QStringLiteral("routeStatusMenu"),
+                                    QStringLiteral("Cambiar Estado General"), bar);
     button->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(button);
     const std::pair<const char *, const char *> entries[] = {
@@ -84,12 +81,8 @@ RouteSheetScreen::RouteSheetScreen(DeliveryRoute route, QWidget *parent)
     setWindowTitle(QStringLiteral("Hoja de Ruta: ") + m_route.driverName);
     connect(m_bar->addLeadingButton(IconKind::Close, QStringLiteral("Cerrar")),
             &QToolButton::clicked, this, &QWidget::close);
-    auto *share = new QToolButton(m_bar);
-    share->setObjectName(QStringLiteral("shareRoute"));
-    share->setIcon(themedIcon(IconKind::Map, IconTone::BarIcons));
-    share->setIconSize(QSize(24, 24));
-    share->setToolTip(QStringLiteral("Compartir Ruta GPS / WhatsApp"));
-    share->setAutoRaise(true);
+    QToolButton *share = barButton(IconKind::Map, QStringLiteral("shareRoute"),
+                                   QStringLiteral("Compartir Ruta GPS / WhatsApp"), m_bar);
     connect(share, &QToolButton::clicked, this, &RouteSheetScreen::shareRoute);
     m_bar->addActionWidget(share);
     m_bar->addActionWidget(statusMenu(this, m_bar));
