@@ -5,6 +5,7 @@
 #include "LogisticsState.h"
 #include "NewRouteSheetScreen.h"
 #include "RouteSheetList.h"
+#include "RouteSheetScreen.h"
 
 #include "shell/SettingsAssist.h"
 #include "ui/Icons.h"
@@ -55,6 +56,8 @@ DeliveriesHubScreen::DeliveriesHubScreen(QWidget *parent)
                                     "carriers (transportistas) que contratás."));
     auto *routes = new RouteSheetList(m_tabs);
     m_tabs->addTab(routes, themedIcon(IconKind::Truck), QStringLiteral("Repartos Locales"));
+    connect(routes, &RouteSheetList::routeOpened, this,
+            [this](const DeliveryRoute &route) { openRouteSheet(this, route); });
     for (const DeliveriesHubTab &tab : deliveriesHubTabs())
         m_tabs->addTab(tab.create(m_tabs), themedIcon(tab.icon), tab.label);
     connect(m_tabs, &QTabWidget::currentChanged, this, &DeliveriesHubScreen::showTabButton);

@@ -1,5 +1,6 @@
 #include "NewRouteSheetScreen.h"
 
+#include "BarButton.h"
 #include "LogisticsState.h"
 #include "PendingSalesModel.h"
 #include "PushedPage.h"
@@ -28,17 +29,6 @@
 #include <cmath>
 
 namespace {
-
-QToolButton *barButton(IconKind icon, const QString &name, const QString &hint, QWidget *bar)
-{
-    auto *button = new QToolButton(bar);
-    button->setObjectName(name);
-    button->setIcon(themedIcon(icon, IconTone::BarIcons));
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    return button;
-}
 
 QWidget *spinnerPage(QWidget *parent)
 {
