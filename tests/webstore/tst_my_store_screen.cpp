@@ -116,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(d().snackText().isEmpty());
 
         clickAndWait("storePublish");
-        QCOMPARE(d().snackText(), QStringLiteral("Sitio publicado (versión 1)."));
+        QTRY_COMPARE(d().snackText(), QStringLiteral("Sitio publicado (versión 1)."));
         QCOMPARE(labelText("storeSiteState"), QStringLiteral("Publicado (versión 1)"));
         QCOMPARE(pushButton("storePublish")->text(), QStringLiteral("Republicar sitio"));
         QVERIFY(pushButton("storeUnpublish")->isEnabled());
@@ -139,10 +139,10 @@ private Q_SLOTS:
                  QStringLiteral("DNS: registro A hacia 203.0.113.7 o CNAME hacia tienda.test."));
 
         clickAndWait("storeVerifyDomain_1");
-        QCOMPARE(d().snackText(), QStringLiteral("Dominio verificado."));
+        QTRY_COMPARE(d().snackText(), QStringLiteral("Dominio verificado."));
         QVERIFY(!exists("storeVerifyDomain_1"));
         clickAndWait("storeRemoveDomain_0");
-        QCOMPARE(d().snackText(), QStringLiteral("Dominio eliminado."));
+        QTRY_COMPARE(d().snackText(), QStringLiteral("Dominio eliminado."));
         QVERIFY(!exists("storeRemoveDomain_1"));
     }
 
@@ -170,13 +170,13 @@ private Q_SLOTS:
         QVERIFY(f().open());
         d().click("storeCopyLink");
         QCOMPARE(f().clipboard().copied(), QStringList{"https://almacen-ana.tienda.test"});
-        QCOMPARE(d().snackText(), QStringLiteral("Link copiado: https://almacen-ana.tienda.test"));
+        QTRY_COMPARE(d().snackText(), QStringLiteral("Link copiado: https://almacen-ana.tienda.test"));
         QCOMPARE(d().snackKind(), std::optional(SnackKind::Success));
         d().click("storeOpenSite");
         QCOMPARE(f().opener().opened(), QList<QUrl>{QUrl("https://almacen-ana.tienda.test")});
         f().opener().setOpens(false);
         d().click("storeOpenSite");
-        QCOMPARE(d().snackText(), QStringLiteral("No se pudo abrir la URL del sitio."));
+        QTRY_COMPARE(d().snackText(), QStringLiteral("No se pudo abrir la URL del sitio."));
         QCOMPARE(d().snackKind(), std::optional(SnackKind::Error));
     }
 
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(!exists("storeCopyLink"));
         QVERIFY(!exists("storeOpenSite"));
         f().panel().openPublishedSite();
-        QCOMPARE(d().snackText(), QStringLiteral("No se pudo abrir la URL del sitio."));
+        QTRY_COMPARE(d().snackText(), QStringLiteral("No se pudo abrir la URL del sitio."));
         QVERIFY(f().opener().opened().isEmpty());
     }
 
@@ -237,7 +237,7 @@ private Q_SLOTS:
         d().click("storeSite_7");
         QVERIFY(pushButton("storeLinkSite")->isEnabled());
         clickAndWait("storeLinkSite");
-        QCOMPARE(d().snackText(), QStringLiteral("Sitio vinculado."));
+        QTRY_COMPARE(d().snackText(), QStringLiteral("Sitio vinculado."));
         QVERIFY(f().storedAutoSync());
         QVERIFY(f().panelState().autoSyncEnabled);
         QCOMPARE(labelText("storeSiteName"), QStringLiteral("Vieja"));
@@ -430,7 +430,7 @@ private Q_SLOTS:
             QVERIFY2(!pushButton(name)->isEnabled(), name);
         QVERIFY(!d().input("storeDomainField")->isEnabled());
         QCoro::waitFor(f().panel().openSiteEditor());
-        QCOMPARE(d().snackText(),
+        QTRY_COMPARE(d().snackText(),
                  QStringLiteral("Tu usuario no tiene permiso para gestionar la tienda web."));
         QCoro::waitFor(f().panel().runPanelAction(publishSite));
         QVERIFY(f().waitIdle());
