@@ -4,6 +4,7 @@
 #include "AiKeysTab.h"
 #include "GuideService.h"
 #include "HelpCenterScreen.h"
+#include "ProductAiService.h"
 
 #include "app/AiKeys.h"
 #include "app/ShellState.h"
@@ -78,6 +79,16 @@ void registerAssistModule()
     ScreenGuides::setInstance(&GuideService::instance());
     SettingsAssist::setInstance(&hooks);
     GeminiKeyPusher::install(&pusher);
+    static ProductAiService productTexts;
+    productTexts.storedKeys = []() -> std::optional<QString> {
+        try {
+            return storedAiKeyText();
+        } catch (const MessageError &) {
+            return std::nullopt;
+        }
+    };
+    productTexts.builderKeys = [] { return fetchChatConfigKey(); };
+    ProductAiTexts::install(&productTexts);
     // Each login hands the stored key to the store's chatbot once, in the background.
     ShellJobRegistry::instance().addHook([] { QCoro::connect(pushStoredAiKey(), qApp, [](const GeminiKeyPushResult &) {}); },
                                          [] {});
