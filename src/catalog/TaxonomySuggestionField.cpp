@@ -37,11 +37,11 @@ QString textWithSuggestion(const QString &text, const QString &suggestion, bool 
 {
     if (!severalValues)
         return suggestion;
-    QStringList pieces = text.split(u',');
-    pieces.last() = suggestion;
-    for (QString &piece : pieces)
-        piece = piece.trimmed();
-    return pieces.join(QStringLiteral(", ")) + QStringLiteral(", ");
+    QStringList parts = text.split(u',');
+    parts.last() = suggestion;
+    for (QString &part : parts)
+        part = part.trimmed();
+    return parts.join(QStringLiteral(", ")) + QStringLiteral(", ");
 }
 
 QString textWithListChoice(const QString &text, const QString &choice, bool severalValues)
@@ -67,7 +67,7 @@ TaxonomySuggestionField::TaxonomySuggestionField(const QString &label, const QSt
     setPlaceholderText(label);
     setToolTip(label);
     // Not installed with setCompleter: the field keeps its text while the list is browsed, and
-    // an accepted suggestion replaces only the piece being typed.
+    // an accepted suggestion replaces only the part being typed.
     m_completer->setWidget(this);
     m_completer->setModel(m_shown);
     m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);

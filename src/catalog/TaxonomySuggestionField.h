@@ -12,8 +12,8 @@ class QStringListModel;
 // else the options whose lower-cased name holds it, in option order.
 QStringList taxonomySuggestions(const QStringList &options, const QString &text,
                                 bool severalValues);
-// The text once a suggestion is accepted: in several-values mode the piece being typed becomes
-// the suggestion, the pieces are trimmed and joined by ", " with ", " after them; otherwise the
+// The text once a suggestion is accepted: in several-values mode the part being typed becomes
+// the suggestion, the parts are trimmed and joined by ", " with ", " after them; otherwise the
 // suggestion.
 QString textWithSuggestion(const QString &text, const QString &suggestion, bool severalValues);
 // The text once a name is chosen from the full list: in several-values mode appended after

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct CredentialSpec
+struct CredentialField
 {
     const char *key;
     QString label;
@@ -26,7 +26,7 @@ struct CredentialSpec
 };
 
 // The credential fields of the edit sheet by kind; none for "manual" and unknown kinds.
-QList<CredentialSpec> credentialSpecs(const QString &kind)
+QList<CredentialField> credentialFields(const QString &kind)
 {
     if (kind == QLatin1String("andreani"))
         return {{"usuario", QStringLiteral("Usuario Andreani *"), false, true},
@@ -109,10 +109,10 @@ EditCarrierSheet::EditCarrierSheet(ShippingCarrier carrier, QWidget *parent)
     m_credentialsBlock = new QWidget(this);
     auto *credentials = new QVBoxLayout(m_credentialsBlock);
     credentials->setContentsMargins(0, 0, 0, 0);
-    for (const CredentialSpec &spec : credentialSpecs(m_carrier.providerName.toLower())) {
+    for (const CredentialField &field : credentialFields(m_carrier.providerName.toLower())) {
         m_credentials.append(addField(credentials, m_credentialsBlock,
-                                      QString::fromLatin1(spec.key), spec.label, spec.secret,
-                                      spec.required));
+                                      QString::fromLatin1(field.key), field.label, field.secret,
+                                      field.required));
     }
     m_credentialsBlock->setVisible(false);
     connect(m_renewCredentials, &QCheckBox::toggled, m_credentialsBlock, &QWidget::setVisible);

@@ -263,8 +263,8 @@ QCoro::Task<GeminiTranscription> GeminiVisionService::transcribeInvoice(QString 
     }
     static const QRegularExpression lineEnds(QStringLiteral("\\r\\n|\\r|\\n"));
     QStringList lines;
-    for (const QString &piece : text->split(lineEnds)) {
-        const QString line = piece.trimmed();
+    for (const QString &part : text->split(lineEnds)) {
+        const QString line = part.trimmed();
         if (!line.isEmpty())
             lines.append(line);
     }

@@ -37,9 +37,9 @@ void link(ParsedInvoiceLine &line, const Product &product)
 QList<QString> comparisonWords(const QString &lowerText)
 {
     QList<QString> words;
-    for (const QString &piece : lowerText.split(QLatin1Char(' '))) {
-        if (piece.size() >= 3 && !words.contains(piece))
-            words.append(piece);
+    for (const QString &part : lowerText.split(QLatin1Char(' '))) {
+        if (part.size() >= 3 && !words.contains(part))
+            words.append(part);
     }
     return words;
 }

@@ -29,7 +29,7 @@ public:
     std::optional<qsizetype> firstWithName(const QString &name) const;
     // Every product whose name contains `text`, in order.
     std::vector<qsizetype> namesContaining(const QString &text) const;
-    // Every product whose name is a piece of `text` (the first of each name), unordered.
+    // Every product whose name is a part of `text` (the first of each name), unordered.
     std::vector<qsizetype> namesInside(const QString &text) const;
     // Every product sharing at least one of the words, unordered.
     std::vector<qsizetype> sharingAWord(const QList<QString> &words) const;
@@ -45,7 +45,7 @@ private:
     QHash<QString, std::vector<qsizetype>> m_byWord;
 };
 
-// The words a description is compared by: the pieces between single spaces of 3 characters or
+// The words a description is compared by: the parts between single spaces of 3 characters or
 // more, without repeats.
 QList<QString> comparisonWords(const QString &lowerText);
 

@@ -60,8 +60,8 @@ QCoro::Task<OcrTextResult> runWindowsOcr(QString filePath)
     }
     static const QRegularExpression lineEnds(QStringLiteral("\\r\\n|\\r|\\n"));
     QStringList lines;
-    for (const QString &piece : output.split(lineEnds)) {
-        const QString line = piece.trimmed();
+    for (const QString &part : output.split(lineEnds)) {
+        const QString line = part.trimmed();
         if (!line.isEmpty())
             lines.append(line);
     }

@@ -60,8 +60,8 @@ OcrTextResult extractPdfText(const QString &filePath)
 
     QStringList lines;
     for (const QString &text : blocks) {
-        for (const QString &piece : text.split(QLatin1Char('\n'))) {
-            const QString line = piece.trimmed();
+        for (const QString &part : text.split(QLatin1Char('\n'))) {
+            const QString line = part.trimmed();
             if (!line.isEmpty())
                 lines.append(line);
         }

@@ -74,7 +74,7 @@ void TaxonomyChoosersTest::suggestionsAndChoices_data()
     QTest::addColumn<QStringList>("suggestions");
     QTest::addColumn<QString>("accepted"); // with the first suggestion
     QTest::addColumn<QString>("chosen");   // with "Peso" from the full list
-    QTest::newRow("several, piece typed")
+    QTest::newRow("several, part typed")
         << true << "Color, Tal" << QStringList{"Talle"} << "Color, Talle, "
         << "Color, Tal, Peso, ";
     QTest::newRow("several, after a comma")
