@@ -30,8 +30,13 @@ QLineEdit *numberCell(const QString &name, const QString &prefix, Qt::Alignment 
     if (!prefix.isEmpty()) {
         auto *label = new QLabel(prefix, edit);
         label->setObjectName(name + QStringLiteral("Prefix"));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Centred on the field's height, whatever the theme's padding makes it.
+        auto *layout = new QHBoxLayout(edit);
+        layout->setContentsMargins(8, 0, 0, 0);
+        layout->addWidget(label, 0, Qt::AlignVCenter);
+        layout->addStretch();
         edit->setTextMargins(label->sizeHint().width() + 4, 0, 0, 0);
-        label->move(6, 4);
     }
     return edit;
 }
