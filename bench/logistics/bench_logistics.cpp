@@ -1,19 +1,24 @@
 // Logistics benchmark: the dispatch list and the sales offered to a new route sheet among
 // 200,000 three-line sales over 400 days (500 a day, so 15,000 in the last 30 days), every
 // tenth handed to a carrier (20,000 dispatches), with 50 open route sheets of 20 stops each;
-// the sales belong to 2,000 clients with address, zone and phone.
+// the sales belong to 2,000 clients with address, zone and phone; one more route sheet holds
+// 200 stops.
 #include "logistics/LogisticsRepository.h"
+#include "logistics/LogisticsState.h"
 #include "logistics/PendingSalesModel.h"
+#include "logistics/RouteSheetScreen.h"
+#include "logistics/RouteStopsModel.h"
 
 #include "data/ClientQueries.h"
 #include "data/Clock.h"
+#include "app/ShellState.h"
 #include "data/CollectionRegistry.h"
 #include "data/DeliveryRouteQueries.h"
 #include "data/SaleQueries.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -66,12 +71,14 @@ struct Shop
     QTemporaryDir dir;
     std::unique_ptr<Database> db;
     std::unique_ptr<LogisticsRepository> logistics;
+    DeliveryRoute longRoute;
 };
 
-void fill(Database &db)
+DeliveryRoute fill(Database &db)
 {
     const DateTime firstDay = DateTime::fromLocal(2025, 5, 7, 8, 0);
     QList<qint64> recent;
+    DeliveryRoute long200;
     db.write([&](WriteTxn &txn) {
         for (int c = 1; c <= 2000; ++c) {
             Client client = initClient();
@@ -101,20 +108,30 @@ void fill(Database &db)
             route.saleIds = recent.mid(r * 20, 20);
             deliveryRouteCollection(db).put(txn, route);
         }
+        long200 = initDeliveryRoute();
+        long200.date = DateTime::fromLocal(2026, 6, 10, 8, 0);
+        long200.driverName = QStringLiteral("Chofer largo");
+        long200.status = QStringLiteral("EN_CURSO");
+        long200.saleIds = recent.mid(1000, 200);
+        deliveryRouteCollection(db).put(txn, long200);
     });
+    return long200;
 }
+
+// Made at first use; closed, with its temporary folder, as the program ends.
+std::unique_ptr<Shop> openedShop;
 
 Shop &shop()
 {
-    static Shop *opened = [] {
-        auto *s = new Shop;
-        s->db = Database::open(s->dir.filePath(QStringLiteral("pos_bench.sqlite")));
-        ensureRegisteredCollections(*s->db);
-        fill(*s->db);
-        s->logistics = std::make_unique<LogisticsRepository>(*s->db);
-        return s;
-    }();
-    return *opened;
+    if (!openedShop) {
+        openedShop = std::make_unique<Shop>();
+        Shop &s = *openedShop;
+        s.db = Database::open(s.dir.filePath(QStringLiteral("pos_bench.sqlite")));
+        ensureRegisteredCollections(*s.db);
+        s.longRoute = fill(*s.db);
+        s.logistics = std::make_unique<LogisticsRepository>(*s.db);
+    }
+    return *openedShop;
 }
 
 void BM_DispatchList(benchmark::State &state)
@@ -187,14 +204,41 @@ BENCHMARK(BM_NewRouteSheetSearchKeystroke)
     ->Repetitions(41)
     ->ReportAggregatesOnly(true);
 
+// The route sheet of 200 stops opening: its sales and their clients read, the screen built
+// and painted with the stops that fit.
+void BM_RouteSheetOpens(benchmark::State &state)
+{
+    Shop &s = shop();
+    ShellState shell(*s.db);
+    ShellState::setInstance(&shell);
+    LogisticsState logistics(*s.db);
+    LogisticsState::setInstance(&logistics);
+    for (auto _ : state) {
+        RouteSheetScreen screen(s.longRoute);
+        screen.resize(1000, 760);
+        screen.show();
+        benchmark::DoNotOptimize(screen.grab());
+        state.counters["stops"] = double(screen.stops()->rowCount());
+    }
+    LogisticsState::setInstance(nullptr);
+    ShellState::setInstance(nullptr);
+}
+BENCHMARK(BM_RouteSheetOpens)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(true);
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     Clock::setInstance(new BenchClock);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    openedShop.reset();
     return 0;
 }

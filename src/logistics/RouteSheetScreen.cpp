@@ -10,6 +10,7 @@
 #include "RouteSheetList.h"
 #include "RouteStopDialogs.h"
 #include "RouteStopsModel.h"
+#include "StopContact.h"
 
 #include "partners/CardListDelegate.h"
 
@@ -234,6 +235,15 @@ void RouteSheetScreen::stopAction(const QModelIndex &index, const QString &key)
         editStopNote(index.row());
     else if (key == QLatin1String("reopen"))
         reopenStop(index.row());
+    else if (key == QLatin1String("maps"))
+        openStopInMaps(this, m_stops->addressLine(index.row()));
+    else if (const Client *client = m_stops->clientOf(index.row()); client && client->phone) {
+        if (key == QLatin1String("call"))
+            callClient(this, *client->phone);
+        else if (key == QLatin1String("whatsapp"))
+            notifyClientOnTheWay(this, *client->phone,
+                                 m_stops->stops().at(index.row()).clientName.value_or(client->name));
+    }
 }
 
 bool RouteSheetScreen::saveStop(int row, const Sale &stop)

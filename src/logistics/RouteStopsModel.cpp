@@ -32,6 +32,20 @@ void RouteStopsModel::setStop(int row, Sale stop)
     Q_EMIT dataChanged(index(row), index(row));
 }
 
+const Client *RouteStopsModel::clientOf(int row) const
+{
+    const Sale &stop = m_stops.at(row);
+    const auto client = stop.clientId ? m_clients.constFind(*stop.clientId) : m_clients.cend();
+    return client == m_clients.cend() ? nullptr : &*client;
+}
+
+QString RouteStopsModel::addressLine(int row) const
+{
+    const Client *client = clientOf(row);
+    const QString address = client ? client->address.value_or(QString()).trimmed() : QString();
+    return address.isEmpty() ? QStringLiteral("Sin dirección") : address;
+}
+
 int RouteStopsModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_stops.size());
@@ -53,9 +67,16 @@ QString stateChip(const Sale &stop)
     return QStringLiteral("PENDIENTE");
 }
 
-QList<CardAction> stopActions(const Sale &stop)
+QList<CardAction> stopActions(const Sale &stop, const Client *client)
 {
-    QList<CardAction> actions{{QStringLiteral("note"), IconKind::Edit, QStringLiteral("Editar Nota")}};
+    const bool phoned = client && client->phone;
+    QList<CardAction> actions{
+        {.key = QStringLiteral("call"), .icon = IconKind::Phone,
+         .hint = QStringLiteral("Llamar al cliente"), .enabled = phoned},
+        {.key = QStringLiteral("whatsapp"), .icon = IconKind::ChatBubble,
+         .hint = QStringLiteral("Enviar WhatsApp"), .tone = IconTone::Success, .enabled = phoned},
+        {QStringLiteral("maps"), IconKind::Map, QStringLiteral("Navegar con Google Maps")},
+        {QStringLiteral("note"), IconKind::Edit, QStringLiteral("Editar Nota")}};
     if (isStopVisited(stop)) {
         actions.append({QStringLiteral("reopen"), IconKind::Edit, {},
                         QStringLiteral("Cambiar Estado")});
@@ -77,8 +98,7 @@ QVariant RouteStopsModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_stops.size())
         return {};
     const Sale &stop = m_stops.at(index.row());
-    const auto client = stop.clientId ? m_clients.constFind(*stop.clientId) : m_clients.cend();
-    const bool known = client != m_clients.cend();
+    const Client *client = clientOf(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case cardrole::Title:
@@ -87,9 +107,8 @@ QVariant RouteStopsModel::data(const QModelIndex &index, int role) const
         QStringList chips{stateChip(stop)};
         if (stop.isCashOnDelivery)
             chips << QStringLiteral("Contra Reembolso");
-        const QString address = known ? client->address.value_or(QString()).trimmed() : QString();
-        QString place = address.isEmpty() ? QStringLiteral("Sin dirección") : address;
-        if (known && client->zone && !client->zone->isEmpty())
+        QString place = addressLine(index.row());
+        if (client && client->zone && !client->zone->isEmpty())
             place += QStringLiteral("  [") + *client->zone + QLatin1Char(']');
         QStringList lines{chips.join(QStringLiteral(" · ")), place,
                           QStringLiteral("Venta #%1").arg(stop.id)};
@@ -100,7 +119,7 @@ QVariant RouteStopsModel::data(const QModelIndex &index, int role) const
     case cardrole::Trailing:
         return QStringLiteral("$") + formatFixed(stop.total);
     case cardrole::Actions:
-        return QVariant::fromValue(stopActions(stop));
+        return QVariant::fromValue(stopActions(stop, client));
     default:
         return {};
     }

@@ -136,7 +136,8 @@ void CardListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const CardAction &action = actions[i];
         const QRect r = rects[i];
-        const QColor color = toneColor(action.tone);
+        const QColor color =
+            action.enabled ? toneColor(action.tone) : withOpacity(theme.mutedText, 0.4);
         if (action.label.isEmpty()) {
             paintIcon(*painter, QRectF(r).adjusted(6, 6, -6, -6), action.icon, color);
             continue;
@@ -169,7 +170,8 @@ bool CardListDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
         const QList<QRect> rects = actionRects(cardRect(option.rect), actions, option.font);
         for (qsizetype i = 0; i < actions.size(); ++i) {
             if (rects[i].contains(at)) {
-                Q_EMIT actionTriggered(index, actions[i].key);
+                if (actions[i].enabled)
+                    Q_EMIT actionTriggered(index, actions[i].key);
                 return true;
             }
         }

@@ -1,31 +1,8 @@
 #include "DebtReminder.h"
 
-#include "CashScreenKit.h"
-#include "HubWidgets.h"
-
 #include "app/TextFormat.h"
 #include "data/Money.h"
-#include "ui/Clipboard.h"
-#include "ui/Icons.h"
-#include "ui/LinkOpener.h"
 #include "ui/ModalDialog.h"
-#include "ui/SnackBar.h"
-#include "ui/ThemeStyle.h"
-#include "ui/WhatsAppLink.h"
-#include "ui/WindowMetrics.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-namespace {
-
-const QColor kWhatsAppGreen(0x25, 0xD3, 0x66);
-
-} // namespace
 
 QString debtReminderMessage(const Client &client)
 {
@@ -37,85 +14,15 @@ QString debtReminderMessage(const Client &client)
 }
 
 DebtReminderDialog::DebtReminderDialog(const Client &client, QWidget *parent)
-    : QDialog(parent), m_phone(new QLineEdit(this)), m_message(new QPlainTextEdit(this))
+    : WhatsAppMessageDialog(QStringLiteral("Enviar Recordatorio por WhatsApp"),
+                            digitsOnly(client.phone.value_or(QString())),
+                            debtReminderMessage(client), parent)
 {
     setObjectName(QStringLiteral("debtReminderDialog"));
-    setWindowTitle(QStringLiteral("Enviar Recordatorio por WhatsApp"));
-    auto *header = new QHBoxLayout;
-    auto *icon = new IconView(IconKind::ChatBubble, 24, IconTone::Success, this);
-    icon->setColor(kWhatsAppGreen.darker(130));
-    auto *title = cashLabel(QStringLiteral("Enviar Recordatorio por WhatsApp"),
-                            QStringLiteral("reminderTitle"), this);
-    title->setProperty("textRole", QStringLiteral("title"));
-    header->addWidget(icon);
-    header->addWidget(title, 1);
-
-    auto *phoneLabel = new QLabel(QStringLiteral("Número de WhatsApp (ej: 5491122334455)"), this);
-    phoneLabel->setBuddy(m_phone);
-    m_phone->setObjectName(QStringLiteral("reminderPhone"));
-    m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    m_phone->addAction(themedIcon(IconKind::ChatBubble, IconTone::Muted),
-                       QLineEdit::LeadingPosition);
-    m_phone->setText(digitsOnly(client.phone.value_or(QString())));
-
-    auto *caption = new QLabel(QStringLiteral("Mensaje a enviar:"), this);
-    QFrame *box = tintedBox(QStringLiteral("reminderMessageBox"), kWhatsAppGreen, this);
-    auto *boxLayout = new QVBoxLayout(box);
-    boxLayout->setContentsMargins(8, 6, 8, 6);
-    m_message->setObjectName(QStringLiteral("reminderMessage"));
-    m_message->setFrameShape(QFrame::NoFrame);
-    m_message->setStyleSheet(QStringLiteral("background: transparent;"));
-    m_message->setPlainText(debtReminderMessage(client));
-    boxLayout->addWidget(m_message);
-    box->setMaximumHeight(150);
-
-    QPushButton *open = coloredButton(QStringLiteral("Abrir en WhatsApp"),
-                                      QStringLiteral("reminderOpen"), kWhatsAppGreen.darker(115),
-                                      this);
-    open->setIcon(coloredIcon(IconKind::ArrowForward, Qt::white));
-    connect(open, &QPushButton::clicked, this, &DebtReminderDialog::send);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 22, 24, 18);
-    layout->setSpacing(8);
-    layout->addLayout(header);
-    layout->addSpacing(4);
-    layout->addWidget(phoneLabel);
-    layout->addWidget(m_phone);
-    layout->addWidget(caption);
-    layout->addWidget(box);
-    layout->addSpacing(6);
-    layout->addLayout(hubDialogActions(this, QStringLiteral("reminderCancel"), open));
-    setFixedWidth(int(dialogWidth(parent, 480)));
-}
-
-QString DebtReminderDialog::phone() const
-{
-    return m_phone->text();
-}
-
-QString DebtReminderDialog::message() const
-{
-    return m_message->toPlainText();
-}
-
-void DebtReminderDialog::send()
-{
-    openWhatsAppLink(parentWidget() ? parentWidget() : this, phone(), message());
-    accept();
 }
 
 void showDebtReminderDialog(QWidget *tab, const Client &client)
 {
     ModalDialog<DebtReminderDialog> dialog(client, tab);
     dialog.exec();
-}
-
-bool openWhatsAppLink(QWidget *context, const QString &phone, const QString &message)
-{
-    if (LinkOpener::instance().open(whatsAppLink(phone, message)))
-        return true;
-    Clipboard::instance().setText(message);
-    showSnackBar(context, QStringLiteral("Copiado al portapapeles"));
-    return false;
 }

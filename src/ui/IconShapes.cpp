@@ -433,6 +433,13 @@ void drawPersonSearch(Strokes &s)
     s.line(20.7, 10.2, 22.5, 12);
 }
 
+void drawPhone(Strokes &s)
+{
+    s.rect(7, 2.5, 10, 19, 2);
+    s.line(10.5, 5.5, 13.5, 5.5);
+    s.dot(12, 18, 1.1);
+}
+
 void drawPin(Strokes &s)
 {
     s.rect(3, 6, 18, 12);
@@ -722,6 +729,7 @@ constexpr IconPainter kPainters[] = {
     {IconKind::Person, drawPerson},
     {IconKind::PersonAdd, drawPersonAdd},
     {IconKind::PersonSearch, drawPersonSearch},
+    {IconKind::Phone, drawPhone},
     {IconKind::Pin, drawPin},
     {IconKind::PointOfSale, drawPointOfSale},
     {IconKind::PriceTag, drawPriceTag},

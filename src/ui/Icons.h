@@ -53,6 +53,7 @@ enum class IconKind {
     Person,
     PersonAdd,
     PersonSearch,
+    Phone,
     Pin,
     PointOfSale,
     PriceTag,

@@ -207,7 +207,10 @@ void RouteSheetTest::stopCards()
     QStringList labels;
     for (const CardAction &action : one.data(cardrole::Actions).value<QList<CardAction>>())
         labels << (action.label.isEmpty() ? action.hint : action.label);
-    QCOMPARE(labels, (QStringList{QStringLiteral("Editar Nota"), QStringLiteral("Problema"),
+    QCOMPARE(labels, (QStringList{QStringLiteral("Llamar al cliente"),
+                                  QStringLiteral("Enviar WhatsApp"),
+                                  QStringLiteral("Navegar con Google Maps"),
+                                  QStringLiteral("Editar Nota"), QStringLiteral("Problema"),
                                   QStringLiteral("Cobrar y Entregar")}));
 
     const QModelIndex two = model.index(1);

@@ -365,10 +365,10 @@ void TestFinanceAccounts::reminderLink()
     f.hub().showTab(FinanceHubTab::ClientAccounts);
     bool closed = false;
     onNextDialog<DebtReminderDialog>([&](DebtReminderDialog *dialog) {
-        dialog->findChild<QLineEdit *>(QStringLiteral("reminderPhone"))->setText(phone);
-        dialog->findChild<QPlainTextEdit *>(QStringLiteral("reminderMessage"))
+        dialog->findChild<QLineEdit *>(QStringLiteral("whatsAppPhone"))->setText(phone);
+        dialog->findChild<QPlainTextEdit *>(QStringLiteral("whatsAppMessage"))
             ->setPlainText(message);
-        dialog->findChild<QPushButton *>(QStringLiteral("reminderOpen"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("whatsAppOpen"))->click();
         closed = !dialog->isVisible();
     });
     f.clickCard(QStringLiteral("clientDebtsList"), 0, QStringLiteral("whatsapp"));
@@ -391,7 +391,7 @@ void TestFinanceAccounts::reminderFallsBackToTheClipboard()
     onNextDialog<DebtReminderDialog>([&](DebtReminderDialog *dialog) {
         QCOMPARE(dialog->phone(), QStringLiteral("035115555"));
         message = dialog->message();
-        dialog->findChild<QPushButton *>(QStringLiteral("reminderOpen"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("whatsAppOpen"))->click();
     });
     f.clickCard(QStringLiteral("clientDebtsList"), 0, QStringLiteral("whatsapp"));
     QCOMPARE(opener.opened().size(), 1);
