@@ -6,7 +6,6 @@
 #include "catalog/InventoryTileDelegate.h"
 #include "catalog/ProductCategories.h"
 #include "catalog/ProductThumbnails.h"
-#include "catalog/TaxonomyUsage.h"
 
 #include <QApplication>
 #include <QImage>
@@ -122,23 +121,29 @@ void BM_PaintOnePage(benchmark::State &state)
 }
 BENCHMARK(BM_PaintOnePage)->Unit(benchmark::kMillisecond);
 
+// The keys are prepared once per list value (timed with the list's changes); a tab's counts
+// walk them.
 void BM_TaxonomyTabCounts(benchmark::State &state)
 {
+    const InventoryIndex index(products());
     for (auto _ : state)
-        benchmark::DoNotOptimize(taxonomyUsageCounts(products(), QStringLiteral("category")).size());
+        benchmark::DoNotOptimize(index.usageCounts(QStringLiteral("category")).size());
 }
 BENCHMARK(BM_TaxonomyTabCounts)->Unit(benchmark::kMillisecond);
 
-// What the list does when the live products change after an adjustment.
+// What the list does when the live products change after an adjustment: the live list edits
+// the product in place (no one else holds a copy), the model prepares its keys again and the
+// row gives its new text.
 void BM_ListTakesAdjustedProduct(benchmark::State &state)
 {
+    QList<Product> live = products();
+    live.detach();
     InventoryProductsModel model;
-    QList<Product> list = products();
-    model.setProducts(list);
+    model.setProducts(live);
     for (auto _ : state) {
-        list[500].stock += 1;
-        model.refreshProducts(list, {list[500].id});
-        benchmark::DoNotOptimize(model.rowCount());
+        live[500].stock += 1;
+        model.refreshProducts({live[500].id});
+        benchmark::DoNotOptimize(model.index(500).data(InventoryProductsModel::SubtitleRole));
     }
     std::printf("prepared keys: %lld bytes\n", static_cast<long long>(model.keyIndex().memoryBytes()));
 }

@@ -1,8 +1,11 @@
 #include "CatalogState.h"
 
+#include "PurchaseHistory.h"
+
 #include "app/ShellState.h"
 #include "data/ProcessInstance.h"
 #include "data/ProductQueries.h"
+#include "data/StockMovementQueries.h"
 
 #include <QObject>
 
@@ -27,7 +30,12 @@ CatalogState::CatalogState(ShellState &shell)
       m_categoryItems(itemList(m_taxonomy, QStringLiteral("category"))),
       m_brandItems(itemList(m_taxonomy, QStringLiteral("brand"))),
       m_attributeItems(itemList(m_taxonomy, QStringLiteral("attribute"))),
-      m_tagItems(itemList(m_taxonomy, QStringLiteral("tag")))
+      m_tagItems(itemList(m_taxonomy, QStringLiteral("tag"))),
+      m_stockMovements([this](qint64 id) {
+          return filterStockMovementsByProductId(sortStockMovementsByDateDesc(stockMovementCollection(m_db).query()), id)
+              .all();
+      }),
+      m_purchaseHistory([this](qint64 id) { return purchasesOfProduct(m_db, id); })
 {
     m_products.setWrittenHook([this](const QList<qint64> &ids) { productsWritten(ids); });
     m_taxonomy.setItemsWrittenHook([this] { invalidateTaxonomyLists(); });
@@ -37,7 +45,14 @@ CatalogState::CatalogState(ShellState &shell)
     QObject::connect(&m_liveProducts, &LiveProducts::reloadRequested, &m_liveProducts, [this] {
         m_taxonomy.markSeedNeeded();
         invalidateTaxonomyLists();
+        m_stockMovements.invalidateAll();
+        m_purchaseHistory.invalidateAll();
     });
+    QObject::connect(&m_liveProducts, &LiveProducts::productsRefreshed, &m_liveProducts,
+                     [this](const QList<qint64> &ids) {
+                         for (qint64 id : ids)
+                             m_stockMovements.invalidate(id);
+                     });
 }
 
 TaxonomyListState &CatalogState::itemsOf(const QString &type)

@@ -4,7 +4,10 @@
 #include "ProductRepository.h"
 #include "TaxonomyRepository.h"
 
+#include "app/HolderFamily.h"
 #include "app/StateHolder.h"
+#include "data/PurchaseOrder.h"
+#include "data/StockMovement.h"
 #include "data/TaxonomyItem.h"
 
 #include <QList>
@@ -18,12 +21,18 @@ using CategoryListState = TaxonomyListState;
 using BrandListState = TaxonomyListState;
 using AttributeListState = TaxonomyListState;
 using TagListState = TaxonomyListState;
+// A product's stock movements, newest first, by product id.
+using ProductStockMovements = HolderFamily<QList<StockMovement>>;
+// The purchases from suppliers with a line of the product, newest first, by product id.
+using ProductPurchaseHistory = HolderFamily<QList<PurchaseOrder>>;
 
 // The catalogue's shared state over one profile database: its repositories and the holders
 // screens watch. A product write re-reads the products it changed into the live list and
 // seeds the taxonomy from those products only (a write of many products invalidates the list
 // and the seed instead); the item lists are read again when a seed or a taxonomy write
-// changed them.
+// changed them. The live list's changes invalidate the stock movements of the products they
+// name (all of them when the list is read again whole); a booked purchase invalidates the
+// purchase history of its products (SupplierState).
 class CatalogState
 {
 public:
@@ -47,6 +56,8 @@ public:
     TaxonomyListState &attributeItems() { return m_attributeItems; }
     TaxonomyListState &tagItems() { return m_tagItems; }
     TaxonomyListState &itemsOf(const QString &type);
+    ProductStockMovements &productStockMovements() { return m_stockMovements; }
+    ProductPurchaseHistory &productPurchaseHistory() { return m_purchaseHistory; }
 
     // Reads every item list again at its next use.
     void invalidateTaxonomyLists();
@@ -63,4 +74,6 @@ private:
     TaxonomyListState m_brandItems;
     TaxonomyListState m_attributeItems;
     TaxonomyListState m_tagItems;
+    ProductStockMovements m_stockMovements;
+    ProductPurchaseHistory m_purchaseHistory;
 };

@@ -83,7 +83,7 @@ void saveCsvTemplate(QWidget *context)
 void exportInventoryBackupCsv(QWidget *context, CatalogState &catalog)
 {
     QPointer<QWidget> guard(context);
-    const std::optional<QList<Product>> &loaded = catalog.liveProducts().held();
+    const QList<Product> *loaded = catalog.liveProducts().held();
     if (!loaded || loaded->isEmpty()) {
         showSnackBar(context, QStringLiteral("No hay productos para exportar."));
         return;

@@ -3,9 +3,12 @@
 #include "ProductCategories.h"
 
 #include "data/Money.h"
+#include "data/NormalizeName.h"
 #include "data/Product.h"
 #include "data/ProductStock.h"
 #include "data/TaxonomyItem.h"
+
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -51,14 +54,61 @@ InventoryIndex::InventoryIndex(const QList<Product> &products)
 
 InventoryIndex::Keys InventoryIndex::keysOf(const Product &product)
 {
-    return {product.id, product.name.toLower(), product.barcode.toLower(),
-            lowered(productCategories(product)), product.brand.value_or(QString()).toLower(),
-            lowered(product.tags.value_or(QStringList()))};
+    const QStringList categories = productCategories(product);
+    const QString brand = product.brand.value_or(QString());
+    const QStringList tags = product.tags.value_or(QStringList());
+    const QStringList attributes = product.attributes.value_or(QStringList());
+    return {product.id,
+            product.name.toLower(),
+            product.barcode.toLower(),
+            lowered(categories),
+            brand.toLower(),
+            lowered(tags),
+            lowered(attributes),
+            qHashMulti(0, categories, brand, tags, attributes)};
 }
 
-void InventoryIndex::update(qsizetype position, const Product &product)
+bool InventoryIndex::update(qsizetype position, const Product &product)
 {
-    m_keys[position] = keysOf(product);
+    Keys keys = keysOf(product);
+    const bool renamed = keys.names != m_keys[position].names;
+    m_keys[position] = std::move(keys);
+    return renamed;
+}
+
+QHash<QString, int> InventoryIndex::usageCounts(const QString &type) const
+{
+    const auto namesOf = [&type](const Keys &keys) -> const QStringList * {
+        if (type == QLatin1String("category"))
+            return &keys.categories;
+        if (type == QLatin1String("tag"))
+            return &keys.tags;
+        if (type == QLatin1String("attribute"))
+            return &keys.attributes;
+        return nullptr;
+    };
+    const bool brands = type == QLatin1String("brand");
+    QHash<QString, int> counts;
+    QHash<QString, QString> keyOf; // names repeat across products: each is folded once
+    QVarLengthArray<QString, 8> keys; // of one product, each once
+    const auto take = [&](const QString &name) {
+        auto known = keyOf.constFind(name);
+        if (known == keyOf.constEnd())
+            known = keyOf.insert(name, normalizeName(name));
+        if (!known->isEmpty() && !keys.contains(*known))
+            keys.append(*known);
+    };
+    for (const Keys &product : m_keys) {
+        keys.clear();
+        if (brands)
+            take(product.brand);
+        else if (const QStringList *names = namesOf(product))
+            for (const QString &name : *names)
+                take(name);
+        for (const QString &key : keys)
+            ++counts[key];
+    }
+    return counts;
 }
 
 bool InventoryIndex::passes(qsizetype position, const InventoryFilters &filters) const
@@ -102,7 +152,7 @@ qsizetype InventoryIndex::memoryBytes() const
     qsizetype total = m_keys.capacity() * qsizetype(sizeof(Keys));
     for (const Keys &keys : m_keys) {
         total += bytes(keys.name) + bytes(keys.barcode) + bytes(keys.brand);
-        for (const QStringList *list : {&keys.categories, &keys.tags}) {
+        for (const QStringList *list : {&keys.categories, &keys.tags, &keys.attributes}) {
             total += list->capacity() * qsizetype(sizeof(QString));
             for (const QString &text : *list)
                 total += bytes(text);

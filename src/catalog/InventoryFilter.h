@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,8 +26,8 @@ struct InventoryFilters
     }
 };
 
-// The lower-cased keys of a product list, made once per list value so that a keystroke or a
-// filter change compares prepared texts only.
+// The lower-cased keys of a product list, made once per list value so that a keystroke, a
+// filter change or a taxonomy tab's counts compare prepared texts only.
 class InventoryIndex
 {
 public:
@@ -34,9 +35,14 @@ public:
     explicit InventoryIndex(const QList<Product> &products);
 
     qsizetype size() const { return m_keys.size(); }
-    // Prepares the keys of the product at that position again.
-    void update(qsizetype position, const Product &product);
+    qint64 idAt(qsizetype position) const { return m_keys[position].id; }
+    // Prepares the keys of the product at that position again; true when its category, brand,
+    // tag or attribute names changed (in any way, capitals included).
+    bool update(qsizetype position, const Product &product);
     bool passes(qsizetype position, const InventoryFilters &filters) const;
+    // How many products carry each normalizeName key of one kind ("category", "brand",
+    // "attribute", "tag"); a product counts once per key.
+    QHash<QString, int> usageCounts(const QString &type) const;
     // The positions in the list of the products that pass, in list order.
     QList<qsizetype> visible(const InventoryFilters &filters) const;
     QList<qint64> visibleIds(const InventoryFilters &filters) const;
@@ -52,6 +58,8 @@ private:
         QStringList categories;
         QString brand;
         QStringList tags;
+        QStringList attributes;
+        size_t names = 0; // hash of the names as the product spells them
     };
     static Keys keysOf(const Product &product);
 

@@ -1,32 +1,56 @@
 #include "InventoryProductsModel.h"
 
-void InventoryProductsModel::setProducts(QList<Product> products)
+const QList<Product> InventoryProductsModel::kNone;
+
+void InventoryProductsModel::setProducts(const QList<Product> &products)
 {
     beginResetModel();
-    m_products = std::move(products);
-    m_index = InventoryIndex(m_products);
+    m_products = &products;
+    m_index = InventoryIndex(products);
     m_visible = m_index.visible(m_filters);
     endResetModel();
 }
 
-void InventoryProductsModel::refreshProducts(QList<Product> products, const QList<qint64> &ids)
+void InventoryProductsModel::clear()
 {
-    if (products.size() != m_products.size()) {
-        setProducts(std::move(products));
-        return;
+    setProducts(kNone);
+}
+
+bool InventoryProductsModel::refreshProducts(const QList<qint64> &ids)
+{
+    const QList<Product> &products = *m_products;
+    if (products.size() != m_index.size()) {
+        setProducts(products);
+        return true;
     }
-    m_products = std::move(products);
+    bool renamed = false;
+    bool moved = false; // a product came into view or left it
+    QList<qsizetype> repaint;
     for (qint64 id : ids) {
-        // Both lists are in id order.
-        const auto found = std::lower_bound(m_products.cbegin(), m_products.cend(), id,
+        // The list is in id order.
+        const auto found = std::lower_bound(products.cbegin(), products.cend(), id,
                                             [](const Product &p, qint64 wanted) { return p.id < wanted; });
-        if (found == m_products.cend() || found->id != id) {
-            setProducts(std::move(m_products));
-            return;
+        const qsizetype position = found - products.cbegin();
+        if (found == products.cend() || found->id != id || m_index.idAt(position) != id) {
+            setProducts(products);
+            return true;
         }
-        m_index.update(found - m_products.cbegin(), *found);
+        const bool shown = m_index.passes(position, m_filters);
+        renamed = m_index.update(position, *found) || renamed;
+        if (m_index.passes(position, m_filters) != shown)
+            moved = true;
+        else if (shown)
+            repaint.append(position);
     }
-    refilter();
+    if (moved) {
+        refilter();
+        return renamed;
+    }
+    for (qsizetype position : std::as_const(repaint)) {
+        const int row = int(std::lower_bound(m_visible.cbegin(), m_visible.cend(), position) - m_visible.cbegin());
+        Q_EMIT dataChanged(index(row), index(row));
+    }
+    return renamed;
 }
 
 void InventoryProductsModel::setFilters(const InventoryFilters &filters)

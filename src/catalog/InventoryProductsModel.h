@@ -8,7 +8,9 @@
 #include <QSet>
 
 // The products tab's rows: the products of the list that pass the filters, in list order.
-// The keys are prepared when the list is set; a filter change only walks them.
+// The model shows the list without copying it (the live products'): the list outlives the
+// model's use, and each change to it is followed by setProducts or refreshProducts. The keys
+// are prepared when the list is set; a filter change only walks them.
 class InventoryProductsModel final : public QAbstractListModel
 {
     Q_OBJECT
@@ -18,17 +20,21 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setProducts(QList<Product> products);
-    // The list after only the products of these ids changed in place (same ids, same order):
-    // their keys alone are prepared again. Any other change is a setProducts.
-    void refreshProducts(QList<Product> products, const QList<qint64> &ids);
+    void setProducts(const QList<Product> &products);
+    // No products.
+    void clear();
+    // The list after only the products of these ids changed in place: their keys alone are
+    // prepared again, and their rows repaint where they stay as visible as they were (a list
+    // whose ids moved is taken as a new one). True when their taxonomy names changed, which
+    // the dropdowns and counts made from the list must follow.
+    bool refreshProducts(const QList<qint64> &ids);
     void setFilters(const InventoryFilters &filters);
     void setSelectedIds(const QSet<qint64> &ids);
     const InventoryFilters &filters() const { return m_filters; }
-    const QList<Product> &products() const { return m_products; }
+    const QList<Product> &products() const { return *m_products; }
     // The ids of the products that pass the filters ("Seleccionar todo lo visible").
     QList<qint64> visibleIds() const { return m_index.visibleIds(m_filters); }
-    const Product &productAt(int row) const { return m_products[m_visible[row]]; }
+    const Product &productAt(int row) const { return (*m_products)[m_visible[row]]; }
     const InventoryIndex &keyIndex() const { return m_index; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -37,7 +43,8 @@ public:
 private:
     void refilter();
 
-    QList<Product> m_products;
+    const QList<Product> *m_products = &kNone;
+    static const QList<Product> kNone;
     InventoryIndex m_index;
     InventoryFilters m_filters;
     QList<qsizetype> m_visible;

@@ -14,7 +14,6 @@
 #include "StockAlertsCard.h"
 #include "StockValuationScreen.h"
 #include "TaxonomyActions.h"
-#include "TaxonomyUsage.h"
 #include "VariantsDialog.h"
 #include "WebStoreChannel.h"
 
@@ -325,8 +324,11 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     body->addLayout(addRow);
     layout->addLayout(body, 1);
 
-    connect(&m_catalog.liveProducts(), &LiveProducts::productsRefreshed, this,
-            [this](const QList<qint64> &ids) { m_refreshed = ids; });
+    connect(&m_catalog.liveProducts(), &LiveProducts::productsRefreshed, this, [this](const QList<qint64> &ids) {
+        // Only a held list was edited in place; else the next read brings a new one.
+        if (m_catalog.liveProducts().held())
+            m_refreshed = ids;
+    });
     connect(&m_catalog.liveProducts(), &StateHolderBase::changed, this, &InventoryScreen::reload);
     for (const QString type : {QStringLiteral("category"), QStringLiteral("brand"),
                                QStringLiteral("attribute"), QStringLiteral("tag")})
@@ -394,21 +396,27 @@ void InventoryScreen::reset()
 void InventoryScreen::reload()
 {
     const std::optional<QList<qint64>> refreshed = std::exchange(m_refreshed, std::nullopt);
-    m_usage.clear();
+    bool renamed = true;
     try {
-        if (refreshed)
-            m_model->refreshProducts(m_catalog.liveProducts().value(), *refreshed);
+        const QList<Product> &products = m_catalog.liveProducts().value();
+        if (refreshed && &products == &m_model->products())
+            renamed = m_model->refreshProducts(*refreshed);
         else
-            m_model->setProducts(m_catalog.liveProducts().value());
+            m_model->setProducts(products);
     } catch (const MessageError &error) {
-        m_model->setProducts({});
+        m_model->clear();
+        m_usage.clear();
         m_message->setText(QStringLiteral("Error al cargar: ") + error.message());
         m_message->show();
         m_list->hide();
         return;
     }
-    refreshFilters();
-    refreshTaxonomy();
+    // A stock change leaves the dropdowns and the taxonomy counts as they were.
+    if (renamed) {
+        m_usage.clear();
+        refreshFilters();
+        refreshTaxonomy();
+    }
     refreshChrome();
     if (m_wide)
         rebuildTools(); // the alert badge
@@ -472,7 +480,7 @@ void InventoryScreen::refreshTaxonomy()
     }
     auto usage = m_usage.find(kind.type);
     if (usage == m_usage.end())
-        usage = m_usage.insert(kind.type, taxonomyUsageCounts(m_model->products(), kind.type));
+        usage = m_usage.insert(kind.type, m_model->keyIndex().usageCounts(kind.type));
     const QHash<QString, int> &counts = *usage;
     for (const TaxonomyItem &item : std::as_const(items)) {
         if (!m_taxonomyQuery.isEmpty() && !item.name.toLower().contains(m_taxonomyQuery)
@@ -524,7 +532,7 @@ void InventoryScreen::refreshChrome()
         m_chips[tab]->setChecked(tab == m_tab);
     m_pages->setCurrentIndex(m_tab == 0 ? 0 : 1);
 
-    const bool loaded = m_catalog.liveProducts().held().has_value();
+    const bool loaded = m_catalog.liveProducts().held() != nullptr;
     const bool noneAtAll = m_model->products().isEmpty();
     if (loaded) {
         m_message->setText(noneAtAll ? QStringLiteral("No hay productos. Usa el botón + o importa un CSV.")
@@ -773,7 +781,7 @@ void InventoryScreen::runProductAction(const Product &product, const QString &ke
     else if (key == QLatin1String("variantes"))
         showVariants(product);
     else if (key == QLatin1String("historial"))
-        ModalDialog<PurchaseHistoryDialog>(m_catalog.database(), product, this).exec();
+        ModalDialog<PurchaseHistoryDialog>(m_catalog.productPurchaseHistory().of(product.id), product, this).exec();
     else if (key == QLatin1String("etiquetas") && InventoryDocuments::instance().printLabels)
         InventoryDocuments::instance().printLabels(this, product);
     else if (key == QLatin1String("eliminar"))

@@ -24,20 +24,21 @@ const QList<Product> &LiveProducts::value()
 {
     if (m_error)
         throw DatabaseError(*m_error);
-    if (!m_products) {
+    if (!m_loaded) {
         try {
             m_products = filterProductsNotDeleted(productCollection(m_db).query()).all();
         } catch (const DatabaseError &e) {
             m_error = e.message();
             throw;
         }
+        m_loaded = true;
     }
-    return *m_products;
+    return m_products;
 }
 
 void LiveProducts::invalidate()
 {
-    m_products.reset();
+    m_loaded = false;
     m_error.reset();
     Q_EMIT reloadRequested();
     Q_EMIT changed();
@@ -45,19 +46,19 @@ void LiveProducts::invalidate()
 
 void LiveProducts::refreshProducts(const QList<qint64> &ids)
 {
-    if (m_products) {
+    if (m_loaded) {
         const Collection<Product> products = productCollection(m_db);
         for (qint64 id : ids) {
-            const std::optional<Product> stored = products.get(id);
-            const auto at = firstFrom(*m_products, id);
-            const bool listed = at != m_products->end() && at->id == id;
+            std::optional<Product> stored = products.get(id);
+            const auto at = firstFrom(m_products, id);
+            const bool listed = at != m_products.end() && at->id == id;
             if (stored && !stored->isDeleted) {
                 if (listed)
-                    *at = *stored;
+                    *at = std::move(*stored);
                 else
-                    m_products->insert(at, *stored);
+                    m_products.insert(at, std::move(*stored));
             } else if (listed) {
-                m_products->erase(at);
+                m_products.erase(at);
             }
         }
     }
@@ -67,9 +68,9 @@ void LiveProducts::refreshProducts(const QList<qint64> &ids)
 
 std::optional<qsizetype> LiveProducts::positionOf(qint64 id) const
 {
-    if (!m_products)
+    if (!m_loaded)
         return std::nullopt;
-    const QList<Product> &products = *m_products;
+    const QList<Product> &products = m_products;
     const auto at = firstFrom(products, id);
     if (at == products.end() || at->id != id)
         return std::nullopt;

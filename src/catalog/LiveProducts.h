@@ -11,7 +11,9 @@ class Database;
 
 // Every product not marked deleted, in storage (id) order: the one list of live products that
 // screens watch. A writer either re-reads the products it changed (refreshProducts), which
-// keeps a loaded list without reading it all again, or invalidates it whole.
+// keeps a loaded list without reading it all again, or invalidates it whole. The list lives
+// as long as the holder, so a model may show it without a copy (a copy held elsewhere makes
+// the next refresh copy every product) and follow changed().
 class LiveProducts final : public StateHolderBase
 {
     Q_OBJECT
@@ -22,7 +24,8 @@ public:
     // The list, read at the first call after start or invalidate(). A failed read throws,
     // and keeps throwing until the next invalidate().
     const QList<Product> &value();
-    const std::optional<QList<Product>> &held() const { return m_products; }
+    // The list held now, without reading; nothing before the first read or after invalidate().
+    const QList<Product> *held() const { return m_loaded ? &m_products : nullptr; }
     const std::optional<QString> &error() const { return m_error; }
 
     void invalidate() override;
@@ -41,6 +44,8 @@ Q_SIGNALS:
 
 private:
     Database &m_db;
-    std::optional<QList<Product>> m_products;
+    // Kept after invalidate() until the next read replaces it, for the models showing it.
+    QList<Product> m_products;
+    bool m_loaded = false;
     std::optional<QString> m_error;
 };

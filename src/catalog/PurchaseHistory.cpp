@@ -13,7 +13,7 @@ bool holds(const PurchaseItem &item, qint64 productId)
 
 } // namespace
 
-QList<PurchaseOrder> productPurchaseHistory(Database &db, qint64 productId)
+QList<PurchaseOrder> purchasesOfProduct(Database &db, qint64 productId)
 {
     QList<PurchaseOrder> result;
     for (PurchaseOrder &order : sortPurchasesByDateDesc(purchaseOrderCollection(db).query()).all())

@@ -9,7 +9,7 @@ class Database;
 
 // The purchases from suppliers with a line of the product, newest first; an order holding
 // the product twice comes once.
-QList<PurchaseOrder> productPurchaseHistory(Database &db, qint64 productId);
+QList<PurchaseOrder> purchasesOfProduct(Database &db, qint64 productId);
 
 // One card of "Historial de Ingresos", made from the order's first line of the product (else
 // its first line).

@@ -11,8 +11,9 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-PurchaseHistoryDialog::PurchaseHistoryDialog(Database &db, const Product &product, QWidget *parent)
-    : QDialog(parent)
+PurchaseHistoryDialog::PurchaseHistoryDialog(StateHolder<QList<PurchaseOrder>> &history,
+                                             const Product &product, QWidget *parent)
+    : QDialog(parent), m_history(history), m_productId(product.id)
 {
     setObjectName(QStringLiteral("purchaseHistoryDialog"));
     setWindowTitle(QStringLiteral("Historial de Ingresos"));
@@ -23,32 +24,38 @@ PurchaseHistoryDialog::PurchaseHistoryDialog(Database &db, const Product &produc
     title->setWordWrap(true);
     layout->addWidget(title);
 
-    auto *list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("purchaseHistoryList"));
-    list->setMinimumHeight(400);
-    auto *message = new QLabel(this);
-    message->setObjectName(QStringLiteral("purchaseHistoryMessage"));
-    message->setAlignment(Qt::AlignCenter);
-    message->setMinimumHeight(400);
-    try {
-        const QList<PurchaseOrder> orders = productPurchaseHistory(db, product.id);
-        for (const PurchaseOrder &order : orders) {
-            const PurchaseHistoryCard card = purchaseHistoryCard(order, product.id);
-            auto *row = new QListWidgetItem(card.title + QStringLiteral("   ") + card.amount + QLatin1Char('\n')
-                                                + card.subtitle,
-                                            list);
-            row->setData(Qt::UserRole, card.subtitle);
-        }
-        message->setText(QStringLiteral("Aún no hay compras registradas para este producto."));
-    } catch (const MessageError &error) {
-        message->setText(QStringLiteral("Error: ") + error.message());
-    }
-    list->setVisible(list->count() > 0);
-    message->setVisible(list->count() == 0);
-    layout->addWidget(list);
-    layout->addWidget(message);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("purchaseHistoryList"));
+    m_list->setMinimumHeight(400);
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("purchaseHistoryMessage"));
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setMinimumHeight(400);
+    layout->addWidget(m_list);
+    layout->addWidget(m_message);
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("Cerrar"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    connect(&m_history, &StateHolderBase::changed, this, &PurchaseHistoryDialog::refresh);
+    refresh();
+}
+
+void PurchaseHistoryDialog::refresh()
+{
+    m_list->clear();
+    try {
+        for (const PurchaseOrder &order : m_history.value()) {
+            const PurchaseHistoryCard card = purchaseHistoryCard(order, m_productId);
+            auto *row = new QListWidgetItem(card.title + QStringLiteral("   ") + card.amount + QLatin1Char('\n')
+                                                + card.subtitle,
+                                            m_list);
+            row->setData(Qt::UserRole, card.subtitle);
+        }
+        m_message->setText(QStringLiteral("Aún no hay compras registradas para este producto."));
+    } catch (const MessageError &error) {
+        m_message->setText(QStringLiteral("Error: ") + error.message());
+    }
+    m_list->setVisible(m_list->count() > 0);
+    m_message->setVisible(m_list->count() == 0);
 }

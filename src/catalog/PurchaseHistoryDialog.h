@@ -1,16 +1,29 @@
 #pragma once
 
+#include "app/StateHolder.h"
+#include "data/PurchaseOrder.h"
+
 #include <QDialog>
 
-class Database;
+class QLabel;
+class QListWidget;
 struct Product;
 
-// "Historial de Ingresos": the product's purchases from suppliers, newest first, read when it
-// opens; read-only.
+// "Historial de Ingresos": the product's purchases from suppliers, newest first, read-only.
+// It shows the product's purchase history holder and follows its changes.
 class PurchaseHistoryDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    PurchaseHistoryDialog(Database &db, const Product &product, QWidget *parent = nullptr);
+    PurchaseHistoryDialog(StateHolder<QList<PurchaseOrder>> &history, const Product &product,
+                          QWidget *parent = nullptr);
+
+private:
+    void refresh();
+
+    StateHolder<QList<PurchaseOrder>> &m_history;
+    const qint64 m_productId;
+    QListWidget *m_list;
+    QLabel *m_message;
 };

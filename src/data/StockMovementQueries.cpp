@@ -27,6 +27,13 @@ Query<StockMovement> filterStockMovementsByProductId(Query<StockMovement> query,
     return query;
 }
 
+Query<StockMovement> sortStockMovementsByDateDesc(Query<StockMovement> query)
+{
+    // Movements of one write share its time: the later written comes first.
+    query.orderBy(QStringLiteral("date"), SortDirection::Descending).orderBy(QStringLiteral("id"), SortDirection::Descending);
+    return query;
+}
+
 Query<StockMovement> filterStockMovementsBetween(Query<StockMovement> query, DateTime from, DateTime to)
 {
     query.where(QueryCondition::between(QStringLiteral("date"), from, to));

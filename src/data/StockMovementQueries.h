@@ -12,5 +12,7 @@ Query<StockMovement> filterStockMovementsNotSynced(Query<StockMovement> query);
 Query<StockMovement> filterStockMovementsByProduct(Query<StockMovement> query, const QString &productSyncId);
 // productId equals the product's local id, whatever the movement's productSyncId.
 Query<StockMovement> filterStockMovementsByProductId(Query<StockMovement> query, qint64 productId);
+// Newest date first; of one date, the later stored first.
+Query<StockMovement> sortStockMovementsByDateDesc(Query<StockMovement> query);
 // date between from and to, both bounds included.
 Query<StockMovement> filterStockMovementsBetween(Query<StockMovement> query, DateTime from, DateTime to);

@@ -33,6 +33,8 @@ void SupplierState::suppliersChanged()
 void SupplierState::purchaseBooked(qint64 supplierId, const QList<qint64> &productIds)
 {
     m_catalog.liveProducts().refreshProducts(productIds);
+    for (qint64 id : productIds)
+        m_catalog.productPurchaseHistory().invalidate(id);
     m_purchases.invalidate(supplierId);
     m_treasury.duePurchaseOrders().invalidate();
     suppliersChanged();

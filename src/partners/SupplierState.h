@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HolderFamily.h"
+#include "app/HolderFamily.h"
 #include "SupplierChangeListener.h"
 #include "SupplierRepository.h"
 

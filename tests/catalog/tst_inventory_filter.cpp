@@ -1,5 +1,4 @@
 #include "catalog/InventoryFilter.h"
-#include "catalog/TaxonomyUsage.h"
 
 #include "data/NormalizeName.h"
 #include "data/Product.h"
@@ -71,12 +70,20 @@ void TestInventoryFilter::taxonomyCountsFoldAccents()
             p.tags = QStringList{"Lácteos", "LACTEOS"}; // one product counts once per key
         }),
         product(2, "Queso", "2", [](Product &p) { p.categories = QStringList{"Lácteos"}; }),
-        product(3, "Café", "3", [](Product &p) { p.attributes = QStringList{"Tamaño"}; })};
+        product(3, "Café", "3", [](Product &p) { p.attributes = QStringList{"Tamaño"}; }),
+        product(4, "Yerba", "4", [](Product &p) {
+            p.brand = " Playadito ";
+            p.tags = QStringList{"  "};
+        })};
     const QString key = normalizeName("Lácteos");
-    QCOMPARE(taxonomyUsageCounts(products, "category").value(key), 2);
-    QCOMPARE(taxonomyUsageCounts(products, "tag").value(key), 1);
-    QCOMPARE(taxonomyUsageCounts(products, "attribute").value(normalizeName("TAMAÑO")), 1);
-    QCOMPARE(taxonomyUsageCounts(products, "brand").value(key), 0);
+    const InventoryIndex index(products);
+    QCOMPARE(index.usageCounts("category").value(key), 2);
+    QCOMPARE(index.usageCounts("tag").value(key), 1);
+    QCOMPARE(index.usageCounts("attribute").value(normalizeName("TAMAÑO")), 1);
+    QCOMPARE(index.usageCounts("brand").value(key), 0);
+    // A brand counts trimmed; a blank name counts nowhere.
+    QCOMPARE(index.usageCounts("brand"), (QHash<QString, int>{{"playadito", 1}}));
+    QVERIFY(!index.usageCounts("tag").contains(QString()));
     // The product filter does not fold accents: "Ver" on Lácteos lists the exact spelling.
     InventoryFilters filters;
     filters.tag = "Lácteos";

@@ -17,9 +17,12 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -86,6 +89,8 @@ private Q_SLOTS:
     void resetMidSelection();
     void deletions();
     void deletionWithoutTheRightTellsWhy();
+    void failedBulkDeleteKeepsTheSelection();
+    void adjustedRowChangesInPlace();
     void adjustmentDialog();
     void wooCommerceImport_data();
     void wooCommerceImport();
@@ -350,6 +355,69 @@ void TestInventoryScreen::deletionWithoutTheRightTellsWhy()
     QVERIFY(shop.deleted.isEmpty());
     QCOMPARE(WidgetDriver(&screen).snackText(),
              QStringLiteral("No se pudo eliminar: Tu usuario no tiene permiso para gestionar el inventario."));
+}
+
+void TestInventoryScreen::failedBulkDeleteKeepsTheSelection()
+{
+    RecordingChannel shop;
+    CatalogFixture f;
+    const Product a = f.storeProduct("Yerba", "1", 1);
+    const Product b = f.storeProduct("Fideos", "2", 1);
+    InventoryScreen screen(f.catalog(), 0, nullptr);
+    screen.show();
+    screen.startSelection();
+    screen.toggleProductSelection(a.id);
+    screen.toggleProductSelection(b.id);
+    QCOMPARE(sqlite3_exec(f.db().handle(),
+                          "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON Product "
+                          "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END;",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    answerNextConfirmation(true);
+    screen.deleteSelectedProducts();
+    const QString snack = WidgetDriver(&screen).snackText();
+    QVERIFY2(snack.startsWith("No se pudo eliminar: ") && snack.contains("disco lleno"), qPrintable(snack));
+    QVERIFY(screen.isSelecting());
+    QCOMPARE(screen.selectedIds(), (QSet<qint64>{a.id, b.id}));
+    QVERIFY(!f.product(a.id)->isDeleted);
+    QVERIFY(!f.product(b.id)->isDeleted);
+    QCOMPARE(shownIds(screen), (QList<qint64>{a.id, b.id}));
+    QVERIFY(shop.deleted.isEmpty());
+}
+
+// An adjustment repaints the product's row where it is: the list keeps its place and the
+// product's movements are read again.
+void TestInventoryScreen::adjustedRowChangesInPlace()
+{
+    CatalogFixture f;
+    QList<Product> products;
+    for (int i = 0; i < 40; ++i)
+        products << f.storeProduct(QString("Producto %1").arg(i), QString::number(1000 + i), 5);
+    InventoryScreen screen(f.catalog(), 0, nullptr);
+    screen.resize(1000, 700);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    auto *list = WidgetDriver(&screen).find<QListView>("inventoryList");
+    list->scrollToBottom();
+    const int scrolled = list->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    const Product last = products.last();
+    StateHolder<QList<StockMovement>> &movements = f.catalog().productStockMovements().of(last.id);
+    QVERIFY(movements.value().isEmpty());
+
+    QVERIFY(f.catalog().products().adjustProductStock(last.id, "Corrección de Inventario", 2.5));
+    QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+    const QModelIndex row = screen.model()->index(screen.model()->rowCount() - 1);
+    QVERIFY(row.data(InventoryProductsModel::SubtitleRole).toString().contains("Stock: 7.50 "));
+    QVERIFY(!movements.held());
+    QCOMPARE(movements.value().first().description, QStringLiteral("Corrección de Inventario"));
+
+    // A product that leaves the filtered view takes its row with it.
+    WidgetDriver(&screen).type("inventorySearch", "producto 3");
+    const qsizetype shown = shownIds(screen).size();
+    f.catalog().products().deleteProduct(products[3].id);
+    QCOMPARE(shownIds(screen).size(), shown - 1);
+    QVERIFY(!shownIds(screen).contains(products[3].id));
 }
 
 void TestInventoryScreen::adjustmentDialog()

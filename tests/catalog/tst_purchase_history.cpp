@@ -1,8 +1,13 @@
 #include "CatalogFixture.h"
 
+#include "support/WidgetDriver.h"
+
 #include "catalog/PurchaseHistory.h"
+#include "catalog/PurchaseHistoryDialog.h"
 #include "data/PurchaseOrderQueries.h"
 
+#include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 Q_DECLARE_METATYPE(PurchaseItem)
@@ -32,6 +37,7 @@ private Q_SLOTS:
     void ordersOfTheProductNewestFirst();
     void cardTexts_data();
     void cardTexts();
+    void dialogFollowsTheHolder();
 };
 
 void TestPurchaseHistory::ordersOfTheProductNewestFirst()
@@ -47,12 +53,12 @@ void TestPurchaseHistory::ordersOfTheProductNewestFirst()
         order.total = 0;
         return f.shell().profile().store(order).id;
     };
-    QVERIFY(productPurchaseHistory(f.db(), 7).isEmpty());
+    QVERIFY(purchasesOfProduct(f.db(), 7).isEmpty());
     const qint64 morning = store(DateTime::fromLocal(2026, 3, 5, 9), {line(7, 2), line(7, 1)});
     store(DateTime::fromLocal(2026, 3, 5, 10), {line(8, 1)});
     const qint64 evening = store(DateTime::fromLocal(2026, 3, 5, 19), {line(std::nullopt, 1), line(7, 3)});
     QList<qint64> ids;
-    for (const PurchaseOrder &order : productPurchaseHistory(f.db(), 7))
+    for (const PurchaseOrder &order : purchasesOfProduct(f.db(), 7))
         ids << order.id;
     QCOMPARE(ids, (QList<qint64>{evening, morning}));
 }
@@ -96,5 +102,26 @@ void TestPurchaseHistory::cardTexts()
     QCOMPARE(card.amount, amount);
 }
 
-QTEST_GUILESS_MAIN(TestPurchaseHistory)
+void TestPurchaseHistory::dialogFollowsTheHolder()
+{
+    CatalogFixture f;
+    const Product yerba = f.storeProduct("Yerba", "779", 1);
+    PurchaseHistoryDialog dialog(f.catalog().productPurchaseHistory().of(yerba.id), yerba);
+    WidgetDriver driver(&dialog);
+    QCOMPARE(driver.find<QLabel>("purchaseHistoryMessage")->text(),
+             QStringLiteral("Aún no hay compras registradas para este producto."));
+    PurchaseOrder order;
+    order.date = DateTime::fromLocal(2026, 3, 5, 9);
+    order.supplierName = "Molinos";
+    order.items = {line(yerba.id, 0.5)};
+    order.paymentMethod = "Contado";
+    order.supplierId = 1;
+    f.shell().profile().store(order);
+    f.catalog().productPurchaseHistory().invalidate(yerba.id);
+    auto *list = driver.find<QListWidget>("purchaseHistoryList");
+    QCOMPARE(list->count(), 1);
+    QVERIFY(list->item(0)->text().contains("Ingresaron: 0.50 un."));
+}
+
+QTEST_MAIN(TestPurchaseHistory)
 #include "tst_purchase_history.moc"

@@ -73,6 +73,22 @@ private Q_SLOTS:
         QCOMPARE(f.reasons().take(), QStringList{QStringLiteral("compra a proveedor")});
     }
 
+    // The catalogue's holders of the products a purchase wrote are read again.
+    void bookedPurchaseRefreshesTheProductHolders()
+    {
+        SupplierFixture f;
+        const Supplier s = f.storeSupplier(QStringLiteral("Molinos Norte"));
+        const Product yerba = f.storeProduct(QStringLiteral("Yerba"), QStringLiteral("779"), 10);
+        StateHolder<QList<PurchaseOrder>> &history = f.catalog().productPurchaseHistory().of(yerba.id);
+        StateHolder<QList<StockMovement>> &movements = f.catalog().productStockMovements().of(yerba.id);
+        QVERIFY(history.value().isEmpty());
+        QVERIFY(movements.value().isEmpty());
+        PurchaseRequest request = purchase(s, {line(yerba.id, QStringLiteral("Yerba"), 120, 5)});
+        f.repository().registerPurchase(request);
+        QCOMPARE(history.value().size(), 1);
+        QCOMPARE(movements.value().size(), 2); // the stock base and the purchase
+    }
+
     void lineFindsItsProduct_data()
     {
         QTest::addColumn<QString>("stored");

@@ -31,6 +31,11 @@ public:
         if (const auto it = m_holders.find(key); it != m_holders.end())
             it->second->invalidate();
     }
+    void invalidateAll()
+    {
+        for (const auto &[key, holder] : m_holders)
+            holder->invalidate();
+    }
 
 private:
     Compute m_compute;
