@@ -1,6 +1,7 @@
 #include "AiKeysTab.h"
 
 #include "AiKeyCheck.h"
+#include "AiKeysHelpDialog.h"
 #include "GuideService.h"
 
 #include "app/SettingsForm.h"
@@ -57,11 +58,21 @@ QWidget *maskedKeyField(SettingsForm &form, QWidget *parent)
     // Nothing to hide: an empty field shows itself.
     eye->setChecked(form.values().geminiApiKey.trimmed().isEmpty());
     showState();
+    auto *help = new QToolButton(box);
+    help->setObjectName(QStringLiteral("aiKeysHelp"));
+    help->setIcon(themedIcon(IconKind::HelpOutline, IconTone::Primary));
+    help->setToolTip(QStringLiteral("¿Cómo configurar múltiples IA gratuitas?"));
+    QObject::connect(help, &QToolButton::clicked, box, [box] {
+        auto *dialog = new AiKeysHelpDialog(box);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit, 1);
     layout->addWidget(mask, 1);
     layout->addWidget(eye, 0, Qt::AlignTop);
+    layout->addWidget(help, 0, Qt::AlignTop);
     return box;
 }
 

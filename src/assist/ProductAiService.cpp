@@ -169,11 +169,11 @@ QString productAiDataBlock(const QString &name, const QString &categories, const
     return block.trimmed();
 }
 
-QCoro::Task<ProductTexts> ProductAiService::generate(QString name, QString brand, QStringList categories,
-                                                     QStringList attributes)
+QCoro::Task<ProductTexts> ProductAiService::generate(ProductAiRequest request)
 {
-    return generateProductTexts(attributes.join(QStringLiteral(", ")), brand, categories.join(QStringLiteral(", ")),
-                                QString(), name, 0, QString(), QString());
+    return generateProductTexts(request.attributes, request.brand, request.categories,
+                                request.dimensions, request.name, request.price, request.tags,
+                                request.weight);
 }
 
 QCoro::Task<ProductTexts> ProductAiService::generateProductTexts(QString attributes, QString brand,

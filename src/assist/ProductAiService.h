@@ -42,8 +42,7 @@ public:
     std::chrono::milliseconds attemptLimit{22000};
     std::chrono::milliseconds passPause{1600};
 
-    QCoro::Task<ProductTexts> generate(QString name, QString brand, QStringList categories,
-                                       QStringList attributes) override;
+    QCoro::Task<ProductTexts> generate(ProductAiRequest request) override;
 
     // Throws MessageError with the user text.
     QCoro::Task<ProductTexts> generateProductTexts(QString attributes, QString brand, QString categories,

@@ -3,6 +3,7 @@
 #include "CatalogRights.h"
 #include "CatalogState.h"
 #include "MarketplaceChannel.h"
+#include "ProductAiGeneration.h"
 #include "ProductAiTexts.h"
 #include "ProductCategories.h"
 #include "ProductEditorDialogs.h"
@@ -18,11 +19,13 @@
 #include "app/ShellState.h"
 #include "app/WhenReady.h"
 #include "shell/SettingsAssist.h"
+#include "data/MessageError.h"
 #include "data/ProductQueries.h"
 #include "data/ProductStock.h"
 #include "data/SupplierQueries.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/ModalDialog.h"
+#include "ui/ProgressSpinner.h"
 #include "ui/FileDialogs.h"
 #include "ui/Icons.h"
 #include "ui/LinkOpener.h"
@@ -924,45 +927,95 @@ QWidget *ProductEditorScreen::buildDescriptions()
                                         m_state.shortCodeMode, QStringLiteral("shortDescription"), edited));
     layout->addWidget(descriptionEditor(QStringLiteral("Descripción Larga (HTML básico para web)"), m_state.description,
                                         m_state.longCodeMode, QStringLiteral("longDescription"), edited));
-    auto *ai = new QPushButton(QStringLiteral("Generar con IA"));
-    ai->setObjectName(QStringLiteral("productAi"));
-    ai->setEnabled(ProductAiTexts::installed() != nullptr);
-    connect(ai, &QPushButton::clicked, this, [this, ai] { QCoro::connect(generateProductTextsWithAi(ai), this, [] {}); });
+    m_aiButton = new QPushButton(QStringLiteral("Generar con IA"));
+    m_aiButton->setObjectName(QStringLiteral("productAi"));
+    m_aiButton->setIcon(themedIcon(IconKind::Sparkles, IconTone::Primary));
+    m_aiButton->setEnabled(ProductAiTexts::installed() != nullptr);
+    connect(m_aiButton, &QPushButton::clicked, this,
+            [this] { QCoro::connect(runProductAiGeneration(), this, [] {}); });
+    m_aiSpinner = new ProgressSpinner(nullptr, 18);
+    m_aiSpinner->setObjectName(QStringLiteral("productAiSpinner"));
+    m_aiSpinner->hide();
     auto *row = new QHBoxLayout;
     row->addStretch();
-    row->addWidget(ai);
+    row->addWidget(m_aiSpinner);
+    row->addWidget(m_aiButton);
     layout->addLayout(row);
     return box;
 }
 
-QCoro::Task<> ProductEditorScreen::generateProductTextsWithAi(QPushButton *button)
+void ProductEditorScreen::showGeneratingAi(bool busy)
+{
+    m_state.generatingAi = busy;
+    m_aiButton->setText(busy ? QStringLiteral("Generando con IA...")
+                             : QStringLiteral("Generar con IA"));
+    m_aiButton->setEnabled(!busy);
+    m_aiSpinner->setVisible(busy);
+}
+
+QCoro::Task<> ProductEditorScreen::runProductAiGeneration()
 {
     ProductAiTexts *writer = ProductAiTexts::installed();
     if (!writer || m_state.generatingAi)
         co_return;
-    QPointer<ProductEditorScreen> self(this);
-    m_state.generatingAi = true;
-    button->setText(QStringLiteral("Generando con IA..."));
-    button->setEnabled(false);
-    std::optional<ProductTexts> texts;
-    QString failure;
-    try {
-        texts = co_await writer->generate(m_state.name, m_state.brand, m_state.selectedCategories,
-                                          splitValues(m_state.attributes));
-    } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
+    const QPointer<ProductEditorScreen> self(this);
+    bool again = true;
+    while (again) {
+        again = false;
+        if (m_state.name.trimmed().isEmpty()) {
+            showSnackBar(this,
+                         QStringLiteral(
+                             "Ingresá primero el nombre del producto para generar la descripción."),
+                         SnackKind::Warning);
+            co_return;
+        }
+        const ProductAiRequest request = productAiRequest(m_state);
+        showGeneratingAi(true);
+        hideSnackBar(this);
+        showSnackBar(this, QStringLiteral("✨ Generando descripción con Inteligencia Artificial..."),
+                     SnackKind::Info, std::chrono::seconds(3));
+        std::optional<ProductTexts> texts;
+        QString failure;
+        try {
+            texts = co_await writer->generate(request);
+        } catch (const MessageError &error) {
+            failure = error.message();
+        } catch (const std::exception &error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        // A closed editor drops the result.
+        if (!self)
+            co_return;
+        if (texts) {
+            texts->shortDescription = texts->shortDescription.trimmed();
+            texts->description = texts->description.trimmed();
+            if (texts->shortDescription.isEmpty() && texts->description.isEmpty()) {
+                texts.reset();
+                failure = QStringLiteral(
+                    "La IA no devolvió texto en este intento. Por favor, volvé a presionar "
+                    "\"Generar con IA\".");
+            }
+        }
+        if (texts) {
+            if (!texts->shortDescription.isEmpty())
+                findChild<QPlainTextEdit *>(QStringLiteral("shortDescriptionCode"))
+                    ->setPlainText(texts->shortDescription);
+            if (!texts->description.isEmpty())
+                findChild<QPlainTextEdit *>(QStringLiteral("longDescriptionCode"))
+                    ->setPlainText(texts->description);
+            hideSnackBar(this);
+            showSnackBar(this, QStringLiteral("✅ Descripción generada con éxito."),
+                         SnackKind::Success);
+        } else {
+            qDebug().noquote() << QStringLiteral("AI Error: ") + failure;
+            hideSnackBar(this);
+            const QString message = QString(failure).remove(QStringLiteral("Exception: "));
+            again = co_await askAiRetry(this, message);
+            if (!self)
+                co_return;
+        }
+        showGeneratingAi(false);
     }
-    if (!self)
-        co_return;
-    m_state.generatingAi = false;
-    button->setText(QStringLiteral("Generar con IA"));
-    button->setEnabled(true);
-    if (!texts) {
-        showSnackBar(this, failure, SnackKind::Error);
-        co_return;
-    }
-    findChild<QPlainTextEdit *>(QStringLiteral("shortDescriptionCode"))->setPlainText(texts->shortDescription);
-    findChild<QPlainTextEdit *>(QStringLiteral("longDescriptionCode"))->setPlainText(texts->description);
 }
 
 QWidget *ProductEditorScreen::buildChannelsCard()

@@ -47,6 +47,9 @@ public:
     QCoro::Task<> syncNativeStoreFromEditor();
     QCoro::Task<> syncWooFromEditor();
     QCoro::Task<> pushMeliFromEditor();
+    // "Generar con IA": writes the descriptions from the form, or shows why it could not and
+    // starts again when asked.
+    QCoro::Task<> runProductAiGeneration();
     QCoro::Task<> publishToMeliFromEditor();
     // The main Mercado Libre button: "Actualizar" once published, else "Publicar".
     QCoro::Task<> runMeliAction();
@@ -84,7 +87,7 @@ private:
     bool saveForChannel();
     QCoro::Task<> loadMeliPublication();
     bool isMeliPublished() const;
-    QCoro::Task<> generateProductTextsWithAi(QPushButton *button);
+    void showGeneratingAi(bool busy);
 
     CatalogState &m_catalog;
     ProductEditorState m_state;
@@ -110,6 +113,8 @@ private:
     QTableView *m_variantTable = nullptr;
     QLabel *m_variantFooter = nullptr;
     QLabel *m_descriptionWarning = nullptr;
+    QPushButton *m_aiButton = nullptr;
+    QWidget *m_aiSpinner = nullptr;
     QLabel *m_nativeStatus = nullptr;
     QLabel *m_wooStatus = nullptr;
     QLabel *m_meliStatus = nullptr;

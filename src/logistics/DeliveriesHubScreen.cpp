@@ -7,9 +7,10 @@
 #include "RouteSheetList.h"
 #include "RouteSheetScreen.h"
 
-#include "shell/SettingsAssist.h"
+#include "ui/GuideKeys.h"
 #include "ui/Icons.h"
 #include "ui/ScreenGuideButton.h"
+#include "ui/ScreenGuides.h"
 #include "ui/TopBar.h"
 
 #include <QPushButton>
@@ -18,16 +19,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kTabsKey = QStringLiteral("deliveriesTabsHighlight");
-const QString kNewRouteKey = QStringLiteral("deliveriesNewRouteHighlight");
-
-} // namespace
-
 const QStringList &DeliveriesHubScreen::guideKeys()
 {
-    static const QStringList keys{kTabsKey, kNewRouteKey};
+    static const QStringList keys{GuideKeys::deliveriesTabs, GuideKeys::deliveriesNewRoute};
     return keys;
 }
 
@@ -50,7 +44,7 @@ DeliveriesHubScreen::DeliveriesHubScreen(QWidget *parent)
 
     m_tabs->setObjectName(QStringLiteral("deliveriesTabs"));
     m_tabs->setDocumentMode(true);
-    m_tabs->tabBar()->setProperty("guideKey", kTabsKey);
+    m_tabs->tabBar()->setProperty("guideKey", GuideKeys::deliveriesTabs);
     m_tabs->tabBar()->setProperty(
         "guideText", QStringLiteral("Acá cambiás entre repartos locales, despachos externos y los "
                                     "carriers (transportistas) que contratás."));
@@ -64,7 +58,7 @@ DeliveriesHubScreen::DeliveriesHubScreen(QWidget *parent)
 
     m_action->setObjectName(QStringLiteral("hubAction"));
     m_action->setProperty("variant", QStringLiteral("filled"));
-    m_action->setProperty("guideKey", kNewRouteKey);
+    m_action->setProperty("guideKey", GuideKeys::deliveriesNewRoute);
     m_action->setProperty("guideText",
                           QStringLiteral("Creá un reparto nuevo: elegís el chofer, la fecha y las "
                                          "ventas a repartir, y queda armada la planilla."));
@@ -84,8 +78,7 @@ void DeliveriesHubScreen::showEvent(QShowEvent *event)
     if (m_started)
         return;
     m_started = true;
-    if (SettingsAssist *assist = SettingsAssist::instance())
-        assist->scheduleScreenGuide(this, QStringLiteral("envios"), guideKeys());
+    scheduleScreenGuide(this, QStringLiteral("envios"), guideKeys());
 }
 
 void DeliveriesHubScreen::refreshAll()

@@ -7,10 +7,11 @@
 #include "app/ShellState.h"
 #include "data/Money.h"
 #include "data/storage/DatabaseError.h"
-#include "shell/SettingsAssist.h"
+#include "ui/GuideKeys.h"
 #include "ui/Icons.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/ScreenGuideButton.h"
+#include "ui/ScreenGuides.h"
 #include "ui/TopBar.h"
 
 #include <QHBoxLayout>
@@ -21,12 +22,6 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kAddKey = QStringLiteral("driversAddHighlight");
-
-} // namespace
 
 DriverCard::DriverCard(const LogisticsProvider &driver, QWidget *parent) : QFrame(parent)
 {
@@ -79,7 +74,7 @@ void DriverCard::mouseReleaseEvent(QMouseEvent *event)
 
 const QStringList &DriversScreen::guideKeys()
 {
-    static const QStringList keys{kAddKey};
+    static const QStringList keys{GuideKeys::driversNew};
     return keys;
 }
 
@@ -135,7 +130,7 @@ DriversScreen::DriversScreen(QWidget *parent)
                                 QStringLiteral("Nuevo Chofer"), this);
         m_add->setObjectName(QStringLiteral("newDriverButton"));
         m_add->setProperty("variant", QStringLiteral("filled"));
-        m_add->setProperty("guideKey", kAddKey);
+        m_add->setProperty("guideKey", GuideKeys::driversNew);
         m_add->setProperty(
             "guideText", QStringLiteral("Cargá un chofer o una empresa de transporte nueva con su "
                                         "teléfono y saldo. Al tocarlo entrás a su perfil."));
@@ -151,8 +146,7 @@ void DriversScreen::showEvent(QShowEvent *event)
     if (m_started)
         return;
     m_started = true;
-    if (SettingsAssist *assist = SettingsAssist::instance())
-        assist->scheduleScreenGuide(this, QStringLiteral("logistica"), guideKeys());
+    scheduleScreenGuide(this, QStringLiteral("logistica"), guideKeys());
 }
 
 void DriversScreen::resizeEvent(QResizeEvent *event)

@@ -31,6 +31,8 @@ public:
 
     ClientPicker *clientPicker() const { return m_clientPicker; }
     TotalsPanel *totals() const { return m_totals; }
+    // The cart's lines (or the empty-cart note).
+    QStackedWidget *lines() const { return m_lines; }
     // Shows everything again from the cart, the products, the hooks and the permissions.
     void refresh();
     // "Agregar Gratis": a free line of the promotion's gift, when its product is still listed.

@@ -7,8 +7,10 @@
 #include "TotalsPanel.h"
 
 #include "app/ShellState.h"
+#include "ui/GuideKeys.h"
 #include "ui/Icons.h"
 #include "ui/ScreenGuideButton.h"
+#include "ui/ScreenGuides.h"
 #include "ui/ThemeStyle.h"
 #include "ui/TopBar.h"
 #include "ui/WindowMetrics.h"
@@ -102,13 +104,43 @@ PosScreen::PosScreen(ShellState &shell, PosState &pos, LiveProducts &live, QWidg
     connect(&pos.cart(), &StateHolderBase::changed, this, &PosScreen::updateCartTab);
     connect(&shell.permissions(), &StateHolderBase::changed, m_cart, &CartPane::refresh);
     connectHooks();
+    markTourAnchors();
+    scheduleScreenGuide(this, QStringLiteral("pos"), tourKeys());
 }
 
 QStringList PosScreen::tourKeys()
 {
-    return {QStringLiteral("productSearchField"), QStringLiteral("newProductButton"),
-            QStringLiteral("clientArea"),         QStringLiteral("cartPane"),
-            QStringLiteral("totalsPanel"),        QStringLiteral("checkoutButton")};
+    return {GuideKeys::posSearch, GuideKeys::posNewProduct, GuideKeys::posClient,
+            GuideKeys::posCart,   GuideKeys::posPromotions, GuideKeys::posCharge};
+}
+
+void PosScreen::markTourAnchors()
+{
+    markGuideAnchor(
+        m_products->searchField(), GuideKeys::posSearch,
+        QStringLiteral("Busca productos por nombre, código de barras o SKU para agregarlos al "
+                       "carrito."));
+    markGuideAnchor(
+        m_products->newProductButton(), GuideKeys::posNewProduct,
+        QStringLiteral("Tocá acá para cargar un producto nuevo al catálogo sin salir del POS."));
+    markGuideAnchor(
+        m_cart->clientPicker(), GuideKeys::posClient,
+        QStringLiteral("Acá asignás el cliente de la venta. También podés registrar un cliente "
+                       "nuevo con el ícono de la persona \"+\" para venta a fiado o cuenta "
+                       "corriente."));
+    markGuideAnchor(
+        m_cart->lines(), GuideKeys::posCart,
+        QStringLiteral("Aquí verás los productos agregados. Puedes cambiar cantidades, descuentos "
+                       "y seleccionar un cliente."));
+    markGuideAnchor(
+        m_cart->totals(), GuideKeys::posPromotions,
+        QStringLiteral("Acá se aplican solas las promociones del catálogo (2x1, descuentos por "
+                       "volumen, bonificaciones). El detalle y el descuento total se ven en este "
+                       "panel."));
+    markGuideAnchor(
+        m_cart->totals()->checkoutButton(), GuideKeys::posCharge,
+        QStringLiteral("Cuando estés listo, presiona aquí para cobrar. Podrás elegir el método de "
+                       "pago."));
 }
 
 QWidget *PosScreen::titleBar()

@@ -39,7 +39,7 @@ public:
     CartPane *cartPane() const { return m_cart; }
     bool isWideLayout() const;
 
-    // The guided tour's elements, by objectName, in their order.
+    // The guided tour's highlight keys, in their order.
     static QStringList tourKeys();
 
 protected:
@@ -49,6 +49,7 @@ protected:
 private:
     QWidget *titleBar();
     void connectHooks();
+    void markTourAnchors();
     void applyLayout();
     void updateCartTab();
 

@@ -28,6 +28,12 @@ void scheduleScreenGuide(QWidget *screen, const QString &screenKey, const QStrin
         guides->scheduleScreenGuide(screen, screenKey, highlightKeys);
 }
 
+void markGuideAnchor(QWidget *widget, const QString &key, const QString &text)
+{
+    widget->setProperty("guideKey", key);
+    widget->setProperty("guideText", text);
+}
+
 ScreenGuideButton::ScreenGuideButton(QStringList highlightKeys, QWidget *parent)
     : QToolButton(parent), m_keys(std::move(highlightKeys))
 {

@@ -22,3 +22,6 @@ public:
 
 // What every module screen calls when it is built; nothing while no tours are installed.
 void scheduleScreenGuide(QWidget *screen, const QString &screenKey, const QStringList &highlightKeys);
+
+// Makes the widget the tour element of the key (one of GuideKeys), with its explanation.
+void markGuideAnchor(QWidget *widget, const QString &key, const QString &text);

@@ -82,6 +82,11 @@ SnackBar *showSnackBar(QWidget *context, const QString &text, SnackKind kind, st
     return new SnackBar(window, text, kind, duration);
 }
 
+void hideSnackBar(const QWidget *context)
+{
+    delete currentSnackBar(context);
+}
+
 SnackBar *currentSnackBar(const QWidget *context)
 {
     return context->window()->findChild<SnackBar *>(QString(), Qt::FindDirectChildrenOnly);

@@ -38,5 +38,7 @@ private:
 // Shows the message in the window that holds context (4 s unless told otherwise).
 SnackBar *showSnackBar(QWidget *context, const QString &text, SnackKind kind = SnackKind::Info,
                        std::chrono::milliseconds duration = std::chrono::seconds(4));
+// Removes the message the window shows now, if any.
+void hideSnackBar(const QWidget *context);
 // The message a window shows now, or nullptr.
 SnackBar *currentSnackBar(const QWidget *context);

@@ -1,6 +1,7 @@
 // "Probar Conexión con Gemini" against a fake of the three model services on 127.0.0.1, and the
 // masked key field of the AI tab.
 #include "assist/AiKeyCheck.h"
+#include "assist/AiKeysHelpDialog.h"
 #include "assist/AiKeysTab.h"
 
 #include "support/FakeHttpServer.h"
@@ -11,6 +12,8 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -102,6 +105,32 @@ private Q_SLOTS:
         QVERIFY(edit->isVisible());
         edit->setPlainText(QStringLiteral("AIzaOtra"));
         QCOMPARE(form.values().geminiApiKey, QStringLiteral("AIzaOtra"));
+    }
+
+    void theHelpButtonExplainsEachKindOfKey()
+    {
+        SettingsForm form;
+        std::unique_ptr<QWidget> tab(buildAiKeysTab(form, true, QPointer<SettingsScreen>()));
+        tab->show();
+        auto *help = tab->findChild<QToolButton *>(QStringLiteral("aiKeysHelp"));
+        QCOMPARE(help->toolTip(), QStringLiteral("¿Cómo configurar múltiples IA gratuitas?"));
+        help->click();
+        auto *dialog = tab->findChild<AiKeysHelpDialog *>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(),
+                 QStringLiteral("Configurar Multi-IA (Principal y Respaldos)"));
+        const QString text =
+            dialog->findChild<QTextEdit *>(QStringLiteral("aiKeysHelpText"))->toPlainText();
+        // Each form the key text takes, as parseAiKeys reads it.
+        for (const char *form :
+             {"Clave Principal (Google Gemini):", "Claves de Respaldo (Opcional, una por línea):",
+              "AIza...", "gsk_...", "sk-or-...", "deepseek: sk-...",
+              "el chat seguirá respondiendo automáticamente con los productos y precios de tu "
+              "catálogo."})
+            QVERIFY2(text.contains(QString::fromUtf8(form)), form);
+        QPointer<AiKeysHelpDialog> gone(dialog);
+        dialog->findChild<QPushButton *>(QStringLiteral("aiKeysHelpClose"))->click();
+        QVERIFY(!gone || !gone->isVisible());
     }
 
 private:

@@ -460,9 +460,10 @@ class FakeAiTexts final : public ProductAiTexts
 public:
     FakeAiTexts() { ProductAiTexts::install(this); }
     ~FakeAiTexts() override { ProductAiTexts::install(nullptr); }
-    QCoro::Task<ProductTexts> generate(QString name, QString, QStringList, QStringList) override
+    QCoro::Task<ProductTexts> generate(ProductAiRequest request) override
     {
-        co_return ProductTexts{QStringLiteral("Corta de ") + name, QStringLiteral("<p>Larga</p>")};
+        co_return ProductTexts{QStringLiteral("Corta de ") + request.name,
+                               QStringLiteral("<p>Larga</p>")};
     }
 };
 

@@ -3,7 +3,9 @@
 
 #include "CarrierCloudFixture.h"
 
+#include "support/RecordingScreenGuides.h"
 #include "support/WidgetDriver.h"
+#include "ui/GuideKeys.h"
 
 #include "logistics/DeliveriesHubScreen.h"
 #include "logistics/NewRouteSheetScreen.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -60,6 +63,7 @@ private Q_SLOTS:
     void cardsShowTheRoute();
     void tapOpensAndLongPressDeletes();
     void listStates();
+    void theTourShowsTheTabsThenTheNewRouteButton();
 };
 
 void DeliveriesHubTest::buttonFollowsTheTab()
@@ -159,3 +163,30 @@ void DeliveriesHubTest::listStates()
 
 QTEST_MAIN(DeliveriesHubTest)
 #include "tst_deliveries_hub.moc"
+
+void DeliveriesHubTest::theTourShowsTheTabsThenTheNewRouteButton()
+{
+    RecordingScreenGuides guides;
+    CarrierCloudFixture f;
+    f.answer("[]");
+    auto *hub = new DeliveriesHubScreen(&f.window());
+    hub->resize(800, 600);
+    hub->show();
+    QCOMPARE(guides.scheduled().size(), 1);
+    QCOMPARE(guides.scheduled().first().screenKey, QStringLiteral("envios"));
+    QCOMPARE(guides.scheduled().first().highlightKeys,
+             (QStringList{GuideKeys::deliveriesTabs, GuideKeys::deliveriesNewRoute}));
+    QWidget *tabs = guideAnchor(hub, GuideKeys::deliveriesTabs);
+    QCOMPARE(tabs, hub->tabs()->tabBar());
+    QCOMPARE(tabs->property("guideText").toString(),
+             QStringLiteral("Acá cambiás entre repartos locales, despachos externos y los carriers "
+                            "(transportistas) que contratás."));
+    QWidget *newRoute = guideAnchor(hub, GuideKeys::deliveriesNewRoute);
+    QCOMPARE(newRoute, hub->findChild<QWidget *>(QStringLiteral("hubAction")));
+    QVERIFY(newRoute->isVisible());
+    QCOMPARE(newRoute->property("guideText").toString(),
+             QStringLiteral(
+                 "Creá un reparto nuevo: elegís el chofer, la fecha y las ventas a repartir, y "
+                 "queda armada la planilla."));
+    delete hub;
+}

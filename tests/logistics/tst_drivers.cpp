@@ -3,7 +3,9 @@
 
 #include "LogisticsFixture.h"
 
+#include "support/RecordingScreenGuides.h"
 #include "support/WidgetDriver.h"
+#include "ui/GuideKeys.h"
 
 #include "logistics/DriverDetailScreen.h"
 #include "logistics/DriverFormDialog.h"
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void listShowsCardsAndBalanceColours();
     void listStates();
     void withoutManageKeyNoAddNorPay();
+    void theTourShowsTheNewDriverButton();
     void failedSaveKeepsTheForm();
     void paymentAmounts_data();
     void paymentAmounts();
@@ -216,6 +219,28 @@ void DriversTest::withoutManageKeyNoAddNorPay()
     QVERIFY(!detail.findChild<QWidget *>(QStringLiteral("openPayment")));
     QCOMPARE(detail.findChild<QLabel *>(QStringLiteral("driverBalance"))->text(),
              QStringLiteral("$10.00"));
+}
+
+void DriversTest::theTourShowsTheNewDriverButton()
+{
+    RecordingScreenGuides guides;
+    LogisticsFixture f;
+    DriversScreen screen;
+    screen.show();
+    QCOMPARE(guides.scheduled().size(), 1);
+    QCOMPARE(guides.scheduled().first().screenKey, QStringLiteral("logistica"));
+    QCOMPARE(guides.scheduled().first().highlightKeys, QStringList{GuideKeys::driversNew});
+    QWidget *anchor = guideAnchor(&screen, GuideKeys::driversNew);
+    QCOMPARE(anchor, screen.findChild<QWidget *>(QStringLiteral("newDriverButton")));
+    QVERIFY(anchor->isVisible());
+    QCOMPARE(anchor->property("guideText").toString(),
+             QStringLiteral(
+                 "Cargá un chofer o una empresa de transporte nueva con su teléfono y saldo. Al "
+                 "tocarlo entrás a su perfil."));
+    // Shown again, the screen schedules nothing more.
+    screen.hide();
+    screen.show();
+    QCOMPARE(guides.scheduled().size(), 1);
 }
 
 void DriversTest::failedSaveKeepsTheForm()

@@ -1,12 +1,14 @@
 // The screen as a whole: its two layouts, the cart tab's count, the price-list names, the
 // title bar's hooks, the tour elements and its place in the shell's page registry.
 #include "PosScreenFixture.h"
+#include "support/RecordingScreenGuides.h"
 
 #include "pos/PosModule.h"
 
 #include "catalog/CatalogState.h"
 #include "shell/ShellPages.h"
 #include "ui/ChangeCounter.h"
+#include "ui/GuideKeys.h"
 #include "ui/ScreenGuideButton.h"
 
 #include <QComboBox>
@@ -131,16 +133,61 @@ private Q_SLOTS:
         QCOMPARE(f.screen->focusWidget(), f.searchField());
     }
 
-    void theTourNamesSixElementsOnScreen()
+    void theTourShowsEachElementInOrderWithItsText_data()
     {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("search") << 0 << GuideKeys::posSearch
+                                << QStringLiteral(
+                                       "Busca productos por nombre, código de barras o SKU "
+                                       "para agregarlos al carrito.");
+        QTest::newRow("new product") << 1 << GuideKeys::posNewProduct
+                                     << QStringLiteral("Tocá acá para cargar un producto nuevo al "
+                                                       "catálogo sin salir del POS.");
+        QTest::newRow("client")
+            << 2 << GuideKeys::posClient
+            << QStringLiteral("Acá asignás el cliente de la venta. También podés registrar un "
+                              "cliente nuevo con el ícono de la persona \"+\" para venta a "
+                              "fiado o cuenta corriente.");
+        QTest::newRow("cart") << 3 << GuideKeys::posCart
+                              << QStringLiteral(
+                                     "Aquí verás los productos agregados. Puedes cambiar "
+                                     "cantidades, descuentos y seleccionar un cliente.");
+        QTest::newRow("promotions")
+            << 4 << GuideKeys::posPromotions
+            << QStringLiteral(
+                   "Acá se aplican solas las promociones del catálogo (2x1, descuentos por "
+                   "volumen, bonificaciones). El detalle y el descuento total se ven en "
+                   "este panel.");
+        QTest::newRow("charge") << 5 << GuideKeys::posCharge
+                                << QStringLiteral("Cuando estés listo, presiona aquí para cobrar. "
+                                                  "Podrás elegir el método de pago.");
+    }
+    void theTourShowsEachElementInOrderWithItsText()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+
+        RecordingScreenGuides guides;
         PosScreenFixture f;
         f.pos.hooks().openNewProduct = [](PosScreen &, const std::function<void()> &) {};
         f.open();
-        const QStringList keys =
-            f.driver.find<ScreenGuideButton>(QStringLiteral("screenGuideButton"))->highlightKeys();
-        QCOMPARE(keys.size(), 6);
-        for (const QString &key : keys)
-            QVERIFY2(f.driver.find<QWidget>(key)->isVisible(), qPrintable(key));
+        // Scheduled once, as "pos", with the guide button's keys in the element's place.
+        QCOMPARE(guides.scheduled().size(), 1);
+        const RecordingScreenGuides::Scheduled &tour = guides.scheduled().first();
+        QCOMPARE(tour.screen.data(), static_cast<QWidget *>(f.screen.get()));
+        QCOMPARE(tour.screenKey, QStringLiteral("pos"));
+        QCOMPARE(
+            tour.highlightKeys,
+            f.driver.find<ScreenGuideButton>(QStringLiteral("screenGuideButton"))->highlightKeys());
+        QCOMPARE(tour.highlightKeys.indexOf(key), position);
+        QWidget *anchor = guideAnchor(f.screen.get(), key);
+        QVERIFY(anchor);
+        QVERIFY(anchor->isVisible());
+        QCOMPARE(anchor->property("guideText").toString(), text);
     }
 
     void registersAsModulePageOne()
