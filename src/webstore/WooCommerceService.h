@@ -1,13 +1,17 @@
 #pragma once
 
 #include "data/BusinessProfile.h"
+#include "data/Product.h"
+#include "data/TaxonomyItem.h"
 
 #include <QHash>
 #include <QJsonObject>
+#include <QObject>
 #include <QString>
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
 class Database;
@@ -19,11 +23,23 @@ struct WooResult
     QString message;
 };
 
+// What the import sends to the shop before it reads it: each live category, brand and tag,
+// and each live product the shop does not know yet. Installed at start-up; unset, nothing is
+// sent.
+struct WooCatalogPushes
+{
+    std::function<QCoro::Task<>(TaxonomyItem)> pushTaxonomyItem;
+    // Without force; a failure is thrown and the import goes on with the next product.
+    std::function<QCoro::Task<>(Product)> pushProductToWoo;
+};
+
 // The WooCommerce operations of the process, one instance for every screen and job. Besides the
 // database of the current profile it keeps, in memory only, the images already uploaded to the
 // shop and the second public address known for an image address.
-class WooCommerceService
+class WooCommerceService final : public QObject
 {
+    Q_OBJECT
+
 public:
     // The process instance, on AppDatabase's database from its first use.
     static WooCommerceService &instance();
@@ -31,6 +47,8 @@ public:
     static void setInstance(WooCommerceService *service);
 
     explicit WooCommerceService(Database &db) : m_db(db) {}
+
+    void setCatalogPushes(WooCatalogPushes pushes) { m_pushes = std::move(pushes); }
 
     Database &database() const { return m_db; }
     // Local image path → the media entry uploaded for it ("src" and, when known, "id").
@@ -44,8 +62,22 @@ public:
     // address, any other answer or a failure gives false.
     QCoro::Task<bool> testWooConnection(QString storeUrl, QString consumerKey, QString consumerSecret);
 
+    // Brings the shop's products into the catalogue, page by page (each page one write), after
+    // sending the local taxonomy and the products the shop lacks; every outcome is a result,
+    // also written to the sync log. One import at a time: a start while one runs receives
+    // that run's result.
+    QCoro::Task<WooResult> importFromWooCommerce();
+
+Q_SIGNALS:
+    void importFinished(const WooResult &result);
+
 private:
+    QCoro::Task<WooResult> importOnce();
+    QCoro::Task<> pushCatalogFirst();
+
     Database &m_db;
+    WooCatalogPushes m_pushes;
+    bool m_importRunning = false;
     QHash<QString, QJsonObject> m_uploadedImages;
     QHash<QString, QString> m_alternateImageUrls;
 };
