@@ -214,6 +214,12 @@ QStringList FakeWooShop::attributeTerms(int attributeId) const
     return m_attributeTerms.value(attributeId);
 }
 
+QString FakeWooShop::addUpload(const QString &name, QByteArray bytes)
+{
+    m_uploads.insert(name, std::move(bytes));
+    return rootUrl() + QStringLiteral("/wp-content/uploads/") + name;
+}
+
 void FakeWooShop::setDelay(const QByteArray &method, const QString &path, int delayMs)
 {
     m_delays.insert(QString::fromLatin1(method) + QLatin1Char(' ') + path, delayMs);
@@ -246,6 +252,15 @@ ScriptedAnswer FakeWooShop::answer(const RecordedRequest &request)
     m_urls.append(request.path
                   + (request.query.isEmpty() ? QString()
                                              : QLatin1Char('?') + request.query.toString(QUrl::FullyEncoded)));
+    const QString uploads = QStringLiteral("/wp-content/uploads/");
+    if (request.path.startsWith(uploads) && request.method == "GET") {
+        const auto file = m_uploads.constFind(request.path.mid(uploads.size()));
+        if (file == m_uploads.cend())
+            return ScriptedAnswer::withStatus(404);
+        ScriptedAnswer served = ScriptedAnswer::withStatus(200, *file);
+        served.contentType = QByteArrayLiteral("application/octet-stream");
+        return served;
+    }
     const QString prefix = QStringLiteral("/wp-json");
     if (!request.path.startsWith(prefix + QLatin1Char('/')))
         return noRoute();
@@ -478,6 +493,7 @@ ScriptedAnswer FakeWooShop::uploadMedia(const RecordedRequest &request)
         return refusal(400, QStringLiteral("rest_upload_no_data"), QStringLiteral("No se recibió ningún archivo."));
     media->id = m_nextId++;
     m_media.append(*media);
+    m_uploads.insert(media->fileName, media->bytes);
     return json(201, QJsonObject{{QStringLiteral("id"), media->id},
                                  {QStringLiteral("source_url"),
                                   rootUrl() + QStringLiteral("/wp-content/uploads/") + media->fileName}});

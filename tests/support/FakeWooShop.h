@@ -23,7 +23,7 @@
 //   native brands (or 404 without the brands endpoint), global attributes and their terms;
 // - WordPress media (multipart "file") and the brand taxonomies "product_brand", "pwb-brand",
 //   "yith_product_brand" (those enabled; 404 otherwise), "term_exists" with "term_id";
-// - "system_status".
+// - "system_status", and the site's uploaded files.
 // Delays and failures are scripted per route; every URL received is kept as sent.
 class FakeWooShop
 {
@@ -76,7 +76,10 @@ public:
     // With this off, creating an attribute answers 400.
     void setAttributeCreation(bool allowed) { m_attributeCreation = allowed; }
 
-    // Media uploads refused with that status (0: accepted).
+    // A public file of the site ("/wp-content/uploads/" + name, no credentials asked); its address.
+    QString addUpload(const QString &name, QByteArray bytes);
+
+    // Media uploads refused with that status (0: accepted); accepted ones are served as uploads.
     void setMediaRefusal(int status) { m_mediaRefusal = status; }
     QList<Media> media() const { return m_media; }
 
@@ -122,6 +125,7 @@ private:
     bool m_attributeCreation = true;
     int m_mediaRefusal = 0;
     QList<Media> m_media;
+    QHash<QString, QByteArray> m_uploads;
     QHash<QString, int> m_delays;
     QHash<QString, QList<int>> m_failures;
     QHash<int, int> m_failingPages;

@@ -6,6 +6,7 @@
 
 #include "support/ProductSamples.h"
 
+#include "catalog/ProductImages.h"
 #include "data/ProductQueries.h"
 #include "data/StockMovement.h"
 #include "data/StockMovementQueries.h"
@@ -13,7 +14,10 @@
 #include "sync/SyncLog.h"
 #include "webstore/WooCommerceService.h"
 
+#include <QBuffer>
 #include <QCoroTask>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QTest>
 
@@ -256,6 +260,43 @@ private Q_SLOTS:
         QVERIFY(back.isDeleted);
         QCOMPARE(back.name, QStringLiteral("Vuelve"));
         QCOMPARE(products.count(), 7);
+    }
+
+    void images()
+    {
+        WooShopFixture f;
+        FakeWooShop &shop = f.shop();
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        picture.save(&buffer, "PNG");
+        const auto image = [](const QString &src) { return QJsonObject{{QStringLiteral("src"), src}}; };
+        QJsonObject shown = FakeWooShop::sampleProduct(QStringLiteral("Con fotos"), QStringLiteral("F1"),
+                                                       QStringLiteral("10"), 1);
+        shown.insert(QStringLiteral("images"),
+                     QJsonArray{image(shop.addUpload(QStringLiteral("frente.png"), png)),
+                                image(shop.rootUrl() + QStringLiteral("/wp-content/uploads/falta.png")),
+                                image(shop.addUpload(QStringLiteral("lado.png"), png))});
+        const int shownId = shop.addProduct(shown);
+        QJsonObject broken = FakeWooShop::sampleProduct(QStringLiteral("Local F2"), QStringLiteral("F2"),
+                                                        QStringLiteral("900"), 5);
+        broken.insert(QStringLiteral("images"),
+                      QJsonArray{image(shop.rootUrl() + QStringLiteral("/wp-content/uploads/rota.png"))});
+        shop.addProduct(broken);
+        Product kept = localProduct(QStringLiteral("F2"), 5);
+        kept.mainImage = QStringLiteral("/fotos/propia.png");
+        kept = f.f().profile().store(kept);
+
+        QVERIFY(runImport(f).ok);
+        const Product fresh = *byWooId(f, shownId);
+        const QString folder = productImagesFolder();
+        QVERIFY(fresh.mainImage && fresh.mainImage->startsWith(folder));
+        QVERIFY(fresh.mainImage->endsWith(QStringLiteral("frente.png")));
+        QCOMPARE(QFile(*fresh.mainImage).size(), png.size());
+        QVERIFY(fresh.galleryImages && fresh.galleryImages->size() == 1);
+        QVERIFY(fresh.galleryImages->first().endsWith(QStringLiteral("lado.png")));
+        QCOMPARE(productCollection(f.db()).get(kept.id)->mainImage, kept.mainImage);
     }
 
     void failingThirdPageKeepsTheFirstTwo()
