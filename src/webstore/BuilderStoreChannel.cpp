@@ -1,6 +1,7 @@
 #include "BuilderStoreChannel.h"
 
 #include "CatalogSync.h"
+#include "WooCommerceService.h"
 
 #include "data/MessageError.h"
 #include "data/Product.h"
@@ -41,7 +42,8 @@ QCoro::Task<> BuilderStoreChannel::pushTaxonomyItem(QString type, QString name, 
 
 QCoro::Task<ChannelResult> BuilderStoreChannel::importFromWooCommerce()
 {
-    co_return ChannelResult{false, wooNotConfiguredText()};
+    const WooResult result = co_await WooCommerceService::instance().importFromWooCommerce();
+    co_return ChannelResult{result.ok, result.message};
 }
 
 QCoro::Task<ChannelResult> BuilderStoreChannel::runCatalogSync()

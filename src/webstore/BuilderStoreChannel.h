@@ -2,8 +2,9 @@
 
 #include "catalog/WebStoreChannel.h"
 
-// The catalogue's web store channel: the catalogue push goes to the store builder; the
-// WooCommerce members answer that WooCommerce is not configured until its connection exists.
+// The catalogue's web store channel: the catalogue push goes to the store builder and the
+// import to WooCommerceService; the other WooCommerce members answer that WooCommerce is not
+// configured until their operations exist.
 class BuilderStoreChannel final : public WebStoreChannel
 {
 public:

@@ -6,6 +6,7 @@
 #include "MyStoreScreen.h"
 #include "WebOrderImport.h"
 #include "WebOrderImporter.h"
+#include "WooCommerceModule.h"
 
 #include "app/LocalChangeNotifier.h"
 #include "reports/DashboardStoreActions.h"
@@ -49,4 +50,5 @@ void registerWebStoreModule()
     installWebOrderImport([] { return WebOrderImporter::instance().importWebOrders(); });
     ShellJobRegistry::instance().addPeriodicJob(
         {kSiteSyncPeriod, QStringLiteral("Error in site sync: "), siteSync});
+    registerWooCommerce();
 }

@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers "Mi Tienda" in the main shell and installs the dashboard's store tiles.
+// Registers "Mi Tienda" in the main shell, installs the dashboard's store tiles and the
+// WooCommerce connection.
 void registerWebStoreModule();
