@@ -34,6 +34,7 @@ QLineEdit *shopField(QVBoxLayout *column, QWidget *parent, SettingsForm &form, c
     made.edit->addAction(themedIcon(icon, IconTone::Muted), QLineEdit::LeadingPosition);
     bindText(made.edit, form, member);
     column->addWidget(made.box);
+    column->addSpacing(6);
     return made.edit;
 }
 
@@ -172,10 +173,10 @@ QWidget *buildIntegrationsTab(SettingsForm &form, bool, QPointer<SettingsScreen>
     QObject::connect(test, &QPushButton::clicked, content,
                      [screen, &form] { static_cast<void>(testConnection(screen, typedShop(form))); });
     column->addWidget(test, 0, Qt::AlignLeft);
+    column->addSpacing(10);
 
     auto *import = new WrappingButton(QStringLiteral("Importar Productos de WooCommerce"), content);
     import->setObjectName(QStringLiteral("wooImportProducts"));
-    import->setIcon(coloredIcon(IconKind::CloudSync, Qt::white));
     import->setStyleSheet(QStringLiteral("QPushButton { background: #FB8C00; color: white; border-radius: 8px; "
                                          "padding: 10px 16px; font-weight: 600; }"));
     QObject::connect(import, &QPushButton::clicked, content, [screen] {
