@@ -12,7 +12,8 @@
 #include "data/storage/Statement.h"
 #include "ui/SnackBar.h"
 #include "ui/ToggleSwitch.h"
-#include "webstore/IntegrationsTab.h"
+#include "shell/ShellJobs.h"
+#include "webstore/WooCommerceModule.h"
 #include "webstore/WooCommerceService.h"
 
 #include <QLineEdit>
@@ -68,7 +69,22 @@ class IntegrationsTabTest : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { registerIntegrationsTab(); }
+    void initTestCase() { registerWooCommerce(); }
+
+    void registersThePageAndTheHalfHourlyImport()
+    {
+        bool paged = false;
+        for (const SettingsTab &tab : SettingsTabRegistry::instance().tabs())
+            paged = paged || (tab.key == SettingsTabKey::integrations && tab.build && tab.permission == "settings.manage");
+        QVERIFY(paged);
+        QList<PeriodicJob> imports;
+        for (const PeriodicJob &job : ShellJobRegistry::instance().periodicJobs()) {
+            if (job.failurePrefix == QStringLiteral("Error in woo background sync: "))
+                imports << job;
+        }
+        QCOMPARE(imports.size(), 1);
+        QCOMPARE(imports.first().period, std::chrono::milliseconds(std::chrono::minutes(30)));
+    }
     void init()
     {
         m_s = std::make_unique<SettingsScreenFixture>();

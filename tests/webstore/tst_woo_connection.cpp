@@ -116,6 +116,22 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(send()), wooHttpsRefusalText());
     }
 
+    void timeLimitEndsAHangingRequest()
+    {
+        FakeWooShop shop;
+        shop.http().enqueue(ScriptedAnswer::hang());
+        auto send = [&shop]() -> QCoro::Task<bool> {
+            try {
+                co_await sendWooRequest(QByteArrayLiteral("GET"), shop.rootUrl() + QStringLiteral("/wp-json/wc/v3/x"),
+                                        {}, {}, std::chrono::milliseconds(200));
+            } catch (const HttpTransportError &) {
+                co_return true;
+            }
+            co_return false;
+        };
+        QVERIFY(QCoro::waitFor(send()));
+    }
+
     void productPrice_data()
     {
         QTest::addColumn<QByteArray>("product");
