@@ -9,10 +9,13 @@ namespace {
 
 constexpr std::chrono::minutes kImportPeriod(30);
 
-// The periodic import; its result is in the sync log.
+// The periodic import, its result in the sync log. A computer without a shop connection
+// skips it, so its log does not fill with a "no está configurado" entry every half hour.
 QCoro::Task<> backgroundImport()
 {
-    co_await WooCommerceService::instance().importFromWooCommerce();
+    WooCommerceService &service = WooCommerceService::instance();
+    if (wooImportConfigured(service.loadWooSettings()))
+        co_await service.importFromWooCommerce();
 }
 
 } // namespace

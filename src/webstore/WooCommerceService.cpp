@@ -26,6 +26,13 @@ void WooCommerceService::setInstance(WooCommerceService *service)
     g_installed = service;
 }
 
+bool wooImportConfigured(const std::optional<BusinessProfile> &settings)
+{
+    return settings && settings->wooEnableSync && !settings->wooStoreUrl.value_or(QString()).trimmed().isEmpty()
+           && !settings->wooConsumerKey.value_or(QString()).trimmed().isEmpty()
+           && !settings->wooConsumerSecret.value_or(QString()).trimmed().isEmpty();
+}
+
 std::optional<BusinessProfile> WooCommerceService::loadWooSettings() const
 {
     return businessProfileCollection(m_db).get(kBusinessProfileId);

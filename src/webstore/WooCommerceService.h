@@ -23,6 +23,10 @@ struct WooResult
     QString message;
 };
 
+// Whether the import may run: a settings record with the switch on and the shop's address, key
+// and secret not blank.
+bool wooImportConfigured(const std::optional<BusinessProfile> &settings);
+
 // What the import sends to the shop before it reads it: each live category, brand and tag,
 // and each live product the shop does not know yet. Installed at start-up; unset, nothing is
 // sent.

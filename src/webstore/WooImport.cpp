@@ -33,13 +33,6 @@ QString emptyShopText()
                           "apunte a la tienda correcta.");
 }
 
-bool configured(const std::optional<BusinessProfile> &settings)
-{
-    return settings && settings->wooEnableSync && !settings->wooStoreUrl.value_or(QString()).trimmed().isEmpty()
-           && !settings->wooConsumerKey.value_or(QString()).trimmed().isEmpty()
-           && !settings->wooConsumerSecret.value_or(QString()).trimmed().isEmpty();
-}
-
 WooResult failure(const QString &text, const QString &logged)
 {
     appendSyncLog(logged, true);
@@ -124,7 +117,7 @@ QCoro::Task<> WooCommerceService::pushCatalogFirst()
 QCoro::Task<WooResult> WooCommerceService::importOnce()
 {
     const std::optional<BusinessProfile> settings = loadWooSettings();
-    if (!configured(settings))
+    if (!wooImportConfigured(settings))
         co_return failure(notConfiguredText(), kLogPrefix + notConfiguredText());
     const QString base = wooApiBase(*settings);
     if (const std::optional<QString> refusal = wooUrlRefusal(base))

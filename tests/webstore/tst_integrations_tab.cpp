@@ -13,6 +13,7 @@
 #include "ui/SnackBar.h"
 #include "ui/ToggleSwitch.h"
 #include "shell/ShellJobs.h"
+#include "sync/SyncLog.h"
 #include "webstore/WooCommerceModule.h"
 #include "webstore/WooCommerceService.h"
 
@@ -84,6 +85,21 @@ private Q_SLOTS:
         }
         QCOMPARE(imports.size(), 1);
         QCOMPARE(imports.first().period, std::chrono::milliseconds(std::chrono::minutes(30)));
+
+        // Without a shop connection the job neither asks anything nor logs anything.
+        QCoro::waitFor(imports.first().run());
+        QVERIFY(readSyncLog(m_s->f().profile().home().preferences(), QStringLiteral("prueba")).isEmpty());
+        m_s->storeRecord([this](BusinessProfile &record) {
+            record.wooEnableSync = true;
+            record.wooStoreUrl = m_shop->rootUrl();
+            record.wooConsumerKey = m_shop->consumerKey();
+            record.wooConsumerSecret = m_shop->consumerSecret();
+        });
+        QCoro::waitFor(imports.first().run());
+        QCOMPARE(m_shop->requestsTo("GET", QStringLiteral("/wc/v3/products")).size(), 1);
+        QCOMPARE(readSyncLog(m_s->f().profile().home().preferences(), QStringLiteral("prueba")).first().message,
+                 QStringLiteral("WooCommerce: La tienda no devolvió productos: verificá que la tienda tenga productos "
+                                "o que la API key apunte a la tienda correcta."));
     }
     void init()
     {
