@@ -14,6 +14,8 @@ packages=(
     libzint-dev libzxing-dev poppler-utils
     # the invoice reader's photo of an invoice (camera capture)
     qt6-multimedia-dev
+    # WebP images (product photos re-encoded for the WooCommerce shop)
+    qt6-image-formats-plugins
     # the invoice reader's OCR program reads images with tesseract (Spanish data)
     tesseract-ocr tesseract-ocr-spa
     # WSAA signatures, keys and certificate requests
