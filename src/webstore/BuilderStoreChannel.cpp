@@ -2,6 +2,9 @@
 
 #include "CatalogSync.h"
 #include "WooCommerceService.h"
+#include "WooProductPush.h"
+#include "WooShopReplies.h"
+#include "WooTaxonomy.h"
 
 #include "data/MessageError.h"
 #include "data/Product.h"
@@ -19,25 +22,22 @@ QString wooNotConfiguredText()
 
 QCoro::Task<> BuilderStoreChannel::pushProductToWoo(Product product, bool force)
 {
-    static_cast<void>(product);
-    if (force)
+    // The explicit push tells why nothing can be sent; the background ones stay quiet.
+    if (force && !activeWooSettings(WooCommerceService::instance()))
         throw MessageError(wooNotConfiguredText());
-    co_return;
+    co_await WooProductPushes::instance().pushProductToWoo(std::move(product), force);
 }
 
 void BuilderStoreChannel::deleteWooProduct(const QString &wooCommerceId)
 {
-    static_cast<void>(wooCommerceId);
+    static_cast<void>(::deleteWooProduct(WooCommerceService::instance(), wooCommerceId));
 }
 
 QCoro::Task<> BuilderStoreChannel::pushTaxonomyItem(QString type, QString name, std::optional<QString> description,
                                                     std::optional<QStringList> values)
 {
-    static_cast<void>(type);
-    static_cast<void>(name);
-    static_cast<void>(description);
-    static_cast<void>(values);
-    co_return;
+    co_await ::pushTaxonomyItem(WooCommerceService::instance(), std::move(type), std::move(name),
+                                std::move(description), std::move(values));
 }
 
 QCoro::Task<ChannelResult> BuilderStoreChannel::importFromWooCommerce()

@@ -2,9 +2,8 @@
 
 #include "catalog/WebStoreChannel.h"
 
-// The catalogue's web store channel: the catalogue push goes to the store builder and the
-// import to WooCommerceService; the other WooCommerce members answer that WooCommerce is not
-// configured until their operations exist.
+// The catalogue's web store channel: the catalogue push goes to the store builder, the
+// product, taxonomy and deletion pushes to the WooCommerce shop.
 class BuilderStoreChannel final : public WebStoreChannel
 {
 public:

@@ -39,7 +39,7 @@ void writeIds(OrderedJsonWriter &json, const QString &key, const QList<qint64> &
     json.endArray();
 }
 
-void writeAttribute(OrderedJsonWriter &json, const WooAttribute &attribute)
+void writeAttribute(OrderedJsonWriter &json, const WooProductAttribute &attribute)
 {
     json.beginObject();
     json.key(QStringLiteral("id"));
@@ -52,9 +52,9 @@ void writeAttribute(OrderedJsonWriter &json, const WooAttribute &attribute)
         json.string(option);
     json.endArray();
     json.key(QStringLiteral("visible"));
-    json.boolean(true);
+    json.boolean(attribute.visible);
     json.key(QStringLiteral("variation"));
-    json.boolean(false);
+    json.boolean(attribute.variation);
     json.endObject();
 }
 
@@ -82,9 +82,9 @@ void writeText(OrderedJsonWriter &json, const QString &key, const QString &text)
 
 } // namespace
 
-QList<WooAttribute> wooAttributesOf(const QStringList &texts)
+QList<WooProductAttribute> wooAttributesOf(const QStringList &texts)
 {
-    QList<WooAttribute> attributes;
+    QList<WooProductAttribute> attributes;
     for (const QString &text : texts) {
         const qsizetype colon = text.indexOf(QLatin1Char(':'));
         if (colon < 0)
@@ -95,7 +95,7 @@ QList<WooAttribute> wooAttributesOf(const QStringList &texts)
         if (name.isEmpty() || lower == QLatin1String("marca") || lower == QLatin1String("brand") ||
             values.isEmpty())
             continue;
-        attributes.append({0, name, values});
+        attributes.append({0, name, values, true, false});
     }
     return attributes;
 }
@@ -141,13 +141,13 @@ QByteArray wooProductBody(const Product &product, const WooProductLinks &links)
     if (links.brandId)
         writeIds(json, QStringLiteral("brands"), {*links.brandId});
 
-    QList<WooAttribute> attributes = wooAttributesOf(product.attributes.value_or(QStringList()));
+    QList<WooProductAttribute> attributes = wooAttributesOf(product.attributes.value_or(QStringList()));
     if (links.brandAttribute)
         attributes.prepend(*links.brandAttribute);
     if (!attributes.isEmpty()) {
         json.key(QStringLiteral("attributes"));
         json.beginArray();
-        for (const WooAttribute &attribute : attributes)
+        for (const WooProductAttribute &attribute : attributes)
             writeAttribute(json, attribute);
         json.endArray();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WooShopValues.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -19,14 +21,6 @@ struct WooImage
     std::optional<QString> name;
 };
 
-// One product attribute as the shop takes it (id 0: a local attribute of the product).
-struct WooAttribute
-{
-    qint64 id = 0;
-    QString name;
-    QStringList options;
-};
-
 struct WooDimensions
 {
     QString length;
@@ -40,14 +34,14 @@ struct WooProductLinks
     QList<qint64> categoryIds; // no repeats
     QList<qint64> tagIds;
     std::optional<qint64> brandId;
-    std::optional<WooAttribute> brandAttribute;
+    std::optional<WooProductAttribute> brandAttribute;
     QList<WooImage> images;
 };
 
 // The product's attribute texts ("Color: Rojo, Azul") as shop attributes. A text without ":",
 // with an empty name, named "marca" or "brand" (the brand travels apart) or without values is
 // left out.
-QList<WooAttribute> wooAttributesOf(const QStringList &texts);
+QList<WooProductAttribute> wooAttributesOf(const QStringList &texts);
 
 // "10 x 20 x 5 cm" as length, width and height; two sizes give height "0"; fewer, none.
 std::optional<WooDimensions> wooDimensionsOf(const QString &text);

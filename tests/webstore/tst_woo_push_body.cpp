@@ -58,7 +58,7 @@ private Q_SLOTS:
         links.categoryIds = {4, 9};
         links.tagIds = {3, 3};
         links.brandId = 12;
-        links.brandAttribute = WooAttribute{5, QStringLiteral("Marca"), {QStringLiteral("Acme")}};
+        links.brandAttribute = WooProductAttribute{5, QStringLiteral("Marca"), {QStringLiteral("Acme")}, true, false};
         links.images = {{QStringLiteral("https://tienda.test/a.jpg"), 31, std::nullopt},
                         {QStringLiteral("https://puente.test/b.jpg"), std::nullopt, QStringLiteral("b.jpg")}};
         product.attributes = QStringList{QStringLiteral("Color: Rojo, Azul")};
@@ -132,7 +132,7 @@ private Q_SLOTS:
 
     void attributeTexts()
     {
-        const QList<WooAttribute> attributes = wooAttributesOf(
+        const QList<WooProductAttribute> attributes = wooAttributesOf(
             {QStringLiteral("Color: Rojo, Azul"), QStringLiteral("Marca: X"), QStringLiteral("Talle:"),
              QStringLiteral("sin separador"), QStringLiteral(" : huérfano"), QStringLiteral("BRAND: Y"),
              QStringLiteral("Hora: 10:30, ,11:00")});
