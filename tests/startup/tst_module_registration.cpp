@@ -54,6 +54,10 @@ private Q_SLOTS:
         QVERIFY(GeminiKeyPusher::installed());
         for (const FinanceHubTab tab : {FinanceHubTab::SalesHistory, FinanceHubTab::VatReport})
             QVERIFY(financeHubTabFactory(tab));
+        QStringList jobs;
+        for (const PeriodicJob &job : ShellJobRegistry::instance().periodicJobs())
+            jobs << job.failurePrefix;
+        QVERIFY(jobs.contains(QStringLiteral("Error in background sync: ")));
 
         // A session starts once the profile's database is open; a second start (a new login)
         // adds no second connection.
