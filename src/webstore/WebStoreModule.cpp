@@ -7,7 +7,7 @@
 #include "WebOrderImport.h"
 #include "WebOrderImporter.h"
 #include "WooCommerceModule.h"
-#include "WooStock.h"
+#include "WooProductPushSetup.h"
 
 #include "app/LocalChangeNotifier.h"
 #include "reports/DashboardStoreActions.h"
@@ -52,5 +52,5 @@ void registerWebStoreModule()
     ShellJobRegistry::instance().addPeriodicJob(
         {kSiteSyncPeriod, QStringLiteral("Error in site sync: "), siteSync});
     registerWooCommerce();
-    installWooStockPushes();
+    installWooPushes();
 }

@@ -8,8 +8,6 @@
 
 #include "data/MessageError.h"
 #include "data/ProductQueries.h"
-#include "pos/AfterSalePushes.h"
-#include "shell/ShellJobs.h"
 
 #include <QDebug>
 
@@ -27,31 +25,6 @@ QByteArray stockBody(const Product &product)
 double shopStock(const QJsonObject &shopProduct)
 {
     return shopProduct.value(QStringLiteral("stock_quantity")).toDouble(0);
-}
-
-// The after-sale pushes with the WooCommerce stock through the push queue; the others go to
-// the pushes installed before.
-class WooAfterSalePushes final : public AfterSalePushes
-{
-public:
-    explicit WooAfterSalePushes(AfterSalePushes &before) : m_before(before) {}
-
-    QCoro::Task<> pushWooStock(Product product) override
-    {
-        co_await WooProductPushes::instance().pushWooStock(std::move(product));
-    }
-    QCoro::Task<bool> pushMeliPriceStock(QString productSyncId, qint64 stock, std::optional<double> price) override
-    {
-        co_return co_await m_before.pushMeliPriceStock(std::move(productSyncId), stock, price);
-    }
-
-private:
-    AfterSalePushes &m_before;
-};
-
-QCoro::Task<> reconcileProcessStock()
-{
-    co_await reconcileWooStock(WooCommerceService::instance(), WooProductPushes::instance());
 }
 
 } // namespace
@@ -105,12 +78,4 @@ QCoro::Task<int> reconcileWooStock(WooCommerceService &service, WooProductPushes
                                   QString::fromUtf8(error.what());
     }
     co_return pushed;
-}
-
-void installWooStockPushes()
-{
-    static WooAfterSalePushes afterSale(AfterSalePushes::instance());
-    AfterSalePushes::setInstance(&afterSale);
-    ShellJobRegistry::instance().addPeriodicJob(
-        {std::chrono::seconds(30), QStringLiteral("Error in background sync: "), reconcileProcessStock});
 }

@@ -18,7 +18,3 @@ QCoro::Task<> sendWooStock(WooCommerceService &service, Product product);
 // failed push is logged and the next goes on. Answers how many pushes were made.
 QCoro::Task<int> reconcileWooStock(WooCommerceService &service, WooProductPushes &pushes);
 
-// Installs the process's stock pushes: after a sale, the WooCommerce stock push of
-// WooProductPushes (the pushes installed before keep the others), and the main shell's
-// reconciliation every 30 s. Registration only: the database is reached at the first push.
-void installWooStockPushes();

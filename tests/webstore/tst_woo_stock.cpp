@@ -1,13 +1,16 @@
 // Stock towards the fake shop: the push sends the truncated effective stock, refusals raise,
 // pushes of one product collapse so the shop ends at the stored stock, the reconciliation
 // compares what it would send (variants, unknown ids, the first page and 50 a run), and the
-// after-sale push installed at start-up keeps its failures from the sale.
+// start-up installs: the after-sale push keeping its failures from the sale, the 30 s job
+// and the import's pushes of the local catalogue.
 
 #include "WooPushFixture.h"
 
+#include "data/TaxonomyItemQueries.h"
 #include "pos/AfterSalePushes.h"
 #include "shell/ShellJobs.h"
 #include "support/RecordingAfterSalePushes.h"
+#include "webstore/WooProductPushSetup.h"
 #include "webstore/WooStock.h"
 
 #include <QTest>
@@ -157,13 +160,13 @@ private Q_SLOTS:
         QVERIFY(fx.shop().http().requests().isEmpty());
     }
 
-    void afterSalePushKeepsItsFailureFromTheSale()
+    void startUpInstallsThePushes()
     {
         WooPushFixture fx;
         RecordingAfterSalePushes before;
         AfterSalePushes::setInstance(&before);
         ShellJobRegistry::instance().clear();
-        installWooStockPushes();
+        installWooPushes();
 
         const QList<PeriodicJob> jobs = ShellJobRegistry::instance().periodicJobs();
         QCOMPARE(jobs.size(), 1);
@@ -184,6 +187,21 @@ private Q_SLOTS:
         // The job reconciles through the same pushes.
         QCoro::waitFor(jobs.first().run());
         QCOMPARE(shopStockOf(fx, linked.shopId), 4);
+
+        // A session's start gives the import its pushes of the local catalogue.
+        for (const ShellJobRegistry::Hook &hook : ShellJobRegistry::instance().hooks()) {
+            if (hook.onStart)
+                hook.onStart();
+        }
+        TaxonomyItem category;
+        category.type = QStringLiteral("category");
+        category.name = QStringLiteral("Almacén");
+        category.normalized = QStringLiteral("almacen");
+        fx.f().profile().store(category);
+        const Product unlinked = fx.storeProduct(QStringLiteral("Nuevo"), QStringLiteral("N1"));
+        QCoro::waitFor(fx.service().importFromWooCommerce());
+        QCOMPARE(fx.shop().terms(QStringLiteral("categories")).size(), 1);
+        QVERIFY(fx.stored(unlinked.id).wooCommerceId.has_value());
         ShellJobRegistry::instance().clear();
         AfterSalePushes::setInstance(nullptr);
     }
