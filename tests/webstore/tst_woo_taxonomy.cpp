@@ -127,6 +127,8 @@ private Q_SLOTS:
         }
         QVERIFY(searchedIntact);
         QVERIFY(!fx.credentialsInUrls());
+        // Wherever the brand went, the product still gets the shop's "Marca" attribute.
+        QVERIFY(brandAttributeOf(fx, QStringLiteral("A&B")).id != 0);
     }
 
     void brandAttribute_data()
