@@ -109,8 +109,8 @@ QCoro::Task<QString> uploadToBuilder(PreparedWooImage image)
 {
     try {
         const StoreBuilderService &builder = StoreBuilderService::instance();
-        const std::optional<QString> url =
-            co_await builder.uploadMediaToBuilder(image.bytes, QStringLiteral("image/") + image.subtype, image.fileName);
+        const QString mimeType = QStringLiteral("image/") + image.subtype;
+        const std::optional<QString> url = co_await builder.uploadMediaToBuilder(image.bytes, mimeType, image.fileName);
         if (!url || url->isEmpty())
             co_return QString();
         if (url->startsWith(QLatin1String("http")))

@@ -75,7 +75,7 @@ QCoro::Task<std::optional<qint64>> holderOfSku(HttpReply refusal, QString apiBas
         co_return std::nullopt;
     try {
         const QString url = apiBase + QStringLiteral("/products?sku=") + wooEncoded(sku);
-        const HttpReply found = co_await sendWooRequest(QByteArrayLiteral("GET"), url, headers);
+        const HttpReply found = co_await sendWooRequest(QByteArray("GET"), url, headers);
         const QJsonArray products = wooJsonArray(found);
         if (found.status == 200 && !products.isEmpty())
             co_return wooIdOf(products.first().toObject().value(QStringLiteral("id")));
@@ -138,7 +138,7 @@ QCoro::Task<> sendProduct(WooCommerceService &service, Product product)
     }
     if (shopId && reply.status == 404) {
         const QString creation = productsUrl(apiBase);
-        reply = co_await sendWooRequest(QByteArrayLiteral("POST"), creation, headers, wooProductBody(product, links));
+        reply = co_await sendWooRequest(QByteArray("POST"), creation, headers, wooProductBody(product, links));
     }
     if (!accepted(reply)) {
         appendSyncLog(QStringLiteral("WooCommerce error (%1): %2").arg(reply.status).arg(bodyText(reply)), true);
@@ -241,7 +241,7 @@ QCoro::Task<> deleteWooProduct(WooCommerceService &service, QString shopProductI
         if (!settings || shopProductId.trimmed().isEmpty())
             co_return;
         const QString url = productsUrl(wooApiBase(*settings), shopProductId.trimmed());
-        const HttpReply reply = co_await sendWooRequest(QByteArrayLiteral("DELETE"), url, wooAuthHeaders(*settings));
+        const HttpReply reply = co_await sendWooRequest(QByteArray("DELETE"), url, wooAuthHeaders(*settings));
         if (!accepted(reply))
             throw MessageError(QStringLiteral("Failed to delete product on WooCommerce: ") + bodyText(reply));
     } catch (const std::exception &error) {

@@ -36,7 +36,7 @@ QCoro::Task<> sendWooStock(WooCommerceService &service, Product product)
     if (shopId.isEmpty() || !settings)
         co_return;
     const QString url = wooApiBase(*settings) + QStringLiteral("/products/") + wooEncoded(shopId);
-    const HttpReply reply = co_await sendWooRequest(QByteArrayLiteral("PUT"), url, wooAuthHeaders(*settings),
+    const HttpReply reply = co_await sendWooRequest(QByteArray("PUT"), url, wooAuthHeaders(*settings),
                                                     stockBody(product));
     if (reply.status != 200 && reply.status != 201)
         throw MessageError(QStringLiteral("Failed to update stock on WooCommerce: ") + QString::fromUtf8(reply.body));
@@ -50,7 +50,7 @@ QCoro::Task<int> reconcileWooStock(WooCommerceService &service, WooProductPushes
         if (!settings)
             co_return 0;
         const QString url = wooApiBase(*settings) + QStringLiteral("/products?per_page=100");
-        const HttpReply reply = co_await sendWooRequest(QByteArrayLiteral("GET"), url, wooAuthHeaders(*settings));
+        const HttpReply reply = co_await sendWooRequest(QByteArray("GET"), url, wooAuthHeaders(*settings));
         if (reply.status != 200)
             co_return 0;
         const QJsonArray shopProducts = wooJsonArray(reply);

@@ -32,6 +32,12 @@ struct TermCreation
     HttpReply reply;
 };
 
+// The list address searching the text (percent-encoded).
+QString searchUrl(const QString &listUrl, const QString &text)
+{
+    return listUrl + QStringLiteral("?search=") + wooEncoded(text);
+}
+
 TermMatch sameName(const QString &name)
 {
     const QString wanted = name.trimmed().toLower();
@@ -57,7 +63,7 @@ QCoro::Task<TermSearch> searchTerms(QString listUrl, HttpHeaders headers, TermMa
     const QString separator = listUrl.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?");
     for (int page = 1; page <= kMaxTermPages; ++page) {
         const QString url = listUrl + separator + QStringLiteral("per_page=%1&page=%2").arg(kTermsPerPage).arg(page);
-        const HttpReply reply = co_await sendWooRequest(QByteArrayLiteral("GET"), url, headers);
+        const HttpReply reply = co_await sendWooRequest(QByteArray("GET"), url, headers);
         if (page == 1)
             search.firstStatus = reply.status;
         if (reply.status != 200)
@@ -84,7 +90,7 @@ QCoro::Task<TermCreation> createTerm(QString url, HttpHeaders headers, QString n
     if (!description.isEmpty())
         fields.append({QStringLiteral("description"), description});
     TermCreation creation;
-    creation.reply = co_await sendWooRequest(QByteArrayLiteral("POST"), url, headers, jsonBody(fields));
+    creation.reply = co_await sendWooRequest(QByteArray("POST"), url, headers, jsonBody(fields));
     const QJsonObject answer = wooJsonObject(creation.reply);
     if (creation.reply.status == 200 || creation.reply.status == 201)
         creation.id = wooIdOf(answer.value(QStringLiteral("id")));
@@ -98,12 +104,12 @@ QCoro::Task<std::optional<qint64>> ensureTerm(QString collection, QString name, 
 {
     try {
         const QString url = apiBase + QStringLiteral("/products/") + collection;
-        const TermSearch found =
-            co_await searchTerms(url + QStringLiteral("?search=") + wooEncoded(name.trimmed()), headers, sameName(name));
+        const QString search = searchUrl(url, name.trimmed());
+        const TermSearch found = co_await searchTerms(search, headers, sameName(name));
         if (found.id)
             co_return found.id;
         const TermCreation created =
-            co_await createTerm(url, headers, name.trimmed(), description, QStringLiteral("resource_id"));
+            co_await createTerm(url, headers, name.trimmed(), description, QString::fromLatin1("resource_id"));
         co_return created.id;
     } catch (const std::exception &error) {
         qDebug().noquote() << QStringLiteral("Aviso buscando %1 en WooCommerce: %2")
@@ -117,11 +123,11 @@ QCoro::Task<std::optional<qint64>> nativeBrand(QString name, QString apiBase, Ht
 {
     try {
         const QString url = apiBase + QStringLiteral("/products/brands");
-        const TermSearch found =
-            co_await searchTerms(url + QStringLiteral("?search=") + wooEncoded(name), headers, sameName(name));
+        const QString search = searchUrl(url, name);
+        const TermSearch found = co_await searchTerms(search, headers, sameName(name));
         if (found.id || found.firstStatus == 404)
             co_return found.id;
-        const TermCreation created = co_await createTerm(url, headers, name, description, QStringLiteral("resource_id"));
+        const TermCreation created = co_await createTerm(url, headers, name, description, QString::fromLatin1("resource_id"));
         if (!created.id)
             qDebug().noquote() << QStringLiteral("Aviso creando marca en /products/brands (%1): %2")
                                       .arg(created.reply.status)
@@ -139,9 +145,8 @@ QCoro::Task<std::optional<qint64>> wordPressBrand(QString taxonomy, QString name
 {
     try {
         const QString url = wordpressMediaUrl(apiBase, taxonomy);
-        const HttpReply reply = co_await sendWooRequest(
-            QByteArrayLiteral("GET"), url + QStringLiteral("&search=") + wooEncoded(name) + QStringLiteral("&per_page=100"),
-            headers);
+        const QString search = url + QStringLiteral("&search=") + wooEncoded(name) + QStringLiteral("&per_page=100");
+        const HttpReply reply = co_await sendWooRequest(QByteArray("GET"), search, headers);
         if (reply.status != 200)
             co_return std::nullopt;
         const TermMatch matches = sameName(name);
@@ -149,7 +154,7 @@ QCoro::Task<std::optional<qint64>> wordPressBrand(QString taxonomy, QString name
             if (matches(term.toObject()))
                 co_return wooIdOf(term.toObject().value(QStringLiteral("id")));
         }
-        const TermCreation created = co_await createTerm(url, headers, name, description, QStringLiteral("term_id"));
+        const TermCreation created = co_await createTerm(url, headers, name, description, QString::fromLatin1("term_id"));
         co_return created.id;
     } catch (const std::exception &) {
         co_return std::nullopt;
@@ -170,9 +175,9 @@ QByteArray attributeBody(const QString &slug, bool hasArchives)
 QCoro::Task<std::optional<qint64>> createBrandAttribute(QString apiBase, HttpHeaders headers)
 {
     static const QStringList slugs = {QStringLiteral("marca"), QStringLiteral("marca_prod")};
+    const QString url = apiBase + QStringLiteral("/products/attributes");
     for (const QString &slug : slugs) {
-        const HttpReply reply = co_await sendWooRequest(
-            QByteArrayLiteral("POST"), apiBase + QStringLiteral("/products/attributes"), headers, attributeBody(slug, true));
+        const HttpReply reply = co_await sendWooRequest(QByteArray("POST"), url, headers, attributeBody(slug, true));
         if (reply.status == 200 || reply.status == 201) {
             if (const std::optional<qint64> id = wooIdOf(wooJsonObject(reply).value(QStringLiteral("id"))))
                 co_return id;
@@ -186,13 +191,13 @@ QCoro::Task<std::optional<qint64>> createBrandAttribute(QString apiBase, HttpHea
 QCoro::Task<std::optional<qint64>> ensureWooCategory(QString name, QString apiBase, HttpHeaders headers,
                                                      QString description)
 {
-    co_return co_await ensureTerm(QStringLiteral("categories"), name, apiBase, headers, description);
+    co_return co_await ensureTerm(QString::fromLatin1("categories"), name, apiBase, headers, description);
 }
 
 QCoro::Task<std::optional<qint64>> ensureWooTag(QString name, QString apiBase, HttpHeaders headers,
                                                 QString description)
 {
-    co_return co_await ensureTerm(QStringLiteral("tags"), name, apiBase, headers, description);
+    co_return co_await ensureTerm(QString::fromLatin1("tags"), name, apiBase, headers, description);
 }
 
 QCoro::Task<std::optional<qint64>> ensureWooBrand(QString name, QString apiBase, HttpHeaders headers,
@@ -224,10 +229,10 @@ QCoro::Task<WooProductAttribute> buildBrandAttribute(QString brand, QString apiB
             co_return brandAttributeFallback(brand);
         }
         const QString terms = attributes + QLatin1Char('/') + QString::number(*id) + QStringLiteral("/terms");
-        const TermSearch term =
-            co_await searchTerms(terms + QStringLiteral("?search=") + wooEncoded(brand), headers, sameName(brand));
+        const QString search = searchUrl(terms, brand);
+        const TermSearch term = co_await searchTerms(search, headers, sameName(brand));
         if (!term.id)
-            co_await createTerm(terms, headers, brand, QString(), QStringLiteral("resource_id"));
+            co_await createTerm(terms, headers, brand, QString(), QString::fromLatin1("resource_id"));
         WooProductAttribute attribute = brandAttributeFallback(brand);
         attribute.id = *id;
         co_return attribute;
@@ -250,7 +255,7 @@ QCoro::Task<std::optional<qint64>> ensureWooAttribute(QString name, QString apiB
                                        {QStringLiteral("order_by"), QStringLiteral("name")},
                                        {QStringLiteral("has_archives"), false}};
             const HttpReply reply =
-                co_await sendWooRequest(QByteArrayLiteral("POST"), attributes, headers, jsonBody(fields));
+                co_await sendWooRequest(QByteArray("POST"), attributes, headers, jsonBody(fields));
             if (reply.status == 200 || reply.status == 201)
                 id = wooIdOf(wooJsonObject(reply).value(QStringLiteral("id")));
         }
@@ -260,7 +265,7 @@ QCoro::Task<std::optional<qint64>> ensureWooAttribute(QString name, QString apiB
         for (const QString &value : values) {
             const QString trimmed = value.trimmed();
             if (!trimmed.isEmpty())
-                co_await createTerm(terms, headers, trimmed, QString(), QStringLiteral("resource_id"));
+                co_await createTerm(terms, headers, trimmed, QString(), QString::fromLatin1("resource_id"));
         }
         co_return id;
     } catch (const std::exception &error) {
