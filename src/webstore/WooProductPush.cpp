@@ -150,12 +150,12 @@ QCoro::Task<> sendProduct(WooCommerceService &service, Product product)
     saveWooLink(service.database(), product,
                 answered ? std::optional<QString>(QString::number(*answered)) : std::nullopt);
     const QString brand = product.brand.value_or(QString()).trimmed();
-    appendSyncLog(QStringLiteral("WooCommerce: producto \"%1\" sincronizado (ID: %2, imgs: %3, marca: %4)")
-                      .arg(product.name, product.wooCommerceId.value_or(QString()).isEmpty()
-                                             ? QStringLiteral("-")
-                                             : *product.wooCommerceId)
-                      .arg(imageCount)
-                      .arg(brand.isEmpty() ? QStringLiteral("-") : brand));
+    const QString linkedId = product.wooCommerceId.value_or(QString());
+    // Joined, not arg()-filled: a name holding "%3" stays as written.
+    appendSyncLog(QStringLiteral("WooCommerce: producto \"") + product.name + QStringLiteral("\" sincronizado (ID: ") +
+                  (linkedId.isEmpty() ? QStringLiteral("-") : linkedId) + QStringLiteral(", imgs: ") +
+                  QString::number(imageCount) + QStringLiteral(", marca: ") +
+                  (brand.isEmpty() ? QStringLiteral("-") : brand) + QLatin1Char(')'));
 }
 
 } // namespace

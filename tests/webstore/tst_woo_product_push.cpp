@@ -41,7 +41,7 @@ private Q_SLOTS:
     {
         WooPushFixture fx;
         const int bebidas = fx.shop().addTerm(QStringLiteral("categories"), QStringLiteral("Bebidas"));
-        Product product = fx.storeProduct(QStringLiteral("Yerba"), QStringLiteral("779"), 7.8);
+        Product product = fx.storeProduct(QStringLiteral("Yerba al 10%3"), QStringLiteral("779"), 7.8);
         product.price = 99.9;
         product.categories = QStringList{QStringLiteral(" bebidas "), QStringLiteral("Almacén")};
         product.tags = QStringList{QStringLiteral("oferta")};
@@ -66,9 +66,8 @@ private Q_SLOTS:
 
         const QList<SyncLogEntry> log = fx.syncLog();
         QCOMPARE(log.size(), 1);
-        QCOMPARE(log.first().message, QStringLiteral("WooCommerce: producto \"Yerba\" sincronizado (ID: %1, imgs: 0, "
-                                                     "marca: -)")
-                                          .arg(*linked.wooCommerceId));
+        QCOMPARE(log.first().message, QStringLiteral("WooCommerce: producto \"Yerba al 10%3\" sincronizado (ID: ") +
+                                          *linked.wooCommerceId + QStringLiteral(", imgs: 0, marca: -)"));
         QVERIFY(!log.first().isError);
     }
 
