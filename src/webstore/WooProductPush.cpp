@@ -8,6 +8,8 @@
 #include "WooStock.h"
 #include "WooTaxonomy.h"
 
+#include "catalog/CatalogState.h"
+#include "catalog/LiveProducts.h"
 #include "catalog/ProductCategories.h"
 #include "data/MessageError.h"
 #include "data/ProductQueries.h"
@@ -219,11 +221,11 @@ void saveWooLink(Database &db, Product &product, const std::optional<QString> &s
         product.wooCommerceId = shopId;
         return;
     }
-    db.write([&](WriteTxn &txn) {
+    const bool written = db.write([&](WriteTxn &txn) {
         const Collection<Product> products = productCollection(db);
         std::optional<Product> stored = products.get(product.id);
         if (!stored || stored->wooCommerceId == shopId)
-            return;
+            return false;
         stored->wooCommerceId = shopId;
         stored->isSynced = false;
         stored->lastUpdated = DateTime::now();
@@ -231,7 +233,15 @@ void saveWooLink(Database &db, Product &product, const std::optional<QString> &s
         product.wooCommerceId = stored->wooCommerceId;
         product.isSynced = false;
         product.lastUpdated = stored->lastUpdated;
+        return true;
     });
+    if (!written)
+        return;
+    try {
+        CatalogState::instance().liveProducts().invalidate();
+    } catch (const std::exception &) {
+        // No catalogue open: nothing shows the product.
+    }
 }
 
 QCoro::Task<> deleteWooProduct(WooCommerceService &service, QString shopProductId)

@@ -4,8 +4,11 @@
 
 #include "WooPushFixture.h"
 
+#include "catalog/CatalogState.h"
+#include "catalog/LiveProducts.h"
 #include "webstore/WooConnection.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -47,8 +50,10 @@ private Q_SLOTS:
         product.tags = QStringList{QStringLiteral("oferta")};
         fx.save(product);
         const DateTime before = fx.stored(product.id).lastUpdated;
+        QSignalSpy catalogue(&CatalogState::instance().liveProducts(), &StateHolderBase::changed);
 
         QCOMPARE(fx.push(product), QString());
+        QCOMPARE(catalogue.count(), 1);
         const Product linked = fx.stored(product.id);
         QVERIFY(linked.wooCommerceId.has_value());
         QVERIFY(!linked.isSynced);
@@ -82,8 +87,10 @@ private Q_SLOTS:
         linked.stock = 3;
         fx.save(linked);
         const DateTime sent = fx.stored(product.id).lastUpdated;
+        QSignalSpy catalogue(&CatalogState::instance().liveProducts(), &StateHolderBase::changed);
 
         QCOMPARE(fx.push(product), QString());
+        QCOMPARE(catalogue.count(), 0);
         QCOMPARE(fx.shop().createdCount(), 1);
         QCOMPARE(fx.shopProduct(*linked.wooCommerceId).value(QStringLiteral("stock_quantity")).toInt(), 3);
         const Product after = fx.stored(product.id);
