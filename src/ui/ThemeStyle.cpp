@@ -113,6 +113,7 @@ QString themeStyleSheet(const Theme &t)
     css += QStringLiteral("QLabel[textRole=\"muted\"] { color: %1; }\n").arg(muted);
     css += QStringLiteral("QLabel[textRole=\"error\"] { color: %1; }\n").arg(cssColor(t.error));
     css += QStringLiteral("QLabel[textRole=\"warning\"] { color: %1; }\n").arg(cssColor(t.warning));
+    css += QStringLiteral("QLabel[textRole=\"success\"] { color: %1; }\n").arg(cssColor(t.success));
 
     // Buttons: outlined by default, filled, tonal, text and round icon buttons.
     // Qt draws square corners when the radius exceeds half the height: buttons are at least 38 high.
