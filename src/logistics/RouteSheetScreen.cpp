@@ -8,11 +8,10 @@
 #include "RouteStops.h"
 #include "RouteShareDialog.h"
 #include "RouteSheetList.h"
+#include "RouteStopDelegate.h"
 #include "RouteStopDialogs.h"
 #include "RouteStopsModel.h"
 #include "StopContact.h"
-
-#include "partners/CardListDelegate.h"
 
 #include "app/ShellState.h"
 #include "data/ClientQueries.h"
@@ -130,8 +129,8 @@ RouteSheetScreen::RouteSheetScreen(DeliveryRoute route, QWidget *parent)
     m_list = new QListView(content);
     m_list->setObjectName(QStringLiteral("routeStops"));
     m_list->setFrameShape(QFrame::NoFrame);
-    auto *cards = new CardListDelegate(m_list);
-    connect(cards, &CardListDelegate::actionTriggered, this, &RouteSheetScreen::stopAction);
+    auto *cards = new RouteStopDelegate(m_list);
+    connect(cards, &RouteStopDelegate::actionTriggered, this, &RouteSheetScreen::stopAction);
     m_list->setItemDelegate(cards);
     m_list->setModel(m_stops);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
