@@ -139,6 +139,11 @@ QString themeStyleSheet(const Theme &t)
     css += QStringLiteral("QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus,"
                           " QComboBox:focus { border: 2px solid %1; padding: 8px 11px; }\n").arg(primary);
     css += QStringLiteral("QLineEdit:disabled, QComboBox:disabled { color: %1; }\n").arg(disabledText);
+    // The drop-down's arrow is a chevron inside the rounded field, without a button frame.
+    css += QStringLiteral("QComboBox::drop-down { border: none; background: transparent; width: 30px; }\n"
+                          "QComboBox::down-arrow { image: url(:/ui/%1.png); width: 10px; height: 6px; }\n")
+               .arg(fieldFill(t).lightnessF() > 0.5 ? QStringLiteral("chevron-dark")
+                                                    : QStringLiteral("chevron-light"));
 
     // Scrolling.
     css += QStringLiteral("QScrollArea { background: transparent; border: none; }\n"
