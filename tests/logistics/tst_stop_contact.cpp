@@ -252,6 +252,14 @@ void StopContactTest::stopButtons()
     click(1, QStringLiteral("maps")); // the address "Sin dirección" counts as none
     QCOMPARE(WidgetDriver(&screen).snackText(), QStringLiteral("No hay dirección registrada"));
     click(0, QStringLiteral("maps"));
+    // The notice greets the name the sale holds, before the client's own.
+    QString greeted;
+    onNextDialog<ClientNoticeDialog>([&](ClientNoticeDialog *dialog) {
+        greeted = dialog->message();
+        dialog->reject();
+    });
+    click(0, QStringLiteral("whatsapp"));
+    QVERIFY(greeted.startsWith(QStringLiteral("¡Hola Cliente! ")));
     QStringList opened;
     for (const QUrl &url : opener.opened())
         opened << QString::fromLatin1(url.toEncoded());
