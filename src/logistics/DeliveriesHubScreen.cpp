@@ -44,6 +44,8 @@ DeliveriesHubScreen::DeliveriesHubScreen(QWidget *parent)
 
     m_tabs->setObjectName(QStringLiteral("deliveriesTabs"));
     m_tabs->setDocumentMode(true);
+    // No base line beside the tabs: the bar's colour runs on to the edge.
+    m_tabs->tabBar()->setDrawBase(false);
     m_tabs->tabBar()->setProperty("guideKey", GuideKeys::deliveriesTabs);
     m_tabs->tabBar()->setProperty(
         "guideText", QStringLiteral("Acá cambiás entre repartos locales, despachos externos y los "

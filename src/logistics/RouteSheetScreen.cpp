@@ -8,11 +8,10 @@
 #include "RouteStops.h"
 #include "RouteShareDialog.h"
 #include "RouteSheetList.h"
+#include "RouteStopDelegate.h"
 #include "RouteStopDialogs.h"
 #include "RouteStopsModel.h"
 #include "StopContact.h"
-
-#include "partners/CardListDelegate.h"
 
 #include "app/ShellState.h"
 #include "data/ClientQueries.h"
@@ -24,6 +23,7 @@
 #include "ui/ModalDialog.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/SnackBar.h"
+#include "ui/ThemeStyle.h"
 #include "ui/TopBar.h"
 
 #include <QBoxLayout>
@@ -130,8 +130,8 @@ RouteSheetScreen::RouteSheetScreen(DeliveryRoute route, QWidget *parent)
     m_list = new QListView(content);
     m_list->setObjectName(QStringLiteral("routeStops"));
     m_list->setFrameShape(QFrame::NoFrame);
-    auto *cards = new CardListDelegate(m_list);
-    connect(cards, &CardListDelegate::actionTriggered, this, &RouteSheetScreen::stopAction);
+    auto *cards = new RouteStopDelegate(m_list);
+    connect(cards, &RouteStopDelegate::actionTriggered, this, &RouteSheetScreen::stopAction);
     m_list->setItemDelegate(cards);
     m_list->setModel(m_stops);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -273,12 +273,18 @@ void RouteSheetScreen::markStopDelivered(int row)
                                       QStringLiteral("CANCELAR"),
                                       stop.isCashOnDelivery
                                           ? QStringLiteral("CONFIRMAR COBRO Y ENTREGA")
-                                          : QStringLiteral("MARCAR ENTREGADO"));
+                                          : QStringLiteral("MARCAR ENTREGADO"),
+                                      IconKind::Check, IconTone::Success);
     dialog->setObjectName(QStringLiteral("confirmDeliveryDialog"));
     dialog->addText(QStringLiteral("Cliente: ")
                     + stop.clientName.value_or(QStringLiteral("Consumidor Final")));
     if (stop.isCashOnDelivery) {
-        dialog->addText(QStringLiteral("CONTRA REEMBOLSO\nCobrar en mano: $") + total);
+        auto *cash = new QLabel(QStringLiteral("CONTRA REEMBOLSO\nCobrar en mano: $") + total);
+        cash->setObjectName(QStringLiteral("cashOnDeliveryBox"));
+        cash->setStyleSheet(
+            QStringLiteral("background: %1; border-radius: 8px; padding: 10px; font-weight: bold;")
+                .arg(cssColor(withOpacity(appliedTheme().warning, 0.16))));
+        dialog->addBodyWidget(cash);
         dialog->addText(QStringLiteral("Al confirmar, el importe ingresará al flujo de caja "
                                        "diaria como cobrado."));
     } else {
@@ -339,7 +345,7 @@ void RouteSheetScreen::checkRouteCompletion()
         return;
     ModalDialog<ConfirmDialog> dialog(this, QStringLiteral("¡Reparto Finalizado!"),
                                       QStringLiteral("DESPUÉS"),
-                                      QStringLiteral("SÍ, COMPLETAR REPARTO"));
+                                      QStringLiteral("SÍ, COMPLETAR REPARTO"), IconKind::TaskDone);
     dialog->setObjectName(QStringLiteral("routeFinishedDialog"));
     dialog->addText(QStringLiteral("Has visitado todas las paradas asignadas en esta hoja de "
                                    "ruta.\n\n¿Deseas cerrar y marcar la planilla como "

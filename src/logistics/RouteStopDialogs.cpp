@@ -1,10 +1,10 @@
 #include "RouteStopDialogs.h"
 
 #include "ui/ConfirmDialog.h"
+#include "ui/FlowLayout.h"
 #include "ui/ModalDialog.h"
 
 #include <QButtonGroup>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,19 +27,21 @@ std::optional<QString> askNotDeliveredNote(QWidget *parent, const Sale &stop)
 {
     ModalDialog<ConfirmDialog> dialog(parent, QStringLiteral("Problema con la Entrega"),
                                       QStringLiteral("CANCELAR"),
-                                      QStringLiteral("REGISTRAR NO ENTREGADO"));
+                                      QStringLiteral("REGISTRAR NO ENTREGADO"), IconKind::Close,
+                                      IconTone::Error);
     dialog->setObjectName(QStringLiteral("notDeliveredDialog"));
     dialog->confirmButton()->setProperty("variant", QStringLiteral("danger"));
     dialog->addText(QStringLiteral("Cliente: ")
                     + stop.clientName.value_or(QStringLiteral("Consumidor Final")));
     dialog->addText(QStringLiteral("Motivo de no entrega:"));
     auto *chips = new QWidget;
-    auto *row = new QHBoxLayout(chips);
+    auto *row = new FlowLayout(chips, 8);
     row->setContentsMargins(0, 0, 0, 0);
     auto *group = new QButtonGroup(chips);
     for (const QString &reason : notDeliveredReasons()) {
         auto *chip = new QPushButton(reason, chips);
         chip->setObjectName(QStringLiteral("reasonChip"));
+        chip->setProperty("variant", QStringLiteral("chip"));
         chip->setCheckable(true);
         chip->setChecked(group->buttons().isEmpty());
         group->addButton(chip);

@@ -2,8 +2,6 @@
 
 #include "RouteStops.h"
 
-#include "partners/CardListDelegate.h"
-
 #include "data/Money.h"
 
 QString stopClientName(const Sale &stop, const QHash<qint64, Client> &clients)
@@ -51,48 +49,6 @@ int RouteStopsModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_stops.size());
 }
 
-namespace {
-
-QString stateChip(const Sale &stop)
-{
-    switch (stopState(stop)) {
-    case StopState::Delivered:
-        return stop.isCashOnDelivery ? QStringLiteral("ENTREGADO Y COBRADO")
-                                     : QStringLiteral("ENTREGADO");
-    case StopState::NotDelivered:
-        return QStringLiteral("NO ENTREGADO");
-    case StopState::Pending:
-        break;
-    }
-    return QStringLiteral("PENDIENTE");
-}
-
-QList<CardAction> stopActions(const Sale &stop, const Client *client)
-{
-    const bool phoned = client && client->phone;
-    QList<CardAction> actions{
-        {.key = QStringLiteral("call"), .icon = IconKind::Phone,
-         .hint = QStringLiteral("Llamar al cliente"), .enabled = phoned},
-        {.key = QStringLiteral("whatsapp"), .icon = IconKind::ChatBubble,
-         .hint = QStringLiteral("Enviar WhatsApp"), .tone = IconTone::Success, .enabled = phoned},
-        {QStringLiteral("maps"), IconKind::Map, QStringLiteral("Navegar con Google Maps")},
-        {QStringLiteral("note"), IconKind::Edit, QStringLiteral("Editar Nota")}};
-    if (isStopVisited(stop)) {
-        actions.append({QStringLiteral("reopen"), IconKind::Edit, {},
-                        QStringLiteral("Cambiar Estado")});
-    } else {
-        actions.append({QStringLiteral("problem"), IconKind::Close, {}, QStringLiteral("Problema"),
-                        IconTone::Error});
-        actions.append({QStringLiteral("deliver"), IconKind::Check, {},
-                        stop.isCashOnDelivery ? QStringLiteral("Cobrar y Entregar")
-                                              : QStringLiteral("Entregado"),
-                        IconTone::Success});
-    }
-    return actions;
-}
-
-} // namespace
-
 QVariant RouteStopsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_stops.size())
@@ -101,25 +57,25 @@ QVariant RouteStopsModel::data(const QModelIndex &index, int role) const
     const Client *client = clientOf(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case cardrole::Title:
-        return QStringLiteral("%1. ").arg(index.row() + 1) + stopClientName(stop, m_clients);
-    case cardrole::Lines: {
-        QStringList chips{stateChip(stop)};
-        if (stop.isCashOnDelivery)
-            chips << QStringLiteral("Contra Reembolso");
-        QString place = addressLine(index.row());
-        if (client && client->zone && !client->zone->isEmpty())
-            place += QStringLiteral("  [") + *client->zone + QLatin1Char(']');
-        QStringList lines{chips.join(QStringLiteral(" · ")), place,
-                          QStringLiteral("Venta #%1").arg(stop.id)};
-        if (stop.deliveryNote && !stop.deliveryNote->isEmpty())
-            lines << QStringLiteral("Nota: ") + *stop.deliveryNote;
-        return lines;
-    }
-    case cardrole::Trailing:
+        return stopClientName(stop, m_clients);
+    case stoprole::Position:
+        return index.row() + 1;
+    case stoprole::State:
+        return int(stopState(stop));
+    case stoprole::CashOnDelivery:
+        return stop.isCashOnDelivery;
+    case stoprole::Address:
+        return addressLine(index.row());
+    case stoprole::Zone:
+        return client ? client->zone.value_or(QString()) : QString();
+    case stoprole::Note:
+        return stop.deliveryNote.value_or(QString());
+    case stoprole::Total:
         return QStringLiteral("$") + formatFixed(stop.total);
-    case cardrole::Actions:
-        return QVariant::fromValue(stopActions(stop, client));
+    case stoprole::SaleId:
+        return stop.id;
+    case stoprole::Phoned:
+        return client && client->phone.has_value();
     default:
         return {};
     }

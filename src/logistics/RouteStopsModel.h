@@ -7,10 +7,23 @@
 #include <QHash>
 #include <QList>
 
-// The stops of a route sheet as cards, in route order: the position, the client, the state
-// chips, the address (or "Sin dirección") with its zone, the note, the total, and the stop's
-// controls: "call" and "whatsapp" (enabled when the client has a phone), "maps", "note", then
-// "reopen", or "problem" and "deliver".
+// What a stop card shows, one role each.
+namespace stoprole {
+enum : int {
+    Position = Qt::UserRole + 200, // 1 for the first stop
+    State,                         // int of StopState
+    CashOnDelivery,                // bool
+    Address,                       // the location line: the address trimmed, or "Sin dirección"
+    Zone,                          // the client's zone, empty without one
+    Note,                          // the delivery note, empty without one
+    Total,                         // "$" and the total with two decimals
+    SaleId,                        // qint64
+    Phoned,                        // bool: the stop's client has a phone
+};
+}
+
+// The stops of a route sheet in route order, with the clients they were sold to; the display
+// role is the name a stop shows.
 class RouteStopsModel final : public QAbstractListModel
 {
     Q_OBJECT

@@ -136,8 +136,7 @@ void CardListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const CardAction &action = actions[i];
         const QRect r = rects[i];
-        const QColor color =
-            action.enabled ? toneColor(action.tone) : withOpacity(theme.mutedText, 0.4);
+        const QColor color = toneColor(action.tone);
         if (action.label.isEmpty()) {
             paintIcon(*painter, QRectF(r).adjusted(6, 6, -6, -6), action.icon, color);
             continue;
@@ -170,8 +169,7 @@ bool CardListDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
         const QList<QRect> rects = actionRects(cardRect(option.rect), actions, option.font);
         for (qsizetype i = 0; i < actions.size(); ++i) {
             if (rects[i].contains(at)) {
-                if (actions[i].enabled)
-                    Q_EMIT actionTriggered(index, actions[i].key);
+                Q_EMIT actionTriggered(index, actions[i].key);
                 return true;
             }
         }

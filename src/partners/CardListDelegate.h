@@ -7,7 +7,6 @@
 #include <QStyledItemDelegate>
 
 // A control of a card: an icon button (with its tooltip) or, with a label, a labelled button.
-// A disabled control is drawn faded and takes no click.
 struct CardAction
 {
     QString key = {};
@@ -15,7 +14,6 @@ struct CardAction
     QString hint = {};
     QString label = {}; // empty: an icon button
     IconTone tone = IconTone::Primary;
-    bool enabled = true;
 };
 Q_DECLARE_METATYPE(QList<CardAction>)
 

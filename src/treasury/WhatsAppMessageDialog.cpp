@@ -51,7 +51,7 @@ WhatsAppMessageDialog::WhatsAppMessageDialog(const QString &title, const QString
     boxLayout->setContentsMargins(8, 6, 8, 6);
     m_message->setObjectName(QStringLiteral("whatsAppMessage"));
     m_message->setFrameShape(QFrame::NoFrame);
-    m_message->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_message->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     m_message->setPlainText(message);
     boxLayout->addWidget(m_message);
     box->setMaximumHeight(150);

@@ -113,8 +113,10 @@ QString themeStyleSheet(const Theme &t)
     css += QStringLiteral("QLabel[textRole=\"muted\"] { color: %1; }\n").arg(muted);
     css += QStringLiteral("QLabel[textRole=\"error\"] { color: %1; }\n").arg(cssColor(t.error));
     css += QStringLiteral("QLabel[textRole=\"warning\"] { color: %1; }\n").arg(cssColor(t.warning));
+    css += QStringLiteral("QLabel[textRole=\"success\"] { color: %1; }\n").arg(cssColor(t.success));
 
-    // Buttons: outlined by default, filled, tonal, text and round icon buttons.
+    // Buttons: outlined by default, filled, tonal, danger (red), text, round icon buttons and
+    // choice chips (filled while checked).
     // Qt draws square corners when the radius exceeds half the height: buttons are at least 38 high.
     css += QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; border-radius: 18px;"
                           " padding: 9px 22px; min-height: 20px; font-weight: 500; }\n").arg(primary, outline);
@@ -125,6 +127,12 @@ QString themeStyleSheet(const Theme &t)
     css += QStringLiteral("QPushButton[variant=\"filled\"]:hover { background: %1; }\n").arg(filledHover);
     css += QStringLiteral("QPushButton[variant=\"filled\"]:disabled { background: %1; color: %2; }\n").arg(disabledFill, disabledText);
     css += QStringLiteral("QPushButton[variant=\"tonal\"] { background: %1; color: %2; border: none; }\n").arg(tonal, primary);
+    css += QStringLiteral("QPushButton[variant=\"danger\"] { background: %1; color: white; border: none; }\n"
+                          "QPushButton[variant=\"danger\"]:hover { background: %2; }\n")
+               .arg(cssColor(t.error), cssColor(t.error.darker(115)));
+    css += QStringLiteral("QPushButton[variant=\"chip\"] { border-radius: 16px; padding: 6px 14px; min-height: 18px; }\n"
+                          "QPushButton[variant=\"chip\"]:checked { background: %1; color: %2; border-color: %1; }\n")
+               .arg(primary, cssColor(t.onPrimary));
     css += QStringLiteral("QPushButton[variant=\"text\"] { background: transparent; border: none; padding: 9px 14px; }\n");
     css += QStringLiteral("QPushButton[variant=\"text\"]:hover { background: %1; }\n").arg(primaryHover);
     css += QStringLiteral("QToolButton { background: transparent; border: none; border-radius: 16px; padding: 6px; }\n");
@@ -138,6 +146,11 @@ QString themeStyleSheet(const Theme &t)
     css += QStringLiteral("QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus,"
                           " QComboBox:focus { border: 2px solid %1; padding: 8px 11px; }\n").arg(primary);
     css += QStringLiteral("QLineEdit:disabled, QComboBox:disabled { color: %1; }\n").arg(disabledText);
+    // The drop-down's arrow is a chevron inside the rounded field, without a button frame.
+    css += QStringLiteral("QComboBox::drop-down { border: none; background: transparent; width: 30px; }\n"
+                          "QComboBox::down-arrow { image: url(:/ui/%1.png); width: 10px; height: 6px; }\n")
+               .arg(fieldFill(t).lightnessF() > 0.5 ? QStringLiteral("chevron-dark")
+                                                    : QStringLiteral("chevron-light"));
 
     // Scrolling.
     css += QStringLiteral("QScrollArea { background: transparent; border: none; }\n"

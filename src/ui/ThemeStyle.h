@@ -11,7 +11,8 @@
 QPalette themePalette(const Theme &theme);
 // The application style sheet of a theme: rounded cards, buttons and fields, the top bar and
 // the tabs. Widgets opt into a look with the dynamic properties "card" (true), "variant"
-// ("filled", "tonal", "text", "icon") and "textRole" ("title", "headline", "muted", "error").
+// ("filled", "tonal", "danger", "text", "icon", "chip") and "textRole" ("title", "headline", "muted", "error",
+// "warning", "success").
 QString themeStyleSheet(const Theme &theme);
 
 // Dresses the whole application in the theme (VendrixStyle over Fusion, palette, style sheet,

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void whatsAppNumbers();
     void numbersSkipStopsWithoutAddress();
     void addressesAreOneSegmentEach();
+    void secondStopWithoutAddress();
     void noAddressNoShare();
 
 private:
@@ -94,6 +95,21 @@ void RouteShareTest::addressesAreOneSegmentEach()
     QCOMPARE(share->link.toEncoded(),
              QByteArray("https://mapas.example/maps/dir/Av.%20San%20Mart%C3%ADn%201%2F2%2C%20Rosario/"
                         "Ruta%209%20km%205"));
+}
+
+void RouteShareTest::secondStopWithoutAddress()
+{
+    QHash<qint64, Client> clients{{1, client(1, QStringLiteral("Mitre 1"), QString())},
+                                  {2, client(2, std::nullopt, QStringLiteral("341"))},
+                                  {3, client(3, QStringLiteral("Sarmiento 3"))}};
+    const std::optional<RouteShare> share = buildRouteShareText({stop(1), stop(2), stop(3)}, clients);
+    QVERIFY(share);
+    // An empty phone still gives its line; the stop without address takes no number.
+    QCOMPARE(share->text, QStringLiteral("*Hoja de Ruta de Reparto:*\n\n"
+                                         "1. *Cliente 1*\n📍 Mitre 1\n📞 \n---\n"
+                                         "2. *Cliente 3*\n📍 Sarmiento 3\n---\n"
+                                         "\n*🗺️ Abrir GPS con recorrido:*\n"
+                                         "https://mapas.example/maps/dir/Mitre%201/Sarmiento%203\n"));
 }
 
 void RouteShareTest::noAddressNoShare()

@@ -8,11 +8,10 @@
 #include "logistics/DeliveriesHubScreen.h"
 #include "logistics/RouteSheetList.h"
 #include "logistics/RouteSheetScreen.h"
+#include "logistics/RouteStopDelegate.h"
 #include "logistics/RouteStopDialogs.h"
 #include "logistics/RouteStops.h"
 #include "logistics/RouteStopsModel.h"
-
-#include "partners/CardListDelegate.h"
 
 #include "data/DeliveryRouteQueries.h"
 #include "data/SaleQueries.h"
@@ -196,29 +195,34 @@ void RouteSheetTest::stopCards()
     RouteSheetScreen screen(routeWith(f, {first.id, second.id}));
     const RouteStopsModel &model = *screen.stops();
 
+    const auto texts = [](const QModelIndex &index) {
+        QStringList labels;
+        for (const StopButton &button : stopButtons(index))
+            labels << button.text;
+        return labels;
+    };
     const QModelIndex one = model.index(0);
-    QCOMPARE(one.data(cardrole::Title).toString(), QStringLiteral("1. Ana"));
-    QCOMPARE(one.data(cardrole::Lines).toStringList(),
-             (QStringList{QStringLiteral("PENDIENTE · Contra Reembolso"),
-                          QStringLiteral("Belgrano 12  [Centro]"),
-                          QStringLiteral("Venta #%1").arg(first.id),
-                          QStringLiteral("Nota: Portón negro")}));
-    QCOMPARE(one.data(cardrole::Trailing).toString(), QStringLiteral("$120.00"));
-    QStringList labels;
-    for (const CardAction &action : one.data(cardrole::Actions).value<QList<CardAction>>())
-        labels << (action.label.isEmpty() ? action.hint : action.label);
-    QCOMPARE(labels, (QStringList{QStringLiteral("Llamar al cliente"),
-                                  QStringLiteral("Enviar WhatsApp"),
-                                  QStringLiteral("Navegar con Google Maps"),
-                                  QStringLiteral("Editar Nota"), QStringLiteral("Problema"),
-                                  QStringLiteral("Cobrar y Entregar")}));
+    QCOMPARE(one.data(Qt::DisplayRole).toString(), QStringLiteral("Ana"));
+    QCOMPARE(one.data(stoprole::Position).toInt(), 1);
+    QCOMPARE(StopState(one.data(stoprole::State).toInt()), StopState::Pending);
+    QVERIFY(one.data(stoprole::CashOnDelivery).toBool());
+    QCOMPARE(one.data(stoprole::Address).toString(), QStringLiteral("Belgrano 12"));
+    QCOMPARE(one.data(stoprole::Zone).toString(), QStringLiteral("Centro"));
+    QCOMPARE(one.data(stoprole::Note).toString(), QStringLiteral("Portón negro"));
+    QCOMPARE(one.data(stoprole::Total).toString(), QStringLiteral("$120.00"));
+    QCOMPARE(one.data(stoprole::SaleId).toLongLong(), first.id);
+    QCOMPARE(texts(one), (QStringList{QStringLiteral("Llamar al cliente"),
+                                      QStringLiteral("Enviar WhatsApp"),
+                                      QStringLiteral("Navegar con Google Maps"),
+                                      QStringLiteral("Editar Nota"), QStringLiteral("Problema"),
+                                      QStringLiteral("Cobrar y Entregar")}));
 
     const QModelIndex two = model.index(1);
-    QCOMPARE(two.data(cardrole::Title).toString(), QStringLiteral("2. Consumidor Final"));
-    QCOMPARE(two.data(cardrole::Lines).toStringList().mid(0, 2),
-             (QStringList{QStringLiteral("NO ENTREGADO"), QStringLiteral("Sin dirección")}));
-    QCOMPARE(two.data(cardrole::Actions).value<QList<CardAction>>().last().label,
-             QStringLiteral("Cambiar Estado"));
+    QCOMPARE(two.data(Qt::DisplayRole).toString(), QStringLiteral("Consumidor Final"));
+    QCOMPARE(two.data(stoprole::Position).toInt(), 2);
+    QCOMPARE(StopState(two.data(stoprole::State).toInt()), StopState::NotDelivered);
+    QCOMPARE(two.data(stoprole::Address).toString(), QStringLiteral("Sin dirección"));
+    QCOMPARE(texts(two).last(), QStringLiteral("Cambiar Estado"));
 }
 
 void RouteSheetTest::statusMenuChargesTheFeeOnce()

@@ -10,10 +10,9 @@
 
 #include "logistics/ClientNoticeDialog.h"
 #include "logistics/RouteSheetScreen.h"
+#include "logistics/RouteStopDelegate.h"
 #include "logistics/RouteStopsModel.h"
 #include "logistics/StopContact.h"
-
-#include "partners/CardListDelegate.h"
 
 #include "app/InstallationSettings.h"
 
@@ -233,16 +232,15 @@ void StopContactTest::stopButtons()
     const auto click = [&](int row, const QString &key) {
         const QModelIndex index = screen.stops()->index(row);
         const QRect button =
-            CardListDelegate::actionRect(list->visualRect(index), index, key, list->font());
+            RouteStopDelegate::actionRect(list->visualRect(index), index, key, list->font());
         QVERIFY(!button.isEmpty());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, button.center());
     };
     const auto enabled = [&](int row) {
         QStringList on;
-        for (const CardAction &action :
-             screen.stops()->index(row).data(cardrole::Actions).value<QList<CardAction>>())
-            if (action.enabled && action.label.isEmpty())
-                on << action.key;
+        for (const StopButton &button : ::stopButtons(screen.stops()->index(row)))
+            if (button.enabled && button.look == StopButton::Look::Icon)
+                on << button.key;
         return on;
     };
     QCOMPARE(enabled(0), (QStringList{"call", "whatsapp", "maps", "note"}));
@@ -254,6 +252,14 @@ void StopContactTest::stopButtons()
     click(1, QStringLiteral("maps")); // the address "Sin dirección" counts as none
     QCOMPARE(WidgetDriver(&screen).snackText(), QStringLiteral("No hay dirección registrada"));
     click(0, QStringLiteral("maps"));
+    // The notice greets the name the sale holds, before the client's own.
+    QString greeted;
+    onNextDialog<ClientNoticeDialog>([&](ClientNoticeDialog *dialog) {
+        greeted = dialog->message();
+        dialog->reject();
+    });
+    click(0, QStringLiteral("whatsapp"));
+    QVERIFY(greeted.startsWith(QStringLiteral("¡Hola Cliente! ")));
     QStringList opened;
     for (const QUrl &url : opener.opened())
         opened << QString::fromLatin1(url.toEncoded());

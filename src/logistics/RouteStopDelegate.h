@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/Icons.h"
+
+#include <QList>
+#include <QStyledItemDelegate>
+
+// A control of a stop card.
+struct StopButton
+{
+    enum class Look { Icon, Text, Outlined, Filled };
+
+    QString key;
+    IconKind icon;
+    QString text; // the tooltip of an icon, the label of the others
+    Look look = Look::Icon;
+    IconTone tone = IconTone::Primary;
+    bool enabled = true;
+};
+
+// The controls of the stop at index: "call" and "whatsapp" (enabled when the client has a
+// phone), "maps" and "note" as icons, then "reopen" ("Cambiar Estado") for a visited stop, or
+// "problem" ("Problema") and "deliver" ("Entregado", "Cobrar y Entregar" on cash on delivery).
+QList<StopButton> stopButtons(const QModelIndex &index);
+
+// Paints a stop of RouteStopsModel as a card: the position in a circle and the border in the
+// state's colour (green delivered, red not delivered), the name (struck through once
+// delivered), the state and cash-on-delivery chips, the total and sale number, the location
+// with its zone, the note, and the controls; tells which enabled control was clicked.
+class RouteStopDelegate final : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+    // Where the control of that key sits in a row drawn in rect; empty when it has none.
+    static QRect actionRect(const QRect &rect, const QModelIndex &index, const QString &key,
+                            const QFont &font);
+
+Q_SIGNALS:
+    void actionTriggered(const QModelIndex &index, const QString &key);
+};
