@@ -1,6 +1,7 @@
 #include "MeliActions.h"
 
 #include "MeliPermission.h"
+#include "MeliProductPublication.h"
 
 #include "data/ProductQueries.h"
 #include "data/ProductStock.h"
@@ -90,15 +91,29 @@ QCoro::Task<> MeliActions::pushPublicationPriceStock(Database &db, QJsonObject p
                          kActionFailed);
 }
 
-QCoro::Task<QString> MeliActions::publishItem(MeliPublication publication)
+QCoro::Task<QJsonObject> MeliActions::publishItem(MeliPublication publication)
 {
     requireManage();
     const QJsonObject reply = co_await publishMeliItem(m_client, publication);
     requireBridgeSuccess(reply, QStringLiteral("No se pudo publicar en MELI"));
-    co_return reply.value(QStringLiteral("item"))
-        .toObject()
-        .value(QStringLiteral("ml_item_id"))
-        .toString();
+    co_return reply;
+}
+
+QCoro::Task<QJsonObject> MeliActions::publishProduct(Product product, QString categoryId,
+                                                     QString condition, bool freeShipping)
+{
+    requireManage();
+    if (product.syncId.value_or(QString()).isEmpty())
+        throw MessageError(QStringLiteral(
+            "El producto todavía no sincronizó con el servidor (sin código interno). Guardá el "
+            "producto y volvé a intentar."));
+    MeliPublication publication = meliPublicationOf(product, categoryId);
+    publication.condition = condition;
+    publication.freeShipping = freeShipping;
+    if (const std::optional<QString> picture =
+            co_await meliPictureOf(m_client, product.mainImage, *product.syncId))
+        publication.pictures = {*picture};
+    co_return co_await publishItem(publication);
 }
 
 QCoro::Task<bool> MeliActions::createShipment(qint64 meliOrderId)
@@ -107,4 +122,14 @@ QCoro::Task<bool> MeliActions::createShipment(qint64 meliOrderId)
     const QJsonObject reply = co_await createMeliShipment(m_client, meliOrderId);
     requireBridgeSuccess(reply, QStringLiteral("No se pudo preparar el envío"));
     co_return reply.value(QStringLiteral("created")) == QJsonValue(true);
+}
+
+QCoro::Task<MeliLabel> MeliActions::fetchShipmentLabel(qint64 shipmentId)
+{
+    requireManage();
+    const QJsonObject reply = co_await fetchMeliShipmentLabel(m_client, shipmentId);
+    requireBridgeSuccess(reply, QStringLiteral("No se pudo obtener la etiqueta"));
+    co_return MeliLabel{
+        QByteArray::fromBase64(reply.value(QStringLiteral("label_base64")).toString().toLatin1()),
+        reply.value(QStringLiteral("content_type")).toString()};
 }

@@ -2,6 +2,7 @@
 
 #include "MeliBridge.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <QUrl>
@@ -11,6 +12,14 @@
 #include <functional>
 
 class Database;
+struct Product;
+
+// A shipment's label as the bridge gives it: the decoded bytes and their "content_type".
+struct MeliLabel
+{
+    QByteArray bytes;
+    QString contentType;
+};
 
 // The marketplace actions that change something at Mercado Libre, each refused without
 // "marketplace.manage" ("Tu usuario no tiene permiso para gestionar Mercado Libre.") before
@@ -35,10 +44,17 @@ public:
     // of the local product with its "product_sync_id"; the map's own values only when no
     // local product has it. Nothing is sent without a sync id or without any value.
     QCoro::Task<> pushPublicationPriceStock(Database &db, QJsonObject publication);
-    // The new publication's "ml_item_id".
-    QCoro::Task<QString> publishItem(MeliPublication publication);
+    // The bridge's whole answer; its "item" holds the new publication's "ml_item_id".
+    QCoro::Task<QJsonObject> publishItem(MeliPublication publication);
+    // Publishes the product as stored (meliPublicationOf) in that category, its picture first
+    // (meliPictureOf). A product without sync id is refused before any request.
+    QCoro::Task<QJsonObject> publishProduct(Product product, QString categoryId, QString condition,
+                                            bool freeShipping);
     // Whether the shipment was created now (else it existed already).
     QCoro::Task<bool> createShipment(qint64 meliOrderId);
+    QCoro::Task<MeliLabel> fetchShipmentLabel(qint64 shipmentId);
+
+    const CloudApiClient &client() const { return m_client; }
 
 private:
     void requireManage() const;
