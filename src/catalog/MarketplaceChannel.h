@@ -20,8 +20,12 @@ public:
 
     // The publications: "success" and "items" (each "ml_item_id", "product_sync_id", "ml_status").
     virtual QCoro::Task<QVariantMap> fetchMeliItemsMap() = 0;
-    // Sends price and stock of a published product; the reply has "success" and maybe "error".
+    // "Actualizar": sends price and stock of a published product; the reply has "success" and
+    // maybe "error". Needs the right to manage the marketplace.
     virtual QCoro::Task<QVariantMap> updateMeliItem(double price, QString syncId, int stock) = 0;
+    // The push after a save: the stored price and stock of the product of that sync id, sent in
+    // the background. Needs no right and never raises; whether the bridge took it.
+    virtual QCoro::Task<bool> pushMeliPriceStock(QString syncId) = 0;
     // The publishing dialog; nothing when cancelled, else "success" and "item" with "ml_item_id".
     virtual QCoro::Task<std::optional<QVariantMap>> publish(QWidget *parent, Product product,
                                                             QStringList publishedSyncIds) = 0;

@@ -231,11 +231,8 @@ QCoro::Task<> pushProductAfterSave(Product product, LiveProducts *live)
     MarketplaceChannel *market = MarketplaceChannel::installed();
     if (!market || product.syncId.value_or(QString()).isEmpty())
         co_return;
-    try {
-        co_await market->updateMeliItem(product.price, *product.syncId, int(effectiveStock(product)));
-    } catch (const std::exception &error) {
-        qDebug().noquote() << "Background push to MELI failed: " + QString::fromUtf8(error.what());
-    }
+    if (!co_await market->pushMeliPriceStock(*product.syncId))
+        qDebug().noquote() << "Background push to MELI failed";
 }
 
 } // namespace

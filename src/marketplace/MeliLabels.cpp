@@ -103,7 +103,6 @@ QCoro::Task<> printShipmentLabel(QWidget *parent, MeliActions &actions, QJsonObj
             co_await showLabelImage(opener, image);
         co_return;
     }
-    co_await PrintSink::instance().print(
-        {onA4Pages(label.bytes),
-         QStringLiteral("Etiqueta %1").arg(*shipmentId)});
+    PdfFile file{onA4Pages(label.bytes), QStringLiteral("Etiqueta %1").arg(*shipmentId)};
+    co_await PrintSink::instance().print(std::move(file));
 }

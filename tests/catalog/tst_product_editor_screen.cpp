@@ -60,6 +60,11 @@ public:
             throw MessageError(QStringLiteral("Exception: sin conexión"));
         co_return QVariantMap{{"success", true}};
     }
+    QCoro::Task<bool> pushMeliPriceStock(QString syncId) override
+    {
+        pushes.append(syncId);
+        co_return !fails;
+    }
     QCoro::Task<std::optional<QVariantMap>> publish(QWidget *, Product, QStringList) override
     {
         ++publishes;
@@ -73,6 +78,7 @@ public:
         int stock;
     };
     QList<Update> updates;
+    QStringList pushes;
     QVariantList items;
     int fetches = 0;
     int publishes = 0;
@@ -129,8 +135,8 @@ class ProductEditorScreenTest : public QObject
 private Q_SLOTS:
     void newProductShowsTheTourAndNoDescription();
     void saleDuringEditingSurvivesTheUpdate();
-    void backgroundPushSendsTheWholeStockAndStillCloses_data();
-    void backgroundPushSendsTheWholeStockAndStillCloses();
+    void backgroundPushNamesTheSavedProductAndStillCloses_data();
+    void backgroundPushNamesTheSavedProductAndStillCloses();
     void marketplaceLineFollowsRightsAndStatus_data();
     void marketplaceLineFollowsRightsAndStatus();
     void secondChannelActionWhileOneRunsDoesNothing();
@@ -187,14 +193,14 @@ void ProductEditorScreenTest::saleDuringEditingSurvivesTheUpdate()
     QCOMPARE(fixture.product(stored.id)->price, 121.0);
 }
 
-void ProductEditorScreenTest::backgroundPushSendsTheWholeStockAndStillCloses_data()
+void ProductEditorScreenTest::backgroundPushNamesTheSavedProductAndStillCloses_data()
 {
     QTest::addColumn<bool>("fails");
     QTest::newRow("answered") << false;
     QTest::newRow("failed") << true;
 }
 
-void ProductEditorScreenTest::backgroundPushSendsTheWholeStockAndStillCloses()
+void ProductEditorScreenTest::backgroundPushNamesTheSavedProductAndStillCloses()
 {
     QFETCH(bool, fails);
     CatalogFixture fixture;
@@ -209,9 +215,8 @@ void ProductEditorScreenTest::backgroundPushSendsTheWholeStockAndStillCloses()
     QCOMPARE(finished.size(), 1);
     QCOMPARE(driver.snackText(), QStringLiteral("¡Producto actualizado con éxito!"));
     delete screen;
-    QTRY_COMPARE(market.updates.size(), 1);
-    QCOMPARE(market.updates.first().stock, 7);
-    QCOMPARE(market.updates.first().syncId, QStringLiteral("80-sync"));
+    QTRY_COMPARE(market.pushes, QStringList{QStringLiteral("80-sync")});
+    QVERIFY(market.updates.isEmpty());
 }
 
 void ProductEditorScreenTest::marketplaceLineFollowsRightsAndStatus_data()

@@ -9,6 +9,7 @@
 #include "data/AppDatabase.h"
 #include "data/SaleQueries.h"
 #include "logistics/LogisticsState.h"
+#include "marketplace/MeliMarketplaceChannel.h"
 #include "marketplace/MeliStockPushes.h"
 #include "partners/InvoiceReaderHook.h"
 #include "pos/PosState.h"
@@ -52,6 +53,7 @@ private Q_SLOTS:
         QVERIFY(ScreenGuides::instance());
         QVERIFY(SettingsAssist::instance());
         QVERIFY(GeminiKeyPusher::installed());
+        QVERIFY(dynamic_cast<MeliMarketplaceChannel *>(MarketplaceChannel::installed()));
         for (const FinanceHubTab tab : {FinanceHubTab::SalesHistory, FinanceHubTab::VatReport})
             QVERIFY(financeHubTabFactory(tab));
         QStringList jobs;

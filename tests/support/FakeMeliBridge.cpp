@@ -171,6 +171,14 @@ QJsonObject FakeMeliBridge::answer(const QString &path, const QJsonObject &body)
         return succeeded({{QStringLiteral("label_base64"), QString::fromLatin1(content.toBase64())},
                           {QStringLiteral("content_type"), contentType}});
     }
+    if (path == QLatin1String("/store/upload-image")) {
+        if (m_refuseImages)
+            return failed(QStringLiteral("Imagen rechazada"));
+        return succeeded({{QStringLiteral("public_url"),
+                           QStringLiteral("https://media.test/%1/%2")
+                               .arg(body.value(QStringLiteral("product_sync_id")).toString(),
+                                    body.value(QStringLiteral("filename")).toString())}});
+    }
     return failed(QStringLiteral("Ruta desconocida"));
 }
 

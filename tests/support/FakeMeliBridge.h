@@ -12,7 +12,8 @@
 
 // The vendor's Mercado Libre bridge on 127.0.0.1: linked accounts, questions, publications,
 // orders, shipments, categories and labels held in memory and answered as the bridge does
-// (every reply an object with "success"). Requests with another account key get
+// (every reply an object with "success"), and the image bridge ("/store/upload-image"), which
+// answers a public address per file. Requests with another account key get
 // {"success": false, "error": "Licencia inválida"}. Answers queued on http() come first;
 // a path can be slowed down or made to hang.
 class FakeMeliBridge
@@ -41,6 +42,8 @@ public:
     {
         m_labels.insert(shipmentId, {std::move(content), std::move(contentType)});
     }
+    // The image bridge answers {"success": false} from now on.
+    void refuseImageUploads() { m_refuseImages = true; }
     // Every answer on that path ("/meli/…") waits that long; a negative delay: it never comes.
     void setDelay(const QString &path, int delayMs) { m_delays.insert(path, delayMs); }
     // The answers for the children of that category wait that long.
@@ -51,7 +54,7 @@ public:
     // The next count requests on that path get an HTML error page.
     void breakNext(const QString &path, int count) { m_breaks.insert(path, count); }
 
-    // The requests received on that path ("/meli/…") and their bodies.
+    // The requests received on that path ("/meli/…", "/store/upload-image") and their bodies.
     QList<RecordedRequest> requestsTo(const QString &path) const;
     QList<QJsonObject> bodiesTo(const QString &path) const;
     const QJsonArray &orders() const { return m_orders; }
@@ -68,6 +71,7 @@ private:
     FakeHttpServer m_http;
     InstallationSettings m_installation;
     bool m_appConfigured = true;
+    bool m_refuseImages = false;
     QString m_webhookUrl;
     QString m_authUrl = QStringLiteral("https://auth.mercadolibre.test/authorization?id=1");
     QJsonArray m_connections;
