@@ -85,7 +85,6 @@ private:
     ProgressSpinner *m_publishSpinner = nullptr;
     QLabel *m_hint = nullptr;
     ToggleSwitch *m_freeShipping = nullptr;
-    QList<QPushButton *> m_conditionChips;
 };
 
 PublishDialog::PublishDialog(QWidget *parent, MeliActions &actions, std::optional<Product> product,
@@ -141,7 +140,11 @@ void PublishDialog::showProduct()
         m_content->deleteLater();
     m_categories = nullptr;
     m_categoryBox = nullptr;
-    m_conditionChips.clear();
+    m_change = nullptr;
+    m_publish = nullptr;
+    m_publishSpinner = nullptr;
+    m_hint = nullptr;
+    m_freeShipping = nullptr;
     if (m_product) {
         m_content = buildForm(*m_product);
         refreshCategories();
@@ -222,7 +225,6 @@ QWidget *PublishDialog::buildForm(const Product &product)
                 m_condition = value;
         });
         chips->addWidget(chip);
-        m_conditionChips.append(chip);
     }
     chips->addStretch();
     layout->addLayout(chips);

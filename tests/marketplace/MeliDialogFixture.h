@@ -48,6 +48,7 @@ public:
     {
         Product product = initProduct();
         product.name = name;
+        product.barcode = name + "-779";
         product.price = price;
         product.stock = stock;
         product.companyId = companyIdValue();
