@@ -61,6 +61,7 @@ MeliProductPicker::MeliProductPicker(LiveProducts &live, QSet<QString> published
     m_list->setMinimumHeight(260);
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setStyleSheet(QStringLiteral("QListWidget::item { padding: 8px 10px; }"));
     layout->addWidget(m_list, 1);
     m_none = new QLabel(QStringLiteral("No hay productos disponibles para publicar (ya publicados, sin "
                                        "sincronizar o sin coincidencias)."),

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,6 +65,8 @@ private:
     void refreshCategories();
     void refreshPublishing();
     void setPublishError(const QString &text);
+    // The dialog as tall as its content, within 85 % of the window.
+    void fitToContent();
     QCoro::Task<> publishToMeli();
 
     MeliActions &m_actions;
@@ -75,6 +78,7 @@ private:
     bool m_publishing = false;
     std::optional<QJsonObject> m_result;
 
+    QScrollArea *m_scroll = nullptr;
     QVBoxLayout *m_body = nullptr;
     QWidget *m_content = nullptr;
     QLabel *m_error = nullptr;
@@ -113,14 +117,14 @@ PublishDialog::PublishDialog(QWidget *parent, MeliActions &actions, std::optiona
     header->addWidget(close);
     layout->addLayout(header);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *inner = new QWidget(scroll);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *inner = new QWidget(m_scroll);
     m_body = new QVBoxLayout(inner);
     m_body->setContentsMargins(0, 0, 0, 0);
-    scroll->setWidget(inner);
-    layout->addWidget(scroll, 1);
+    m_scroll->setWidget(inner);
+    layout->addWidget(m_scroll, 1);
 
     m_error = plainLabel(QString(), this);
     m_error->setObjectName(QStringLiteral("meliPublishError"));
@@ -158,6 +162,14 @@ void PublishDialog::showProduct()
         m_content = picker;
     }
     m_body->addWidget(m_content);
+    fitToContent();
+}
+
+void PublishDialog::fitToContent()
+{
+    QTimer::singleShot(0, this, [this] {
+        fitScrollToContent(m_scroll, 240, maximumHeight() - 120);
+    });
 }
 
 QWidget *PublishDialog::buildForm(const Product &product)
@@ -353,8 +365,10 @@ void PublishDialog::refreshCategories()
         }
         list->addStretch();
         scroll->setWidget(rows);
+        scroll->setMinimumHeight(std::min(220, rows->sizeHint().height()));
         m_categoryBox->addWidget(scroll);
     }
+    fitToContent();
 }
 
 // The buttons that follow the publishing flag and the chosen category.
