@@ -11,6 +11,13 @@ namespace {
 
 const QString kActionFailed = QStringLiteral("La acción falló");
 
+QCoro::Task<QJsonObject> sendPublication(CloudApiClient client, MeliPublication publication)
+{
+    const QJsonObject reply = co_await publishMeliItem(client, publication);
+    requireBridgeSuccess(reply, QStringLiteral("No se pudo publicar en MELI"));
+    co_return reply;
+}
+
 } // namespace
 
 MeliActions::MeliActions(CloudApiClient client, PermissionTest hasPermission)
@@ -94,9 +101,7 @@ QCoro::Task<> MeliActions::pushPublicationPriceStock(Database &db, QJsonObject p
 QCoro::Task<QJsonObject> MeliActions::publishItem(MeliPublication publication)
 {
     requireManage();
-    const QJsonObject reply = co_await publishMeliItem(m_client, publication);
-    requireBridgeSuccess(reply, QStringLiteral("No se pudo publicar en MELI"));
-    co_return reply;
+    co_return co_await sendPublication(m_client, publication);
 }
 
 QCoro::Task<QJsonObject> MeliActions::publishProduct(Product product, QString categoryId,
@@ -110,10 +115,13 @@ QCoro::Task<QJsonObject> MeliActions::publishProduct(Product product, QString ca
     MeliPublication publication = meliPublicationOf(product, categoryId);
     publication.condition = condition;
     publication.freeShipping = freeShipping;
+    // Nothing of this object is used once the first request is out: a dialog closed meanwhile
+    // may take it along.
+    const CloudApiClient client = m_client;
     if (const std::optional<QString> picture =
-            co_await meliPictureOf(m_client, product.mainImage, *product.syncId))
+            co_await meliPictureOf(client, product.mainImage, *product.syncId))
         publication.pictures = {*picture};
-    co_return co_await publishItem(publication);
+    co_return co_await sendPublication(client, publication);
 }
 
 QCoro::Task<bool> MeliActions::createShipment(qint64 meliOrderId)

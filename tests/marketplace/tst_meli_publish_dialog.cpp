@@ -210,6 +210,26 @@ private Q_SLOTS:
         QCOMPARE(sent.value("available_quantity").toInteger(), 7);
     }
 
+    // The opener's actions go with the dialog; the publication under way must not need them.
+    void closingWhilePublishingGivesNothing()
+    {
+        auto actions = std::make_unique<MeliActions>(m_fixture->client(), [](const QString &) { return true; });
+        Product product = mate();
+        product.mainImage = "https://cdn.test/mate.jpg";
+        m_running.emplace(openMeliPublishDialog(&m_fixture->screen, *actions, product, {}));
+        waitForLevel({"Hogar", "Deportes"});
+        click(categoryButton("meliCategoryChoose", "MLA-Hogar"));
+        m_fixture->bridge.setDelay("/meli/publish", 300);
+        click(find<QPushButton>("meliPublish"));
+        QTRY_COMPARE(m_fixture->bridge.requestsTo("/meli/publish").size(), 1);
+        click(find<QToolButton>("meliPublishClose"));
+        QCOMPARE(result(), std::nullopt);
+        m_running.reset();
+        actions.reset();
+        QTest::qWait(500);
+        QCOMPARE(m_fixture->bridge.items().size(), 1);
+    }
+
     void aFailureStaysInTheDialog_data()
     {
         QTest::addColumn<bool>("manage");
