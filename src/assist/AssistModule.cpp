@@ -2,6 +2,7 @@
 
 #include "AiKeyExchange.h"
 #include "AiKeysTab.h"
+#include "ChatInbox.h"
 #include "GuideService.h"
 #include "HelpCenterScreen.h"
 #include "ProductAiService.h"
@@ -89,6 +90,11 @@ void registerAssistModule()
     };
     productTexts.builderKeys = [] { return fetchChatConfigKey(); };
     ProductAiTexts::install(&productTexts);
+    // The store chatbot's inbox feeds the main shell's waiting-clients notice; each session
+    // starts it afresh.
+    static ChatInbox inbox;
+    HelpdeskFeed::setInstance(&inbox);
+    ShellJobRegistry::instance().addHook([] {}, [] { inbox.reset(); });
     // Each login hands the stored key to the store's chatbot once, in the background.
     ShellJobRegistry::instance().addHook([] { QCoro::connect(pushStoredAiKey(), qApp, [](const GeminiKeyPushResult &) {}); },
                                          [] {});

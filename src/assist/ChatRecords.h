@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <stdexcept>
+
+// One conversation of the store chatbot's operator inbox.
+struct ChatConversation
+{
+    QString id;
+    QString status = QStringLiteral("bot");
+    QString channel = QStringLiteral("web");
+    QDateTime lastMessageAt; // local time
+    QString contactName = QStringLiteral("Visitante");
+    QString visitorId;
+};
+
+// One message of a conversation; role is "cliente", "bot" or "humano".
+struct ChatMessage
+{
+    QString role = QStringLiteral("cliente");
+    QString content;
+    QDateTime createdAt; // local time
+
+    bool operator==(const ChatMessage &) const = default;
+};
+
+// A reply member of a kind the inbox cannot read; the whole reply is then unreadable.
+class UnreadableChatReply : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The record of a reply object. A missing or null member takes its default; a time that is
+// missing or not ISO-8601 is the moment of reading. Throws UnreadableChatReply for an
+// "assignedAccountId" that is not text (conversation) or a "meta" that is not an object (message).
+ChatConversation chatConversationFromJson(const QJsonObject &object);
+ChatMessage chatMessageFromJson(const QJsonObject &object);
+
+// The status labels of the inbox: "Esperando atención", "En atención", "Cerrada", and
+// "Bot activo" for "bot" and any status it does not know.
+QString chatStatusLabel(const QString &status);
+// Whether the status is one the operator can act on: "bot", "esperando_humano", "humano", "cerrada".
+bool isKnownChatStatus(const QString &status);
