@@ -2,6 +2,7 @@
 
 #include "AiKeyExchange.h"
 #include "AiKeysTab.h"
+#include "ChatHubScreen.h"
 #include "ChatInbox.h"
 #include "GuideService.h"
 #include "HelpCenterScreen.h"
@@ -95,6 +96,11 @@ void registerAssistModule()
     static ChatInbox inbox;
     HelpdeskFeed::setInstance(&inbox);
     ShellJobRegistry::instance().addHook([] {}, [] { inbox.reset(); });
+    ShellPageRegistry::instance().add({ChatModule, QStringLiteral("Atención y Chat"), IconKind::ChatBubble,
+                                       QStringLiteral("webstore.view"),
+                                       [](const ShellPageContext &, QWidget *parent) -> QWidget * {
+                                           return new ChatHubScreen(inbox, parent);
+                                       }});
     // Each login hands the stored key to the store's chatbot once, in the background.
     ShellJobRegistry::instance().addHook([] { QCoro::connect(pushStoredAiKey(), qApp, [](const GeminiKeyPushResult &) {}); },
                                          [] {});
