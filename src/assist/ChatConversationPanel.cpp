@@ -71,7 +71,7 @@ ChatConversationPanel::ChatConversationPanel(ChatInbox &inbox, QWidget *parent)
     }
     chipLayout->addStretch();
     chipScroll->setWidget(chipRow);
-    chipScroll->setFixedHeight(chipRow->sizeHint().height() + 12);
+    chipScroll->setFixedHeight(chipRow->sizeHint().height() + chipScroll->horizontalScrollBar()->sizeHint().height() + 4);
 
     m_searchField->setObjectName(QStringLiteral("chatSearch"));
     m_searchField->setPlaceholderText(QStringLiteral("Buscar contacto o visitante..."));

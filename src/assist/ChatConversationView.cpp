@@ -127,6 +127,9 @@ ChatConversationView::ChatConversationView(ChatInbox &inbox, QWidget *parent)
     copilotText->setWordWrap(true);
     copilotText->setStyleSheet(QStringLiteral("font-size: 12px;"));
     copilotRow->addWidget(copilotText, 1);
+    m_copilotSpinner = new ProgressSpinner(copilot, 16);
+    m_copilotSpinner->setObjectName(QStringLiteral("chatSuggestBusy"));
+    copilotRow->addWidget(m_copilotSpinner);
     m_suggest->setObjectName(QStringLiteral("chatSuggest"));
     m_suggest->setIcon(themedIcon(IconKind::Sparkles, IconTone::Primary));
     m_suggest->setAutoDefault(false);
@@ -138,6 +141,7 @@ ChatConversationView::ChatConversationView(ChatInbox &inbox, QWidget *parent)
     m_reply->setObjectName(QStringLiteral("chatReply"));
     m_reply->setPlaceholderText(QStringLiteral("Escribí una respuesta como operador..."));
     m_reply->setTabChangesFocus(true);
+    m_reply->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_reply->installEventFilter(this);
     connect(m_reply, &QPlainTextEdit::textChanged, this, &ChatConversationView::fitReplyField);
     auto *send = new QToolButton(this);
@@ -233,6 +237,7 @@ void ChatConversationView::showCopilot()
     const bool busy = m_inbox.isCopilotBusy();
     m_suggest->setText(busy ? QStringLiteral("Redactando...") : QStringLiteral("Sugerir respuesta"));
     m_suggest->setEnabled(!busy);
+    m_copilotSpinner->setVisible(busy);
 }
 
 bool ChatConversationView::isAtEnd() const
@@ -262,9 +267,12 @@ void ChatConversationView::scrollToEnd()
 
 void ChatConversationView::fitReplyField()
 {
+    // One to four lines; beyond that the field scrolls.
     const int lines = std::clamp(m_reply->document()->lineCount(), 1, 4);
+    m_reply->setVerticalScrollBarPolicy(m_reply->document()->lineCount() > 4 ? Qt::ScrollBarAsNeeded
+                                                                               : Qt::ScrollBarAlwaysOff);
     const int line = m_reply->fontMetrics().lineSpacing();
-    m_reply->setFixedHeight(lines * line + 2 * int(m_reply->document()->documentMargin()) + 12);
+    m_reply->setFixedHeight(lines * line + 2 * int(m_reply->document()->documentMargin()) + 24);
 }
 
 bool ChatConversationView::eventFilter(QObject *watched, QEvent *event)

@@ -7,6 +7,7 @@
 class ChatBubbleDelegate;
 class ChatInbox;
 class ChatMessageModel;
+class ProgressSpinner;
 class QLabel;
 class QListView;
 class QPlainTextEdit;
@@ -58,6 +59,7 @@ private:
     QListView *m_list;
     ChatMessageModel *m_model;
     QPushButton *m_suggest;
+    ProgressSpinner *m_copilotSpinner;
     QPlainTextEdit *m_reply;
     bool m_scrollOnLoad = true;
 };

@@ -72,6 +72,7 @@ ChatHubScreen::ChatHubScreen(ChatInbox &inbox, QWidget *parent)
     m_back->setObjectName(QStringLiteral("chatBack"));
     connect(m_back, &QToolButton::clicked, this, [this] { m_inbox.openConversation(std::nullopt); });
     m_badge->setObjectName(QStringLiteral("chatWaitingBadge"));
+    m_badge->setFixedHeight(24);
     m_badge->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 11px; padding: 3px 10px; "
                                           "font-weight: bold;")
                                .arg(cssColor(chatStatusColor(QStringLiteral("esperando_humano")))));

@@ -7,6 +7,7 @@
 #include "ui/ModalDialog.h"
 #include "ui/ThemeStyle.h"
 #include "ui/ToggleSwitch.h"
+#include "ui/WindowMetrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -181,9 +182,9 @@ std::optional<HumanHoursSettings> openHumanHoursDialog(QWidget *parent, const Hu
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *form = new HoursForm(current, scroll);
-    form->setFixedWidth(440);
     scroll->setWidget(form);
-    scroll->setMinimumWidth(460);
+    // The form is 440 wide inside the dialog's margins.
+    dialog->setFixedWidth(int(dialogWidth(parent, 440 + 2 * 24)));
     scroll->setMinimumHeight(std::min(form->sizeHint().height(), 420));
     dialog->addBodyWidget(scroll);
     if (!dialog.exec())
