@@ -209,13 +209,15 @@ void ChatConversationView::showHeader()
 
 void ChatConversationView::showMessages()
 {
+    const bool wasAtEnd = isAtEnd();
     m_model->setMessages(m_inbox.messages());
     if (m_inbox.areMessagesLoading()) {
         m_states->setCurrentIndex(0);
         return;
     }
     m_states->setCurrentWidget(m_inbox.messages().isEmpty() ? static_cast<QWidget *>(m_empty) : m_list);
-    if (m_scrollOnLoad) {
+    // A list replaced while the operator reads above its end keeps the place.
+    if (m_scrollOnLoad || wasAtEnd) {
         m_scrollOnLoad = false;
         scrollToEnd();
     }

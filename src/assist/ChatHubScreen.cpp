@@ -109,6 +109,13 @@ ChatHubScreen::ChatHubScreen(ChatInbox &inbox, QWidget *parent)
     updateLayout();
 }
 
+ChatHubScreen::~ChatHubScreen()
+{
+    // A shell that goes while the hub shows sends it no hide event.
+    if (m_watching)
+        m_inbox.setScreenWatching(false);
+}
+
 void ChatHubScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

@@ -22,6 +22,7 @@ class ChatHubScreen final : public QWidget
 
 public:
     explicit ChatHubScreen(ChatInbox &inbox, QWidget *parent = nullptr);
+    ~ChatHubScreen() override;
 
     ChatConversationView *conversationView() const { return m_view; }
     // The dialog of the waiting-clients banner and the attention hours; saves on "Guardar".

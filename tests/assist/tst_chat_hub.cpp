@@ -258,6 +258,14 @@ private Q_SLOTS:
         QTest::qWait(400);
         QCOMPARE(bar->value(), 0);
 
+        const int middle = bar->maximum() / 2;
+        bar->setValue(middle);
+        many[0] = chatMessageJson("cliente", "Mensaje 0 corregido", 0); // a change above
+        m_f->builder().chat().setMessages("c2", many);
+        QTRY_COMPARE(m_inbox->messages().first().content, QStringLiteral("Mensaje 0 corregido"));
+        QTest::qWait(400);
+        QCOMPARE(bar->value(), middle);
+
         bar->setValue(bar->maximum());
         many.append(chatMessageJson("cliente", "¿Hola?", 91));
         m_f->builder().chat().setMessages("c2", many);

@@ -160,6 +160,22 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(ChatApi::instance().fetchConversations(QString())).isEmpty());
     }
 
+    void failuresAreLoggedWithoutKeyOrAddress()
+    {
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
+        ChatApi::instance().setTimeLimits(300ms, 300ms);
+        m_f->builder().http().enqueue(jsonAnswer(500, {{QStringLiteral("error"), QStringLiteral("caído")}}));
+        QCoro::waitFor(ChatApi::instance().fetchConversations(QStringLiteral("humano")));
+        m_f->builder().http().enqueue(ScriptedAnswer::hang());
+        QCoro::waitFor(ChatApi::instance().sendHumanReply("c1", "hola"));
+        qInstallMessageHandler(previous);
+        QCOMPARE(logged, (QStringList{"Error en fetchConversations (500): {\"error\":\"caído\"}",
+                                      "Excepción en sendHumanReply: El servidor no respondió."}));
+    }
+
     void aThreadJoinsTheContactToItsConversation()
     {
         const ChatThread thread = QCoro::waitFor(ChatApi::instance().fetchMessages("c2"));

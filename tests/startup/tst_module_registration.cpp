@@ -20,6 +20,7 @@
 #include "shell/ShellModules.h"
 #include "shell/ShellPages.h"
 #include "treasury/FinanceHubTabs.h"
+#include "ui/HelpdeskFeed.h"
 #include "ui/ScreenGuides.h"
 
 #include <QSignalSpy>
@@ -52,6 +53,7 @@ private Q_SLOTS:
         QVERIFY(ScreenGuides::instance());
         QVERIFY(SettingsAssist::instance());
         QVERIFY(GeminiKeyPusher::installed());
+        QVERIFY(HelpdeskFeed::instance());
         for (const FinanceHubTab tab : {FinanceHubTab::SalesHistory, FinanceHubTab::VatReport})
             QVERIFY(financeHubTabFactory(tab));
         QStringList jobs;
