@@ -76,11 +76,11 @@ ChatConversationView::ChatConversationView(ChatInbox &inbox, QWidget *parent)
     names->addWidget(m_name);
     names->addWidget(m_channel);
     headerRow->addLayout(names, 1);
-    m_attend = statusButton(QStringLiteral("chatAttend"), QStringLiteral("Atender yo"), int(IconKind::Person),
+    m_attend = statusButton(QStringLiteral("chatAttend"), QStringLiteral("Atender yo"), IconKind::Person,
                             QStringLiteral("humano"));
     m_attend->setProperty("variant", QStringLiteral("filled"));
     m_attend->setIcon(themedIcon(IconKind::Person, IconTone::OnPrimary));
-    m_toBot = statusButton(QStringLiteral("chatToBot"), QStringLiteral("Pasar a Bot"), int(IconKind::Robot),
+    m_toBot = statusButton(QStringLiteral("chatToBot"), QStringLiteral("Pasar a Bot"), IconKind::Robot,
                            QStringLiteral("bot"));
     m_close = new QToolButton(header);
     m_close->setObjectName(QStringLiteral("chatClose"));
@@ -89,7 +89,7 @@ ChatConversationView::ChatConversationView(ChatInbox &inbox, QWidget *parent)
     m_close->setIconSize(QSize(24, 24));
     connect(m_close, &QToolButton::clicked, this,
             [this] { static_cast<void>(m_inbox.changeConversationStatus(QStringLiteral("cerrada"))); });
-    m_reopen = statusButton(QStringLiteral("chatReopen"), QStringLiteral("Reabrir"), int(IconKind::Sync),
+    m_reopen = statusButton(QStringLiteral("chatReopen"), QStringLiteral("Reabrir"), IconKind::Sync,
                             QStringLiteral("bot"));
     for (QWidget *action : {static_cast<QWidget *>(m_attend), static_cast<QWidget *>(m_toBot),
                             static_cast<QWidget *>(m_close), static_cast<QWidget *>(m_reopen)})
@@ -181,10 +181,10 @@ ChatConversationView::ChatConversationView(ChatInbox &inbox, QWidget *parent)
     showCopilot();
 }
 
-QPushButton *ChatConversationView::statusButton(const QString &name, const QString &text, int icon,
+QPushButton *ChatConversationView::statusButton(const QString &name, const QString &text, IconKind icon,
                                                 const QString &status)
 {
-    auto *button = new QPushButton(themedIcon(IconKind(icon), IconTone::Primary), text, this);
+    auto *button = new QPushButton(themedIcon(icon, IconTone::Primary), text, this);
     button->setObjectName(name);
     button->setProperty("variant", QStringLiteral("outlined"));
     button->setAutoDefault(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Icons.h"
+
 #include <QWidget>
 
 #include <QCoroTask>
@@ -44,7 +46,7 @@ private:
     void fitReplyField();
     bool isAtEnd() const;
     void scrollToEnd();
-    QPushButton *statusButton(const QString &name, const QString &text, int icon, const QString &status);
+    QPushButton *statusButton(const QString &name, const QString &text, IconKind icon, const QString &status);
 
     ChatInbox &m_inbox;
     QLabel *m_avatar;

@@ -123,6 +123,8 @@ void ChatInbox::openConversation(const std::optional<QString> &id)
         ++m_messageSerial;
         m_messagesInFlight.reset();
     }
+    // The 3 s period counts from the opening.
+    m_messageJob->stop();
     updateJobs();
 }
 
@@ -274,10 +276,12 @@ void ChatInbox::updateJobs()
     } else if (!watched) {
         m_listJob->stop();
     }
-    if (m_screens > 0 && m_openId)
-        m_messageJob->start();
-    else
+    if (m_screens > 0 && m_openId) {
+        if (!m_messageJob->isActive())
+            m_messageJob->start();
+    } else {
         m_messageJob->stop();
+    }
 }
 
 void ChatInbox::reset()
