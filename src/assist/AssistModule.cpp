@@ -96,8 +96,8 @@ void registerAssistModule()
     static ChatInbox inbox;
     HelpdeskFeed::setInstance(&inbox);
     ShellJobRegistry::instance().addHook([] {}, [] { inbox.reset(); });
-    ShellPageRegistry::instance().add({ChatModule, QStringLiteral("Atención y Chat"), IconKind::ChatBubble,
-                                       QStringLiteral("webstore.view"),
+    ShellPageRegistry::instance().add({ChatModule, QStringLiteral("Atención y Chat"),
+                                       IconKind::ChatBubble, QStringLiteral("webstore.view"),
                                        [](const ShellPageContext &, QWidget *parent) -> QWidget * {
                                            return new ChatHubScreen(inbox, parent);
                                        }});

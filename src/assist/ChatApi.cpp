@@ -39,7 +39,8 @@ QCoro::Task<ChatReply> exchange(QByteArray method, QString id, QString suffix, Q
     request.method = method;
     request.url = QUrl(base + path + QLatin1Char('?') + query);
     request.headers = auth.headers;
-    request.headers.prepend({QByteArrayLiteral("content-type"), QByteArrayLiteral("application/json")});
+    request.headers.prepend(
+        {QByteArrayLiteral("content-type"), QByteArrayLiteral("application/json")});
     if (fields)
         request.body = jsonBody(withFields(*fields, auth.body));
     request.timeLimit = limit;
@@ -77,7 +78,8 @@ void logFailure(const char *operation, const std::exception &error)
 
 void logStatus(const QString &prefix, const ChatReply &reply)
 {
-    qDebug().noquote() << prefix + QStringLiteral(" (%1): ").arg(reply.status) + QString::fromUtf8(reply.body);
+    qDebug().noquote() << prefix + QStringLiteral(" (%1): ").arg(reply.status)
+                              + QString::fromUtf8(reply.body);
 }
 
 } // namespace
@@ -98,9 +100,10 @@ QCoro::Task<QList<ChatConversation>> ChatApi::fetchConversations(QString status)
 {
     QList<ChatConversation> conversations;
     try {
-        const QString query = status.isEmpty() ? QString() : queryItem(QStringLiteral("status"), status);
-        const ChatReply reply = co_await exchange(QByteArrayLiteral("GET"), QString(), QString(), query,
-                                                  std::nullopt, m_request);
+        const QString query = status.isEmpty() ? QString()
+                                               : queryItem(QStringLiteral("status"), status);
+        const ChatReply reply = co_await exchange(QByteArrayLiteral("GET"), QString(), QString(),
+                                                  query, std::nullopt, m_request);
         if (!reply.ok()) {
             logStatus(QStringLiteral("Error en fetchConversations"), reply);
             co_return conversations;
@@ -118,14 +121,16 @@ QCoro::Task<ChatThread> ChatApi::fetchMessages(QString id) const
 {
     ChatThread thread;
     try {
-        const ChatReply reply = co_await exchange(QByteArrayLiteral("GET"), id, QStringLiteral("/messages"),
-                                                  QString(), std::nullopt, m_request);
+        const ChatReply reply = co_await exchange(QByteArrayLiteral("GET"), id,
+                                                  QStringLiteral("/messages"), QString(),
+                                                  std::nullopt, m_request);
         if (!reply.ok())
             co_return thread;
         const QJsonValue conversation = reply.data.value(QStringLiteral("conversation"));
         if (conversation.isObject()) {
             QJsonObject object = conversation.toObject();
-            object.insert(QStringLiteral("contact"), reply.data.value(QStringLiteral("contact")).toObject());
+            object.insert(QStringLiteral("contact"),
+                          reply.data.value(QStringLiteral("contact")).toObject());
             thread.conversation = chatConversationFromJson(object);
         }
         for (const QJsonObject &object : objectList(reply.data.value(QStringLiteral("messages"))))
@@ -141,8 +146,9 @@ QCoro::Task<std::optional<ChatMessage>> ChatApi::sendHumanReply(QString id, QStr
 {
     try {
         const JsonFields fields = {{QStringLiteral("content"), text.trimmed()}};
-        const ChatReply reply = co_await exchange(QByteArrayLiteral("POST"), id, QStringLiteral("/messages"),
-                                                  QString(), fields, m_request);
+        const ChatReply reply = co_await exchange(QByteArrayLiteral("POST"), id,
+                                                  QStringLiteral("/messages"), QString(), fields,
+                                                  m_request);
         if (!reply.ok()) {
             logStatus(QStringLiteral("Error enviando respuesta humana"), reply);
             co_return std::nullopt;
@@ -157,8 +163,9 @@ QCoro::Task<std::optional<ChatMessage>> ChatApi::sendHumanReply(QString id, QStr
 QCoro::Task<std::optional<QString>> ChatApi::getCopilotSuggestion(QString id) const
 {
     try {
-        const ChatReply reply = co_await exchange(QByteArrayLiteral("POST"), id, QStringLiteral("/copilot"),
-                                                  QString(), JsonFields(), m_copilot);
+        const ChatReply reply = co_await exchange(QByteArrayLiteral("POST"), id,
+                                                  QStringLiteral("/copilot"), QString(),
+                                                  JsonFields(), m_copilot);
         if (!reply.ok()) {
             logStatus(QStringLiteral("Error en getCopilotSuggestion"), reply);
             co_return std::nullopt;
@@ -176,8 +183,8 @@ QCoro::Task<bool> ChatApi::updateStatus(QString id, QString status) const
 {
     try {
         const JsonFields fields = {{QStringLiteral("status"), status}};
-        const ChatReply reply =
-            co_await exchange(QByteArrayLiteral("PATCH"), id, QString(), QString(), fields, m_request);
+        const ChatReply reply = co_await exchange(QByteArrayLiteral("PATCH"), id, QString(),
+                                                  QString(), fields, m_request);
         co_return reply.ok();
     } catch (const std::exception &error) {
         logFailure("updateStatus", error);

@@ -32,7 +32,8 @@ QVariant ChatConversationModel::data(const QModelIndex &index, int role) const
     return m_shown[index.row()].contactName;
 }
 
-void ChatConversationModel::setConversations(const QList<ChatConversation> &conversations, const QString &search)
+void ChatConversationModel::setConversations(const QList<ChatConversation> &conversations,
+                                             const QString &search)
 {
     beginResetModel();
     m_shown.clear();
@@ -55,7 +56,8 @@ QSize ChatTileDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     return QSize(option.rect.width(), kTileHeight);
 }
 
-void ChatTileDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ChatTileDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
 {
     const auto *model = static_cast<const ChatConversationModel *>(index.model());
     const ChatConversation &conversation = model->conversation(index.row());
@@ -76,7 +78,8 @@ void ChatTileDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setPen(Qt::NoPen);
     painter->setBrush(withOpacity(tint, 0.16));
     painter->drawEllipse(avatar);
-    paintIcon(*painter, avatar.adjusted(10, 10, -10, -10), chatChannelIcon(conversation.channel), tint);
+    paintIcon(*painter, avatar.adjusted(10, 10, -10, -10), chatChannelIcon(conversation.channel),
+              tint);
 
     const int textLeft = int(avatar.right()) + 12;
     QFont time = option.font;
@@ -89,12 +92,13 @@ void ChatTileDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setFont(name);
     painter->setPen(theme.onSurface);
     const QRect nameRect(textLeft, r.top() + 12, r.right() - 16 - timeWidth - 8 - textLeft, 20);
-    painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(name).elidedText(conversation.contactName, Qt::ElideRight, nameRect.width()));
+    painter->drawText(
+        nameRect, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(name).elidedText(conversation.contactName, Qt::ElideRight, nameRect.width()));
     painter->setFont(time);
     painter->setPen(theme.mutedText);
-    painter->drawText(QRect(r.right() - 16 - timeWidth, r.top() + 12, timeWidth, 20), Qt::AlignRight | Qt::AlignVCenter,
-                      timeText);
+    painter->drawText(QRect(r.right() - 16 - timeWidth, r.top() + 12, timeWidth, 20),
+                      Qt::AlignRight | Qt::AlignVCenter, timeText);
     const QColor statusColor = chatStatusColor(conversation.status);
     painter->setPen(Qt::NoPen);
     painter->setBrush(statusColor);
@@ -103,7 +107,7 @@ void ChatTileDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     status.setPixelSize(12);
     painter->setFont(status);
     painter->setPen(statusColor);
-    painter->drawText(QRect(textLeft + 14, r.top() + 36, r.right() - textLeft - 30, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                      chatStatusLabel(conversation.status));
+    painter->drawText(QRect(textLeft + 14, r.top() + 36, r.right() - textLeft - 30, 20),
+                      Qt::AlignLeft | Qt::AlignVCenter, chatStatusLabel(conversation.status));
     painter->restore();
 }

@@ -33,8 +33,10 @@ QList<FilterChip> filterChips()
 {
     const QColor neutral = appliedTheme().primary;
     return {{QStringLiteral("Todas"), QStringLiteral("todas"), neutral},
-            {QStringLiteral("Esperando"), QStringLiteral("esperando_humano"), chatStatusColor(QStringLiteral("esperando_humano"))},
-            {QStringLiteral("En atención"), QStringLiteral("humano"), chatStatusColor(QStringLiteral("humano"))},
+            {QStringLiteral("Esperando"), QStringLiteral("esperando_humano"),
+             chatStatusColor(QStringLiteral("esperando_humano"))},
+            {QStringLiteral("En atención"), QStringLiteral("humano"),
+             chatStatusColor(QStringLiteral("humano"))},
             {QStringLiteral("Bot"), QStringLiteral("bot"), chatStatusColor(QStringLiteral("bot"))},
             {QStringLiteral("Cerradas"), QStringLiteral("cerrada"), neutral}};
 }
@@ -42,8 +44,13 @@ QList<FilterChip> filterChips()
 } // namespace
 
 ChatConversationPanel::ChatConversationPanel(ChatInbox &inbox, QWidget *parent)
-    : QWidget(parent), m_inbox(inbox), m_searchField(new QLineEdit(this)), m_states(new QStackedWidget(this)),
-      m_empty(new QLabel(m_states)), m_list(new QListView(m_states)), m_model(new ChatConversationModel(this))
+    : QWidget(parent),
+      m_inbox(inbox),
+      m_searchField(new QLineEdit(this)),
+      m_states(new QStackedWidget(this)),
+      m_empty(new QLabel(m_states)),
+      m_list(new QListView(m_states)),
+      m_model(new ChatConversationModel(this))
 {
     setObjectName(QStringLiteral("chatConversationPanel"));
     auto *chipScroll = new QScrollArea(this);
@@ -71,11 +78,13 @@ ChatConversationPanel::ChatConversationPanel(ChatInbox &inbox, QWidget *parent)
     }
     chipLayout->addStretch();
     chipScroll->setWidget(chipRow);
-    chipScroll->setFixedHeight(chipRow->sizeHint().height() + chipScroll->horizontalScrollBar()->sizeHint().height() + 4);
+    chipScroll->setFixedHeight(chipRow->sizeHint().height()
+                               + chipScroll->horizontalScrollBar()->sizeHint().height() + 4);
 
     m_searchField->setObjectName(QStringLiteral("chatSearch"));
     m_searchField->setPlaceholderText(QStringLiteral("Buscar contacto o visitante..."));
-    m_searchField->addAction(themedIcon(IconKind::Search, IconTone::Muted), QLineEdit::LeadingPosition);
+    m_searchField->addAction(themedIcon(IconKind::Search, IconTone::Muted),
+                             QLineEdit::LeadingPosition);
     m_searchField->setClearButtonEnabled(true);
     connect(m_searchField, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_search = text.trimmed().toLower();
@@ -118,10 +127,12 @@ ChatConversationPanel::ChatConversationPanel(ChatInbox &inbox, QWidget *parent)
     layout->addWidget(m_states, 1);
 
     connect(&inbox, &ChatInbox::conversationsChanged, this, &ChatConversationPanel::showList);
-    connect(&inbox, &ChatInbox::openConversationChanged, this, [this] { m_model->setOpenId(m_inbox.openConversationId()); });
+    connect(&inbox, &ChatInbox::openConversationChanged, this,
+            [this] { m_model->setOpenId(m_inbox.openConversationId()); });
     connect(&inbox, &ChatInbox::filterChanged, this, [this] {
         for (QPushButton *chip : std::as_const(m_chips))
-            chip->setChecked(chip->objectName() == QStringLiteral("chatFilter_") + m_inbox.filter());
+            chip->setChecked(chip->objectName()
+                             == QStringLiteral("chatFilter_") + m_inbox.filter());
     });
     m_model->setOpenId(inbox.openConversationId());
     showList();
@@ -141,8 +152,9 @@ void ChatConversationPanel::showList()
         m_states->setCurrentWidget(m_list);
         return;
     }
-    m_empty->setText(m_search.isEmpty()
-                         ? QStringLiteral("No hay conversaciones en esta pestaña.")
-                         : QStringLiteral("No se encontraron conversaciones con \"%1\".").arg(m_search));
+    m_empty->setText(
+        m_search.isEmpty()
+            ? QStringLiteral("No hay conversaciones en esta pestaña.")
+            : QStringLiteral("No se encontraron conversaciones con \"%1\".").arg(m_search));
     m_states->setCurrentWidget(m_empty);
 }

@@ -30,21 +30,30 @@ namespace {
 
 constexpr int kAvatar = 44;
 
-const ChatConversation *findConversation(const QList<ChatConversation> &list, const std::optional<QString> &id)
+const ChatConversation *findConversation(const QList<ChatConversation> &list,
+                                         const std::optional<QString> &id)
 {
     if (!id)
         return nullptr;
-    const auto found = std::find_if(list.begin(), list.end(),
-                                    [&](const ChatConversation &conversation) { return conversation.id == *id; });
+    const auto found =
+        std::find_if(list.begin(), list.end(),
+                     [&](const ChatConversation &conversation) { return conversation.id == *id; });
     return found == list.end() ? nullptr : &*found;
 }
 
 } // namespace
 
 ChatConversationView::ChatConversationView(ChatInbox &inbox, QWidget *parent)
-    : QWidget(parent), m_inbox(inbox), m_avatar(new QLabel(this)), m_name(new QLabel(this)),
-      m_channel(new QLabel(this)), m_states(new QStackedWidget(this)), m_empty(new QLabel(m_states)),
-      m_list(new QListView(m_states)), m_model(new ChatMessageModel(this)), m_suggest(new QPushButton(this)),
+    : QWidget(parent),
+      m_inbox(inbox),
+      m_avatar(new QLabel(this)),
+      m_name(new QLabel(this)),
+      m_channel(new QLabel(this)),
+      m_states(new QStackedWidget(this)),
+      m_empty(new QLabel(m_states)),
+      m_list(new QListView(m_states)),
+      m_model(new ChatMessageModel(this)),
+      m_suggest(new QPushButton(this)),
       m_reply(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("chatConversationView"));
@@ -58,10 +67,11 @@ ChatConversationView::ChatConversationView(ChatInbox &inbox, QWidget *parent)
     m_avatar->setFixedSize(kAvatar, kAvatar);
     m_avatar->setAlignment(Qt::AlignCenter);
     m_avatar->setTextFormat(Qt::PlainText);
-    m_avatar->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; font-weight: bold; "
-                                           "font-size: 18px;")
-                                .arg(cssColor(withOpacity(theme.primary, 0.18)), cssColor(theme.primary))
-                                .arg(kAvatar / 2));
+    m_avatar->setStyleSheet(
+        QStringLiteral("background: %1; color: %2; border-radius: %3px; font-weight: bold; "
+                       "font-size: 18px;")
+            .arg(cssColor(withOpacity(theme.primary, 0.18)), cssColor(theme.primary))
+            .arg(kAvatar / 2));
     headerRow->addWidget(m_avatar);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
@@ -76,19 +86,20 @@ ChatConversationView::ChatConversationView(ChatInbox &inbox, QWidget *parent)
     names->addWidget(m_name);
     names->addWidget(m_channel);
     headerRow->addLayout(names, 1);
-    m_attend = statusButton(QStringLiteral("chatAttend"), QStringLiteral("Atender yo"), IconKind::Person,
-                            QStringLiteral("humano"));
+    m_attend = statusButton(QStringLiteral("chatAttend"), QStringLiteral("Atender yo"),
+                            IconKind::Person, QStringLiteral("humano"));
     m_attend->setProperty("variant", QStringLiteral("filled"));
     m_attend->setIcon(themedIcon(IconKind::Person, IconTone::OnPrimary));
-    m_toBot = statusButton(QStringLiteral("chatToBot"), QStringLiteral("Pasar a Bot"), IconKind::Robot,
-                           QStringLiteral("bot"));
+    m_toBot = statusButton(QStringLiteral("chatToBot"), QStringLiteral("Pasar a Bot"),
+                           IconKind::Robot, QStringLiteral("bot"));
     m_close = new QToolButton(header);
     m_close->setObjectName(QStringLiteral("chatClose"));
     m_close->setToolTip(QStringLiteral("Cerrar chat"));
     m_close->setIcon(themedIcon(IconKind::CheckCircle, IconTone::Muted));
     m_close->setIconSize(QSize(24, 24));
-    connect(m_close, &QToolButton::clicked, this,
-            [this] { static_cast<void>(m_inbox.changeConversationStatus(QStringLiteral("cerrada"))); });
+    connect(m_close, &QToolButton::clicked, this, [this] {
+        static_cast<void>(m_inbox.changeConversationStatus(QStringLiteral("cerrada")));
+    });
     m_reopen = statusButton(QStringLiteral("chatReopen"), QStringLiteral("Reabrir"), IconKind::Sync,
                             QStringLiteral("bot"));
     for (QWidget *action : {static_cast<QWidget *>(m_attend), static_cast<QWidget *>(m_toBot),
@@ -118,12 +129,14 @@ ChatConversationView::ChatConversationView(ChatInbox &inbox, QWidget *parent)
 
     auto *copilot = new QFrame(this);
     copilot->setObjectName(QStringLiteral("chatCopilot"));
-    copilot->setStyleSheet(QStringLiteral("#chatCopilot { background: %1; }").arg(cssColor(withOpacity(QColor(0x3F51B5), 0.08))));
+    copilot->setStyleSheet(QStringLiteral("#chatCopilot { background: %1; }")
+                               .arg(cssColor(withOpacity(QColor(0x3F51B5), 0.08))));
     auto *copilotRow = new QHBoxLayout(copilot);
     copilotRow->setContentsMargins(16, 6, 16, 6);
     copilotRow->addWidget(new IconView(IconKind::Sparkles, 18, IconTone::Primary, copilot));
-    auto *copilotText = new QLabel(QStringLiteral("Copiloto IA: redacción de respuestas basada en catálogo y conversación"),
-                                   copilot);
+    auto *copilotText = new QLabel(
+        QStringLiteral("Copiloto IA: redacción de respuestas basada en catálogo y conversación"),
+        copilot);
     copilotText->setWordWrap(true);
     copilotText->setStyleSheet(QStringLiteral("font-size: 12px;"));
     copilotRow->addWidget(copilotText, 1);
@@ -134,7 +147,8 @@ ChatConversationView::ChatConversationView(ChatInbox &inbox, QWidget *parent)
     m_suggest->setIcon(themedIcon(IconKind::Sparkles, IconTone::Primary));
     m_suggest->setAutoDefault(false);
     copilotRow->addWidget(m_suggest);
-    connect(m_suggest, &QPushButton::clicked, this, [this] { static_cast<void>(requestCopilotSuggestion()); });
+    connect(m_suggest, &QPushButton::clicked, this,
+            [this] { static_cast<void>(requestCopilotSuggestion()); });
 
     auto *replyRow = new QHBoxLayout;
     replyRow->setContentsMargins(12, 8, 12, 12);
@@ -150,7 +164,8 @@ ChatConversationView::ChatConversationView(ChatInbox &inbox, QWidget *parent)
     send->setIcon(themedIcon(IconKind::Send, IconTone::OnPrimary));
     send->setIconSize(QSize(22, 22));
     send->setFixedSize(44, 44);
-    send->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 22px; }").arg(cssColor(theme.primary)));
+    send->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 22px; }")
+                            .arg(cssColor(theme.primary)));
     connect(send, &QToolButton::clicked, this, [this] { static_cast<void>(sendFromReplyField()); });
     replyRow->addWidget(m_reply, 1);
     replyRow->addWidget(send, 0, Qt::AlignBottom);
@@ -181,8 +196,8 @@ ChatConversationView::ChatConversationView(ChatInbox &inbox, QWidget *parent)
     showCopilot();
 }
 
-QPushButton *ChatConversationView::statusButton(const QString &name, const QString &text, IconKind icon,
-                                                const QString &status)
+QPushButton *ChatConversationView::statusButton(const QString &name, const QString &text,
+                                                IconKind icon, const QString &status)
 {
     auto *button = new QPushButton(themedIcon(icon, IconTone::Primary), text, this);
     button->setObjectName(name);
@@ -195,13 +210,16 @@ QPushButton *ChatConversationView::statusButton(const QString &name, const QStri
 
 void ChatConversationView::showHeader()
 {
-    const ChatConversation *open = findConversation(m_inbox.conversations(), m_inbox.openConversationId());
+    const ChatConversation *open = findConversation(m_inbox.conversations(),
+                                                    m_inbox.openConversationId());
     const QString name = open ? open->contactName : QString();
     m_avatar->setText(name.isEmpty() ? QStringLiteral("?") : name.left(1).toUpper());
     m_name->setText(open ? open->contactName : QStringLiteral("Visitante"));
-    m_channel->setText(QStringLiteral("Canal: ") + (open ? open->channel.toUpper() : QStringLiteral("WEB")));
+    m_channel->setText(QStringLiteral("Canal: ")
+                       + (open ? open->channel.toUpper() : QStringLiteral("WEB")));
     const QString status = open ? open->status : QString();
-    m_attend->setVisible(status == QLatin1String("esperando_humano") || status == QLatin1String("bot"));
+    m_attend->setVisible(status == QLatin1String("esperando_humano")
+                         || status == QLatin1String("bot"));
     m_toBot->setVisible(status == QLatin1String("humano"));
     m_close->setVisible(status == QLatin1String("humano"));
     m_reopen->setVisible(status == QLatin1String("cerrada"));
@@ -215,7 +233,8 @@ void ChatConversationView::showMessages()
         m_states->setCurrentIndex(0);
         return;
     }
-    m_states->setCurrentWidget(m_inbox.messages().isEmpty() ? static_cast<QWidget *>(m_empty) : m_list);
+    m_states->setCurrentWidget(m_inbox.messages().isEmpty() ? static_cast<QWidget *>(m_empty)
+                                                            : m_list);
     // A list replaced while the operator reads above its end keeps the place.
     if (m_scrollOnLoad || wasAtEnd) {
         m_scrollOnLoad = false;
@@ -237,7 +256,8 @@ void ChatConversationView::appendMessages(int first)
 void ChatConversationView::showCopilot()
 {
     const bool busy = m_inbox.isCopilotBusy();
-    m_suggest->setText(busy ? QStringLiteral("Redactando...") : QStringLiteral("Sugerir respuesta"));
+    m_suggest->setText(busy ? QStringLiteral("Redactando...")
+                            : QStringLiteral("Sugerir respuesta"));
     m_suggest->setEnabled(!busy);
     m_copilotSpinner->setVisible(busy);
 }
@@ -271,8 +291,8 @@ void ChatConversationView::fitReplyField()
 {
     // One to four lines; beyond that the field scrolls.
     const int lines = std::clamp(m_reply->document()->lineCount(), 1, 4);
-    m_reply->setVerticalScrollBarPolicy(m_reply->document()->lineCount() > 4 ? Qt::ScrollBarAsNeeded
-                                                                               : Qt::ScrollBarAlwaysOff);
+    m_reply->setVerticalScrollBarPolicy(
+        m_reply->document()->lineCount() > 4 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     const int line = m_reply->fontMetrics().lineSpacing();
     m_reply->setFixedHeight(lines * line + 2 * int(m_reply->document()->documentMargin()) + 24);
 }
@@ -281,7 +301,8 @@ bool ChatConversationView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_reply && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & Qt::ShiftModifier)) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & Qt::ShiftModifier)) {
             static_cast<void>(sendFromReplyField());
             return true;
         }
@@ -305,7 +326,8 @@ QCoro::Task<> ChatConversationView::sendFromReplyField()
     }
     if (m_reply->toPlainText().isEmpty())
         m_reply->setPlainText(text);
-    showSnackBar(this, QStringLiteral("No se pudo enviar el mensaje. Revisá tu conexión."), SnackKind::Error);
+    showSnackBar(this, QStringLiteral("No se pudo enviar el mensaje. Revisá tu conexión."),
+                 SnackKind::Error);
 }
 
 QCoro::Task<> ChatConversationView::requestCopilotSuggestion()
@@ -315,10 +337,12 @@ QCoro::Task<> ChatConversationView::requestCopilotSuggestion()
         co_return;
     QPointer<ChatConversationView> self(this);
     const std::optional<QString> suggestion = co_await m_inbox.copilotSuggestion(*id);
-    if (!self || m_inbox.openConversationId() != id || !suggestion || suggestion->trimmed().isEmpty())
+    if (!self || m_inbox.openConversationId() != id || !suggestion
+        || suggestion->trimmed().isEmpty())
         co_return;
     m_reply->setPlainText(suggestion->trimmed());
     m_reply->moveCursor(QTextCursor::End);
-    showSnackBar(this, QStringLiteral("Sugerencia de Copiloto cargada. Podés editarla antes de enviar."), SnackKind::Info,
-                 std::chrono::seconds(3));
+    showSnackBar(this,
+                 QStringLiteral("Sugerencia de Copiloto cargada. Podés editarla antes de enviar."),
+                 SnackKind::Info, std::chrono::seconds(3));
 }

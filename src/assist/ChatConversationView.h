@@ -46,7 +46,8 @@ private:
     void fitReplyField();
     bool isAtEnd() const;
     void scrollToEnd();
-    QPushButton *statusButton(const QString &name, const QString &text, IconKind icon, const QString &status);
+    QPushButton *statusButton(const QString &name, const QString &text, IconKind icon,
+                              const QString &status);
 
     ChatInbox &m_inbox;
     QLabel *m_avatar;

@@ -41,15 +41,18 @@ QWidget *placeholder(QWidget *parent)
     auto *layout = new QVBoxLayout(page);
     layout->setSpacing(12);
     layout->addStretch();
-    layout->addWidget(new IconView(IconKind::Forum, 72, IconTone::Muted, page), 0, Qt::AlignHCenter);
-    auto *title = new QLabel(QStringLiteral("Seleccioná una conversación para ver los mensajes"), page);
+    layout->addWidget(new IconView(IconKind::Forum, 72, IconTone::Muted, page), 0,
+                      Qt::AlignHCenter);
+    auto *title = new QLabel(QStringLiteral("Seleccioná una conversación para ver los mensajes"),
+                             page);
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
     title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold;"));
     layout->addWidget(title);
-    auto *caption = new QLabel(QStringLiteral("Podés responder como operador humano o dejar que el asistente con IA "
-                                              "atienda a tus clientes."),
-                               page);
+    auto *caption = new QLabel(
+        QStringLiteral("Podés responder como operador humano o dejar que el asistente con IA "
+                       "atienda a tus clientes."),
+        page);
     caption->setAlignment(Qt::AlignCenter);
     caption->setWordWrap(true);
     caption->setProperty("textRole", QStringLiteral("muted"));
@@ -61,28 +64,36 @@ QWidget *placeholder(QWidget *parent)
 } // namespace
 
 ChatHubScreen::ChatHubScreen(ChatInbox &inbox, QWidget *parent)
-    : QWidget(parent), m_inbox(inbox), m_topBar(new TopBar(QStringLiteral("Atención y Chat"), this)),
-      m_badge(new QLabel(m_topBar)), m_panel(new ChatConversationPanel(inbox, this)), m_divider(new QWidget(this)),
-      m_pane(new QStackedWidget(this)), m_placeholder(placeholder(m_pane)), m_view(new ChatConversationView(inbox, m_pane))
+    : QWidget(parent),
+      m_inbox(inbox),
+      m_topBar(new TopBar(QStringLiteral("Atención y Chat"), this)),
+      m_badge(new QLabel(m_topBar)),
+      m_panel(new ChatConversationPanel(inbox, this)),
+      m_divider(new QWidget(this)),
+      m_pane(new QStackedWidget(this)),
+      m_placeholder(placeholder(m_pane)),
+      m_view(new ChatConversationView(inbox, m_pane))
 {
     setObjectName(QStringLiteral("chatHubScreen"));
     setProperty("page", true);
     setAttribute(Qt::WA_StyledBackground);
     m_back = m_topBar->addLeadingButton(IconKind::ArrowBack, QStringLiteral("Volver"));
     m_back->setObjectName(QStringLiteral("chatBack"));
-    connect(m_back, &QToolButton::clicked, this, [this] { m_inbox.openConversation(std::nullopt); });
+    connect(m_back, &QToolButton::clicked, this,
+            [this] { m_inbox.openConversation(std::nullopt); });
     m_badge->setObjectName(QStringLiteral("chatWaitingBadge"));
     m_badge->setFixedHeight(24);
-    m_badge->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 11px; padding: 3px 10px; "
-                                          "font-weight: bold;")
-                               .arg(cssColor(chatStatusColor(QStringLiteral("esperando_humano")))));
+    m_badge->setStyleSheet(
+        QStringLiteral("background: %1; color: white; border-radius: 11px; padding: 3px 10px; "
+                       "font-weight: bold;")
+            .arg(cssColor(chatStatusColor(QStringLiteral("esperando_humano")))));
     m_topBar->addActionWidget(m_badge);
-    m_hours = barButton(QStringLiteral("chatHoursButton"), IconKind::Clock, QStringLiteral("Horarios y burbuja de aviso"),
-                        m_topBar);
+    m_hours = barButton(QStringLiteral("chatHoursButton"), IconKind::Clock,
+                        QStringLiteral("Horarios y burbuja de aviso"), m_topBar);
     connect(m_hours, &QToolButton::clicked, this, &ChatHubScreen::openHumanHoursDialog);
     m_topBar->addActionWidget(m_hours);
-    m_refresh = barButton(QStringLiteral("chatRefresh"), IconKind::Sync, QStringLiteral("Actualizar conversaciones"),
-                          m_topBar);
+    m_refresh = barButton(QStringLiteral("chatRefresh"), IconKind::Sync,
+                          QStringLiteral("Actualizar conversaciones"), m_topBar);
     connect(m_refresh, &QToolButton::clicked, &m_inbox, &ChatInbox::refreshConversations);
     m_topBar->addActionWidget(m_refresh);
 
@@ -149,7 +160,8 @@ void ChatHubScreen::updateLayout()
     m_back->setVisible(onlyConversation);
     m_hours->setVisible(!onlyConversation);
     m_refresh->setVisible(!onlyConversation);
-    m_topBar->setTitle(onlyConversation ? QStringLiteral("Conversación en curso") : QStringLiteral("Atención y Chat"));
+    m_topBar->setTitle(onlyConversation ? QStringLiteral("Conversación en curso")
+                                        : QStringLiteral("Atención y Chat"));
     m_panel->setVisible(!onlyConversation);
     if (compact)
         m_panel->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -164,17 +176,19 @@ void ChatHubScreen::updateLayout()
 void ChatHubScreen::updateBadge()
 {
     const QList<ChatConversation> &list = m_inbox.conversations();
-    const int waiting = m_inbox.isListLoading()
-                            ? 0
-                            : int(std::count_if(list.begin(), list.end(), [](const ChatConversation &c) {
-                                  return c.status == QLatin1String("esperando_humano");
-                              }));
+    const int waiting =
+        m_inbox.isListLoading()
+            ? 0
+            : int(std::count_if(list.begin(), list.end(), [](const ChatConversation &c) {
+                  return c.status == QLatin1String("esperando_humano");
+              }));
     m_badge->setText(QString::number(waiting) + QStringLiteral(" esperando atención"));
     m_badge->setVisible(waiting > 0 && !m_back->isVisible());
 }
 
 void ChatHubScreen::openHumanHoursDialog()
 {
-    if (const std::optional<HumanHoursSettings> saved = ::openHumanHoursDialog(this, m_inbox.humanHours()))
+    if (const std::optional<HumanHoursSettings> saved =
+            ::openHumanHoursDialog(this, m_inbox.humanHours()))
         m_inbox.saveHumanHours(*saved);
 }

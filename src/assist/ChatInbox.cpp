@@ -16,8 +16,9 @@ const QString kWaiting = QStringLiteral("esperando_humano");
 
 int countWaiting(const QList<ChatConversation> &conversations)
 {
-    return int(std::count_if(conversations.begin(), conversations.end(),
-                             [](const ChatConversation &conversation) { return conversation.status == kWaiting; }));
+    return int(std::count_if(
+        conversations.begin(), conversations.end(),
+        [](const ChatConversation &conversation) { return conversation.status == kWaiting; }));
 }
 
 } // namespace
@@ -27,9 +28,10 @@ ChatInbox::ChatInbox(Periods periods, QObject *parent)
       m_listJob(new SingleFlightJob({periods.list, QStringLiteral("Error en la lista de chats: "),
                                      [this] { return pollList(); }},
                                     this)),
-      m_messageJob(new SingleFlightJob({periods.messages, QStringLiteral("Error en los mensajes del chat: "),
-                                        [this] { return pollMessages(); }},
-                                       this))
+      m_messageJob(
+          new SingleFlightJob({periods.messages, QStringLiteral("Error en los mensajes del chat: "),
+                               [this] { return pollMessages(); }},
+                              this))
 {
 }
 
@@ -74,7 +76,8 @@ QCoro::Task<> ChatInbox::loadList()
         m_listAgain = false;
         const QString filter = m_filter;
         const QString status = filter == kAll ? QString() : filter;
-        const QList<ChatConversation> list = co_await ChatApi::instance().fetchConversations(status);
+        const QList<ChatConversation> list =
+            co_await ChatApi::instance().fetchConversations(status);
         if (!self || session != m_session)
             co_return;
         if (filter != m_filter) {
@@ -89,7 +92,8 @@ QCoro::Task<> ChatInbox::loadList()
             setWaiting(countWaiting(list));
         } else {
             const QString waitingStatus = kWaiting;
-            const QList<ChatConversation> waiting = co_await ChatApi::instance().fetchConversations(waitingStatus);
+            const QList<ChatConversation> waiting =
+                co_await ChatApi::instance().fetchConversations(waitingStatus);
             if (!self || session != m_session)
                 co_return;
             setWaiting(countWaiting(waiting));

@@ -34,8 +34,10 @@ void styleChatChip(QPushButton *chip, const QColor &color)
     chip->setCheckable(true);
     chip->setAutoDefault(false);
     chip->setCursor(Qt::PointingHandCursor);
-    chip->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 14px; padding: 5px 14px; "
-                                       "background: transparent; }"
-                                       "QPushButton:checked { background: %2; font-weight: bold; }")
-                            .arg(cssColor(withOpacity(color, 0.6)), cssColor(withOpacity(color, 0.22))));
+    chip->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { border: 1px solid %1; border-radius: 14px; padding: 5px 14px; "
+            "background: transparent; }"
+            "QPushButton:checked { background: %2; font-weight: bold; }")
+            .arg(cssColor(withOpacity(color, 0.6)), cssColor(withOpacity(color, 0.22))));
 }

@@ -41,12 +41,21 @@ Look lookOf(const QString &role)
 {
     const Theme &theme = appliedTheme();
     if (role == QLatin1String("humano"))
-        return {theme.primary, theme.primary, theme.onPrimary, QStringLiteral("Operador"), true, IconKind::Person};
+        return {theme.primary, theme.primary,   theme.onPrimary, QStringLiteral("Operador"),
+                true,          IconKind::Person};
     if (role == QLatin1String("bot"))
-        return {QColor(0xE3F2FD), QColor(0x64B5F6), QColor(0x0D2A4A), QStringLiteral("Asistente IA"), false,
+        return {QColor(0xE3F2FD),
+                QColor(0x64B5F6),
+                QColor(0x0D2A4A),
+                QStringLiteral("Asistente IA"),
+                false,
                 IconKind::Robot};
-    return {withOpacity(theme.onSurface, 0.08), withOpacity(theme.onSurface, 0.08), theme.onSurface,
-            QStringLiteral("Cliente"), false, IconKind::Person};
+    return {withOpacity(theme.onSurface, 0.08),
+            withOpacity(theme.onSurface, 0.08),
+            theme.onSurface,
+            QStringLiteral("Cliente"),
+            false,
+            IconKind::Person};
 }
 
 // A rounded rectangle whose lower corner on the sender's side is nearly square.
@@ -109,7 +118,9 @@ struct ChatBubbleDelegate::Box
     int height;
 };
 
-ChatBubbleDelegate::ChatBubbleDelegate(QListView *view) : QStyledItemDelegate(view), m_view(view) {}
+ChatBubbleDelegate::ChatBubbleDelegate(QListView *view) : QStyledItemDelegate(view), m_view(view)
+{
+}
 
 ChatBubbleDelegate::Box ChatBubbleDelegate::layOut(const ChatMessage &message, int width) const
 {
@@ -121,16 +132,17 @@ ChatBubbleDelegate::Box ChatBubbleDelegate::layOut(const ChatMessage &message, i
     const QFontMetrics time(sizedFont(10));
     const QRect textRect = body.boundingRect(QRect(0, 0, maxBubble - 2 * kPadding, 100000),
                                              Qt::TextWordWrap, message.content);
-    const int headerWidth = header.horizontalAdvance(look.label) + kGap
-                            + time.horizontalAdvance(message.createdAt.toString(QStringLiteral("HH:mm")));
+    const int headerWidth =
+        header.horizontalAdvance(look.label) + kGap
+        + time.horizontalAdvance(message.createdAt.toString(QStringLiteral("HH:mm")));
     const int inner = std::max(textRect.width(), headerWidth);
     const int bubbleWidth = std::min(maxBubble, inner + 2 * kPadding);
     const int bubbleHeight = 2 * kPadding + header.height() + 4 + textRect.height();
     const double left = look.right ? width - bubbleWidth - kGap : side + kGap;
     Box box;
     box.bubble = QRectF(left, kRowMargin, bubbleWidth, bubbleHeight);
-    box.text = QRectF(left + kPadding, kRowMargin + kPadding + header.height() + 4, bubbleWidth - 2 * kPadding,
-                      textRect.height());
+    box.text = QRectF(left + kPadding, kRowMargin + kPadding + header.height() + 4,
+                      bubbleWidth - 2 * kPadding, textRect.height());
     box.avatar = QPointF(kGap, kRowMargin);
     box.height = bubbleHeight + 2 * kRowMargin;
     return box;
@@ -154,9 +166,11 @@ QSize ChatBubbleDelegate::sizeHint(const QStyleOptionViewItem &, const QModelInd
     return QSize(width, m_heights[row]);
 }
 
-void ChatBubbleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ChatBubbleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
 {
-    const ChatMessage &message = static_cast<const ChatMessageModel *>(index.model())->message(index.row());
+    const ChatMessage &message =
+        static_cast<const ChatMessageModel *>(index.model())->message(index.row());
     const Look look = lookOf(message.role);
     Box box = layOut(message, option.rect.width());
     painter->save();
@@ -177,11 +191,13 @@ void ChatBubbleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->setFont(header);
     const QPointF headerAt(box.bubble.left() + kPadding, box.bubble.top() + kPadding);
     const QFontMetrics headerMetrics(header);
-    painter->drawText(QRectF(headerAt, QSizeF(box.text.width(), headerMetrics.height())), Qt::AlignLeft, look.label);
+    painter->drawText(QRectF(headerAt, QSizeF(box.text.width(), headerMetrics.height())),
+                      Qt::AlignLeft, look.label);
     painter->setFont(sizedFont(10));
-    painter->drawText(QRectF(headerAt + QPointF(headerMetrics.horizontalAdvance(look.label) + kGap, 1),
-                             QSizeF(box.text.width(), headerMetrics.height())),
-                      Qt::AlignLeft, message.createdAt.toString(QStringLiteral("HH:mm")));
+    painter->drawText(
+        QRectF(headerAt + QPointF(headerMetrics.horizontalAdvance(look.label) + kGap, 1),
+               QSizeF(box.text.width(), headerMetrics.height())),
+        Qt::AlignLeft, message.createdAt.toString(QStringLiteral("HH:mm")));
     painter->setFont(sizedFont(14));
     painter->drawText(box.text, Qt::TextWordWrap, message.content);
     painter->restore();

@@ -35,7 +35,8 @@ class ChatBubbleDelegate final : public QStyledItemDelegate
 public:
     explicit ChatBubbleDelegate(QListView *view);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:

@@ -38,8 +38,9 @@ int partOr(const QStringList &parts, int index, int fallback)
 // The system's time choice, as a small dialog over the form.
 std::optional<QTime> pickTime(QWidget *parent, const QTime &initial)
 {
-    ModalDialog<ConfirmDialog> dialog(parent, QStringLiteral("Elegí la hora"), QStringLiteral("Cancelar"),
-                                      QStringLiteral("Aceptar"), IconKind::Clock);
+    ModalDialog<ConfirmDialog> dialog(parent, QStringLiteral("Elegí la hora"),
+                                      QStringLiteral("Cancelar"), QStringLiteral("Aceptar"),
+                                      IconKind::Clock);
     dialog->setObjectName(QStringLiteral("timePicker"));
     auto *edit = new QTimeEdit(initial, dialog.get());
     edit->setObjectName(QStringLiteral("timePickerEdit"));
@@ -66,7 +67,8 @@ QWidget *switchRow(ToggleSwitch *toggle, const QString &text, QWidget *parent)
 class HoursForm final : public QWidget
 {
 public:
-    HoursForm(const HumanHoursSettings &current, QWidget *parent) : QWidget(parent), m_draft(current)
+    HoursForm(const HumanHoursSettings &current, QWidget *parent)
+        : QWidget(parent), m_draft(current)
     {
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -74,7 +76,8 @@ public:
         auto *bubble = new ToggleSwitch(this);
         bubble->setObjectName(QStringLiteral("hoursBubbleSwitch"));
         bubble->setChecked(current.bubbleEnabled);
-        layout->addWidget(switchRow(bubble, QStringLiteral("Mostrar burbuja cuando haya clientes esperando"), this));
+        layout->addWidget(switchRow(
+            bubble, QStringLiteral("Mostrar burbuja cuando haya clientes esperando"), this));
         auto *messageBox = new QWidget(this);
         auto *messageLayout = new QVBoxLayout(messageBox);
         messageLayout->setContentsMargins(0, 0, 0, 0);
@@ -88,13 +91,16 @@ public:
         auto *schedule = new ToggleSwitch(this);
         schedule->setObjectName(QStringLiteral("hoursScheduleSwitch"));
         schedule->setChecked(current.humanHoursEnabled);
-        layout->addWidget(switchRow(schedule, QStringLiteral("Configurar horario de atención humana"), this));
+        layout->addWidget(
+            switchRow(schedule, QStringLiteral("Configurar horario de atención humana"), this));
         auto *hours = new QWidget(this);
         auto *hoursLayout = new QVBoxLayout(hours);
         hoursLayout->setContentsMargins(0, 0, 0, 0);
         auto *times = new QHBoxLayout;
-        times->addWidget(timeButton(QStringLiteral("hoursFrom"), QStringLiteral("Desde "), &HumanHoursSettings::startTime, hours));
-        times->addWidget(timeButton(QStringLiteral("hoursTo"), QStringLiteral("Hasta "), &HumanHoursSettings::endTime, hours));
+        times->addWidget(timeButton(QStringLiteral("hoursFrom"), QStringLiteral("Desde "),
+                                    &HumanHoursSettings::startTime, hours));
+        times->addWidget(timeButton(QStringLiteral("hoursTo"), QStringLiteral("Hasta "),
+                                    &HumanHoursSettings::endTime, hours));
         hoursLayout->addLayout(times);
         hoursLayout->addWidget(new QLabel(QStringLiteral("Días de atención:"), hours));
         auto *chips = new FlowLayout(nullptr, 8);
@@ -124,10 +130,11 @@ public:
     }
 
 private:
-    QPushButton *timeButton(const QString &name, const QString &prefix, QString HumanHoursSettings::*field,
-                            QWidget *parent)
+    QPushButton *timeButton(const QString &name, const QString &prefix,
+                            QString HumanHoursSettings::*field, QWidget *parent)
     {
-        auto *button = new QPushButton(themedIcon(IconKind::Clock, IconTone::Primary), prefix + m_draft.*field, parent);
+        auto *button = new QPushButton(themedIcon(IconKind::Clock, IconTone::Primary),
+                                       prefix + m_draft.*field, parent);
         button->setObjectName(name);
         button->setProperty("variant", QStringLiteral("outlined"));
         button->setAutoDefault(false);
@@ -172,10 +179,12 @@ QString formatTimeText(const QTime &time)
     return time.toString(QStringLiteral("HH:mm"));
 }
 
-std::optional<HumanHoursSettings> openHumanHoursDialog(QWidget *parent, const HumanHoursSettings &current)
+std::optional<HumanHoursSettings> openHumanHoursDialog(QWidget *parent,
+                                                       const HumanHoursSettings &current)
 {
     ModalDialog<ConfirmDialog> dialog(parent, QStringLiteral("Burbuja y horarios de atención"),
-                                      QStringLiteral("Cancelar"), QStringLiteral("Guardar"), IconKind::Clock);
+                                      QStringLiteral("Cancelar"), QStringLiteral("Guardar"),
+                                      IconKind::Clock);
     dialog->setObjectName(QStringLiteral("humanHoursDialog"));
     auto *scroll = new QScrollArea(dialog.get());
     scroll->setFrameShape(QFrame::NoFrame);

@@ -18,4 +18,5 @@ QString formatTimeText(const QTime &time);
 // The dialog "Burbuja y horarios de atención" over a copy of the settings: the banner switch
 // and message, the hours switch with its times and days. The edited settings when "Guardar"
 // closed it (an empty message gives the default one), else none.
-std::optional<HumanHoursSettings> openHumanHoursDialog(QWidget *parent, const HumanHoursSettings &current);
+std::optional<HumanHoursSettings> openHumanHoursDialog(QWidget *parent,
+                                                       const HumanHoursSettings &current);

@@ -60,17 +60,20 @@ HumanHoursSettings humanHoursFromJson(const QJsonObject &object)
         throw std::runtime_error("bubbleMessage is not text");
     if (!message.toString().trimmed().isEmpty())
         settings.bubbleMessage = message.toString().trimmed();
-    settings.humanHoursEnabled = object.value(QStringLiteral("humanHoursEnabled")) == QJsonValue(true);
-    settings.startTime =
-        timeTextOrDefault(jsonValueText(object.value(QStringLiteral("startTime"))), settings.startTime);
-    settings.endTime = timeTextOrDefault(jsonValueText(object.value(QStringLiteral("endTime"))), settings.endTime);
+    settings.humanHoursEnabled = object.value(QStringLiteral("humanHoursEnabled"))
+                                 == QJsonValue(true);
+    settings.startTime = timeTextOrDefault(jsonValueText(object.value(QStringLiteral("startTime"))),
+                                           settings.startTime);
+    settings.endTime = timeTextOrDefault(jsonValueText(object.value(QStringLiteral("endTime"))),
+                                         settings.endTime);
     return settings;
 }
 
 HumanHoursSettings loadHumanHours()
 {
     try {
-        const QString text = PreferenceStore::instance().stringValue(kHumanHoursPreference).value_or(QString());
+        const QString text =
+            PreferenceStore::instance().stringValue(kHumanHoursPreference).value_or(QString());
         const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
         if (document.isObject())
             return humanHoursFromJson(document.object());

@@ -71,11 +71,12 @@ private Q_SLOTS:
         m_f = std::make_unique<StoreBuilderFixture>();
         m_f->builder().registerMachine(QCoro::waitFor(machineIdentifier()));
         FakeChatService &chat = m_f->builder().chat();
-        chat.setConversations({chatConversationJson("c1", "esperando_humano", "Ana Pérez", "vis-1", "whatsapp"),
-                               chatConversationJson("c2", "humano", "Bruno", "vis-ana-7"),
-                               chatConversationJson("c3", "bot", "Carla", "vis-3", "instagram"),
-                               chatConversationJson("c4", "cerrada", "Dario", "vis-4", "meli"),
-                               chatConversationJson("c5", "archivada", "Elena", "vis-5", "telegram")});
+        chat.setConversations(
+            {chatConversationJson("c1", "esperando_humano", "Ana Pérez", "vis-1", "whatsapp"),
+             chatConversationJson("c2", "humano", "Bruno", "vis-ana-7"),
+             chatConversationJson("c3", "bot", "Carla", "vis-3", "instagram"),
+             chatConversationJson("c4", "cerrada", "Dario", "vis-4", "meli"),
+             chatConversationJson("c5", "archivada", "Elena", "vis-5", "telegram")});
         chat.setMessages("c1", {chatMessageJson("cliente", "Hola, ¿tienen stock?", 1),
                                 chatMessageJson("bot", "Te paso con una persona.", 2)});
         chat.setMessages("c2", {chatMessageJson("cliente", "Soy Bruno", 1)});
@@ -99,7 +100,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("empty");
-        QTest::newRow("none") << "" << QStringList{"Ana Pérez", "Bruno", "Carla", "Dario", "Elena"} << "";
+        QTest::newRow("none") << "" << QStringList{"Ana Pérez", "Bruno", "Carla", "Dario", "Elena"}
+                              << "";
         QTest::newRow("name or visitor") << "  ANA " << QStringList{"Ana Pérez", "Bruno"} << "";
         QTest::newRow("no match") << "zzz" << QStringList()
                                   << "No se encontraron conversaciones con \"zzz\".";
@@ -118,7 +120,8 @@ private Q_SLOTS:
 
     void aFilterChipLoadsItsList()
     {
-        QCOMPARE(m_d.find<QLabel>("chatWaitingBadge")->text(), QStringLiteral("1 esperando atención"));
+        QCOMPARE(m_d.find<QLabel>("chatWaitingBadge")->text(),
+                 QStringLiteral("1 esperando atención"));
         m_d.click("chatFilter_cerrada");
         QTRY_VERIFY(!m_inbox->isListLoading());
         QCOMPARE(rows(m_d.find<QListView>("chatList")), QStringList{"Dario"});
@@ -129,7 +132,8 @@ private Q_SLOTS:
         m_f->builder().chat().setConversations({});
         m_d.click("chatRefresh");
         QTRY_VERIFY(m_d.find<QLabel>("chatListEmpty")->isVisible());
-        QCOMPARE(m_d.find<QLabel>("chatListEmpty")->text(), QStringLiteral("No hay conversaciones en esta pestaña."));
+        QCOMPARE(m_d.find<QLabel>("chatListEmpty")->text(),
+                 QStringLiteral("No hay conversaciones en esta pestaña."));
     }
 
     void statusesOfferTheirActions_data()
@@ -158,7 +162,8 @@ private Q_SLOTS:
     void takingOverMovesTheConversation()
     {
         QListView *list = m_d.find<QListView>("chatList");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
         QCOMPARE(m_inbox->openConversationId(), std::optional<QString>("c1"));
         QCOMPARE(m_d.find<QLabel>("chatContactName")->text(), QStringLiteral("Ana Pérez"));
         QCOMPARE(m_d.find<QLabel>("chatChannel")->text(), QStringLiteral("Canal: WHATSAPP"));
@@ -170,7 +175,8 @@ private Q_SLOTS:
         QVERIFY(!m_d.find("chatAttend")->isVisible());
         m_d.click("chatClose");
         QTRY_VERIFY(m_d.find("chatReopen")->isVisible());
-        QCOMPARE(m_f->builder().chat().conversations()[0]["status"].toString(), QStringLiteral("cerrada"));
+        QCOMPARE(m_f->builder().chat().conversations()[0]["status"].toString(),
+                 QStringLiteral("cerrada"));
     }
 
     void aHiddenConversationShowsAVisitorWithoutActions()
@@ -207,7 +213,8 @@ private Q_SLOTS:
     {
         m_inbox->openConversation(QStringLiteral("c2"));
         m_f->builder().chat().setSuggestion(QStringLiteral("  Sí, te lo reservo.  "));
-        ScriptedAnswer slow = jsonAnswer(200, {{"data", QJsonObject{{"suggestion", "  Sí, te lo reservo.  "}}}});
+        ScriptedAnswer slow =
+            jsonAnswer(200, {{"data", QJsonObject{{"suggestion", "  Sí, te lo reservo.  "}}}});
         slow.delayMs = 300;
         QTRY_VERIFY(!m_inbox->areMessagesLoading());
         m_f->builder().http().enqueue(slow);
@@ -216,9 +223,11 @@ private Q_SLOTS:
         m_d.click("chatSuggest");
         QCOMPARE(suggest->text(), QStringLiteral("Redactando..."));
         QVERIFY(!suggest->isEnabled());
-        QTRY_COMPARE(m_d.find<QPlainTextEdit>("chatReply")->toPlainText(), QStringLiteral("Sí, te lo reservo."));
+        QTRY_COMPARE(m_d.find<QPlainTextEdit>("chatReply")->toPlainText(),
+                     QStringLiteral("Sí, te lo reservo."));
         QVERIFY(suggest->isEnabled());
-        QCOMPARE(m_d.snackText(), QStringLiteral("Sugerencia de Copiloto cargada. Podés editarla antes de enviar."));
+        QCOMPARE(m_d.snackText(),
+                 QStringLiteral("Sugerencia de Copiloto cargada. Podés editarla antes de enviar."));
     }
 
     void aFailedSendKeepsTheText()
@@ -231,12 +240,14 @@ private Q_SLOTS:
         reply->setPlainText(QStringLiteral("  Te llamo en 5 minutos "));
         m_d.click("chatSend");
         QVERIFY(reply->toPlainText().isEmpty());
-        QTRY_COMPARE(m_d.snackText(), QStringLiteral("No se pudo enviar el mensaje. Revisá tu conexión."));
+        QTRY_COMPARE(m_d.snackText(),
+                     QStringLiteral("No se pudo enviar el mensaje. Revisá tu conexión."));
         QCOMPARE(reply->toPlainText(), QStringLiteral("Te llamo en 5 minutos"));
 
         reply->setFocus();
         QTest::keyClick(reply, Qt::Key_Return);
-        QTRY_COMPARE(rows(m_d.find<QListView>("chatMessages")), (QStringList{"Soy Bruno", "Te llamo en 5 minutos"}));
+        QTRY_COMPARE(rows(m_d.find<QListView>("chatMessages")),
+                     (QStringList{"Soy Bruno", "Te llamo en 5 minutos"}));
         QVERIFY(reply->toPlainText().isEmpty());
     }
 
@@ -313,7 +324,8 @@ private Q_SLOTS:
                 dialogButton(picker, QStringLiteral("Aceptar"))->click();
             });
             dialog->findChild<QPushButton *>("hoursTo")->click();
-            QCOMPARE(dialog->findChild<QPushButton *>("hoursTo")->text(), QStringLiteral("Hasta 07:05"));
+            QCOMPARE(dialog->findChild<QPushButton *>("hoursTo")->text(),
+                     QStringLiteral("Hasta 07:05"));
             dialogButton(dialog, QStringLiteral("Guardar"))->click();
         });
         m_d.click("chatHoursButton");
@@ -322,8 +334,10 @@ private Q_SLOTS:
         QCOMPARE(saved.bubbleMessage, HumanHoursSettings().bubbleMessage);
         QCOMPARE(saved.days, QList<int>());
         QCOMPARE(saved.endTime, QStringLiteral("07:05"));
-        const QJsonObject written = QJsonDocument::fromJson(
-            m_f->preferences().stringValue(kHumanHoursPreference).value_or(QString()).toUtf8()).object();
+        const QJsonObject written =
+            QJsonDocument::fromJson(
+                m_f->preferences().stringValue(kHumanHoursPreference).value_or(QString()).toUtf8())
+                .object();
         QVERIFY(written.value("days").toArray().isEmpty());
         QCOMPARE(written.value("bubbleMessage").toString(), HumanHoursSettings().bubbleMessage);
 

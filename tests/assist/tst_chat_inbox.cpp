@@ -69,7 +69,8 @@ private Q_SLOTS:
         chat.setConversations({chatConversationJson("c1", "esperando_humano", "Ana Pérez"),
                                chatConversationJson("c2", "humano", "Bruno", "vis-2"),
                                chatConversationJson("c3", "esperando_humano", "Carla")});
-        chat.setMessages("c1", {chatMessageJson("cliente", "Hola", 1), chatMessageJson("bot", "¿En qué te ayudo?", 2)});
+        chat.setMessages("c1", {chatMessageJson("cliente", "Hola", 1),
+                                chatMessageJson("bot", "¿En qué te ayudo?", 2)});
         chat.setMessages("c2", {chatMessageJson("cliente", "Soy Bruno", 1)});
     }
     void cleanup()
@@ -83,20 +84,25 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QStringList>("fields"); // id, status, channel, contactName, visitorId
         QTest::newRow("bare") << QByteArray("{}") << QStringList{"", "bot", "web", "Visitante", ""};
-        QTest::newRow("nulls") << QByteArray("{'id':null,'status':null,'channel':null,'contact':null}")
+        QTest::newRow("nulls") << QByteArray(
+            "{'id':null,'status':null,'channel':null,'contact':null}")
                                << QStringList{"", "bot", "web", "Visitante", ""};
-        QTest::newRow("numbers as text")
-            << QByteArray("{'id':42,'status':'humano','channel':'meli','contact':{'name':'Ana','visitorId':7}}")
-            << QStringList{"42", "humano", "meli", "Ana", "7"};
-        QTest::newRow("unknown status kept") << QByteArray("{'status':'archivada'}")
-                                             << QStringList{"", "archivada", "web", "Visitante", ""};
+        QTest::newRow("numbers as text") << QByteArray(
+            "{'id':42,'status':'humano','channel':'meli','contact':{'name':'Ana','visitorId':7}}")
+                                         << QStringList{"42", "humano", "meli", "Ana", "7"};
+        QTest::newRow("unknown status kept")
+            << QByteArray("{'status':'archivada'}")
+            << QStringList{"", "archivada", "web", "Visitante", ""};
     }
     void recordsTakeTheirDefaults()
     {
         QFETCH(QByteArray, json);
         QFETCH(QStringList, fields);
-        const ChatConversation read = chatConversationFromJson(QJsonDocument::fromJson(json.replace('\'', '"')).object());
-        QCOMPARE((QStringList{read.id, read.status, read.channel, read.contactName, read.visitorId}), fields);
+        const ChatConversation read =
+            chatConversationFromJson(QJsonDocument::fromJson(json.replace('\'', '"')).object());
+        QCOMPARE(
+            (QStringList{read.id, read.status, read.channel, read.contactName, read.visitorId}),
+            fields);
     }
 
     void unreadableTimesGiveTheMomentOfReading()
@@ -115,9 +121,11 @@ private Q_SLOTS:
 
     void membersOfAnotherKindMakeTheReplyUnreadable()
     {
+        QVERIFY_THROWS_EXCEPTION(
+            UnreadableChatReply,
+            chatConversationFromJson({{QStringLiteral("assignedAccountId"), 3}}));
         QVERIFY_THROWS_EXCEPTION(UnreadableChatReply,
-                                 chatConversationFromJson({{QStringLiteral("assignedAccountId"), 3}}));
-        QVERIFY_THROWS_EXCEPTION(UnreadableChatReply, chatMessageFromJson({{QStringLiteral("meta"), "x"}}));
+                                 chatMessageFromJson({{QStringLiteral("meta"), "x"}}));
         chatConversationFromJson({{QStringLiteral("assignedAccountId"), "acc-1"}});
         chatMessageFromJson({{QStringLiteral("meta"), QJsonValue::Null}});
     }
@@ -145,11 +153,13 @@ private Q_SLOTS:
     void failedListsAreEmpty_data()
     {
         QTest::addColumn<ScriptedAnswer>("answer");
-        QTest::newRow("500") << jsonAnswer(500, {{QStringLiteral("error"), QStringLiteral("caído")}});
+        QTest::newRow("500") << jsonAnswer(500,
+                                           {{QStringLiteral("error"), QStringLiteral("caído")}});
         QTest::newRow("not JSON") << ScriptedAnswer::withStatus(200, "<html>");
         QTest::newRow("unreadable member")
             << jsonAnswer(200, {{QStringLiteral("data"),
-                                 listOf({QJsonObject{{QStringLiteral("id"), "x"}, {QStringLiteral("assignedAccountId"), 1}}})}});
+                                 listOf({QJsonObject{{QStringLiteral("id"), "x"},
+                                                     {QStringLiteral("assignedAccountId"), 1}}})}});
         QTest::newRow("hang") << ScriptedAnswer::hang();
     }
     void failedListsAreEmpty()
@@ -167,7 +177,8 @@ private Q_SLOTS:
         const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
         ChatApi::instance().setTimeLimits(300ms, 300ms);
-        m_f->builder().http().enqueue(jsonAnswer(500, {{QStringLiteral("error"), QStringLiteral("caído")}}));
+        m_f->builder().http().enqueue(
+            jsonAnswer(500, {{QStringLiteral("error"), QStringLiteral("caído")}}));
         QCoro::waitFor(ChatApi::instance().fetchConversations(QStringLiteral("humano")));
         m_f->builder().http().enqueue(ScriptedAnswer::hang());
         QCoro::waitFor(ChatApi::instance().sendHumanReply("c1", "hola"));
@@ -200,13 +211,14 @@ private Q_SLOTS:
         QCOMPARE(requests[requests.size() - 2].encodedPath, kList + "/a%2F..%2Fb%3Fx/messages");
         QCOMPARE(requests.last().encodedPath, kList + "/a%2F..%2Fb%3Fx");
         QCOMPARE(requests.last().method, QByteArray("PATCH"));
-        QCOMPARE(m_f->builder().chat().conversations()[0]["status"].toString(), QStringLiteral("cerrada"));
+        QCOMPARE(m_f->builder().chat().conversations()[0]["status"].toString(),
+                 QStringLiteral("cerrada"));
     }
 
     void writesPutTheirOwnKeysBeforeTheAuth()
     {
-        const std::optional<ChatMessage> sent =
-            QCoro::waitFor(ChatApi::instance().sendHumanReply("c1", QStringLiteral("  Ya te ayudo  ")));
+        const std::optional<ChatMessage> sent = QCoro::waitFor(
+            ChatApi::instance().sendHumanReply("c1", QStringLiteral("  Ya te ayudo  ")));
         QVERIFY(sent);
         QCOMPARE(sent->role, QStringLiteral("humano"));
         QCOMPARE(sent->content, QStringLiteral("Ya te ayudo"));
@@ -215,7 +227,8 @@ private Q_SLOTS:
         const RecordedRequest post = requests[requests.size() - 2];
         QCOMPARE(keysInOrder(post.body), (QStringList{"content", "license_key", "machine_id"}));
         QVERIFY(post.query.hasQueryItem(QStringLiteral("license_key")));
-        QCOMPARE(keysInOrder(requests.last().body), (QStringList{"status", "license_key", "machine_id"}));
+        QCOMPARE(keysInOrder(requests.last().body),
+                 (QStringList{"status", "license_key", "machine_id"}));
     }
 
     void failedWritesGiveNothing()
@@ -233,7 +246,8 @@ private Q_SLOTS:
         m_f->builder().chat().setSuggestion(QStringLiteral("Tenemos stock, ¿te lo reservo?"));
         QCOMPARE(QCoro::waitFor(ChatApi::instance().getCopilotSuggestion("c1")),
                  std::optional<QString>(QStringLiteral("Tenemos stock, ¿te lo reservo?")));
-        QCOMPARE(keysInOrder(m_f->builder().http().requests().last().body), (QStringList{"license_key", "machine_id"}));
+        QCOMPARE(keysInOrder(m_f->builder().http().requests().last().body),
+                 (QStringList{"license_key", "machine_id"}));
         m_f->builder().chat().setSuggestion(std::nullopt);
         QVERIFY(!QCoro::waitFor(ChatApi::instance().getCopilotSuggestion("c1")));
     }
@@ -268,7 +282,8 @@ private Q_SLOTS:
             if (!inbox.isListLoading())
                 shown << ids(inbox.conversations());
         });
-        m_f->builder().http().enqueue(delayed(listOf({chatConversationJson("viejo", "bot", "Viejo")}), 300));
+        m_f->builder().http().enqueue(
+            delayed(listOf({chatConversationJson("viejo", "bot", "Viejo")}), 300));
         inbox.setWatched(true);
         QTRY_COMPARE(m_f->builder().requestsTo(kList).size(), 1);
         inbox.setFilter("humano");
@@ -333,8 +348,9 @@ private Q_SLOTS:
         ChatInbox inbox;
         inbox.openConversation(QStringLiteral("c1"));
         QTRY_VERIFY(!inbox.areMessagesLoading());
-        m_f->builder().http().enqueue(
-            delayed({{QStringLiteral("messages"), QJsonArray{chatMessageJson("cliente", "tarde", 9)}}}, 300));
+        m_f->builder().http().enqueue(delayed(
+            {{QStringLiteral("messages"), QJsonArray{chatMessageJson("cliente", "tarde", 9)}}},
+            300));
         const qsizetype asked = m_f->builder().http().requests().size();
         inbox.reloadMessages();
         QTRY_COMPARE(m_f->builder().http().requests().size(), asked + 1);
@@ -343,8 +359,8 @@ private Q_SLOTS:
         QTest::qWait(400);
         QCOMPARE(contents(inbox.messages()), QStringList{"Soy Bruno"});
 
-        m_f->builder().http().enqueue(
-            delayed({{QStringLiteral("message"), chatMessageJson("humano", "para Bruno", 9)}}, 300));
+        m_f->builder().http().enqueue(delayed(
+            {{QStringLiteral("message"), chatMessageJson("humano", "para Bruno", 9)}}, 300));
         const qsizetype before = m_f->builder().http().requests().size();
         const auto sending = inbox.sendOperatorReply(QStringLiteral("para Bruno"));
         QTRY_COMPARE(m_f->builder().http().requests().size(), before + 1);
@@ -410,10 +426,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("encoded");
-        const QString message = QStringLiteral("Hay clientes esperando un asistente humano en el chatbot.");
-        QTest::newRow("empty") << QByteArray("{}")
-                               << "{'bubbleEnabled':true,'bubbleMessage':'" + message
-                                      + "','humanHoursEnabled':false,'startTime':'09:00','endTime':'18:00','days':[1,2,3,4,5]}";
+        const QString message =
+            QStringLiteral("Hay clientes esperando un asistente humano en el chatbot.");
+        QTest::newRow("empty")
+            << QByteArray("{}")
+            << "{'bubbleEnabled':true,'bubbleMessage':'" + message
+                   + "','humanHoursEnabled':false,'startTime':'09:00','endTime':'18:00','days':[1,2,3,4,5]}";
         QTest::newRow("days filtered")
             << QByteArray("{'days':['1',7,'x',0],'bubbleEnabled':'no','humanHoursEnabled':'true'}")
             << "{'bubbleEnabled':true,'bubbleMessage':'" + message
@@ -423,15 +441,17 @@ private Q_SLOTS:
                           "'startTime':'9:00','endTime':' 25:99 ','days':[]}")
             << "{'bubbleEnabled':false,'bubbleMessage':'" + message
                    + "','humanHoursEnabled':true,'startTime':'09:00','endTime':'25:99','days':[]}";
-        QTest::newRow("days not a list") << QByteArray("{'days':'1,2','bubbleMessage':' Ya vamos '}")
-                                         << "{'bubbleEnabled':true,'bubbleMessage':'Ya vamos',"
-                                            "'humanHoursEnabled':false,'startTime':'09:00','endTime':'18:00','days':[1,2,3,4,5]}";
+        QTest::newRow("days not a list")
+            << QByteArray("{'days':'1,2','bubbleMessage':' Ya vamos '}")
+            << "{'bubbleEnabled':true,'bubbleMessage':'Ya vamos',"
+               "'humanHoursEnabled':false,'startTime':'09:00','endTime':'18:00','days':[1,2,3,4,5]}";
     }
     void hoursReadMemberByMember()
     {
         QFETCH(QByteArray, json);
         QFETCH(QString, encoded);
-        QCOMPARE(humanHoursToJson(humanHoursFromJson(QJsonDocument::fromJson(json.replace('\'', '"')).object())),
+        QCOMPARE(humanHoursToJson(
+                     humanHoursFromJson(QJsonDocument::fromJson(json.replace('\'', '"')).object())),
                  encoded.replace(QLatin1Char('\''), QLatin1Char('"')));
     }
 
@@ -442,13 +462,15 @@ private Q_SLOTS:
         QTest::newRow("object") << "{'days':[6,0]}" << QList<int>{6, 0};
         QTest::newRow("not an object") << "[1,2]" << QList<int>{1, 2, 3, 4, 5};
         QTest::newRow("not JSON") << "{días" << QList<int>{1, 2, 3, 4, 5};
-        QTest::newRow("message of another kind") << "{'days':[6],'bubbleMessage':5}" << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("message of another kind")
+            << "{'days':[6],'bubbleMessage':5}" << QList<int>{1, 2, 3, 4, 5};
     }
     void storedHoursAreSharedByEveryProfile()
     {
         QFETCH(QString, stored);
         QFETCH(QList<int>, days);
-        m_f->preferences().setString(kHumanHoursPreference, stored.replace(QLatin1Char('\''), QLatin1Char('"')));
+        m_f->preferences().setString(kHumanHoursPreference,
+                                     stored.replace(QLatin1Char('\''), QLatin1Char('"')));
         ChatInbox inbox;
         QCOMPARE(inbox.humanHours().days, days);
         HumanHoursSettings saved;

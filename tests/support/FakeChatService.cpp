@@ -23,8 +23,8 @@ QJsonObject chatConversationJson(const QString &id, const QString &status, const
             {QStringLiteral("status"), status},
             {QStringLiteral("channel"), channel},
             {QStringLiteral("lastMessageAt"), QStringLiteral("2026-03-02T13:45:00.000Z")},
-            {QStringLiteral("contact"),
-             QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("visitorId"), visitorId}}}};
+            {QStringLiteral("contact"), QJsonObject{{QStringLiteral("name"), name},
+                                                    {QStringLiteral("visitorId"), visitorId}}}};
 }
 
 QJsonObject chatMessageJson(const QString &role, const QString &content, int minute)
@@ -52,7 +52,8 @@ std::optional<ScriptedAnswer> FakeChatService::answer(const RecordedRequest &req
     if (action == QLatin1String("messages") && request.method == "POST")
         return reply(id, body);
     if (action == QLatin1String("copilot") && request.method == "POST")
-        return data(m_suggestion ? QJsonObject{{QStringLiteral("suggestion"), *m_suggestion}} : QJsonObject());
+        return data(m_suggestion ? QJsonObject{{QStringLiteral("suggestion"), *m_suggestion}}
+                                 : QJsonObject());
     if (action.isEmpty() && request.method == "PATCH")
         return setStatus(id, body);
     return jsonAnswer(404, {{QStringLiteral("error"), QStringLiteral("Ruta desconocida")}});
@@ -60,7 +61,8 @@ std::optional<ScriptedAnswer> FakeChatService::answer(const RecordedRequest &req
 
 ScriptedAnswer FakeChatService::list(const RecordedRequest &request) const
 {
-    const QString status = request.query.queryItemValue(QStringLiteral("status"), QUrl::FullyDecoded);
+    const QString status = request.query.queryItemValue(QStringLiteral("status"),
+                                                        QUrl::FullyDecoded);
     QJsonArray items;
     for (const QJsonValue &conversation : m_conversations) {
         if (status.isEmpty() || conversation[QStringLiteral("status")].toString() == status)
@@ -86,7 +88,8 @@ ScriptedAnswer FakeChatService::thread(const QString &id) const
 ScriptedAnswer FakeChatService::reply(const QString &id, const QJsonObject &body)
 {
     QJsonArray &messages = m_messages[id];
-    const QJsonObject message = chatMessageJson(QStringLiteral("humano"), body.value(QStringLiteral("content")).toString(),
+    const QJsonObject message = chatMessageJson(QStringLiteral("humano"),
+                                                body.value(QStringLiteral("content")).toString(),
                                                 int(messages.size()) + 1);
     messages.append(message);
     return data({{QStringLiteral("message"), message}});

@@ -19,7 +19,10 @@ public:
     // Conversation objects as the API sends them ("id", "status", "channel", "contact", …).
     void setConversations(QJsonArray conversations) { m_conversations = std::move(conversations); }
     const QJsonArray &conversations() const { return m_conversations; }
-    void setMessages(const QString &id, QJsonArray messages) { m_messages.insert(id, std::move(messages)); }
+    void setMessages(const QString &id, QJsonArray messages)
+    {
+        m_messages.insert(id, std::move(messages));
+    }
     QJsonArray messages(const QString &id) const { return m_messages.value(id); }
     // The copilot's "suggestion" member; none: absent.
     void setSuggestion(std::optional<QString> suggestion) { m_suggestion = std::move(suggestion); }
@@ -40,6 +43,7 @@ private:
 
 // A conversation object of the chat API.
 QJsonObject chatConversationJson(const QString &id, const QString &status, const QString &name,
-                                 const QString &visitorId = QString(), const QString &channel = QStringLiteral("web"));
+                                 const QString &visitorId = QString(),
+                                 const QString &channel = QStringLiteral("web"));
 // A message object of the chat API, created at the given minute of 2026-03-02 10:00 UTC.
 QJsonObject chatMessageJson(const QString &role, const QString &content, int minute = 0);
