@@ -4,7 +4,6 @@
 #include "cloud/StoreBuilderService.h"
 
 #include <QDebug>
-#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
@@ -55,21 +54,6 @@ QCoro::Task<ChatReply> exchange(QByteArray method, QString id, QString suffix, Q
     co_return read;
 }
 
-QList<QJsonObject> objectList(const QJsonValue &value)
-{
-    QList<QJsonObject> objects;
-    if (value.isUndefined() || value.isNull())
-        return objects;
-    if (!value.isArray())
-        throw UnreadableChatReply("a list member is not a list");
-    for (const QJsonValue &element : value.toArray()) {
-        if (!element.isObject())
-            throw UnreadableChatReply("a list element is not an object");
-        objects.append(element.toObject());
-    }
-    return objects;
-}
-
 void logFailure(const char *operation, const std::exception &error)
 {
     qDebug().noquote() << QStringLiteral("Excepción en %1: ").arg(QLatin1String(operation))
@@ -108,8 +92,7 @@ QCoro::Task<QList<ChatConversation>> ChatApi::fetchConversations(QString status)
             logStatus(QStringLiteral("Error en fetchConversations"), reply);
             co_return conversations;
         }
-        for (const QJsonObject &object : objectList(reply.data.value(QStringLiteral("items"))))
-            conversations.append(chatConversationFromJson(object));
+        conversations = chatConversationsFromJson(reply.data.value(QStringLiteral("items")));
     } catch (const std::exception &error) {
         logFailure("fetchConversations", error);
         conversations.clear();
@@ -126,15 +109,7 @@ QCoro::Task<ChatThread> ChatApi::fetchMessages(QString id) const
                                                   std::nullopt, m_request);
         if (!reply.ok())
             co_return thread;
-        const QJsonValue conversation = reply.data.value(QStringLiteral("conversation"));
-        if (conversation.isObject()) {
-            QJsonObject object = conversation.toObject();
-            object.insert(QStringLiteral("contact"),
-                          reply.data.value(QStringLiteral("contact")).toObject());
-            thread.conversation = chatConversationFromJson(object);
-        }
-        for (const QJsonObject &object : objectList(reply.data.value(QStringLiteral("messages"))))
-            thread.messages.append(chatMessageFromJson(object));
+        thread = chatThreadFromJson(reply.data);
     } catch (const std::exception &error) {
         logFailure("fetchMessages", error);
         thread = ChatThread();

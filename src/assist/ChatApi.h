@@ -10,13 +10,6 @@
 #include <chrono>
 #include <optional>
 
-// One conversation's messages, with the conversation as the service sent it (none when absent).
-struct ChatThread
-{
-    std::optional<ChatConversation> conversation;
-    QList<ChatMessage> messages;
-};
-
 // The store builder's operator chat API: every call authenticates like the other builder
 // calls, puts the conversation id into the path as one percent-encoded segment, and never
 // throws. Failures come back as the empty result and leave one line (without any key or

@@ -174,13 +174,13 @@ void ChatInbox::applyMessages(const QList<ChatMessage> &messages)
 {
     const bool wasLoading = m_messagesLoading;
     m_messagesLoading = false;
-    if (!wasLoading && messages == m_messages)
+    const ChatListChange change = wasLoading ? ChatListChange::Replaced
+                                             : chatListChange(m_messages, messages);
+    if (change == ChatListChange::Same)
         return;
     const qsizetype held = m_messages.size();
-    const bool appended = !wasLoading && messages.size() > held
-                          && std::equal(m_messages.begin(), m_messages.end(), messages.begin());
     m_messages = messages;
-    if (appended)
+    if (change == ChatListChange::Appended)
         Q_EMIT messagesAppended(int(held));
     else
         Q_EMIT messagesReset();

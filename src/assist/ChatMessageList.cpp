@@ -120,6 +120,17 @@ struct ChatBubbleDelegate::Box
 
 ChatBubbleDelegate::ChatBubbleDelegate(QListView *view) : QStyledItemDelegate(view), m_view(view)
 {
+    connect(view->model(), &QAbstractItemModel::modelReset, this, [this] { m_heights.clear(); });
+    view->installEventFilter(this);
+}
+
+bool ChatBubbleDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    // Within one size of the view, its layouts measure at the widths with and without the
+    // scroll bar; a new size starts afresh.
+    if (watched == m_view && event->type() == QEvent::Resize)
+        m_heights.clear();
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 ChatBubbleDelegate::Box ChatBubbleDelegate::layOut(const ChatMessage &message, int width) const
@@ -151,19 +162,16 @@ ChatBubbleDelegate::Box ChatBubbleDelegate::layOut(const ChatMessage &message, i
 QSize ChatBubbleDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     const int width = m_view->viewport()->width();
-    if (width != m_width) {
-        m_width = width;
-        m_heights.clear();
-    }
-    const auto *model = static_cast<const ChatMessageModel *>(index.model());
-    if (m_heights.size() > size_t(model->rowCount()))
-        m_heights.clear(); // the list was replaced
+    std::vector<int> &heights = m_heights[width];
     const size_t row = size_t(index.row());
-    if (row >= m_heights.size())
-        m_heights.resize(row + 1, -1);
-    if (m_heights[row] < 0)
-        m_heights[row] = layOut(model->message(index.row()), width).height;
-    return QSize(width, m_heights[row]);
+    if (row >= heights.size())
+        heights.resize(row + 1, -1);
+    if (heights[row] < 0)
+        heights[row] =
+            layOut(static_cast<const ChatMessageModel *>(index.model())->message(index.row()),
+                   width)
+                .height;
+    return QSize(width, heights[row]);
 }
 
 void ChatBubbleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -3,6 +3,7 @@
 #include "ChatRecords.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QStyledItemDelegate>
 
 #include <vector>
@@ -29,21 +30,25 @@ private:
 
 // A message as a bubble: the operator's on the right in the primary colour, the bot's and
 // the client's on the left after an avatar, each with its label and "HH:mm" above the text.
-// Heights are kept per row for the view's width, so appending lays out only the new rows.
+// Heights are kept per row and width, so appending lays out only the new rows.
 class ChatBubbleDelegate final : public QStyledItemDelegate
 {
 public:
+    // For the view's model, set before.
     explicit ChatBubbleDelegate(QListView *view);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Box;
     Box layOut(const ChatMessage &message, int width) const;
 
     QListView *m_view;
-    mutable std::vector<int> m_heights;
-    mutable int m_width = -1;
+    // By the viewport's width, for the view's current size.
+    mutable QHash<int, std::vector<int>> m_heights;
 };

@@ -3,7 +3,10 @@
 #include "app/JsonValueText.h"
 #include "data/Clock.h"
 
+#include <QJsonArray>
 #include <QJsonValue>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +22,21 @@ QDateTime localTimeOrNow(const QJsonValue &value)
     if (!parsed.isValid())
         return Clock::instance().now().toLocalQDateTime();
     return parsed.toLocalTime();
+}
+
+QList<QJsonObject> objectList(const QJsonValue &value)
+{
+    QList<QJsonObject> objects;
+    if (value.isUndefined() || value.isNull())
+        return objects;
+    if (!value.isArray())
+        throw UnreadableChatReply("a list member is not a list");
+    for (const QJsonValue &element : value.toArray()) {
+        if (!element.isObject())
+            throw UnreadableChatReply("a list element is not an object");
+        objects.append(element.toObject());
+    }
+    return objects;
 }
 
 } // namespace
@@ -49,6 +67,35 @@ ChatMessage chatMessageFromJson(const QJsonObject &object)
     message.content = textOr(object, QStringLiteral("content"), QString());
     message.createdAt = localTimeOrNow(object.value(QStringLiteral("createdAt")));
     return message;
+}
+
+QList<ChatConversation> chatConversationsFromJson(const QJsonValue &items)
+{
+    QList<ChatConversation> conversations;
+    for (const QJsonObject &object : objectList(items))
+        conversations.append(chatConversationFromJson(object));
+    return conversations;
+}
+
+ChatThread chatThreadFromJson(const QJsonObject &data)
+{
+    ChatThread thread;
+    const QJsonValue conversation = data.value(QStringLiteral("conversation"));
+    if (conversation.isObject()) {
+        QJsonObject object = conversation.toObject();
+        object.insert(QStringLiteral("contact"), data.value(QStringLiteral("contact")).toObject());
+        thread.conversation = chatConversationFromJson(object);
+    }
+    for (const QJsonObject &object : objectList(data.value(QStringLiteral("messages"))))
+        thread.messages.append(chatMessageFromJson(object));
+    return thread;
+}
+
+ChatListChange chatListChange(const QList<ChatMessage> &held, const QList<ChatMessage> &fetched)
+{
+    if (fetched.size() < held.size() || !std::equal(held.begin(), held.end(), fetched.begin()))
+        return ChatListChange::Replaced;
+    return fetched.size() == held.size() ? ChatListChange::Same : ChatListChange::Appended;
 }
 
 QString chatStatusLabel(const QString &status)

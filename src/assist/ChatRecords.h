@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 // One conversation of the store chatbot's operator inbox.
@@ -28,6 +29,13 @@ struct ChatMessage
     bool operator==(const ChatMessage &) const = default;
 };
 
+// One conversation's messages, with the conversation as the service sent it (none when absent).
+struct ChatThread
+{
+    std::optional<ChatConversation> conversation;
+    QList<ChatMessage> messages;
+};
+
 // A reply member of a kind the inbox cannot read; the whole reply is then unreadable.
 class UnreadableChatReply : public std::runtime_error
 {
@@ -40,6 +48,17 @@ public:
 // "assignedAccountId" that is not text (conversation) or a "meta" that is not an object (message).
 ChatConversation chatConversationFromJson(const QJsonObject &object);
 ChatMessage chatMessageFromJson(const QJsonObject &object);
+
+// The conversations of a list reply's "items" (missing or null: none).
+QList<ChatConversation> chatConversationsFromJson(const QJsonValue &items);
+// A thread reply's data: "conversation" (an object, read with the data's "contact" put into
+// it) and "messages". Throws UnreadableChatReply like the records.
+ChatThread chatThreadFromJson(const QJsonObject &data);
+
+// How a fetched message list stands to the one held: the same, the same with more at the
+// end, or changed elsewhere.
+enum class ChatListChange { Same, Appended, Replaced };
+ChatListChange chatListChange(const QList<ChatMessage> &held, const QList<ChatMessage> &fetched);
 
 // The status labels of the inbox: "Esperando atención", "En atención", "Cerrada", and
 // "Bot activo" for "bot" and any status it does not know.

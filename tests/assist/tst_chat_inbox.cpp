@@ -130,6 +130,37 @@ private Q_SLOTS:
         chatMessageFromJson({{QStringLiteral("meta"), QJsonValue::Null}});
     }
 
+    void aFetchedListIsTheSameLongerOrReplaced_data()
+    {
+        QTest::addColumn<QStringList>("held");
+        QTest::addColumn<QStringList>("fetched");
+        QTest::addColumn<int>("change");
+        QTest::newRow("same") << QStringList{"a", "b"} << QStringList{"a", "b"}
+                              << int(ChatListChange::Same);
+        QTest::newRow("both empty") << QStringList() << QStringList() << int(ChatListChange::Same);
+        QTest::newRow("more at the end")
+            << QStringList{"a"} << QStringList{"a", "b", "c"} << int(ChatListChange::Appended);
+        QTest::newRow("first arrive")
+            << QStringList() << QStringList{"a"} << int(ChatListChange::Appended);
+        QTest::newRow("changed above")
+            << QStringList{"a", "b"} << QStringList{"x", "b", "c"} << int(ChatListChange::Replaced);
+        QTest::newRow("shorter") << QStringList{"a", "b"} << QStringList{"a"}
+                                 << int(ChatListChange::Replaced);
+    }
+    void aFetchedListIsTheSameLongerOrReplaced()
+    {
+        QFETCH(QStringList, held);
+        QFETCH(QStringList, fetched);
+        QFETCH(int, change);
+        const auto messages = [](const QStringList &texts) {
+            QList<ChatMessage> list;
+            for (const QString &text : texts)
+                list.append(chatMessageFromJson(chatMessageJson("cliente", text, 1)));
+            return list;
+        };
+        QCOMPARE(int(chatListChange(messages(held), messages(fetched))), change);
+    }
+
     void theListAsksForTheStatusAfterTheAuthQuery_data()
     {
         QTest::addColumn<QString>("status");
