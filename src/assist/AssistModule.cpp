@@ -2,6 +2,8 @@
 
 #include "AiKeyExchange.h"
 #include "AiKeysTab.h"
+#include "ChatHubScreen.h"
+#include "ChatInbox.h"
 #include "GuideService.h"
 #include "HelpCenterScreen.h"
 #include "ProductAiService.h"
@@ -89,6 +91,16 @@ void registerAssistModule()
     };
     productTexts.builderKeys = [] { return fetchChatConfigKey(); };
     ProductAiTexts::install(&productTexts);
+    // The store chatbot's inbox feeds the main shell's waiting-clients notice; each session
+    // starts it afresh.
+    static ChatInbox inbox;
+    HelpdeskFeed::setInstance(&inbox);
+    ShellJobRegistry::instance().addHook([] {}, [] { inbox.reset(); });
+    ShellPageRegistry::instance().add({ChatModule, QStringLiteral("Atención y Chat"),
+                                       IconKind::ChatBubble, QStringLiteral("webstore.view"),
+                                       [](const ShellPageContext &, QWidget *parent) -> QWidget * {
+                                           return new ChatHubScreen(inbox, parent);
+                                       }});
     // Each login hands the stored key to the store's chatbot once, in the background.
     ShellJobRegistry::instance().addHook([] { QCoro::connect(pushStoredAiKey(), qApp, [](const GeminiKeyPushResult &) {}); },
                                          [] {});

@@ -13,7 +13,7 @@ struct HumanHoursSettings
     bool humanHoursEnabled = false;
     QString startTime = QStringLiteral("09:00");
     QString endTime = QStringLiteral("18:00");
-    QList<int> days; // 0 = Sunday … 6 = Saturday
+    QList<int> days{1, 2, 3, 4, 5}; // 0 = Sunday … 6 = Saturday, in the order they were added
 };
 
 // "H:MM" as minutes of the day; anything but two parts gives 0, a part that is not a whole

@@ -677,6 +677,53 @@ void drawWater(Strokes &s)
     s.p.drawPath(waves);
 }
 
+void drawArrowBack(Strokes &s)
+{
+    s.line(19, 12, 5, 12);
+    s.poly({{11, 6}, {5, 12}, {11, 18}});
+}
+
+void drawCamera(Strokes &s)
+{
+    s.poly({{3, 8}, {7, 8}, {9, 5}, {15, 5}, {17, 8}, {21, 8}, {21, 19}, {3, 19}}, true);
+    s.circle(12, 13, 3.5);
+}
+
+void drawCheckCircle(Strokes &s)
+{
+    s.circle(12, 12, 9);
+    s.poly({{8, 12.5}, {11, 15.5}, {16.5, 9.5}});
+}
+
+void drawClock(Strokes &s)
+{
+    s.circle(12, 12, 9);
+    s.poly({{12, 7}, {12, 12}, {15.5, 14}});
+}
+
+void drawForum(Strokes &s)
+{
+    s.poly({{3, 4}, {15, 4}, {15, 12}, {8, 12}, {4, 15}, {4, 12}, {3, 12}}, true);
+    s.poly({{17, 8}, {21, 8}, {21, 16}, {20, 16}, {20, 19}, {16, 16}, {10, 16}, {10, 14}});
+}
+
+void drawRobot(Strokes &s)
+{
+    s.rect(5, 8, 14, 11, 3);
+    s.line(12, 8, 12, 4.5);
+    s.dot(12, 4, 1.2);
+    s.dot(9.5, 13, 1.3);
+    s.dot(14.5, 13, 1.3);
+    s.line(2.5, 12, 2.5, 15);
+    s.line(21.5, 12, 21.5, 15);
+}
+
+void drawSend(Strokes &s)
+{
+    s.poly({{3, 20}, {21, 12}, {3, 4}, {5, 12}}, true);
+    s.line(5, 12, 12, 12);
+}
+
 struct IconPainter
 {
     IconKind kind;
@@ -688,18 +735,22 @@ constexpr IconPainter kPainters[] = {
     {IconKind::Add, drawAdd},
     {IconKind::AdminBadge, drawAdminBadge},
     {IconKind::AllInclusive, drawAllInclusive},
+    {IconKind::ArrowBack, drawArrowBack},
     {IconKind::ArrowForward, drawArrowForward},
     {IconKind::Backup, drawBackup},
     {IconKind::Badge, drawBadge},
     {IconKind::Briefcase, drawBriefcase},
     {IconKind::BrokenImage, drawBrokenImage},
+    {IconKind::Camera, drawCamera},
     {IconKind::Cart, drawCart},
     {IconKind::Category, drawCategory},
     {IconKind::ChatBubble, drawChatBubble},
     {IconKind::Check, drawCheck},
+    {IconKind::CheckCircle, drawCheckCircle},
     {IconKind::Checklist, drawChecklist},
     {IconKind::ChevronDown, drawChevronDown},
     {IconKind::ChevronUp, drawChevronUp},
+    {IconKind::Clock, drawClock},
     {IconKind::Close, drawClose},
     {IconKind::CloudSync, drawCloudSync},
     {IconKind::Dashboard, drawDashboard},
@@ -711,6 +762,7 @@ constexpr IconPainter kPainters[] = {
     {IconKind::Eye, drawEye},
     {IconKind::EyeOff, drawEyeOff},
     {IconKind::Forest, drawForest},
+    {IconKind::Forum, drawForum},
     {IconKind::Gift, drawGift},
     {IconKind::Globe, drawGlobe},
     {IconKind::HelpOutline, drawHelpOutline},
@@ -735,10 +787,12 @@ constexpr IconPainter kPainters[] = {
     {IconKind::PriceTag, drawPriceTag},
     {IconKind::Printer, drawPrinter},
     {IconKind::Receipt, drawReceipt},
+    {IconKind::Robot, drawRobot},
     {IconKind::Save, drawSave},
     {IconKind::Scale, drawScale},
     {IconKind::Scanner, drawScanner},
     {IconKind::Search, drawSearch},
+    {IconKind::Send, drawSend},
     {IconKind::Settings, drawSettings},
     {IconKind::Shield, drawShield},
     {IconKind::ShoppingBag, drawShoppingBag},

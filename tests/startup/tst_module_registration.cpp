@@ -21,6 +21,7 @@
 #include "shell/ShellModules.h"
 #include "shell/ShellPages.h"
 #include "treasury/FinanceHubTabs.h"
+#include "ui/HelpdeskFeed.h"
 #include "ui/ScreenGuides.h"
 
 #include <QSignalSpy>
@@ -54,6 +55,7 @@ private Q_SLOTS:
         QVERIFY(SettingsAssist::instance());
         QVERIFY(GeminiKeyPusher::installed());
         QVERIFY(dynamic_cast<MeliMarketplaceChannel *>(MarketplaceChannel::installed()));
+        QVERIFY(HelpdeskFeed::instance());
         for (const FinanceHubTab tab : {FinanceHubTab::SalesHistory, FinanceHubTab::VatReport})
             QVERIFY(financeHubTabFactory(tab));
         QStringList jobs;

@@ -73,8 +73,12 @@ void FakeHttpServer::enqueue(ScriptedAnswer answer)
 
 bool FakeHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    RecordedRequest recorded{methodName(request.method()), request.url().path(), request.query(),
-                             request.headers(), request.body()};
+    RecordedRequest recorded{methodName(request.method()),
+                             request.url().path(),
+                             request.query(),
+                             request.headers(),
+                             request.body(),
+                             request.url().path(QUrl::FullyEncoded)};
     m_requests.append(recorded);
 
     ScriptedAnswer answer;

@@ -22,6 +22,8 @@ struct RecordedRequest
     QUrlQuery query;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    // The path as it came, percent-encoding kept ("/a%2Fb" stays one segment).
+    QString encodedPath;
 
     // The first header of that name (case-insensitive), or a null array.
     QByteArray header(const QByteArray &name) const;

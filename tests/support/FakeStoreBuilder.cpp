@@ -99,6 +99,8 @@ ScriptedAnswer FakeStoreBuilder::answer(const RecordedRequest &request)
             config.insert(QStringLiteral("geminiApiKey"), m_chatGeminiKey);
         return data(config);
     }
+    if (const std::optional<ScriptedAnswer> chat = m_chat.answer(request))
+        return *chat;
     if (path.startsWith(QLatin1String("/erp/")))
         return siteCall(path.mid(5), body);
     return ScriptedAnswer::withStatus(404,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeChatService.h"
 #include "FakeHttpServer.h"
 
 #include "app/InstallationSettings.h"
@@ -57,6 +58,9 @@ public:
     // The "geminiApiKey" of the chat configuration; undefined: absent.
     void setChatGeminiKey(QJsonValue key) { m_chatGeminiKey = std::move(key); }
 
+    // The operator chat API ("/erp/chat/conversations…").
+    FakeChatService &chat() { return m_chat; }
+
     // The requests received on that path.
     QList<RecordedRequest> requestsTo(const QString &path) const;
 
@@ -92,6 +96,7 @@ private:
     std::optional<QString> m_storeUrl;
     QJsonValue m_chatGeminiKey = QJsonValue::Undefined;
     int m_media = 0;
+    FakeChatService m_chat;
 };
 
 // An answer with a JSON body.
