@@ -241,6 +241,21 @@ private Q_SLOTS:
         QCOMPARE(keys.size(), 47);
     }
 
+    void aLongExplanationShowsWhole()
+    {
+        CashWindow cash;
+        showAndSettle(cash.window);
+        const QString text =
+            QStringLiteral("Acá asignás el cliente de la venta. También podés registrar un cliente "
+                           "nuevo con el ícono de la persona \"+\" para venta a fiado o cuenta "
+                           "corriente. ")
+                .repeated(2);
+        TourOverlay *tour = TourOverlay::start(&cash.window, {{cash.screen, text}});
+        auto *label = tour->findChild<QLabel *>(QStringLiteral("tourText"));
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    }
+
 private:
     std::unique_ptr<TempHome> m_home;
 };
