@@ -137,6 +137,19 @@ private Q_SLOTS:
         QVERIFY(!text.toHtml().contains(QStringLiteral("font-weight:700;\">dos")));
     }
 
+    void markdownFitsItsWholeTextInsideAFrame()
+    {
+        MarkdownText text;
+        text.setStyleSheet(QStringLiteral("QTextEdit { border: 1px solid gray; padding: 8px; }"));
+        text.setFixedWidth(300);
+        text.setMarkdownText(QStringLiteral(
+            "1. uno\n2. dos\n   - tres\n3. cuatro con un texto largo que se parte en "
+            "varias líneas al ancho fijado"));
+        text.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&text));
+        QVERIFY(text.viewport()->height() >= int(text.document()->size().height()));
+    }
+
     void theManualOpensEachModulesSteps()
     {
         QCOMPARE(m_screen->tabs()->tabText(1), QStringLiteral("Manual & Tutoriales Paso a Paso"));
