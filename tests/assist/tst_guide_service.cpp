@@ -142,6 +142,27 @@ private Q_SLOTS:
         QVERIFY(!guides.peekPendingGuide());
     }
 
+    void aKeptScreenShownAgainPlaysTheTourAskedForIt()
+    {
+        // The shell keeps its pages: the cash screen was visited and left before "Iniciar".
+        GuideService &guides = GuideService::instance();
+        guides.markGuideSeen(QStringLiteral("caja"));
+        CashWindow cash;
+        guides.scheduleScreenGuide(cash.screen, QStringLiteral("caja"), kCashKeys);
+        showAndSettle(cash.window);
+        QVERIFY(!TourOverlay::current(&cash.window));
+        cash.screen->hide();
+        showAndSettle(cash.window);
+        QVERIFY(!TourOverlay::current(&cash.window));
+
+        guides.setPendingGuide(QStringLiteral("caja"));
+        cash.screen->show();
+        QCoreApplication::processEvents();
+        QVERIFY(TourOverlay::current(&cash.window));
+        QCOMPARE(TourOverlay::current(&cash.window)->stepText(), QStringLiteral("abrir"));
+        QVERIFY(!guides.peekPendingGuide());
+    }
+
     void aTourWithoutElementsStartsNothingAndStaysUnseen()
     {
         GuideService &guides = GuideService::instance();
