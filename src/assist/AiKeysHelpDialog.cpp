@@ -28,13 +28,14 @@ AiKeysHelpDialog::AiKeysHelpDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aiKeysHelpDialog"));
     setWindowTitle(QStringLiteral("Configurar Multi-IA (Principal y Respaldos)"));
-    setMinimumWidth(520);
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(windowTitle(), this);
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
     layout->addWidget(title);
     auto *text = new MarkdownText(this);
     text->setObjectName(QStringLiteral("aiKeysHelpText"));
+    // Wrapped at a set width, so the text takes its height from there.
+    text->setFixedWidth(520);
     text->setMarkdownText(QString::fromUtf8(kAiKeysHelp));
     layout->addWidget(text, 1);
     auto *buttons = new QDialogButtonBox(this);

@@ -11,6 +11,7 @@
 #include "ui/SnackBar.h"
 #include "ui/ToggleSwitch.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -107,10 +108,20 @@ QWidget *buildAiKeysTab(SettingsForm &form, bool, QPointer<SettingsScreen>)
     column->addWidget(settingsMutedText(
         QStringLiteral("Potencia el lector de facturas de compras a proveedores con Google Gemini AI."), content));
     column->addSpacing(12);
-    column->addWidget(settingsMutedText(
-        QStringLiteral("Motor OCR Local de Windows activo: Las facturas ya se leen 100% offline. Configurar una API Key "
-                       "de Gemini añade visión multimodal avanzada para fotos con sombras o baja calidad."),
-        content));
+    auto *note = new QFrame(content);
+    note->setObjectName(QStringLiteral("aiOcrNote"));
+    note->setProperty("card", true);
+    auto *noteRow = new QHBoxLayout(note);
+    noteRow->addWidget(new IconView(IconKind::Info, 22, IconTone::Primary, note), 0, Qt::AlignTop);
+    noteRow->addWidget(
+        settingsMutedText(
+            QStringLiteral(
+                "Motor OCR Local de Windows activo: Las facturas ya se leen 100% offline. "
+                "Configurar una API Key de Gemini añade visión multimodal avanzada para "
+                "fotos con sombras o baja calidad."),
+            note),
+        1);
+    column->addWidget(note);
     column->addSpacing(12);
     auto *label = new QLabel(QStringLiteral("Claves de API Multi-IA (Google Gemini, Groq, OpenRouter, OpenAI)"), content);
     label->setStyleSheet(QStringLiteral("font-weight: 600;"));

@@ -14,26 +14,24 @@
 
 namespace {
 
-// Runs the callback once, after the frame that first shows the widget; never once it is gone.
-class AfterFirstShow final : public QObject
+// Runs the callback after the frame that shows the widget, each time it is shown again (the
+// shell keeps its module pages and only switches between them); never once it is gone.
+class AfterEachShow final : public QObject
 {
 public:
-    AfterFirstShow(QWidget *widget, std::function<void()> callback)
+    AfterEachShow(QWidget *widget, std::function<void()> callback)
         : QObject(widget), m_widget(widget), m_callback(std::move(callback))
     {
+        widget->installEventFilter(this);
         if (widget->isVisible())
             fire();
-        else
-            widget->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_widget && event->type() == QEvent::Show) {
-            m_widget->removeEventFilter(this);
+        if (watched == m_widget && event->type() == QEvent::Show && !event->spontaneous())
             fire();
-        }
         return false;
     }
 
@@ -43,7 +41,6 @@ private:
         QTimer::singleShot(0, this, [this] {
             if (m_widget && m_widget->isVisible())
                 m_callback();
-            deleteLater();
         });
     }
 
@@ -87,7 +84,7 @@ bool GuideService::startScreenGuide(QWidget *screen, const QStringList &highligh
 
 void GuideService::scheduleScreenGuide(QWidget *screen, const QString &screenKey, const QStringList &highlightKeys)
 {
-    new AfterFirstShow(screen, [this, screen, screenKey, highlightKeys] {
+    new AfterEachShow(screen, [this, screen, screenKey, highlightKeys] {
         if (shouldShowGuide(screenKey) && startScreenGuide(screen, highlightKeys))
             markGuideSeen(screenKey);
     });

@@ -20,8 +20,9 @@ public:
     static GuideService &instance();
 
     bool startScreenGuide(QWidget *screen, const QStringList &highlightKeys) override;
-    // After the screen is first shown: starts its tour when shouldShowGuide says so, and marks
-    // it seen once it started.
+    // After each frame that shows the screen: starts its tour when shouldShowGuide says so, and
+    // marks it seen once it started (so an unseen tour plays on the first visit, a requested one
+    // on the visit it was requested for).
     void scheduleScreenGuide(QWidget *screen, const QString &screenKey, const QStringList &highlightKeys) override;
 
     // The pending module decides when set (and is taken by its own screen); else guide mode

@@ -3,6 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 // Resources (images) are never loaded, from anywhere.
@@ -47,7 +49,14 @@ void MarkdownText::setLiteralText(const QString &text)
 
 QSize MarkdownText::sizeHint() const
 {
-    return QSize(200, int(document()->size().height()) + 4);
+    return QSize(200, fittingHeight());
+}
+
+int MarkdownText::fittingHeight() const
+{
+    // The frame and padding the style gives the text around its viewport.
+    const int chrome = std::max(0, height() - viewport()->height());
+    return int(document()->size().height()) + chrome + 4;
 }
 
 void MarkdownText::resizeEvent(QResizeEvent *event)
@@ -59,7 +68,7 @@ void MarkdownText::resizeEvent(QResizeEvent *event)
 
 void MarkdownText::fitHeight()
 {
-    const int height = int(document()->size().height()) + 4;
+    const int height = fittingHeight();
     if (height != this->height())
         setFixedHeight(height);
 }

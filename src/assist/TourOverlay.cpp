@@ -136,9 +136,10 @@ QRect TourOverlay::targetRect() const
 
 void TourOverlay::placeBubble()
 {
-    m_bubble->adjustSize();
     const QRect target = targetRect();
-    const QSize size = m_bubble->sizeHint().expandedTo(QSize(kBubbleWidth, 0));
+    // The wrapped explanation sets the height: a long one takes as many lines as it needs.
+    const int wrapped = m_bubble->heightForWidth(kBubbleWidth);
+    const QSize size(kBubbleWidth, wrapped > 0 ? wrapped : m_bubble->sizeHint().height());
     // Below the element when there is room, else above it; kept inside the window.
     int y = target.bottom() + 12;
     if (y + size.height() > height())

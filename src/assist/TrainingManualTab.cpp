@@ -5,7 +5,10 @@
 
 #include "app/InstallationSettings.h"
 #include "ui/Icons.h"
+#include "ui/LinkOpener.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -135,6 +138,50 @@ QWidget *moduleCard(const TrainingModule &module, QWidget *parent)
     return card;
 }
 
+// The vendor's site as a link button, only for a web address; its label is the address
+// without its scheme.
+QPushButton *vendorLink(QWidget *parent)
+{
+    const QUrl site(InstallationSettings::instance().vendorWebUrl.trimmed());
+    if (!site.isValid() || site.host().isEmpty()
+        || (site.scheme() != QLatin1String("https") && site.scheme() != QLatin1String("http")))
+        return nullptr;
+    QString label = site.host() + site.path();
+    while (label.endsWith(QLatin1Char('/')))
+        label.chop(1);
+    auto *link = new QPushButton(themedIcon(IconKind::Globe, IconTone::Primary), label, parent);
+    link->setObjectName(QStringLiteral("supportLink"));
+    link->setFlat(true);
+    link->setCursor(Qt::PointingHandCursor);
+    QObject::connect(link, &QPushButton::clicked, link,
+                     [site] { LinkOpener::instance().open(site); });
+    return link;
+}
+
+QWidget *supportCard(QWidget *parent)
+{
+    auto *card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("supportCard"));
+    card->setFrameShape(QFrame::StyledPanel);
+    auto *row = new QHBoxLayout(card);
+    row->addWidget(new IconView(IconKind::SupportAgent, 36, IconTone::Primary, card), 0,
+                   Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    auto *title = new QLabel(QStringLiteral("¿Necesitas asistencia técnica personalizada?"), card);
+    title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    texts->addWidget(title);
+    auto *line = new QLabel(
+        QStringLiteral("Comunícate con el equipo de soporte de Vendrix para dudas avanzadas o "
+                       "configuraciones."),
+        card);
+    line->setWordWrap(true);
+    texts->addWidget(line);
+    if (QPushButton *link = vendorLink(card))
+        texts->addWidget(link, 0, Qt::AlignLeft);
+    row->addLayout(texts, 1);
+    return card;
+}
+
 } // namespace
 
 TrainingManualTab::TrainingManualTab(QWidget *parent) : QWidget(parent)
@@ -151,10 +198,6 @@ TrainingManualTab::TrainingManualTab(QWidget *parent) : QWidget(parent)
     column->addWidget(intro);
     for (const TrainingModule &module : trainingModules())
         column->addWidget(moduleCard(module, content));
-    auto *support = new QLabel(QStringLiteral("¿Necesitas asistencia técnica personalizada?\nComunícate con el equipo "
-                                              "de soporte de Vendrix para dudas avanzadas o configuraciones."),
-                               content);
-    support->setWordWrap(true);
-    column->addWidget(support);
+    column->addWidget(supportCard(content));
     fillScrollingTab(this, content);
 }

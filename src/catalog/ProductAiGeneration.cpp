@@ -5,7 +5,6 @@
 #include "app/TypedNumber.h"
 #include "ui/Icons.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -74,18 +73,21 @@ AiUnavailableDialog::AiUnavailableDialog(const QString &message, QWidget *parent
     all.mergeBlockFormat(spacing);
     layout->addWidget(text, 1);
 
-    auto *buttons = new QDialogButtonBox(this);
-    auto *close = buttons->addButton(QStringLiteral("Cerrar"), QDialogButtonBox::RejectRole);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("aiUnavailableClose"));
     close->setProperty("variant", QStringLiteral("text"));
-    auto *retry = buttons->addButton(QStringLiteral("Reintentar ahora"),
-                                     QDialogButtonBox::AcceptRole);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(close);
+    auto *retry = new QPushButton(themedIcon(IconKind::Sync, IconTone::OnPrimary),
+                                  QStringLiteral("Reintentar ahora"), this);
     retry->setObjectName(QStringLiteral("aiUnavailableRetry"));
     retry->setProperty("variant", QStringLiteral("filled"));
-    retry->setIcon(themedIcon(IconKind::Sync, IconTone::OnPrimary));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    retry->setDefault(true);
+    connect(retry, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(retry);
+    layout->addLayout(buttons);
 }
 
 QCoro::Task<bool> askAiRetry(QWidget *parent, QString message)

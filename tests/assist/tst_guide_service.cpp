@@ -142,6 +142,27 @@ private Q_SLOTS:
         QVERIFY(!guides.peekPendingGuide());
     }
 
+    void aKeptScreenShownAgainPlaysTheTourAskedForIt()
+    {
+        // The shell keeps its pages: the cash screen was visited and left before "Iniciar".
+        GuideService &guides = GuideService::instance();
+        guides.markGuideSeen(QStringLiteral("caja"));
+        CashWindow cash;
+        guides.scheduleScreenGuide(cash.screen, QStringLiteral("caja"), kCashKeys);
+        showAndSettle(cash.window);
+        QVERIFY(!TourOverlay::current(&cash.window));
+        cash.screen->hide();
+        showAndSettle(cash.window);
+        QVERIFY(!TourOverlay::current(&cash.window));
+
+        guides.setPendingGuide(QStringLiteral("caja"));
+        cash.screen->show();
+        QCoreApplication::processEvents();
+        QVERIFY(TourOverlay::current(&cash.window));
+        QCOMPARE(TourOverlay::current(&cash.window)->stepText(), QStringLiteral("abrir"));
+        QVERIFY(!guides.peekPendingGuide());
+    }
+
     void aTourWithoutElementsStartsNothingAndStaysUnseen()
     {
         GuideService &guides = GuideService::instance();
@@ -239,6 +260,21 @@ private Q_SLOTS:
         }
         QCOMPARE(count, 47);
         QCOMPARE(keys.size(), 47);
+    }
+
+    void aLongExplanationShowsWhole()
+    {
+        CashWindow cash;
+        showAndSettle(cash.window);
+        const QString text =
+            QStringLiteral("Acá asignás el cliente de la venta. También podés registrar un cliente "
+                           "nuevo con el ícono de la persona \"+\" para venta a fiado o cuenta "
+                           "corriente. ")
+                .repeated(2);
+        TourOverlay *tour = TourOverlay::start(&cash.window, {{cash.screen, text}});
+        auto *label = tour->findChild<QLabel *>(QStringLiteral("tourText"));
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
     }
 
 private:

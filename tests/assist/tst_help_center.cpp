@@ -3,9 +3,11 @@
 #include "assist/GuideService.h"
 #include "assist/HelpCenterScreen.h"
 #include "assist/MarkdownText.h"
+#include "assist/TrainingManualTab.h"
 
 #include "support/FakeHttpServer.h"
 #include "support/RecordingClipboard.h"
+#include "support/RecordingLinkOpener.h"
 #include "support/TempHome.h"
 
 #include "app/InstallationSettings.h"
@@ -135,6 +137,19 @@ private Q_SLOTS:
         QVERIFY(!text.toHtml().contains(QStringLiteral("font-weight:700;\">dos")));
     }
 
+    void markdownFitsItsWholeTextInsideAFrame()
+    {
+        MarkdownText text;
+        text.setStyleSheet(QStringLiteral("QTextEdit { border: 1px solid gray; padding: 8px; }"));
+        text.setFixedWidth(300);
+        text.setMarkdownText(QStringLiteral(
+            "1. uno\n2. dos\n   - tres\n3. cuatro con un texto largo que se parte en "
+            "varias líneas al ancho fijado"));
+        text.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&text));
+        QVERIFY(text.viewport()->height() >= int(text.document()->size().height()));
+    }
+
     void theManualOpensEachModulesSteps()
     {
         QCOMPARE(m_screen->tabs()->tabText(1), QStringLiteral("Manual & Tutoriales Paso a Paso"));
@@ -146,6 +161,39 @@ private Q_SLOTS:
         headers[10]->click();
         QVERIFY(steps->isVisible());
         QVERIFY(steps->toPlainText().contains(QStringLiteral("Límites: La reconciliación automática")));
+    }
+
+    void theSupportLinkOpensTheVendorsSite_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("label");
+
+        QTest::newRow("web site") << QStringLiteral("https://www.vendrix.example/")
+                                  << QStringLiteral("www.vendrix.example");
+        QTest::newRow("with a path") << QStringLiteral(" http://vendrix.example/soporte ")
+                                     << QStringLiteral("vendrix.example/soporte");
+        QTest::newRow("not a web address") << QStringLiteral("file:///etc/passwd") << QString();
+        QTest::newRow("none") << QString() << QString();
+    }
+    void theSupportLinkOpensTheVendorsSite()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, label);
+
+        m_installation.vendorWebUrl = address;
+        RecordingLinkOpener opener;
+        opener.setOpens(false);
+        TrainingManualTab tab;
+        auto *link = tab.findChild<QPushButton *>(QStringLiteral("supportLink"));
+        QVERIFY(tab.findChild<QWidget *>(QStringLiteral("supportCard")));
+        if (label.isEmpty()) {
+            QVERIFY(!link);
+            return;
+        }
+        QCOMPARE(link->text(), label);
+        // A site the system cannot open changes nothing.
+        link->click();
+        QCOMPARE(opener.opened(), QList<QUrl>{QUrl(address.trimmed())});
     }
 
     void theDiagnosticIsCopiedForSupport()
