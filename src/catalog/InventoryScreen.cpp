@@ -30,6 +30,7 @@
 #include "ui/ModalDialog.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/SnackBar.h"
+#include "ui/ThemeStyle.h"
 #include "ui/TopBar.h"
 
 #include <QComboBox>
@@ -43,7 +44,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -595,14 +595,8 @@ void InventoryScreen::refreshChrome()
     m_backChip->setVisible(m_tab == 0 && !target.isEmpty());
     m_clearFilters->setVisible(m_filters.anyActive());
     for (int tab = 0; tab < m_chips.size(); ++tab) {
-        QPushButton *chip = m_chips[tab];
-        chip->setChecked(tab == m_tab);
-        const QVariant variant = tab == m_tab ? QVariant(QStringLiteral("tonal")) : QVariant();
-        if (chip->property("variant") != variant) {
-            chip->setProperty("variant", variant);
-            chip->style()->unpolish(chip);
-            chip->style()->polish(chip);
-        }
+        m_chips[tab]->setChecked(tab == m_tab);
+        setLookVariant(m_chips[tab], tab == m_tab ? QStringLiteral("tonal") : QString());
     }
     m_pages->setCurrentIndex(m_tab == 0 ? 0 : 1);
 
