@@ -25,12 +25,8 @@ void TaxonomyCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const QRect rect = beginTileCard(painter, option);
     const QPalette &palette = option.palette;
 
-    const QColor primary = toneColor(IconTone::Primary);
     const QRect avatar(rect.left() + kPadding, rect.center().y() - kAvatar / 2, kAvatar, kAvatar);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(withOpacity(primary, 0.14));
-    painter->drawEllipse(avatar);
-    paintIcon(*painter, QRectF(avatar).adjusted(10, 10, -10, -10), m_icon, primary);
+    paintAvatar(painter, avatar, m_icon);
 
     const QList<TileButton> buttons = m_buttons ? m_buttons(index) : QList<TileButton>();
     TileButtons::paint(painter, option.rect, buttons, option.font);

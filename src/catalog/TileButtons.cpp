@@ -1,5 +1,7 @@
 #include "TileButtons.h"
 
+#include "ui/ThemeStyle.h"
+
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -145,6 +147,16 @@ QRect beginTileCard(QPainter *painter, const QStyleOptionViewItem &option)
     painter->setBrush(option.palette.color(QPalette::Base));
     painter->drawRoundedRect(rect, 8, 8);
     return rect;
+}
+
+void paintAvatar(QPainter *painter, const QRect &circle, IconKind icon)
+{
+    const QColor primary = toneColor(IconTone::Primary);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(withOpacity(primary, 0.14));
+    painter->drawEllipse(circle);
+    const qreal inset = circle.width() / 4.0;
+    paintIcon(*painter, QRectF(circle).adjusted(inset, inset, -inset, -inset), icon, primary);
 }
 
 void paintChips(QPainter *painter, const QPoint &origin, int maxRight, const QStringList &texts,

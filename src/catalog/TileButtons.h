@@ -68,6 +68,10 @@ private:
 // card, whose rect it returns. The caller restores the painter.
 QRect beginTileCard(QPainter *painter, const QStyleOptionViewItem &option);
 
+// A round avatar: the icon in the theme's primary colour on a light shade of it, inset by
+// a quarter of the circle.
+void paintAvatar(QPainter *painter, const QRect &circle, IconKind icon);
+
 // Small rounded chips, left to right from the origin, each text in the colour on its
 // background; the chips that do not fit before maxRight are left out.
 void paintChips(QPainter *painter, const QPoint &origin, int maxRight, const QStringList &texts,
