@@ -475,7 +475,7 @@ void InventoryScreen::setFilters(const InventoryFilters &filters)
     m_filters = filters;
     m_filters.query = m_search->text().toLower();
     m_model->setFilters(m_filters);
-    refreshFilters();
+    showFilters();
     refreshChrome();
 }
 
@@ -490,23 +490,35 @@ void InventoryScreen::refreshFilters()
             return QList<TaxonomyItem>();
         }
     };
-    const auto fill = [](QComboBox *box, const QStringList &entries, const QString &filter,
-                         const QString &allText, const QString &prefix) {
+    m_entries = {categoryFilterEntries(products, items(QStringLiteral("category"))),
+                 brandFilterEntries(products, items(QStringLiteral("brand"))),
+                 tagFilterEntries(products, items(QStringLiteral("tag")))};
+    const auto fill = [](QComboBox *box, const QStringList &entries, const QString &allText, const QString &prefix) {
         const QSignalBlocker blocker(box);
         box->clear();
         for (const QString &entry : entries)
             box->addItem(entry == kAllFilter ? allText : prefix + entry, entry);
-        box->setCurrentIndex(int(entries.indexOf(shownFilterEntry(entries, filter))));
-        box->setProperty("active", filter != kAllFilter);
-        box->setStyleSheet(filter != kAllFilter ? QStringLiteral("QComboBox { font-weight: bold; }")
-                                                : QString());
     };
-    fill(m_category, categoryFilterEntries(products, items(QStringLiteral("category"))),
-         m_filters.category, QStringLiteral("Categoría: Todas"), QString());
-    fill(m_brand, brandFilterEntries(products, items(QStringLiteral("brand"))), m_filters.brand,
-         QStringLiteral("Marca: Todas"), QString());
-    fill(m_tag, tagFilterEntries(products, items(QStringLiteral("tag"))), m_filters.tag,
-         QStringLiteral("Etiqueta: Todas"), QStringLiteral("#"));
+    fill(m_category, m_entries[0], QStringLiteral("Categoría: Todas"), QString());
+    fill(m_brand, m_entries[1], QStringLiteral("Marca: Todas"), QString());
+    fill(m_tag, m_entries[2], QStringLiteral("Etiqueta: Todas"), QStringLiteral("#"));
+    showFilters();
+}
+
+void InventoryScreen::showFilters()
+{
+    const auto show = [](QComboBox *box, const QStringList &entries, const QString &filter) {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(int(entries.indexOf(shownFilterEntry(entries, filter))));
+        const bool active = filter != kAllFilter;
+        if (box->property("active").toBool() != active) {
+            box->setProperty("active", active);
+            box->setStyleSheet(active ? QStringLiteral("QComboBox { font-weight: bold; }") : QString());
+        }
+    };
+    show(m_category, m_entries[0], m_filters.category);
+    show(m_brand, m_entries[1], m_filters.brand);
+    show(m_tag, m_entries[2], m_filters.tag);
 }
 
 void InventoryScreen::refreshTaxonomy()

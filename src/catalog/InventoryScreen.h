@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class CatalogState;
@@ -88,7 +89,10 @@ protected:
 
 private:
     void reload();
+    // The dropdowns' entries, made from the list and the taxonomy items.
     void refreshFilters();
+    // The dropdowns showing the filters.
+    void showFilters();
     void refreshChipCounts();
     void refreshTaxonomy();
     void refreshChrome();
@@ -121,6 +125,8 @@ private:
     QElapsedTimer m_pressed;
     // Each kind's product counts by key, made once per product list.
     QHash<QString, QHash<QString, int>> m_usage;
+    // The category, brand and tag dropdowns' entries, made once per list value.
+    std::array<QStringList, 3> m_entries;
     // The only products changed by the last write, when it said so.
     std::optional<QList<qint64>> m_refreshed;
 
