@@ -146,6 +146,39 @@ QIcon withBadge(IconKind icon, qsizetype count)
     return QIcon(pixmap);
 }
 
+// A product's actions in order, each under its condition: the same for the wide tile's buttons
+// and the narrow menu.
+struct ProductAction
+{
+    QString key;
+    QString menuLabel;
+    QString tooltip;
+    IconKind icon;
+    QColor color;
+};
+
+QList<ProductAction> productActionEntries(const Product &product, bool canManage)
+{
+    QList<ProductAction> entries;
+    if (variantBadgeCount(product) > 0)
+        entries.append({QStringLiteral("variantes"), QStringLiteral("Ver Variantes"), QStringLiteral("Ver Variantes"),
+                        IconKind::Variants, QColor(0x5E, 0x35, 0xB1)});
+    if (canManage)
+        entries.append({QStringLiteral("ajustar"), QStringLiteral("Ajuste de Stock"), QStringLiteral("Ajuste de Stock"),
+                        IconKind::Scale, QColor(0xFF, 0xA0, 0x00)});
+    entries.append({QStringLiteral("historial"), QStringLiteral("Historial Compras"),
+                    QStringLiteral("Compras (Proveedores)"), IconKind::Truck, QColor(0xEF, 0x6C, 0x00)});
+    entries.append({QStringLiteral("etiquetas"), QStringLiteral("Imprimir Etiquetas"), QStringLiteral("Etiquetas"),
+                    IconKind::Scanner, QColor(0x1E, 0x88, 0xE5)});
+    if (canManage)
+        entries.append({QStringLiteral("eliminar"), QStringLiteral("Eliminar"), QStringLiteral("Eliminar"),
+                        IconKind::DeleteForever, QColor(0xD3, 0x2F, 0x2F)});
+    return entries;
+}
+
+// Menu entries 48 high.
+const QString kTallMenuItems = QStringLiteral("QMenu::item { padding: 14px 24px 14px 12px; }");
+
 QComboBox *filterBox(const QString &name, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
@@ -714,6 +747,7 @@ void InventoryScreen::rebuildTools()
     QToolButton *more = barButton(IconKind::Menu, QStringLiteral("Herramientas"),
                                   QStringLiteral("inventoryToolsMenu"), this);
     auto *menu = new QMenu(more);
+    menu->setStyleSheet(kTallMenuItems);
     for (const Tool &tool : tools()) {
         if (!offered(tool.value) || (tool.value == 7 && !cost))
             continue;
@@ -872,19 +906,15 @@ void InventoryScreen::runProductAction(const Product &product, const QString &ke
 void InventoryScreen::showProductMenu(const Product &product, const QPoint &at)
 {
     QMenu menu(this);
-    const bool manage = can(kInventoryManage);
-    if (variantBadgeCount(product) > 0)
-        menu.addAction(QStringLiteral("Ver Variantes"))->setData(QStringLiteral("variantes"));
-    if (manage)
-        menu.addAction(QStringLiteral("Ajuste de Stock"))->setData(QStringLiteral("ajustar"));
-    menu.addAction(QStringLiteral("Compras (Proveedores)"))->setData(QStringLiteral("historial"));
-    QAction *labels = menu.addAction(QStringLiteral("Etiquetas"));
-    labels->setData(QStringLiteral("etiquetas"));
-    labels->setEnabled(bool(InventoryDocuments::instance().printLabels));
-    if (manage) {
-        menu.addAction(QStringLiteral("Seleccionar"))->setData(QStringLiteral("seleccionar"));
-        menu.addAction(QStringLiteral("Eliminar"))->setData(QStringLiteral("eliminar"));
+    menu.setStyleSheet(kTallMenuItems);
+    for (const ProductAction &entry : productActionEntries(product, can(kInventoryManage))) {
+        QAction *action = menu.addAction(coloredIcon(entry.icon, entry.color), entry.menuLabel);
+        action->setData(entry.key);
+        if (entry.key == QLatin1String("etiquetas"))
+            action->setEnabled(bool(InventoryDocuments::instance().printLabels));
     }
+    if (can(kInventoryManage))
+        menu.addAction(QStringLiteral("Seleccionar"))->setData(QStringLiteral("seleccionar"));
     QAction *chosen = menu.exec(at);
     if (!chosen)
         return;
@@ -900,21 +930,9 @@ QList<TileButton> InventoryScreen::productButtonsOf(const Product &product) cons
         return {};
     if (!m_wide)
         return {{QStringLiteral("menu"), IconKind::Menu, toneColor(IconTone::Muted), QStringLiteral("Acciones")}};
-    const bool manage = can(kInventoryManage);
     QList<TileButton> buttons;
-    if (variantBadgeCount(product) > 0)
-        buttons.append({QStringLiteral("variantes"), IconKind::Variants, QColor(0x5E, 0x35, 0xB1),
-                        QStringLiteral("Ver Variantes")});
-    if (manage)
-        buttons.append({QStringLiteral("ajustar"), IconKind::Scale, QColor(0xFF, 0xA0, 0x00),
-                        QStringLiteral("Ajuste de Stock")});
-    buttons.append({QStringLiteral("historial"), IconKind::Truck, QColor(0xEF, 0x6C, 0x00),
-                    QStringLiteral("Compras (Proveedores)")});
-    buttons.append({QStringLiteral("etiquetas"), IconKind::Scanner, QColor(0x1E, 0x88, 0xE5),
-                    QStringLiteral("Etiquetas")});
-    if (manage)
-        buttons.append({QStringLiteral("eliminar"), IconKind::DeleteForever, QColor(0xD3, 0x2F, 0x2F),
-                        QStringLiteral("Eliminar")});
+    for (const ProductAction &entry : productActionEntries(product, can(kInventoryManage)))
+        buttons.append({entry.key, entry.icon, entry.color, entry.tooltip});
     return buttons;
 }
 

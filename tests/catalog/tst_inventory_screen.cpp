@@ -511,6 +511,9 @@ void TestInventoryScreen::tileButtons()
     QCOMPARE(opened, QStringLiteral("QMenu"));
     QCOMPARE(entries.contains("Ver Variantes"), variants);
     QCOMPARE(entries.contains("Ajuste de Stock"), role == "ADMIN");
+    QVERIFY(entries.contains("Historial Compras"));
+    QVERIFY(entries.contains("Imprimir Etiquetas"));
+    QCOMPARE(entries.contains("Eliminar"), role == "ADMIN");
 
     screen.resize(1000, 700);
     if (role == "ADMIN") {
