@@ -13,6 +13,8 @@
 #include "StockAdjustmentDialog.h"
 #include "StockAlertsCard.h"
 #include "StockValuationScreen.h"
+#include "TaxonomyCardDelegate.h"
+#include "TaxonomyCardsModel.h"
 #include "TaxonomyActions.h"
 #include "VariantsDialog.h"
 #include "WebStoreChannel.h"
@@ -28,6 +30,7 @@
 #include "ui/ModalDialog.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/SnackBar.h"
+#include "ui/ThemeStyle.h"
 #include "ui/TopBar.h"
 
 #include <QComboBox>
@@ -37,7 +40,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -59,6 +61,7 @@ struct TabKind
     QString plural;
     QString singular;
     QString type;
+    IconKind icon;
 };
 
 // Tabs 1 to 4; any other number reads as categories.
@@ -66,13 +69,15 @@ TabKind tabKind(int tab)
 {
     switch (tab) {
     case 2:
-        return {QStringLiteral("Marcas"), QStringLiteral("Marca"), QStringLiteral("brand")};
+        return {QStringLiteral("Marcas"), QStringLiteral("Marca"), QStringLiteral("brand"), IconKind::Star};
     case 3:
-        return {QStringLiteral("Atributos"), QStringLiteral("Atributo"), QStringLiteral("attribute")};
+        return {QStringLiteral("Atributos"), QStringLiteral("Atributo"), QStringLiteral("attribute"),
+                IconKind::Settings};
     case 4:
-        return {QStringLiteral("Etiquetas"), QStringLiteral("Etiqueta"), QStringLiteral("tag")};
+        return {QStringLiteral("Etiquetas"), QStringLiteral("Etiqueta"), QStringLiteral("tag"), IconKind::PriceTag};
     default:
-        return {QStringLiteral("Categorías"), QStringLiteral("Categoría"), QStringLiteral("category")};
+        return {QStringLiteral("Categorías"), QStringLiteral("Categoría"), QStringLiteral("category"),
+                IconKind::Category};
     }
 }
 
@@ -120,24 +125,59 @@ bool confirmRed(QWidget *over, const QString &title, const QString &text, const 
 }
 
 // The bell with the count in white bold on a red circle at its top-right corner.
-QIcon withBadge(const QIcon &icon, qsizetype count)
+QIcon withBadge(IconKind icon, qsizetype count)
 {
-    QPixmap pixmap = icon.pixmap(QSize(22, 22), 2.0);
+    QPixmap pixmap(52, 52);
     pixmap.setDevicePixelRatio(2.0);
+    pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF circle(11, 0, 11, 11);
+    paintIcon(painter, QRectF(1, 3, 22, 22), icon, toneColor(IconTone::BarIcons));
+    const QRectF circle(13, 0, 13, 13);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xD3, 0x2F, 0x2F));
     painter.drawEllipse(circle);
     QFont font = painter.font();
     font.setBold(true);
-    font.setPixelSize(8);
+    font.setPixelSize(9);
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(circle, Qt::AlignCenter, QString::number(count));
     return QIcon(pixmap);
 }
+
+// A product's actions in order, each under its condition: the same for the wide tile's buttons
+// and the narrow menu.
+struct ProductAction
+{
+    QString key;
+    QString menuLabel;
+    QString tooltip;
+    IconKind icon;
+    QColor color;
+};
+
+QList<ProductAction> productActionEntries(const Product &product, bool canManage)
+{
+    QList<ProductAction> entries;
+    if (variantBadgeCount(product) > 0)
+        entries.append({QStringLiteral("variantes"), QStringLiteral("Ver Variantes"), QStringLiteral("Ver Variantes"),
+                        IconKind::Variants, QColor(0x5E, 0x35, 0xB1)});
+    if (canManage)
+        entries.append({QStringLiteral("ajustar"), QStringLiteral("Ajuste de Stock"), QStringLiteral("Ajuste de Stock"),
+                        IconKind::Scale, QColor(0xFF, 0xA0, 0x00)});
+    entries.append({QStringLiteral("historial"), QStringLiteral("Historial Compras"),
+                    QStringLiteral("Compras (Proveedores)"), IconKind::Truck, QColor(0xEF, 0x6C, 0x00)});
+    entries.append({QStringLiteral("etiquetas"), QStringLiteral("Imprimir Etiquetas"), QStringLiteral("Etiquetas"),
+                    IconKind::Scanner, QColor(0x1E, 0x88, 0xE5)});
+    if (canManage)
+        entries.append({QStringLiteral("eliminar"), QStringLiteral("Eliminar"), QStringLiteral("Eliminar"),
+                        IconKind::DeleteForever, QColor(0xD3, 0x2F, 0x2F)});
+    return entries;
+}
+
+// Menu entries 48 high.
+const QString kTallMenuItems = QStringLiteral("QMenu::item { padding: 14px 24px 14px 12px; }");
 
 QComboBox *filterBox(const QString &name, QWidget *parent)
 {
@@ -234,6 +274,20 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     m_list->setUniformItemSizes(true);
     m_delegate = new InventoryTileDelegate(*m_thumbnails, m_list);
     m_list->setItemDelegate(m_delegate);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const TileButtons::Provider productButtons = [this](const QModelIndex &index) {
+        return productButtonsOf(m_model->productAt(index.row()));
+    };
+    m_delegate->setButtons(productButtons);
+    m_productButtons = new TileButtons(m_list, productButtons);
+    connect(m_productButtons, &TileButtons::clicked, this,
+            [this](const QModelIndex &index, const QString &key, const QPoint &at) {
+                const Product product = m_model->productAt(index.row()); // the action may change the list
+                if (key == QLatin1String("menu"))
+                    showProductMenu(product, at);
+                else
+                    runProductAction(product, key);
+            });
     connect(m_thumbnails, &ProductThumbnails::ready, m_list->viewport(), qOverload<>(&QWidget::update));
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -263,52 +317,78 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     auto *taxonomy = new QWidget(m_pages);
     auto *taxonomyLayout = new QVBoxLayout(taxonomy);
     taxonomyLayout->setContentsMargins(0, 8, 0, 0);
+    auto *taxonomyRow = new QHBoxLayout;
     m_taxonomySearch = new QLineEdit(taxonomy);
     m_taxonomySearch->setObjectName(QStringLiteral("taxonomySearch"));
     m_taxonomySearch->setClearButtonEnabled(true);
+    m_taxonomySearch->addAction(themedIcon(IconKind::Search, IconTone::Muted), QLineEdit::LeadingPosition);
     connect(m_taxonomySearch, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_taxonomyQuery = text.trimmed().toLower();
         refreshTaxonomy();
     });
-    taxonomyLayout->addWidget(m_taxonomySearch);
-    m_taxonomyList = new QListWidget(taxonomy);
+    taxonomyRow->addWidget(m_taxonomySearch, 1);
+    m_taxonomyNew = new QPushButton(themedIcon(IconKind::Add, IconTone::Primary), QString(), taxonomy);
+    m_taxonomyNew->setObjectName(QStringLiteral("taxonomyNew"));
+    connect(m_taxonomyNew, &QPushButton::clicked, this,
+            [this] { createTaxonomyItem(this, m_catalog, tabKind(m_tab).type); });
+    taxonomyRow->addWidget(m_taxonomyNew);
+    taxonomyLayout->addLayout(taxonomyRow);
+    m_taxonomyModel = new TaxonomyCardsModel(this);
+    m_taxonomyList = new QListView(taxonomy);
     m_taxonomyList->setObjectName(QStringLiteral("taxonomyList"));
+    m_taxonomyList->setModel(m_taxonomyModel);
+    m_taxonomyList->setUniformItemSizes(true);
+    m_taxonomyList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_taxonomyList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_taxonomyDelegate = new TaxonomyCardDelegate(m_taxonomyList);
+    m_taxonomyList->setItemDelegate(m_taxonomyDelegate);
+    const TileButtons::Provider cardButtons = [this](const QModelIndex &index) {
+        return taxonomyButtonsOf(m_taxonomyModel->itemAt(index.row()), m_taxonomyModel->countAt(index.row()));
+    };
+    m_taxonomyDelegate->setButtons(cardButtons);
+    m_taxonomyButtons = new TileButtons(m_taxonomyList, cardButtons);
+    connect(m_taxonomyButtons, &TileButtons::clicked, this,
+            [this](const QModelIndex &index, const QString &key) {
+                runTaxonomyAction(m_taxonomyModel->itemAt(index.row()), key);
+            });
     m_taxonomyList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_taxonomyList, &QListWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        QListWidgetItem *row = m_taxonomyList->itemAt(at);
-        if (!row)
+    connect(m_taxonomyList, &QListView::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QModelIndex index = m_taxonomyList->indexAt(at);
+        if (!index.isValid())
             return;
-        const TabKind kind = tabKind(m_tab);
-        const QList<TaxonomyItem> items = m_catalog.itemsOf(kind.type).value();
-        const qint64 id = row->data(Qt::UserRole).toLongLong();
-        const auto found = std::find_if(items.begin(), items.end(),
-                                        [id](const TaxonomyItem &item) { return item.id == id; });
-        if (found == items.end())
-            return;
-        const TaxonomyItem item = *found;
+        const TaxonomyItem item = m_taxonomyModel->itemAt(index.row());
         QMenu menu(this);
-        if (row->data(Qt::UserRole + 1).toInt() > 0 && kind.type != QLatin1String("attribute"))
-            menu.addAction(QStringLiteral("Ver"), this, [this, item] { showProductsOf(item.type, item.name); });
-        if (can(kInventoryManage)) {
-            menu.addAction(QStringLiteral("Editar"), this,
-                           [this, item] { editTaxonomyItem(this, m_catalog, item); });
-            menu.addAction(QStringLiteral("Eliminar"), this,
-                           [this, item] { confirmDeleteTaxonomyItem(this, m_catalog, item); });
-        }
-        if (!menu.isEmpty())
-            menu.exec(m_taxonomyList->viewport()->mapToGlobal(at));
+        for (const TileButton &button : taxonomyButtonsOf(item, m_taxonomyModel->countAt(index.row())))
+            menu.addAction(button.text.isEmpty() ? button.tooltip : button.text)->setData(button.key);
+        if (menu.isEmpty())
+            return;
+        if (QAction *chosen = menu.exec(m_taxonomyList->viewport()->mapToGlobal(at)))
+            runTaxonomyAction(item, chosen->data().toString());
     });
     taxonomyLayout->addWidget(m_taxonomyList, 1);
-    m_taxonomyMessage = new QLabel(taxonomy);
+    m_taxonomyEmpty = new QWidget(taxonomy);
+    auto *emptyLayout = new QVBoxLayout(m_taxonomyEmpty);
+    emptyLayout->addStretch();
+    m_taxonomyIcon = new IconView(IconKind::Category, 64, IconTone::Muted, m_taxonomyEmpty);
+    emptyLayout->addWidget(m_taxonomyIcon, 0, Qt::AlignHCenter);
+    m_taxonomyMessage = new QLabel(m_taxonomyEmpty);
     m_taxonomyMessage->setObjectName(QStringLiteral("taxonomyMessage"));
     m_taxonomyMessage->setAlignment(Qt::AlignCenter);
     m_taxonomyMessage->setWordWrap(true);
-    taxonomyLayout->addWidget(m_taxonomyMessage, 1);
+    m_taxonomyMessage->setTextFormat(Qt::PlainText);
+    emptyLayout->addWidget(m_taxonomyMessage);
+    m_taxonomyCreateFirst = new QPushButton(m_taxonomyEmpty);
+    m_taxonomyCreateFirst->setObjectName(QStringLiteral("taxonomyCreateFirst"));
+    connect(m_taxonomyCreateFirst, &QPushButton::clicked, m_taxonomyNew, &QPushButton::click);
+    emptyLayout->addWidget(m_taxonomyCreateFirst, 0, Qt::AlignHCenter);
+    emptyLayout->addStretch();
+    taxonomyLayout->addWidget(m_taxonomyEmpty, 1);
     m_pages->addWidget(taxonomy);
     body->addWidget(m_pages, 1);
 
     m_add = new QPushButton(themedIcon(IconKind::Add, IconTone::OnPrimary), QString(), this);
     m_add->setObjectName(QStringLiteral("inventoryAdd"));
+    m_add->setProperty("variant", QStringLiteral("filled"));
     m_add->setProperty("guideKey", kAddKey);
     m_add->setProperty("guideText", QStringLiteral("Cargá un producto nuevo (o una categoría/marca si "
                                                    "estás en otra pestaña) con este botón."));
@@ -368,6 +448,7 @@ void InventoryScreen::resizeEvent(QResizeEvent *event)
     if (isWideLayout() != m_wide) {
         m_wide = !m_wide;
         rebuildTools();
+        m_list->viewport()->update(); // the tiles' buttons
     }
 }
 
@@ -427,7 +508,7 @@ void InventoryScreen::setFilters(const InventoryFilters &filters)
     m_filters = filters;
     m_filters.query = m_search->text().toLower();
     m_model->setFilters(m_filters);
-    refreshFilters();
+    showFilters();
     refreshChrome();
 }
 
@@ -442,23 +523,35 @@ void InventoryScreen::refreshFilters()
             return QList<TaxonomyItem>();
         }
     };
-    const auto fill = [](QComboBox *box, const QStringList &entries, const QString &filter,
-                         const QString &allText, const QString &prefix) {
+    m_entries = {categoryFilterEntries(products, items(QStringLiteral("category"))),
+                 brandFilterEntries(products, items(QStringLiteral("brand"))),
+                 tagFilterEntries(products, items(QStringLiteral("tag")))};
+    const auto fill = [](QComboBox *box, const QStringList &entries, const QString &allText, const QString &prefix) {
         const QSignalBlocker blocker(box);
         box->clear();
         for (const QString &entry : entries)
             box->addItem(entry == kAllFilter ? allText : prefix + entry, entry);
-        box->setCurrentIndex(int(entries.indexOf(shownFilterEntry(entries, filter))));
-        box->setProperty("active", filter != kAllFilter);
-        box->setStyleSheet(filter != kAllFilter ? QStringLiteral("QComboBox { font-weight: bold; }")
-                                                : QString());
     };
-    fill(m_category, categoryFilterEntries(products, items(QStringLiteral("category"))),
-         m_filters.category, QStringLiteral("Categoría: Todas"), QString());
-    fill(m_brand, brandFilterEntries(products, items(QStringLiteral("brand"))), m_filters.brand,
-         QStringLiteral("Marca: Todas"), QString());
-    fill(m_tag, tagFilterEntries(products, items(QStringLiteral("tag"))), m_filters.tag,
-         QStringLiteral("Etiqueta: Todas"), QStringLiteral("#"));
+    fill(m_category, m_entries[0], QStringLiteral("Categoría: Todas"), QString());
+    fill(m_brand, m_entries[1], QStringLiteral("Marca: Todas"), QString());
+    fill(m_tag, m_entries[2], QStringLiteral("Etiqueta: Todas"), QStringLiteral("#"));
+    showFilters();
+}
+
+void InventoryScreen::showFilters()
+{
+    const auto show = [](QComboBox *box, const QStringList &entries, const QString &filter) {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(int(entries.indexOf(shownFilterEntry(entries, filter))));
+        const bool active = filter != kAllFilter;
+        if (box->property("active").toBool() != active) {
+            box->setProperty("active", active);
+            box->setStyleSheet(active ? QStringLiteral("QComboBox { font-weight: bold; }") : QString());
+        }
+    };
+    show(m_category, m_entries[0], m_filters.category);
+    show(m_brand, m_entries[1], m_filters.brand);
+    show(m_tag, m_entries[2], m_filters.tag);
 }
 
 void InventoryScreen::refreshTaxonomy()
@@ -467,41 +560,59 @@ void InventoryScreen::refreshTaxonomy()
         return;
     const TabKind kind = tabKind(m_tab);
     m_taxonomySearch->setPlaceholderText(QStringLiteral("Buscar ") + kind.plural + QStringLiteral("..."));
-    m_taxonomyList->clear();
+    m_taxonomyNew->setText(QStringLiteral("Nueva ") + kind.singular);
+    m_taxonomyCreateFirst->setText(QStringLiteral("Crear primera ") + kind.singular);
+    m_taxonomyIcon->setKind(kind.icon);
+    m_taxonomyDelegate->setKindIcon(kind.icon);
     QList<TaxonomyItem> items;
     try {
         items = m_catalog.itemsOf(kind.type).value();
     } catch (const MessageError &error) {
+        m_taxonomyModel->setItems({}, {}, QString());
         m_taxonomyMessage->setText(QStringLiteral("Error al cargar ") + kind.plural + QStringLiteral(": ")
                                    + error.message());
-        m_taxonomyMessage->show();
+        m_taxonomyCreateFirst->hide();
+        m_taxonomyEmpty->show();
         m_taxonomyList->hide();
         return;
     }
     auto usage = m_usage.find(kind.type);
     if (usage == m_usage.end())
         usage = m_usage.insert(kind.type, m_model->keyIndex().usageCounts(kind.type));
-    const QHash<QString, int> &counts = *usage;
-    for (const TaxonomyItem &item : std::as_const(items)) {
-        if (!m_taxonomyQuery.isEmpty() && !item.name.toLower().contains(m_taxonomyQuery)
-            && !item.normalized.contains(m_taxonomyQuery))
-            continue;
-        const int count = counts.value(item.normalized);
-        auto *row = new QListWidgetItem(QStringLiteral("%1   %2 prod.").arg(item.name).arg(count),
-                                        m_taxonomyList);
-        row->setData(Qt::UserRole, item.id);
-        row->setData(Qt::UserRole + 1, count);
-        if (item.description && !item.description->trimmed().isEmpty())
-            row->setToolTip(*item.description);
-    }
-    const bool empty = m_taxonomyList->count() == 0;
+    m_taxonomyModel->setItems(items, *usage, m_taxonomyQuery);
+    const bool empty = m_taxonomyModel->rowCount() == 0;
     m_taxonomyMessage->setText(
         m_taxonomyQuery.isEmpty()
             ? QStringLiteral("No hay ") + kind.plural + QStringLiteral(" registradas todavía.")
             : QStringLiteral("No se encontraron ") + kind.plural + QStringLiteral(" con \"")
                   + m_taxonomyQuery + QStringLiteral("\"."));
-    m_taxonomyMessage->setVisible(empty);
+    m_taxonomyCreateFirst->show();
+    m_taxonomyEmpty->setVisible(empty);
     m_taxonomyList->setVisible(!empty);
+}
+
+QList<TileButton> InventoryScreen::taxonomyButtonsOf(const TaxonomyItem &item, int count) const
+{
+    QList<TileButton> buttons;
+    if (count > 0 && item.type != QLatin1String("attribute"))
+        buttons.append({QStringLiteral("ver"), IconKind::Eye, toneColor(IconTone::Primary),
+                        QStringLiteral("Ver productos de este ítem"), QStringLiteral("Ver")});
+    if (can(kInventoryManage)) {
+        buttons.append({QStringLiteral("editar"), IconKind::Edit, toneColor(IconTone::Primary), QStringLiteral("Editar")});
+        buttons.append({QStringLiteral("eliminar"), IconKind::DeleteForever, QColor(0xD3, 0x2F, 0x2F),
+                        QStringLiteral("Eliminar")});
+    }
+    return buttons;
+}
+
+void InventoryScreen::runTaxonomyAction(const TaxonomyItem &item, const QString &key)
+{
+    if (key == QLatin1String("ver"))
+        showProductsOf(item.type, item.name);
+    else if (key == QLatin1String("editar"))
+        editTaxonomyItem(this, m_catalog, item);
+    else if (key == QLatin1String("eliminar"))
+        confirmDeleteTaxonomyItem(this, m_catalog, item);
 }
 
 QString InventoryScreen::backTarget() const
@@ -528,8 +639,10 @@ void InventoryScreen::refreshChrome()
     m_backChip->setText(QStringLiteral("Volver a ") + target);
     m_backChip->setVisible(m_tab == 0 && !target.isEmpty());
     m_clearFilters->setVisible(m_filters.anyActive());
-    for (int tab = 0; tab < m_chips.size(); ++tab)
+    for (int tab = 0; tab < m_chips.size(); ++tab) {
         m_chips[tab]->setChecked(tab == m_tab);
+        setLookVariant(m_chips[tab], tab == m_tab ? QStringLiteral("tonal") : QString());
+    }
     m_pages->setCurrentIndex(m_tab == 0 ? 0 : 1);
 
     const bool loaded = m_catalog.liveProducts().held() != nullptr;
@@ -622,7 +735,8 @@ void InventoryScreen::rebuildTools()
                                     QStringLiteral("Traé tu catálogo desde un CSV (Excel): mapeá columnas "
                                                    "y creá o actualizá productos en masa."));
             if (tool.value == 1 && alerts > 0) {
-                button->setIcon(withBadge(button->icon(), alerts));
+                button->setIcon(withBadge(tool.icon, alerts));
+                button->setIconSize(QSize(26, 26));
                 button->setProperty("alertBadge", qlonglong(alerts));
             }
             connect(button, &QToolButton::clicked, this, [this, value = tool.value] { runTool(value); });
@@ -633,6 +747,7 @@ void InventoryScreen::rebuildTools()
     QToolButton *more = barButton(IconKind::Menu, QStringLiteral("Herramientas"),
                                   QStringLiteral("inventoryToolsMenu"), this);
     auto *menu = new QMenu(more);
+    menu->setStyleSheet(kTallMenuItems);
     for (const Tool &tool : tools()) {
         if (!offered(tool.value) || (tool.value == 7 && !cost))
             continue;
@@ -791,19 +906,15 @@ void InventoryScreen::runProductAction(const Product &product, const QString &ke
 void InventoryScreen::showProductMenu(const Product &product, const QPoint &at)
 {
     QMenu menu(this);
-    const bool manage = can(kInventoryManage);
-    if (variantBadgeCount(product) > 0)
-        menu.addAction(QStringLiteral("Ver Variantes"))->setData(QStringLiteral("variantes"));
-    if (manage)
-        menu.addAction(QStringLiteral("Ajuste de Stock"))->setData(QStringLiteral("ajustar"));
-    menu.addAction(QStringLiteral("Compras (Proveedores)"))->setData(QStringLiteral("historial"));
-    QAction *labels = menu.addAction(QStringLiteral("Etiquetas"));
-    labels->setData(QStringLiteral("etiquetas"));
-    labels->setEnabled(bool(InventoryDocuments::instance().printLabels));
-    if (manage) {
-        menu.addAction(QStringLiteral("Seleccionar"))->setData(QStringLiteral("seleccionar"));
-        menu.addAction(QStringLiteral("Eliminar"))->setData(QStringLiteral("eliminar"));
+    menu.setStyleSheet(kTallMenuItems);
+    for (const ProductAction &entry : productActionEntries(product, can(kInventoryManage))) {
+        QAction *action = menu.addAction(coloredIcon(entry.icon, entry.color), entry.menuLabel);
+        action->setData(entry.key);
+        if (entry.key == QLatin1String("etiquetas"))
+            action->setEnabled(bool(InventoryDocuments::instance().printLabels));
     }
+    if (can(kInventoryManage))
+        menu.addAction(QStringLiteral("Seleccionar"))->setData(QStringLiteral("seleccionar"));
     QAction *chosen = menu.exec(at);
     if (!chosen)
         return;
@@ -811,6 +922,18 @@ void InventoryScreen::showProductMenu(const Product &product, const QPoint &at)
         longPressProduct(product.id);
     else
         runProductAction(product, chosen->data().toString());
+}
+
+QList<TileButton> InventoryScreen::productButtonsOf(const Product &product) const
+{
+    if (m_selecting)
+        return {};
+    if (!m_wide)
+        return {{QStringLiteral("menu"), IconKind::Menu, toneColor(IconTone::Muted), QStringLiteral("Acciones")}};
+    QList<TileButton> buttons;
+    for (const ProductAction &entry : productActionEntries(product, can(kInventoryManage)))
+        buttons.append({entry.key, entry.icon, entry.color, entry.tooltip});
+    return buttons;
 }
 
 void InventoryScreen::showVariants(const Product &product)

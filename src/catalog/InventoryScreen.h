@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InventoryFilter.h"
+#include "TileButtons.h"
 
 #include "data/Product.h"
 
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class CatalogState;
@@ -22,7 +24,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QListWidget;
+class IconView;
+class TaxonomyCardDelegate;
+class TaxonomyCardsModel;
+struct TaxonomyItem;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -49,6 +54,10 @@ public:
     const QSet<qint64> &selectedIds() const { return m_selected; }
     bool isWideLayout() const;
     InventoryProductsModel *model() const { return m_model; }
+    // The buttons at the end of the product tiles and of the taxonomy cards.
+    TileButtons *productButtons() const { return m_productButtons; }
+    TileButtons *taxonomyButtons() const { return m_taxonomyButtons; }
+    TaxonomyCardsModel *taxonomyModel() const { return m_taxonomyModel; }
     ProductThumbnails *thumbnails() const { return m_thumbnails; }
 
     // Moves the reset listener to another counter.
@@ -80,12 +89,21 @@ protected:
 
 private:
     void reload();
+    // The dropdowns' entries, made from the list and the taxonomy items.
     void refreshFilters();
+    // The dropdowns showing the filters.
+    void showFilters();
     void refreshChipCounts();
     void refreshTaxonomy();
     void refreshChrome();
     void rebuildTools();
     void showProductMenu(const Product &product, const QPoint &at);
+    // Wide: the product's actions as icons; narrow: the menu button; none while selecting.
+    QList<TileButton> productButtonsOf(const Product &product) const;
+    // "Ver" while products carry the item (never for attributes); editing and deleting with
+    // "inventory.manage".
+    QList<TileButton> taxonomyButtonsOf(const TaxonomyItem &item, int count) const;
+    void runTaxonomyAction(const TaxonomyItem &item, const QString &key);
     void confirmDeleteProduct(const Product &product);
     void adjustStock(const Product &product);
     void showVariants(const Product &product);
@@ -107,6 +125,8 @@ private:
     QElapsedTimer m_pressed;
     // Each kind's product counts by key, made once per product list.
     QHash<QString, QHash<QString, int>> m_usage;
+    // The category, brand and tag dropdowns' entries, made once per list value.
+    std::array<QStringList, 3> m_entries;
     // The only products changed by the last write, when it said so.
     std::optional<QList<qint64>> m_refreshed;
 
@@ -123,11 +143,19 @@ private:
     InventoryProductsModel *m_model;
     ProductThumbnails *m_thumbnails;
     InventoryTileDelegate *m_delegate;
+    TileButtons *m_productButtons;
     QListView *m_list;
     QLabel *m_message;
     QLineEdit *m_taxonomySearch;
-    QListWidget *m_taxonomyList;
+    QPushButton *m_taxonomyNew;
+    TaxonomyCardsModel *m_taxonomyModel;
+    TaxonomyCardDelegate *m_taxonomyDelegate;
+    TileButtons *m_taxonomyButtons;
+    QListView *m_taxonomyList;
+    QWidget *m_taxonomyEmpty;
+    IconView *m_taxonomyIcon;
     QLabel *m_taxonomyMessage;
+    QPushButton *m_taxonomyCreateFirst;
     QPushButton *m_add;
     QList<QWidget *> m_toolWidgets;
 };

@@ -4,6 +4,7 @@
 #include "ProductThumbnails.h"
 
 #include "ui/Icons.h"
+#include "ui/ThemeStyle.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -27,13 +28,8 @@ QSize InventoryTileDelegate::sizeHint(const QStyleOptionViewItem &option, const 
 void InventoryTileDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                   const QModelIndex &index) const
 {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QRect rect = option.rect.adjusted(4, 2, -4, -2);
+    const QRect rect = beginTileCard(painter, option);
     const QPalette &palette = option.palette;
-    painter->setPen(palette.color(QPalette::Mid));
-    painter->setBrush(palette.color(QPalette::Base));
-    painter->drawRoundedRect(rect, 8, 8);
 
     const int side = ProductThumbnails::kSide;
     const QRect leading(rect.left() + kPadding, rect.top() + (rect.height() - side) / 2, side, side);
@@ -71,8 +67,10 @@ void InventoryTileDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         }
     }
 
+    const QList<TileButton> buttons = m_buttons ? m_buttons(index) : QList<TileButton>();
+    TileButtons::paint(painter, option.rect, buttons, option.font);
     const int left = leading.right() + kPadding;
-    const int width = rect.right() - kPadding - left;
+    const int width = TileButtons::leftEdge(option.rect, buttons, option.font) - kPadding - left;
     QFont bold = option.font;
     bold.setBold(true);
     painter->setFont(bold);
@@ -102,10 +100,8 @@ void InventoryTileDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     QStringList tags;
     for (const QString &tag : index.data(InventoryProductsModel::TagsRole).toStringList())
         tags << QStringLiteral("#") + tag;
-    if (!tags.isEmpty()) {
-        painter->setPen(palette.color(QPalette::Highlight));
-        painter->drawText(QPoint(left, rect.top() + 66),
-                          metrics.elidedText(tags.join(QStringLiteral("  ")), Qt::ElideRight, width));
-    }
+    const QColor chip = chipColor(palette);
+    paintChips(painter, QPoint(left, rect.top() + 53), left + width, tags, chip, withOpacity(chip, 0.12),
+               chipFont(option.font));
     painter->restore();
 }

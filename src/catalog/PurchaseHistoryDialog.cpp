@@ -1,5 +1,6 @@
 #include "PurchaseHistoryDialog.h"
 
+#include "PurchaseCardDelegate.h"
 #include "PurchaseHistory.h"
 
 #include "data/MessageError.h"
@@ -17,7 +18,7 @@ PurchaseHistoryDialog::PurchaseHistoryDialog(StateHolder<QList<PurchaseOrder>> &
 {
     setObjectName(QStringLiteral("purchaseHistoryDialog"));
     setWindowTitle(QStringLiteral("Historial de Ingresos"));
-    setMinimumWidth(int(dialogWidth(parent, 480)));
+    setMinimumWidth(int(dialogWidth(parent, 560)));
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(QStringLiteral("Historial de Ingresos:\n") + product.name, this);
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
@@ -27,6 +28,10 @@ PurchaseHistoryDialog::PurchaseHistoryDialog(StateHolder<QList<PurchaseOrder>> &
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("purchaseHistoryList"));
     m_list->setMinimumHeight(400);
+    m_list->setItemDelegate(new PurchaseCardDelegate(m_list));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setSpacing(2);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("purchaseHistoryMessage"));
     m_message->setAlignment(Qt::AlignCenter);
@@ -50,7 +55,9 @@ void PurchaseHistoryDialog::refresh()
             auto *row = new QListWidgetItem(card.title + QStringLiteral("   ") + card.amount + QLatin1Char('\n')
                                                 + card.subtitle,
                                             m_list);
-            row->setData(Qt::UserRole, card.subtitle);
+            row->setData(PurchaseCardDelegate::TitleRole, card.title);
+            row->setData(PurchaseCardDelegate::SubtitleRole, card.subtitle);
+            row->setData(PurchaseCardDelegate::AmountRole, card.amount);
         }
         m_message->setText(QStringLiteral("Aún no hay compras registradas para este producto."));
     } catch (const MessageError &error) {

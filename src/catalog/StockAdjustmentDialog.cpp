@@ -1,6 +1,8 @@
 #include "StockAdjustmentDialog.h"
 
 #include "data/Money.h"
+#include "ui/Icons.h"
+#include "ui/ThemeStyle.h"
 #include "ui/WindowMetrics.h"
 
 #include <QComboBox>
@@ -37,11 +39,15 @@ StockAdjustmentDialog::StockAdjustmentDialog(ProductRepository &products, Produc
     setWindowTitle(QStringLiteral("Ajuste de Stock"));
     setMinimumWidth(int(dialogWidth(parent, 420)));
     auto *layout = new QVBoxLayout(this);
+    auto *titleRow = new QHBoxLayout;
+    m_kindIcon = new IconView(IconKind::ChevronDown, 28, IconTone::Error, this);
+    titleRow->addWidget(m_kindIcon, 0, Qt::AlignTop);
     auto *title = new QLabel(QStringLiteral("Ajuste de Stock:\n") + m_product.name, this);
     title->setObjectName(QStringLiteral("adjustmentTitle"));
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
     title->setWordWrap(true);
-    layout->addWidget(title);
+    titleRow->addWidget(title, 1);
+    layout->addLayout(titleRow);
 
     if (!m_form.variantSku.isEmpty()) {
         m_variant = new QComboBox(this);
@@ -119,6 +125,10 @@ void StockAdjustmentDialog::refresh()
                               m_product.unitOfMeasure));
     m_out->setChecked(out);
     m_in->setChecked(!out);
+    setLookVariant(m_out, out ? QStringLiteral("tonal") : QString());
+    setLookVariant(m_in, out ? QString() : QStringLiteral("tonal"));
+    m_kindIcon->setKind(out ? IconKind::ChevronDown : IconKind::ChevronUp);
+    m_kindIcon->setTone(out ? IconTone::Error : IconTone::Success);
     const QSignalBlocker blocker(m_reason);
     m_reason->clear();
     m_reason->addItems(stockAdjustmentReasons(m_form.kind));

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class IconView;
 class ProductRepository;
 class QComboBox;
 class QLabel;
@@ -36,6 +37,7 @@ private:
     Product m_product;
     StockAdjustmentForm m_form;
     QString m_done;
+    IconView *m_kindIcon;
     QLabel *m_stock;
     QPushButton *m_out;
     QPushButton *m_in;

@@ -2,9 +2,11 @@
 
 #include "CatalogState.h"
 #include "ProductEditorScreen.h"
+#include "StockAlertDelegate.h"
 #include "StockAlerts.h"
 
 #include "data/MessageError.h"
+#include "ui/Icons.h"
 #include "ui/TopBar.h"
 
 #include <QLabel>
@@ -25,6 +27,10 @@ StockAlertsCard::StockAlertsCard(CatalogState &catalog, QWidget *parent)
     layout->addWidget(m_banner);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("stockAlertsList"));
+    m_list->setItemDelegate(new StockAlertDelegate(m_list));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setSpacing(2);
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const qint64 id = item->data(Qt::UserRole).toLongLong();
         for (const Product &product : m_catalog.liveProducts().value())
@@ -38,10 +44,14 @@ StockAlertsCard::StockAlertsCard(CatalogState &catalog, QWidget *parent)
             }
     });
     layout->addWidget(m_list, 1);
+    layout->addStretch();
+    m_check = new IconView(IconKind::TaskDone, 72, IconTone::Success, this);
+    layout->addWidget(m_check, 0, Qt::AlignHCenter);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("stockAlertsMessage"));
     m_message->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_message, 1);
+    layout->addWidget(m_message);
+    layout->addStretch();
     connect(&m_catalog.liveProducts(), &StateHolderBase::changed, this, &StockAlertsCard::reload);
     reload();
 }
@@ -56,22 +66,19 @@ void StockAlertsCard::reload()
         m_message->setText(QStringLiteral("Error: ") + error.message());
         m_message->setStyleSheet(QString());
         m_message->show();
+        m_check->hide();
         m_banner->hide();
         m_list->hide();
         return;
     }
     for (const StockAlertRow &row : std::as_const(rows)) {
-        QString text = row.title;
-        if (row.variantBadge > 0)
-            text += QStringLiteral("  [%1 var]").arg(row.variantBadge);
-        text += QStringLiteral("   ") + row.stock;
-        if (!row.minimum.isEmpty())
-            text += QStringLiteral("  ") + row.minimum;
-        text += QLatin1Char('\n') + row.subtitle;
-        if (!row.lowVariants.isEmpty())
-            text += QLatin1Char('\n') + row.lowVariants.join(QStringLiteral("   "));
-        auto *item = new QListWidgetItem(text, m_list);
+        auto *item = new QListWidgetItem(row.title, m_list);
         item->setData(Qt::UserRole, row.productId);
+        item->setData(StockAlertDelegate::VariantBadgeRole, qlonglong(row.variantBadge));
+        item->setData(StockAlertDelegate::SubtitleRole, row.subtitle);
+        item->setData(StockAlertDelegate::LowVariantsRole, row.lowVariants);
+        item->setData(StockAlertDelegate::StockRole, row.stock);
+        item->setData(StockAlertDelegate::MinimumRole, row.minimum);
     }
     m_banner->setText(stockAlertBanner(rows.size()));
     m_message->setText(QStringLiteral("¡Todo en orden!"));
@@ -79,4 +86,5 @@ void StockAlertsCard::reload()
     m_banner->setVisible(!rows.isEmpty());
     m_list->setVisible(!rows.isEmpty());
     m_message->setVisible(rows.isEmpty());
+    m_check->setVisible(rows.isEmpty());
 }

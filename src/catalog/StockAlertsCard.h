@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class CatalogState;
+class IconView;
 class QLabel;
 class QListWidget;
 
@@ -21,5 +22,6 @@ private:
     CatalogState &m_catalog;
     QLabel *m_banner;
     QListWidget *m_list;
+    IconView *m_check;
     QLabel *m_message;
 };

@@ -1,5 +1,7 @@
 #include "VariantsDialog.h"
 
+#include "VariantCardDelegate.h"
+
 #include "data/Money.h"
 #include "data/ProductStock.h"
 #include "ui/WindowMetrics.h"
@@ -50,12 +52,17 @@ VariantsDialog::VariantsDialog(const Product &product, bool canEdit, QWidget *pa
     } else {
         auto *list = new QListWidget(this);
         list->setObjectName(QStringLiteral("variantsList"));
+        list->setItemDelegate(new VariantCardDelegate(list));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setSelectionMode(QAbstractItemView::NoSelection);
+        list->setSpacing(2);
         for (const ProductVariant &variant : variants) {
             const VariantCard card = variantCard(variant, product);
-            auto *row = new QListWidgetItem(card.title + QStringLiteral("   ") + card.price + QStringLiteral("   ")
-                                                + card.stock + QLatin1Char('\n') + card.subtitle,
-                                            list);
-            row->setForeground(card.inStock ? QColor(0x2E, 0x7D, 0x32) : QColor(0xC6, 0x28, 0x28));
+            auto *row = new QListWidgetItem(card.title, list);
+            row->setData(VariantCardDelegate::SubtitleRole, card.subtitle);
+            row->setData(VariantCardDelegate::PriceRole, card.price);
+            row->setData(VariantCardDelegate::StockRole, card.stock);
+            row->setData(VariantCardDelegate::InStockRole, card.inStock);
         }
         layout->addWidget(list);
     }

@@ -6,6 +6,7 @@
 #include "catalog/InventoryScreen.h"
 #include "catalog/ProductEditorScreen.h"
 #include "catalog/StockAdjustmentDialog.h"
+#include "catalog/TaxonomyCardsModel.h"
 #include "catalog/WebStoreChannel.h"
 #include "data/MessageError.h"
 #include "ui/ChangeCounter.h"
@@ -47,6 +48,42 @@ public:
     ChannelResult importResult;
     QString importError;
 };
+
+// The keys of the buttons a row of the view shows.
+QStringList buttonKeys(const TileButtons &buttons, const QModelIndex &index,
+                       const QStringList &candidates)
+{
+    QStringList keys;
+    for (const QString &key : candidates)
+        if (!buttons.boxOf(index, key).isEmpty())
+            keys << key;
+    return keys;
+}
+
+// Presses and releases the mouse on a row's button.
+void clickButton(QListView *view, const TileButtons &buttons, const QModelIndex &index, const QString &key)
+{
+    const QRect box = buttons.boxOf(index, key);
+    QVERIFY2(!box.isEmpty(), qPrintable(key));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
+}
+
+// Closes the next modal dialog or popup menu, telling its class and, for a menu, its entries.
+void closeNextPopup(QString *what, QStringList *entries = nullptr)
+{
+    QTimer::singleShot(0, [what, entries] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            *what = "QMenu";
+            for (QAction *action : menu->actions())
+                if (entries)
+                    *entries << action->text();
+            menu->close();
+        } else if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            *what = dialog->metaObject()->className();
+            dialog->reject();
+        }
+    });
+}
 
 // Answers the next confirmation with its confirming button (or its cancel button).
 void answerNextConfirmation(bool yes)
@@ -90,6 +127,11 @@ private Q_SLOTS:
     void deletions();
     void deletionWithoutTheRightTellsWhy();
     void failedBulkDeleteKeepsTheSelection();
+    void tileButtons_data();
+    void tileButtons();
+    void taxonomyCards_data();
+    void taxonomyCards();
+    void cardButtonsAct();
     void adjustedRowChangesInPlace();
     void adjustmentDialog();
     void wooCommerceImport_data();
@@ -418,6 +460,154 @@ void TestInventoryScreen::adjustedRowChangesInPlace()
     f.catalog().products().deleteProduct(products[3].id);
     QCOMPARE(shownIds(screen).size(), shown - 1);
     QVERIFY(!shownIds(screen).contains(products[3].id));
+}
+
+void TestInventoryScreen::tileButtons_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<bool>("variants");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("admin, variants") << "ADMIN" << true
+                                     << QStringList{"variantes", "ajustar", "historial", "etiquetas", "eliminar"};
+    QTest::newRow("admin") << "ADMIN" << false << QStringList{"ajustar", "historial", "etiquetas", "eliminar"};
+    QTest::newRow("cashier, variants") << "CAJERO" << true << QStringList{"variantes", "historial", "etiquetas"};
+}
+
+// Wide tiles carry the product's actions as buttons, narrow ones a menu button; a click on a
+// button runs its action and never opens the editor.
+void TestInventoryScreen::tileButtons()
+{
+    QFETCH(QString, role);
+    QFETCH(bool, variants);
+    QFETCH(QStringList, keys);
+    CatalogFixture f(role);
+    f.storeProduct("Remera", "R1", 5, [&](Product &p) {
+        p.hasVariants = variants;
+        ProductVariant s = initProductVariant();
+        s.name = "S";
+        s.sku = "R1-S";
+        p.variants = QList<ProductVariant>{s};
+    });
+    InventoryScreen screen(f.catalog(), 0, nullptr);
+    screen.resize(1000, 700);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    auto *list = WidgetDriver(&screen).find<QListView>("inventoryList");
+    const QModelIndex row = screen.model()->index(0);
+    const QStringList all = {"variantes", "ajustar", "historial", "etiquetas", "eliminar", "menu"};
+    QCOMPARE(buttonKeys(*screen.productButtons(), row, all), keys);
+
+    QString opened;
+    closeNextPopup(&opened);
+    clickButton(list, *screen.productButtons(), row, "historial");
+    QCOMPARE(opened, QStringLiteral("PurchaseHistoryDialog"));
+    QVERIFY(!screen.findChild<ProductEditorScreen *>());
+
+    screen.resize(700, 700);
+    QCOMPARE(buttonKeys(*screen.productButtons(), row, all), QStringList{"menu"});
+    QStringList entries;
+    closeNextPopup(&opened, &entries);
+    clickButton(list, *screen.productButtons(), row, "menu");
+    QCOMPARE(opened, QStringLiteral("QMenu"));
+    QCOMPARE(entries.contains("Ver Variantes"), variants);
+    QCOMPARE(entries.contains("Ajuste de Stock"), role == "ADMIN");
+    QVERIFY(entries.contains("Historial Compras"));
+    QVERIFY(entries.contains("Imprimir Etiquetas"));
+    QCOMPARE(entries.contains("Eliminar"), role == "ADMIN");
+
+    screen.resize(1000, 700);
+    if (role == "ADMIN") {
+        screen.startSelection();
+        QVERIFY(buttonKeys(*screen.productButtons(), row, all).isEmpty());
+    }
+}
+
+void TestInventoryScreen::taxonomyCards_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("keys");
+    const QStringList manage = {"editar", "eliminar"};
+    QTest::newRow("category, accents folded") << "ADMIN" << 1 << "Lácteos" << 2 << (QStringList{"ver"} + manage);
+    QTest::newRow("category unused") << "ADMIN" << 1 << "Vacía" << 0 << manage;
+    QTest::newRow("attribute never Ver") << "ADMIN" << 3 << "Color" << 1 << manage;
+    QTest::newRow("tag, cashier") << "CAJERO" << 4 << "Oferta" << 1 << QStringList{"ver"};
+    QTest::newRow("brand unused, cashier") << "CAJERO" << 2 << "Nike" << 0 << QStringList{};
+}
+
+void TestInventoryScreen::taxonomyCards()
+{
+    QFETCH(QString, role);
+    QFETCH(int, tab);
+    QFETCH(QString, name);
+    QFETCH(int, count);
+    QFETCH(QStringList, keys);
+    CatalogFixture f;
+    f.storeProduct("Leche", "1", 1, [](Product &p) {
+        p.categories = QStringList{"lacteos"};
+        p.attributes = QStringList{"color"};
+    });
+    f.storeProduct("Queso", "2", 1, [](Product &p) {
+        p.categories = QStringList{"Lácteos"};
+        p.tags = QStringList{"OFERTA"};
+    });
+    for (const auto &[type, item] : {std::pair{"category", "Lácteos"}, {"category", "Vacía"}, {"attribute", "Color"},
+                                     {"tag", "Oferta"}, {"brand", "Nike"}})
+        f.catalog().taxonomy().getOrCreateTaxonomyItem(type, item);
+    f.catalog().invalidateTaxonomyLists();
+    if (role != "ADMIN")
+        f.shell().state().currentUser().set(f.shell().addUser("Beto", role, "5678"));
+    InventoryScreen screen(f.catalog(), 0, nullptr);
+    screen.resize(1000, 700);
+    screen.show();
+    screen.chooseChip(tab);
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    const TaxonomyCardsModel &cards = *screen.taxonomyModel();
+    int row = 0;
+    while (row < cards.rowCount() && cards.itemAt(row).name != name)
+        ++row;
+    QVERIFY2(row < cards.rowCount(), qPrintable(name));
+    QCOMPARE(cards.countAt(row), count);
+    QCOMPARE(buttonKeys(*screen.taxonomyButtons(), cards.index(row), {"ver", "editar", "eliminar"}), keys);
+}
+
+void TestInventoryScreen::cardButtonsAct()
+{
+    CatalogFixture f;
+    f.storeProduct("Leche", "1", 1, [](Product &p) { p.categories = QStringList{"Lácteos"}; });
+    f.storeProduct("Café", "2", 1, [](Product &p) { p.categories = QStringList{"Almacén"}; });
+    InventoryScreen screen(f.catalog(), 0, nullptr);
+    screen.resize(1000, 700);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    WidgetDriver driver(&screen);
+    driver.click("inventoryChip1");
+    driver.type("taxonomySearch", "  LÁC ");
+    QCOMPARE(screen.taxonomyModel()->rowCount(), 1);
+    auto *cards = driver.find<QListView>("taxonomyList");
+    clickButton(cards, *screen.taxonomyButtons(), screen.taxonomyModel()->index(0), "ver");
+    QCOMPARE(screen.currentTab(), 0);
+    QCOMPARE(screen.returnTab(), std::optional<int>(1));
+    QCOMPARE(screen.filters().category, QStringLiteral("Lácteos"));
+    QCOMPARE(shownIds(screen).size(), 1);
+
+    // A chip after "Ver" clears the way back and the taxonomy search.
+    driver.click("inventoryChip1");
+    QVERIFY(!screen.returnTab());
+    QVERIFY(driver.input("taxonomySearch")->text().isEmpty());
+    QCOMPARE(screen.taxonomyModel()->rowCount(), 2);
+
+    driver.type("taxonomySearch", "zzz");
+    QCOMPARE(driver.find<QLabel>("taxonomyMessage")->text(), QStringLiteral("No se encontraron Categorías con \"zzz\"."));
+    QVERIFY(hasChild(screen, "taxonomyCreateFirst"));
+    QCOMPARE(driver.find<QPushButton>("taxonomyCreateFirst")->text(), QStringLiteral("Crear primera Categoría"));
+    QCOMPARE(driver.find<QPushButton>("taxonomyNew")->text(), QStringLiteral("Nueva Categoría"));
+    QString opened;
+    closeNextPopup(&opened);
+    driver.click("taxonomyCreateFirst");
+    QCOMPARE(opened, QStringLiteral("TaxonomyItemDialog"));
 }
 
 void TestInventoryScreen::adjustmentDialog()

@@ -1,0 +1,120 @@
+// The inventory screen over 100,000 stored products (tags, variants, a fifth with images) and
+// 2,000 categories, as the user meets it: the first build, a keystroke in the search, a
+// filter chosen, a taxonomy tab opened with its counts, and a stock adjustment written until
+// its row shows the new stock (the write, the live list and the screen together).
+#include "catalog/CatalogState.h"
+#include "catalog/InventoryProductsModel.h"
+#include "catalog/InventoryScreen.h"
+#include "catalog/ProductCategories.h"
+#include "catalog/TaxonomyCardsModel.h"
+
+#include "support/ShellStateFixture.h"
+
+#include "data/ProductQueries.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kProducts = 100000;
+
+double milliseconds(const std::function<void()> &work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    QCoreApplication::processEvents();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void summary(const char *what, QList<double> times)
+{
+    std::sort(times.begin(), times.end());
+    std::printf("%-56s median %8.2f ms   max %8.2f ms   (%lld runs)\n", what, times.at(times.size() / 2),
+                times.last(), qlonglong(times.size()));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ShellStateFixture shell;
+    shell.state().currentUser().set(shell.addUser(QStringLiteral("Ana"), QStringLiteral("ADMIN"), QStringLiteral("1234")));
+    shell.db().write([&](WriteTxn &txn) {
+        for (int i = 0; i < kProducts; ++i) {
+            Product p = initProduct();
+            p.name = QStringLiteral("Producto %1").arg(i);
+            p.barcode = QStringLiteral("779%1").arg(i, 7, 10, QLatin1Char('0'));
+            p.companyId = QStringLiteral("EMPRESA_A");
+            p.price = 100 + i % 900;
+            p.stock = i % 50;
+            p.brand = QStringLiteral("Marca %1").arg(i % 90);
+            p.tags = QStringList{QStringLiteral("Oferta %1").arg(i % 30), QStringLiteral("Nuevo")};
+            setProductCategories(p, {QStringLiteral("Categoría %1").arg(i % 2000)});
+            if (i % 10 == 0) {
+                p.hasVariants = true;
+                ProductVariant v = initProductVariant();
+                v.name = QStringLiteral("S");
+                v.sku = p.barcode + QStringLiteral("-S");
+                v.stock = 3;
+                p.variants = QList<ProductVariant>{v, v};
+            }
+            if (i % 5 == 0)
+                p.mainImage = QStringLiteral("/sin/foto/%1.png").arg(i);
+            productCollection(shell.db()).put(txn, p);
+        }
+    });
+    CatalogState catalog(shell.state());
+    catalog.taxonomy().ensureTaxonomySeeded();
+
+    InventoryScreen *screen = nullptr;
+    const double built = milliseconds([&] {
+        screen = new InventoryScreen(catalog, 0, nullptr);
+        screen->resize(1200, 800);
+        screen->show();
+    });
+    summary("first build (reads and prepares the list)", {built});
+
+    auto *search = screen->findChild<QLineEdit *>(QStringLiteral("inventorySearch"));
+    QList<double> keys;
+    for (const char c : QByteArray("producto 12"))
+        keys.append(milliseconds([&] { QTest::keyClick(search, c); }));
+    summary("keystroke in the search", keys);
+    search->clear();
+
+    auto *brands = screen->findChild<QComboBox *>(QStringLiteral("inventoryBrandFilter"));
+    QList<double> filters;
+    for (int i = 1; i <= 10; ++i)
+        filters.append(milliseconds([&] {
+            brands->setCurrentIndex(i);
+            Q_EMIT brands->activated(i);
+        }));
+    summary("brand filter chosen", filters);
+    brands->setCurrentIndex(0);
+    Q_EMIT brands->activated(0);
+
+    const double tab = milliseconds([&] { screen->chooseChip(1); });
+    summary("categories tab opened (2,000 cards, counts)", {tab});
+    std::printf("cards: %d\n", screen->taxonomyModel()->rowCount());
+    screen->chooseChip(0);
+
+    QList<double> adjustments;
+    for (int i = 0; i < 20; ++i) {
+        const qint64 id = 1 + i * 4000;
+        adjustments.append(milliseconds([&] {
+            catalog.products().adjustProductStock(id, QStringLiteral("Corrección de Inventario"), 1);
+        }));
+    }
+    summary("adjustment written until its row shows it", adjustments);
+    delete screen;
+    return 0;
+}
