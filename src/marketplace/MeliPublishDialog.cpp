@@ -20,7 +20,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -228,11 +227,9 @@ QWidget *PublishDialog::buildForm(const Product &product)
         chip->setObjectName(QStringLiteral("meliCondition_") + value);
         chip->setCheckable(true);
         chip->setChecked(value == m_condition);
-        chip->setProperty("variant", chip->isChecked() ? QStringLiteral("tonal") : QString());
+        chip->setProperty("variant", QStringLiteral("chip"));
         group->addButton(chip);
-        connect(chip, &QPushButton::toggled, this, [this, chip, value](bool on) {
-            chip->setProperty("variant", on ? QStringLiteral("tonal") : QString());
-            chip->style()->polish(chip);
+        connect(chip, &QPushButton::toggled, this, [this, value](bool on) {
             if (on)
                 m_condition = value;
         });
