@@ -163,10 +163,12 @@ void ChatHubScreen::updateLayout()
     m_topBar->setTitle(onlyConversation ? QStringLiteral("Conversación en curso")
                                         : QStringLiteral("Atención y Chat"));
     m_panel->setVisible(!onlyConversation);
-    if (compact)
+    if (compact) {
+        m_panel->setMinimumWidth(0);
         m_panel->setMaximumWidth(QWIDGETSIZE_MAX);
-    else
+    } else {
         m_panel->setFixedWidth(kPanelWidth);
+    }
     m_divider->setVisible(!compact);
     m_pane->setVisible(!compact || open);
     m_pane->setCurrentWidget(open ? static_cast<QWidget *>(m_view) : m_placeholder);

@@ -196,6 +196,9 @@ private Q_SLOTS:
     {
         QVERIFY(m_d.find("chatPlaceholder")->isVisible());
         m_screen->resize(500, 700);
+        QTest::qWait(20);
+        m_screen->resize(320, 700); // the column's wide width does not hold a narrow window
+        QCOMPARE(m_screen->width(), 320);
         QVERIFY(!m_d.find("chatConversationView")->isVisible());
         QVERIFY(!m_d.find("chatPlaceholder")->isVisible());
         m_inbox->openConversation(QStringLiteral("c2"));
