@@ -70,6 +70,7 @@ QWidget *maskedKeyField(SettingsForm &form, QWidget *parent)
     });
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new IconView(IconKind::Key, 22, IconTone::Muted, box), 0, Qt::AlignTop);
     layout->addWidget(edit, 1);
     layout->addWidget(mask, 1);
     layout->addWidget(eye, 0, Qt::AlignTop);
@@ -131,7 +132,8 @@ QWidget *buildAiKeysTab(SettingsForm &form, bool, QPointer<SettingsScreen>)
                        "automáticamente a la siguiente y, si todas se agotan, responde con los datos de tu catálogo."),
         content));
     column->addWidget(maskedKeyField(form, content));
-    auto *test = new QPushButton(QStringLiteral("Probar Conexión con Gemini"), content);
+    auto *test = new QPushButton(coloredIcon(IconKind::NetworkCheck, Qt::white),
+                                 QStringLiteral("Probar Conexión con Gemini"), content);
     test->setObjectName(QStringLiteral("aiKeyTest"));
     test->setStyleSheet(QStringLiteral("QPushButton { background: #7B1FA2; color: white; border-radius: 8px; "
                                        "padding: 8px 16px; }"));

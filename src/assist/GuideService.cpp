@@ -163,6 +163,16 @@ void GuideService::openGuideModule(const GuideModule &module, QWidget *context, 
     setPendingGuide(module.key);
     if (selectModule)
         selectModule(module.shellModule);
+    // The module's screen takes the pending tour after the frame that shows it. A page that
+    // plays none (a module still without its screen) leaves it behind, and it is dropped then,
+    // or it would hold every automatic tour off for good; the new-product form and the fiscal
+    // tab keep it until the user opens them.
+    if (module.key == QLatin1String("producto") || module.key == QLatin1String("arca"))
+        return;
+    QTimer::singleShot(0, [this, key = module.key] {
+        if (peekPendingGuide() == key)
+            takePendingGuide();
+    });
 }
 
 bool canOpenGuideModule(const GuideModule &module, const QSet<QString> &permissions)

@@ -39,7 +39,9 @@ public:
     void resetGuides();
 
     // The help centre's "Iniciar": the help centre's own tour at once; any other module is set
-    // pending and opened, but only when the permissions let the user reach its screen.
+    // pending and opened, but only when the permissions let the user reach its screen. Unless
+    // it waits for the new-product form or the fiscal tab, a pending module that its screen did
+    // not take once shown is dropped.
     void openGuideModule(const GuideModule &module, QWidget *context, const QSet<QString> &permissions,
                          const std::function<void(int)> &selectModule);
 

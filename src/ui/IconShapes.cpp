@@ -323,6 +323,14 @@ void drawInventory(Strokes &s)
     s.line(10, 13, 14, 13);
 }
 
+void drawKey(Strokes &s)
+{
+    s.circle(7, 12, 4);
+    s.line(11, 12, 21, 12);
+    s.line(17, 12, 17, 15.5);
+    s.line(20, 12, 20, 15);
+}
+
 void drawLock(Strokes &s)
 {
     s.rect(5, 10, 14, 11);
@@ -373,6 +381,19 @@ void drawMoon(Strokes &s)
     moon.cubicTo(15, 21.5, 19.5, 19.5, 21, 15.5);
     moon.cubicTo(13, 17, 9.5, 9, 15, 3.5);
     s.p.drawPath(moon);
+}
+
+// Signal arcs rising from a point, and a check mark beside them.
+void drawNetworkCheck(Strokes &s)
+{
+    for (const double r : {4.0, 8.0, 12.0}) {
+        QPainterPath arc;
+        arc.arcMoveTo(QRectF(10 - r, 18 - r, 2 * r, 2 * r), 55);
+        arc.arcTo(QRectF(10 - r, 18 - r, 2 * r, 2 * r), 55, 70);
+        s.p.drawPath(arc);
+    }
+    s.dot(10, 18, 1.4);
+    s.poly({{15, 17}, {17.5, 19.5}, {22, 14.5}});
 }
 
 void drawPalette(Strokes &s)
@@ -770,12 +791,14 @@ constexpr IconPainter kPainters[] = {
     {IconKind::Info, drawInfo},
     {IconKind::Insights, drawInsights},
     {IconKind::Inventory, drawInventory},
+    {IconKind::Key, drawKey},
     {IconKind::Lock, drawLock},
     {IconKind::LockReset, drawLockReset},
     {IconKind::Logout, drawLogout},
     {IconKind::Map, drawMap},
     {IconKind::Menu, drawMenu},
     {IconKind::Moon, drawMoon},
+    {IconKind::NetworkCheck, drawNetworkCheck},
     {IconKind::Palette, drawPalette},
     {IconKind::People, drawPeople},
     {IconKind::Person, drawPerson},

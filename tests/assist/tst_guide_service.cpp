@@ -228,6 +228,61 @@ private Q_SLOTS:
         QCOMPARE(selected, opens ? QList<int>{findGuideModule(module)->shellModule} : QList<int>{});
     }
 
+    void aPendingModuleNoScreenTakesIsDropped_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a page without its tour") << "meli" << false;
+        QTest::newRow("the new-product form") << "producto" << true;
+        QTest::newRow("the fiscal tab") << "arca" << true;
+    }
+    void aPendingModuleNoScreenTakesIsDropped()
+    {
+        QFETCH(QString, module);
+        QFETCH(bool, kept);
+        ShellPageRegistry &pages = ShellPageRegistry::instance();
+        const auto none = [](const ShellPageContext &, QWidget *) -> QWidget * { return nullptr; };
+        pages.add({ShellModule(3), QStringLiteral("Inventario"), IconKind::Inventory,
+                   QStringLiteral("inventory.view"), none});
+        pages.add({ShellModule(11), QStringLiteral("Ajustes"), IconKind::Settings,
+                   QStringLiteral("settings.view"), none});
+        pages.add({ShellModule(14), QStringLiteral("Mercado Libre"), IconKind::ShoppingBag,
+                   QStringLiteral("marketplace.view"), none});
+        GuideService &guides = GuideService::instance();
+        QWidget placeholder;
+        guides.openGuideModule(*findGuideModule(module), &placeholder,
+                               {"inventory.view", "inventory.manage", "settings.view",
+                                "settings.manage", "marketplace.view"},
+                               [&](int) { placeholder.show(); });
+        QCOMPARE(guides.peekPendingGuide(), std::optional<QString>(module));
+        QCoreApplication::processEvents();
+        QCOMPARE(guides.peekPendingGuide(), kept ? std::optional<QString>(module) : std::nullopt);
+
+        // Other screens play their own tours again.
+        CashWindow cash;
+        guides.scheduleScreenGuide(cash.screen, QStringLiteral("caja"), kCashKeys);
+        showAndSettle(cash.window);
+        QCOMPARE(TourOverlay::current(&cash.window) != nullptr, !kept);
+    }
+
+    void theOpenedModulesScreenStillTakesItsTour()
+    {
+        ShellPageRegistry::instance().add(
+            {ShellModule(2), QStringLiteral("Caja"), IconKind::Wallet, QStringLiteral("cash.view"),
+             [](const ShellPageContext &, QWidget *) -> QWidget * { return nullptr; }});
+        GuideService &guides = GuideService::instance();
+        guides.markGuideSeen(QStringLiteral("caja"));
+        CashWindow cash;
+        guides.scheduleScreenGuide(cash.screen, QStringLiteral("caja"), kCashKeys);
+        cash.screen->hide();
+        showAndSettle(cash.window);
+        guides.openGuideModule(*findGuideModule(QStringLiteral("caja")), &cash.window,
+                               {"cash.view"}, [&](int) { cash.screen->show(); });
+        QCoreApplication::processEvents();
+        QVERIFY(TourOverlay::current(&cash.window));
+        QVERIFY(!guides.peekPendingGuide());
+    }
+
     void theHelpCentresTourStartsAtOnceOrTellsItHasNoSteps()
     {
         GuideService &guides = GuideService::instance();
