@@ -115,8 +115,9 @@ private Q_SLOTS:
         // The first load is silent.
         QVERIFY(d().snackText().isEmpty());
 
-        clickAndWait("storePublish");
+        d().click("storePublish");
         QTRY_COMPARE(d().snackText(), QStringLiteral("Sitio publicado (versión 1)."));
+        QVERIFY(f().waitIdle());
         QCOMPARE(labelText("storeSiteState"), QStringLiteral("Publicado (versión 1)"));
         QCOMPARE(pushButton("storePublish")->text(), QStringLiteral("Republicar sitio"));
         QVERIFY(pushButton("storeUnpublish")->isEnabled());
@@ -138,11 +139,13 @@ private Q_SLOTS:
         QCOMPARE(labelText("storeDnsHint"),
                  QStringLiteral("DNS: registro A hacia 203.0.113.7 o CNAME hacia tienda.test."));
 
-        clickAndWait("storeVerifyDomain_1");
+        d().click("storeVerifyDomain_1");
         QTRY_COMPARE(d().snackText(), QStringLiteral("Dominio verificado."));
+        QVERIFY(f().waitIdle());
         QVERIFY(!exists("storeVerifyDomain_1"));
-        clickAndWait("storeRemoveDomain_0");
+        d().click("storeRemoveDomain_0");
         QTRY_COMPARE(d().snackText(), QStringLiteral("Dominio eliminado."));
+        QVERIFY(f().waitIdle());
         QVERIFY(!exists("storeRemoveDomain_1"));
     }
 
@@ -236,8 +239,9 @@ private Q_SLOTS:
                  QStringLiteral("sin-nombre\n/sitios/sin-nombre"));
         d().click("storeSite_7");
         QVERIFY(pushButton("storeLinkSite")->isEnabled());
-        clickAndWait("storeLinkSite");
+        d().click("storeLinkSite");
         QTRY_COMPARE(d().snackText(), QStringLiteral("Sitio vinculado."));
+        QVERIFY(f().waitIdle());
         QVERIFY(f().storedAutoSync());
         QVERIFY(f().panelState().autoSyncEnabled);
         QCOMPARE(labelText("storeSiteName"), QStringLiteral("Vieja"));
@@ -351,8 +355,9 @@ private Q_SLOTS:
         QCOMPARE(storedWhenRun, std::optional(false));
         QCOMPARE(d().snackKind(), std::optional(SnackKind::Success));
 
-        clickAndWait("storeCatalogSync");
+        d().click("storeCatalogSync");
         QTRY_COMPARE(d().snackText(), QStringLiteral("Catálogo al día."));
+        QVERIFY(f().waitIdle());
     }
 
     void catalogueAndOrderButtonsWaitForTheirFeature()
