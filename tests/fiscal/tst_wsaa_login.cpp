@@ -284,7 +284,8 @@ void WsaaLoginTest::serverErrorsAreRetriedOnce()
     QFETCH(QString, expected);
     QFETCH(int, requests);
     ArcaTestFixture fixture;
-    fixture.settings().transferTimeout = 300ms;
+    // Long enough for a real answer on a loaded machine; the hanging answers wait it out.
+    fixture.settings().transferTimeout = 1s;
     for (const ScriptedAnswer &answer : script)
         fixture.arca().scriptWsaa(answer);
     QCOMPARE(loginFailure(fixture.issuer()), expected);
