@@ -18,7 +18,8 @@ HelpCenterScreen::HelpCenterScreen(HelpAssistant assistant, AssistantChatTab::Ke
     // The help centre plays its tour only on request.
     bar->addActionWidget(new ScreenGuideButton({GuideKeys::helpAssistant, GuideKeys::helpGuides}, bar));
     m_tabs->addTab(m_chat, QStringLiteral("Asistente Virtual Bot"));
-    m_tabs->addTab(new TrainingManualTab, QStringLiteral("Manual & Tutoriales Paso a Paso"));
+    // "&&" shows the ampersand; a single one would mark a shortcut letter.
+    m_tabs->addTab(new TrainingManualTab, QStringLiteral("Manual && Tutoriales Paso a Paso"));
     m_tabs->addTab(new GuidesTab(std::move(selectModule), std::move(permissions), std::move(diagnostic)), QStringLiteral("Guías en Pantalla"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

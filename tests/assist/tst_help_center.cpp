@@ -152,7 +152,8 @@ private Q_SLOTS:
 
     void theManualOpensEachModulesSteps()
     {
-        QCOMPARE(m_screen->tabs()->tabText(1), QStringLiteral("Manual & Tutoriales Paso a Paso"));
+        // Doubled, the bar shows the ampersand itself instead of underlining the "T".
+        QCOMPARE(m_screen->tabs()->tabText(1), QStringLiteral("Manual && Tutoriales Paso a Paso"));
         m_screen->tabs()->setCurrentIndex(1);
         const QList<QPushButton *> headers = m_screen->findChildren<QPushButton *>(QStringLiteral("trainingModuleHeader"));
         QCOMPARE(headers.size(), 11);
