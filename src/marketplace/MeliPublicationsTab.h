@@ -1,0 +1,44 @@
+#pragma once
+
+#include "MeliTabPage.h"
+
+#include <QJsonObject>
+#include <QList>
+
+#include <QCoroTask>
+
+#include <functional>
+
+// "Publicaciones": the publications of the bridge's items map with the local price and stock
+// beside what was last sent, and the actions on one publication (send price and stock again,
+// pause or activate, unpublish) or a new one (the publish dialog).
+class MeliPublicationsTab final : public MeliTabPage
+{
+    Q_OBJECT
+
+public:
+    MeliPublicationsTab(MeliScreenSession &session, QWidget *parent);
+
+    // Nothing while a load runs.
+    QCoro::Task<> loadMeliPublications();
+    bool loaded() const { return m_loaded; }
+    bool loading() const { return m_loading; }
+    bool busy() const { return m_busy; }
+
+private:
+    using Action = std::function<QCoro::Task<>()>;
+
+    void rebuild();
+    QWidget *headerRow(QWidget *parent);
+    QWidget *publicationCard(const QJsonObject &publication, QWidget *parent);
+    QCoro::Task<> runPublicationAction(QString successText, Action action);
+    QCoro::Task<> openPublishDialog();
+    void confirmUnpublish(const QJsonObject &publication);
+    void togglePublicationPause(const QJsonObject &publication);
+    void pushPublicationPriceStock(const QJsonObject &publication);
+
+    QList<QJsonObject> m_publications;
+    bool m_loading = false;
+    bool m_loaded = false;
+    bool m_busy = false;
+};
