@@ -146,8 +146,10 @@ QCoro::Task<> MarketplaceScreen::loadMeliStatus()
     showState();
     const QPointer<MarketplaceScreen> self(this);
     try {
-        const CloudApiClient client = co_await m_session->ensureClient();
-        const QJsonObject reply = co_await fetchMeliStatus(client);
+        co_await m_session->ensureClient();
+        if (!self)
+            co_return;
+        const QJsonObject reply = co_await fetchMeliStatus(*m_session->client());
         if (!self)
             co_return;
         requireBridgeSuccess(reply, QStringLiteral("No se pudo consultar el estado"));

@@ -83,7 +83,10 @@ QCoro::Task<> MeliPublicationsTab::loadMeliPublications()
     rebuild();
     const QPointer<MeliPublicationsTab> self(this);
     try {
-        const CloudApiClient client = co_await session().ensureClient();
+        co_await session().ensureClient();
+        if (!self)
+            co_return;
+        const CloudApiClient client = *session().client();
         const QJsonObject reply = co_await fetchMeliItemsMap(client);
         if (!self)
             co_return;
@@ -286,6 +289,7 @@ QCoro::Task<> MeliPublicationsTab::openPublishDialog()
     co_await session().ensureClient();
     if (!self)
         co_return;
+    const CloudApiClient client = *session().client();
     QSet<QString> published;
     for (const QJsonObject &publication : m_publications)
         if (const QString syncId = text(publication, "product_sync_id"); !syncId.isEmpty())

@@ -54,7 +54,10 @@ QCoro::Task<> MeliQuestionsTab::loadMeliQuestions(bool sync)
     rebuild();
     const QPointer<MeliQuestionsTab> self(this);
     try {
-        const CloudApiClient client = co_await session().ensureClient();
+        co_await session().ensureClient();
+        if (!self)
+            co_return;
+        const CloudApiClient client = *session().client();
         const QJsonObject reply = co_await listMeliQuestions(client, m_filter, sync);
         if (!self)
             co_return;

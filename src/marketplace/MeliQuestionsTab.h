@@ -21,6 +21,7 @@ public:
     QCoro::Task<> loadMeliQuestions(bool sync = false);
     bool loaded() const { return m_loaded; }
     bool loading() const { return m_loading; }
+    bool syncing() const { return m_syncing; }
     int unansweredCount() const { return m_unanswered; }
 
 Q_SIGNALS:

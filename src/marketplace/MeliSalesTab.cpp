@@ -53,7 +53,10 @@ QCoro::Task<> MeliSalesTab::loadMeliSalesTab(bool sync)
     rebuild();
     const QPointer<MeliSalesTab> self(this);
     try {
-        const CloudApiClient client = co_await session().ensureClient();
+        co_await session().ensureClient();
+        if (!self)
+            co_return;
+        const CloudApiClient client = *session().client();
         QCoro::Task<QJsonObject> orders = fetchMeliOrders(client, sync);
         QCoro::Task<QJsonObject> shipments = shipmentsOrFailure(client);
         const QJsonObject ordersReply = co_await orders;
@@ -219,6 +222,8 @@ QCoro::Task<> MeliSalesTab::createMeliShipmentForOrder(QJsonObject order)
     return runSalesAction([this, number]() -> QCoro::Task<> {
         const QPointer<MeliSalesTab> self(this);
         co_await session().ensureClient();
+        if (!self)
+            co_return;
         const bool created = co_await session().actions().createShipment(number);
         if (!self)
             co_return;

@@ -10,15 +10,14 @@ MeliScreenSession::MeliScreenSession(QObject *parent) : QObject(parent)
             &MeliScreenSession::manageChanged);
 }
 
-QCoro::Task<CloudApiClient> MeliScreenSession::ensureClient()
+QCoro::Task<> MeliScreenSession::ensureClient()
 {
     if (m_client)
-        co_return *m_client;
+        co_return;
     const QPointer<MeliScreenSession> self(this);
     CloudApiClient client = co_await openCloudApiClient();
     if (self && !m_client)
-        m_client = client;
-    co_return client;
+        m_client = std::move(client);
 }
 
 MeliActions MeliScreenSession::actions() const

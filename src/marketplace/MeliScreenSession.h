@@ -22,9 +22,9 @@ class MeliScreenSession final : public QObject
 public:
     explicit MeliScreenSession(QObject *parent = nullptr);
 
-    // The client, built on the first call from the installation's cloud settings and this
-    // computer's identifier; makes no request.
-    QCoro::Task<CloudApiClient> ensureClient();
+    // Builds the client on the first call from the installation's cloud settings and this
+    // computer's identifier; makes no request. The client is read with client().
+    QCoro::Task<> ensureClient();
     const std::optional<CloudApiClient> &client() const { return m_client; }
     // The changing actions over the client; only once the client exists.
     MeliActions actions() const;
