@@ -59,11 +59,13 @@ QString title(const QJsonObject &publication)
 }
 
 // A line of the card, bold and dark orange when what was sent differs from the local value.
-QLabel *comparedLine(const QString &line, bool differs, QWidget *parent)
+QLabel *comparedLine(const QString &name, const QString &line, bool differs, QWidget *parent)
 {
-    if (differs)
-        return meliColoredLabel(line, MeliColors::darkOrange, parent, true);
-    return meliLabel(line, parent);
+    QLabel *label = differs ? meliColoredLabel(line, MeliColors::darkOrange, parent, true)
+                            : meliLabel(line, parent);
+    label->setObjectName(name);
+    label->setProperty("differs", differs);
+    return label;
 }
 
 } // namespace
@@ -177,7 +179,7 @@ QWidget *MeliPublicationsTab::publicationCard(const QJsonObject &publication, QW
     if (priceSent)
         priceLine += QStringLiteral(" · enviado: ") + moneyText(*priceSent);
     layout->addWidget(
-        comparedLine(priceLine, price && priceSent && std::abs(*price - *priceSent) > 0.01, card));
+        comparedLine(QStringLiteral("meliPublicationPrice"), priceLine, price && priceSent && std::abs(*price - *priceSent) > 0.01, card));
 
     const std::optional<double> stock = bridgeAmount(publication.value(QStringLiteral("stock_quantity")));
     std::optional<qint64> stockSent;
@@ -187,7 +189,7 @@ QWidget *MeliPublicationsTab::publicationCard(const QJsonObject &publication, QW
                         + (stock ? QString::number(std::round(*stock), 'f', 0) : QStringLiteral("—"));
     if (stockSent)
         stockLine += QStringLiteral(" · enviado: ") + QString::number(*stockSent);
-    layout->addWidget(comparedLine(stockLine, stock && stockSent && qint64(*stock) != *stockSent, card));
+    layout->addWidget(comparedLine(QStringLiteral("meliPublicationStock"), stockLine, stock && stockSent && qint64(*stock) != *stockSent, card));
 
     const QString nickname = text(publication, "nickname");
     if (!nickname.isEmpty())
