@@ -9,6 +9,7 @@
 #include "support/WidgetDriver.h"
 
 #include "marketplace/MarketplaceScreen.h"
+#include "marketplace/MeliScreenParts.h"
 #include "marketplace/MeliPublicationsTab.h"
 #include "marketplace/MeliQuestionsTab.h"
 #include "marketplace/MeliSalesTab.h"
