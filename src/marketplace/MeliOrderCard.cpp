@@ -75,29 +75,36 @@ QString itemsLine(const QJsonObject &order)
     return parts.join(QStringLiteral(" · "));
 }
 
+// One short text of the flowing group, kept on one line.
+void addFact(FlowLayout *facts, QLabel *fact)
+{
+    fact->setWordWrap(false);
+    facts->addWidget(fact);
+}
+
 void addFacts(FlowLayout *facts, const QJsonObject &order, const std::optional<QJsonObject> &shipment,
               QWidget *card)
 {
     QString buyer = text(order, "buyer_nickname");
     if (buyer.isEmpty())
         buyer = text(order, "nickname");
-    facts->addWidget(meliLabel(QStringLiteral("Comprador: ") + (buyer.isEmpty() ? QStringLiteral("—") : buyer), card));
+    addFact(facts, meliLabel(QStringLiteral("Comprador: ") + (buyer.isEmpty() ? QStringLiteral("—") : buyer), card));
     const QJsonValue totalValue = order.value(QStringLiteral("total_amount"));
     QLabel *total = meliLabel(QStringLiteral("Total: ")
                                   + (totalValue.isDouble() ? moneyText(totalValue.toDouble())
                                                            : QStringLiteral("—")),
                               card);
     total->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    facts->addWidget(total);
+    addFact(facts, total);
     const double fees = bridgeAmount(order.value(QStringLiteral("fees_amount"))).value_or(0);
     if (fees > 0)
-        facts->addWidget(meliColoredLabel(QStringLiteral("Comisión MELI: ") + moneyText(fees), MeliColors::red, card));
+        addFact(facts, meliColoredLabel(QStringLiteral("Comisión MELI: ") + moneyText(fees), MeliColors::red, card));
     const double shipping = bridgeAmount(order.value(QStringLiteral("shipping_amount"))).value_or(0);
     if (shipping > 0)
-        facts->addWidget(meliLabel(QStringLiteral("Envío: ") + moneyText(shipping), card));
+        addFact(facts, meliLabel(QStringLiteral("Envío: ") + moneyText(shipping), card));
     const QString date = text(order, "order_date");
     if (!date.isEmpty())
-        facts->addWidget(meliLabel(QStringLiteral("Fecha: ") + date, card));
+        addFact(facts, meliLabel(QStringLiteral("Fecha: ") + date, card));
     if (!shipment)
         return;
     const QJsonValue statusValue = shipment->value(QStringLiteral("status"));
@@ -108,10 +115,10 @@ void addFacts(FlowLayout *facts, const QJsonObject &order, const std::optional<Q
         line += QStringLiteral(" · ") + tracking;
     QLabel *shipmentLine = meliColoredLabel(line, shipmentStatusColor(status), card, true);
     shipmentLine->setObjectName(QStringLiteral("meliOrderShipment"));
-    facts->addWidget(shipmentLine);
+    addFact(facts, shipmentLine);
     const QString receiver = text(*shipment, "receiver");
     if (!receiver.isEmpty())
-        facts->addWidget(meliLabel(QStringLiteral("Destino: ") + receiver, card));
+        addFact(facts, meliLabel(QStringLiteral("Destino: ") + receiver, card));
 }
 
 } // namespace

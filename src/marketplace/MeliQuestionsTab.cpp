@@ -11,7 +11,6 @@
 #include "ui/SnackBar.h"
 
 #include <QDateTime>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -158,7 +157,7 @@ QWidget *MeliQuestionsTab::questionCard(const QJsonObject &question, QWidget *pa
                                    card));
     const QString itemId = text(question, "item_id");
     auto *item = new ElidedLabel(itemId.isEmpty() ? QStringLiteral("—") : itemId, card);
-    item->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    item->setStyleSheet(kMonospaceStyle);
     header->addWidget(item, 1);
     header->addWidget(meliLabel(meliQuestionDate(text(question, "date_created")), card,
                                 QStringLiteral("muted")));

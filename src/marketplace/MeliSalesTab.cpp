@@ -9,6 +9,7 @@
 #include "MeliShipments.h"
 
 #include "pos/SalesService.h"
+#include "ui/FlowLayout.h"
 #include "ui/GuideKeys.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/SnackBar.h"
@@ -127,9 +128,9 @@ QWidget *MeliSalesTab::headerRow(QWidget *parent)
     row->setProperty("guideText",
                      QStringLiteral("Acá se centralizan tus ventas de Mercado Libre: traé las órdenes "
                                     "para registrarlas como ventas del POS y bajá los envíos."));
-    auto *layout = new QHBoxLayout(row);
+    // Flowing, so that a narrow window wraps the buttons instead of widening the tab.
+    auto *layout = new FlowLayout(row, 8);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
     const bool enabled = session().manage() && !m_busy;
     if (m_busy)
         layout->addWidget(new ProgressSpinner(row, 18));
@@ -152,7 +153,6 @@ QWidget *MeliSalesTab::headerRow(QWidget *parent)
         pending->setStyleSheet(pending->styleSheet() + QStringLiteral(" color: %1;").arg(MeliColors::darkOrange.name()));
         layout->addWidget(pending);
     }
-    layout->addStretch();
     return row;
 }
 

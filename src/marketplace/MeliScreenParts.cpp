@@ -2,7 +2,6 @@
 
 #include "data/MessageError.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +17,13 @@ QString rgba(const QColor &color, double opacity)
         .arg(color.green())
         .arg(color.blue())
         .arg(int(opacity * 255));
+}
+
+// The colour as text on the widget's background: lightened on a dark one.
+QColor readable(const QColor &color, const QWidget *widget)
+{
+    return widget && widget->palette().color(QPalette::Window).lightness() < 128 ? color.lighter(150)
+                                                                                 : color;
 }
 
 } // namespace
@@ -36,7 +42,7 @@ QLabel *meliColoredLabel(const QString &text, const QColor &color, QWidget *pare
 {
     QLabel *label = meliLabel(text, parent);
     label->setStyleSheet(QStringLiteral("color: %1;%2")
-                             .arg(color.name(), bold ? QStringLiteral(" font-weight: bold;")
+                             .arg(readable(color, parent).name(), bold ? QStringLiteral(" font-weight: bold;")
                                                      : QString()));
     return label;
 }
@@ -47,7 +53,7 @@ QLabel *meliChip(const QString &text, const QColor &color, QWidget *parent, bool
     chip->setTextFormat(Qt::PlainText);
     chip->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 10px;"
                                        " padding: 3px 10px; font-size: 12px;%3")
-                            .arg(color.name(), rgba(color, 0.15),
+                            .arg(readable(color, parent).name(), rgba(color, 0.15),
                                  bold ? QStringLiteral(" font-weight: bold;") : QString()));
     chip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return chip;
@@ -114,7 +120,7 @@ QLabel *meliMonospace(const QString &text, QWidget *parent)
 {
     QLabel *label = meliLabel(text, parent);
     label->setWordWrap(false);
-    label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    label->setStyleSheet(kMonospaceStyle);
     return label;
 }
 

@@ -44,6 +44,8 @@ QPushButton *meliButton(const QString &name, const QString &text, QWidget *paren
                         const QString &variant = QString());
 // A centred icon over a centred muted text (named name + "Text"): the empty and hint views.
 QWidget *meliNotice(IconKind icon, const QString &text, QWidget *parent, const QString &name = QString());
+// The style sheet of monospaced text (the theme's sheet sets every widget's font family).
+inline const QString kMonospaceStyle = QStringLiteral("font-family: 'DejaVu Sans Mono', monospace;");
 // A label of monospaced text (ids, addresses).
 QLabel *meliMonospace(const QString &text, QWidget *parent);
 // The text a failure shows: a MessageError's message, else the exception's own text.
