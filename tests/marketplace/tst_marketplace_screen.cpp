@@ -9,6 +9,7 @@
 #include "ui/ConfirmDialog.h"
 #include "ui/ScreenGuides.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -224,6 +225,31 @@ private Q_SLOTS:
                                   5000);
         QCOMPARE(snackKind(), SnackKind::Warning);
         QVERIFY(!f().screen().linkPolling().isActive());
+    }
+
+    void aSecondLinkCountsAgainWithOneTimer()
+    {
+        QVERIFY(f().open());
+        f().screen().linkPolling().setInterval(std::chrono::milliseconds(10));
+        const qsizetype before = requests("/meli/status");
+        f().click("meliLink");
+        QTRY_VERIFY(requests("/meli/status") >= before + 10);
+        QVERIFY(f().waitIdle());
+        f().click("meliLink");
+        QTRY_COMPARE(requests("/meli/connect"), 2);
+        QVERIFY(f().waitIdle());
+        QElapsedTimer secondRun;
+        secondRun.start();
+        QVERIFY(f().screen().linkPolling().isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!f().screen().linkPolling().isActive(), 5000);
+        // Forty ticks of 10 ms from the second start: the first run's ticks no longer count.
+        QVERIFY2(secondRun.elapsed() >= 380, qPrintable(QString::number(secondRun.elapsed())));
+        QCOMPARE(snack(), QStringLiteral("Se aguardó 2 minutos sin detectar la vinculación. "
+                                         "Revisá el navegador o intentá de nuevo."));
+        // One timer: nothing polls any more.
+        const qsizetype polls = requests("/meli/status");
+        QTest::qWait(100);
+        QCOMPARE(requests("/meli/status"), polls);
     }
 
     void linkFailures_data()
