@@ -183,8 +183,7 @@ private Q_SLOTS:
     {
         f().bridge().setOrders({order(2001)});
         openTab();
-        f().bridge().http().enqueue(ScriptedAnswer::withStatus(
-            200, QJsonDocument(QJsonObject{{"success", false}}).toJson()));
+        f().bridge().answerNext("/meli/orders", {{"success", false}});
         f().click("meliRefresh");
         QVERIFY(f().waitIdle());
         QCOMPARE(snack(), QStringLiteral("No se pudieron cargar las órdenes"));
