@@ -231,7 +231,8 @@ QCoro::Task<> MeliPublicationsTab::runPublicationAction(QString successText, Act
     rebuild();
     const QPointer<MeliPublicationsTab> self(this);
     try {
-        co_await action();
+        MeliActions actions = session().actions();
+        co_await action(actions);
         if (!self)
             co_return;
         showSnackBar(this, successText, SnackKind::Success);
@@ -253,7 +254,7 @@ void MeliPublicationsTab::togglePublicationPause(const QJsonObject &publication)
     const QString itemId = text(publication, "ml_item_id");
     static_cast<void>(runPublicationAction(
         pause ? QStringLiteral("Anuncio pausado.") : QStringLiteral("Anuncio activado."),
-        [this, itemId, pause] { return session().actions().setItemPaused(itemId, pause); }));
+        [itemId, pause](MeliActions &actions) { return actions.setItemPaused(itemId, pause); }));
 }
 
 void MeliPublicationsTab::confirmUnpublish(const QJsonObject &publication)
@@ -272,7 +273,7 @@ void MeliPublicationsTab::confirmUnpublish(const QJsonObject &publication)
     const QString itemId = text(publication, "ml_item_id");
     static_cast<void>(runPublicationAction(
         QStringLiteral("Anuncio archivado (CLOSED)."),
-        [this, itemId] { return session().actions().unpublishItem(itemId); }));
+        [itemId](MeliActions &actions) { return actions.unpublishItem(itemId); }));
 }
 
 void MeliPublicationsTab::pushPublicationPriceStock(const QJsonObject &publication)
@@ -280,8 +281,8 @@ void MeliPublicationsTab::pushPublicationPriceStock(const QJsonObject &publicati
     if (!publicationPriceStock(session().database(), publication))
         return;
     static_cast<void>(runPublicationAction(
-        QStringLiteral("Precio/stock enviados a MELI."), [this, publication] {
-            return session().actions().pushPublicationPriceStock(session().database(), publication);
+        QStringLiteral("Precio/stock enviados a MELI."), [this, publication](MeliActions &actions) {
+            return actions.pushPublicationPriceStock(session().database(), publication);
         }));
 }
 

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class MeliActions;
+
 // "Publicaciones": the publications of the bridge's items map with the local price and stock
 // beside what was last sent, and the actions on one publication (send price and stock again,
 // pause or activate, unpublish) or a new one (the publish dialog).
@@ -26,7 +28,8 @@ public:
     bool busy() const { return m_busy; }
 
 private:
-    using Action = std::function<QCoro::Task<>()>;
+    // A bridge call of the actions, which runPublicationAction keeps alive while it runs.
+    using Action = std::function<QCoro::Task<>(MeliActions &)>;
 
     void rebuild();
     QWidget *headerRow(QWidget *parent);

@@ -4,8 +4,11 @@
 
 #include "MarketplaceScreenFixture.h"
 
+#include "marketplace/MarketplaceModule.h"
 #include "marketplace/MeliAccountsTab.h"
 #include "marketplace/MeliLinkPolling.h"
+#include "shell/ShellPages.h"
+#include "ui/ChangeCounter.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/ScreenGuides.h"
 
@@ -339,6 +342,28 @@ private Q_SLOTS:
         QCOMPARE(requests("/meli/items_map"), 1);
         QCOMPARE(requests("/meli/orders"), 1);
         QCOMPARE(requests("/meli/shipments"), 1);
+        // Each highlighted element of the tour is on the screen, once, with its text.
+        for (const QString &key : MarketplaceScreen::guideKeys()) {
+            QList<QWidget *> carriers;
+            for (QWidget *widget : f().window().findChildren<QWidget *>())
+                if (widget->property("guideKey").toString() == key)
+                    carriers.append(widget);
+            QCOMPARE(carriers.size(), 1);
+            QVERIFY(!carriers[0]->property("guideText").toString().isEmpty());
+        }
+    }
+
+    void theModulePageIsTheScreen()
+    {
+        registerMarketplaceModule();
+        const ShellPage *page = ShellPageRegistry::instance().find(MarketplaceModule);
+        QVERIFY(page);
+        QCOMPARE(page->title, QStringLiteral("Mercado Libre"));
+        QCOMPARE(page->viewKey, QStringLiteral("marketplace.view"));
+        ChangeCounter changes;
+        const ShellPageContext context{f().shell().state(), changes, [](int) {}};
+        std::unique_ptr<QWidget> screen(page->create(context, nullptr));
+        QVERIFY(qobject_cast<MarketplaceScreen *>(screen.get()));
     }
 
     void questionCards()
