@@ -1,5 +1,6 @@
 #include "MeliAccountsTab.h"
 
+#include "MeliClampedLabel.h"
 #include "MeliScreenParts.h"
 #include "MeliScreenSession.h"
 
@@ -168,10 +169,9 @@ QWidget *MeliAccountsTab::connectionCard(const QJsonObject &connection, QWidget 
     layout->addWidget(facts);
     const QJsonValue error = connection.value(QStringLiteral("last_error"));
     if (!error.isUndefined() && !error.isNull()) {
-        QLabel *line = meliColoredLabel(QStringLiteral("Último error: ") + error.toVariant().toString(),
-                                        MeliColors::red, card);
+        auto *line = new MeliClampedLabel(QStringLiteral("Último error: ") + error.toVariant().toString(), 2, card);
+        line->setStyleSheet(QStringLiteral("color: %1;").arg(meliReadable(MeliColors::red, card).name()));
         line->setObjectName(QStringLiteral("meliConnectionError"));
-        line->setMaximumHeight(line->fontMetrics().lineSpacing() * 2 + 2);
         layout->addWidget(line);
     }
     return card;

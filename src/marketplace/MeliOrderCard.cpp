@@ -1,6 +1,7 @@
 #include "MeliOrderCard.h"
 
 #include "MeliBridge.h"
+#include "MeliClampedLabel.h"
 #include "MeliScreenParts.h"
 
 #include "data/Money.h"
@@ -152,9 +153,9 @@ QWidget *buildMeliOrderCard(const QJsonObject &order, const std::optional<QJsonO
     layout->addLayout(facts);
 
     if (const QString items = itemsLine(order); !items.isEmpty()) {
-        QLabel *line = meliLabel(items, card, QStringLiteral("muted"));
+        auto *line = new MeliClampedLabel(items, 2, card);
+        line->setProperty("textRole", QStringLiteral("muted"));
         line->setObjectName(QStringLiteral("meliOrderItems"));
-        line->setMaximumHeight(line->fontMetrics().lineSpacing() * 2 + 2);
         layout->addWidget(line);
     }
     const QString error = text(order, "last_error");

@@ -2,6 +2,7 @@
 
 #include "MeliActions.h"
 #include "MeliBridge.h"
+#include "MeliClampedLabel.h"
 #include "MeliPublishDialog.h"
 #include "MeliScreenParts.h"
 #include "MeliScreenSession.h"
@@ -163,9 +164,8 @@ QWidget *MeliPublicationsTab::publicationCard(const QJsonObject &publication, QW
     header->addWidget(meliChip(state, statusColor(state), card), 0, Qt::AlignTop);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
-    QLabel *name = meliLabel(title(publication), card);
+    auto *name = new MeliClampedLabel(title(publication), 2, card);
     name->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 2);
     names->addWidget(name);
     const QString itemId = text(publication, "ml_item_id");
     names->addWidget(meliMonospace(itemId.isEmpty() ? QStringLiteral("—") : itemId, card));

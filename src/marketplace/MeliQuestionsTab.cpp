@@ -1,6 +1,7 @@
 #include "MeliQuestionsTab.h"
 
 #include "MeliBridge.h"
+#include "MeliClampedLabel.h"
 #include "MeliScreenParts.h"
 #include "MeliScreenSession.h"
 
@@ -183,9 +184,7 @@ QCoro::Task<> MeliQuestionsTab::answerQuestionFlow(QJsonObject question)
     ModalDialog<ConfirmDialog> dialog(this, QStringLiteral("Responder pregunta"),
                                       QStringLiteral("Cancelar"), QStringLiteral("Enviar a MELI"));
     dialog->setObjectName(QStringLiteral("meliAnswerDialog"));
-    QLabel *asked = meliLabel(text(question, "question_text"), dialog.get());
-    asked->setMaximumHeight(asked->fontMetrics().lineSpacing() * 5);
-    dialog->addBodyWidget(asked);
+    dialog->addBodyWidget(new MeliClampedLabel(text(question, "question_text"), 5, dialog.get()));
     auto *field = new QPlainTextEdit(dialog.get());
     field->setObjectName(QStringLiteral("meliAnswerText"));
     field->setPlaceholderText(QStringLiteral("Tu respuesta para el comprador…"));

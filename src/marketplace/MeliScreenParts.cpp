@@ -19,14 +19,13 @@ QString rgba(const QColor &color, double opacity)
         .arg(int(opacity * 255));
 }
 
-// The colour as text on the widget's background: lightened on a dark one.
-QColor readable(const QColor &color, const QWidget *widget)
+} // namespace
+
+QColor meliReadable(const QColor &color, const QWidget *widget)
 {
     return widget && widget->palette().color(QPalette::Window).lightness() < 128 ? color.lighter(150)
                                                                                  : color;
 }
-
-} // namespace
 
 QLabel *meliLabel(const QString &text, QWidget *parent, const QString &role)
 {
@@ -42,7 +41,7 @@ QLabel *meliColoredLabel(const QString &text, const QColor &color, QWidget *pare
 {
     QLabel *label = meliLabel(text, parent);
     label->setStyleSheet(QStringLiteral("color: %1;%2")
-                             .arg(readable(color, parent).name(), bold ? QStringLiteral(" font-weight: bold;")
+                             .arg(meliReadable(color, parent).name(), bold ? QStringLiteral(" font-weight: bold;")
                                                      : QString()));
     return label;
 }
@@ -53,7 +52,7 @@ QLabel *meliChip(const QString &text, const QColor &color, QWidget *parent, bool
     chip->setTextFormat(Qt::PlainText);
     chip->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 10px;"
                                        " padding: 3px 10px; font-size: 12px;%3")
-                            .arg(readable(color, parent).name(), rgba(color, 0.15),
+                            .arg(meliReadable(color, parent).name(), rgba(color, 0.15),
                                  bold ? QStringLiteral(" font-weight: bold;") : QString()));
     chip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return chip;

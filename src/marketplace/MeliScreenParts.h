@@ -27,6 +27,8 @@ inline const QColor blueGrey{0x54, 0x6E, 0x7A};
 inline const QColor purple{0x6A, 0x1B, 0x9A};
 } // namespace MeliColors
 
+// The colour as text on the widget's background: lightened on a dark one.
+QColor meliReadable(const QColor &color, const QWidget *widget);
 // A wrapping label of plain text, in the style sheet's text role when given ("muted", "error").
 QLabel *meliLabel(const QString &text, QWidget *parent, const QString &role = QString());
 // A label in the colour, bold when asked.

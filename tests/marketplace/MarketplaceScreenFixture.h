@@ -10,6 +10,7 @@
 
 #include "marketplace/MarketplaceScreen.h"
 #include "marketplace/MeliScreenParts.h"
+#include "marketplace/MeliClampedLabel.h"
 #include "marketplace/MeliPublicationsTab.h"
 #include "marketplace/MeliQuestionsTab.h"
 #include "marketplace/MeliSalesTab.h"
@@ -34,13 +35,16 @@ inline const QStringList kMeliManager{QStringLiteral("marketplace.view"),
                                       QStringLiteral("marketplace.manage"),
                                       QStringLiteral("billing.blank")};
 
-// The texts of the labels in the widget, in order (an elided label's whole text).
+// The texts of the labels in the widget, in order (an elided or clamped label's whole text).
 inline QStringList texts(const QWidget *widget)
 {
     QStringList found;
     for (const QLabel *label : widget->findChildren<QLabel *>()) {
-        const auto *elided = qobject_cast<const ElidedLabel *>(label);
-        const QString text = elided ? elided->fullText() : label->text();
+        QString text = label->text();
+        if (const auto *elided = qobject_cast<const ElidedLabel *>(label))
+            text = elided->fullText();
+        else if (const auto *clamped = qobject_cast<const MeliClampedLabel *>(label))
+            text = clamped->fullText();
         if (!text.isEmpty())
             found.append(text);
     }

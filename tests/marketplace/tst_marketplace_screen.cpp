@@ -169,10 +169,10 @@ private Q_SLOTS:
         QCOMPARE(cards.size(), 3);
         QVERIFY(texts(cards[0]).contains("Cuenta sin nombre"));
         QVERIFY(texts(cards[0]).contains("EXPIRED"));
-        QCOMPARE(cards[0]->findChild<QLabel *>("meliConnectionError")->text(), QStringLiteral("Último error: "));
-        QCOMPARE(cards[1]->findChild<QLabel *>("meliConnectionError")->text(),
-                 QStringLiteral("Último error: invalid_grant"));
-        QVERIFY(!cards[2]->findChild<QLabel *>("meliConnectionError"));
+        const auto errorLine = [](QWidget *card) { return card->findChild<MeliClampedLabel *>("meliConnectionError"); };
+        QCOMPARE(errorLine(cards[0])->fullText(), QStringLiteral("Último error: "));
+        QCOMPARE(errorLine(cards[1])->fullText(), QStringLiteral("Último error: invalid_grant"));
+        QVERIFY(!errorLine(cards[2]));
         // Remote texts are never markup.
         for (QLabel *text : cards[1]->findChildren<QLabel *>())
             QCOMPARE(text->textFormat(), Qt::PlainText);
@@ -351,6 +351,27 @@ private Q_SLOTS:
             QCOMPARE(carriers.size(), 1);
             QVERIFY(!carriers[0]->property("guideText").toString().isEmpty());
         }
+    }
+
+    void clampedTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("short") << "2× Yerba" << 1 << false;
+        QTest::newRow("long") << QString("2× Mate de calabaza negro · ").repeated(8) << 2 << true;
+    }
+    void clampedTexts()
+    {
+        QFETCH(QString, text);
+        MeliClampedLabel label(text, 2);
+        label.show();
+        label.resize(160, 100);
+        const QStringList shown = label.text().split('\n');
+        QTEST(int(shown.size()), "lines");
+        QTEST(label.text().endsWith(QStringLiteral("…")), "elided");
+        QCOMPARE(label.fullText(), text);
+        QCOMPARE(label.heightForWidth(160), int(shown.size()) * label.fontMetrics().lineSpacing());
     }
 
     void theModulePageIsTheScreen()
