@@ -3,6 +3,7 @@
 #include "MeliBridge.h"
 #include "MeliClampedLabel.h"
 #include "MeliScreenParts.h"
+#include "MeliTabPage.h"
 
 #include "data/Money.h"
 #include "ui/FlowLayout.h"
@@ -125,8 +126,7 @@ void addFacts(FlowLayout *facts, const QJsonObject &order, const std::optional<Q
 } // namespace
 
 QWidget *buildMeliOrderCard(const QJsonObject &order, const std::optional<QJsonObject> &shipment,
-                            bool manage, bool busy, const MeliOrderCardActions &actions,
-                            QWidget *parent)
+                            bool manage, const MeliOrderCardActions &actions, QWidget *parent)
 {
     QFrame *card = nullptr;
     QVBoxLayout *layout = meliCard(parent, &card, QStringLiteral("meliOrderCard"));
@@ -169,7 +169,7 @@ QWidget *buildMeliOrderCard(const QJsonObject &order, const std::optional<QJsonO
     buttons->addStretch();
     const auto addButton = [&](const QString &name, const QString &label, const std::function<void()> &run) {
         QPushButton *button = meliButton(name, label, card, QStringLiteral("text"));
-        button->setEnabled(!busy);
+        markCardAction(button);
         QObject::connect(button, &QPushButton::clicked, card, run);
         buttons->addWidget(button);
     };

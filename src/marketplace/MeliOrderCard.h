@@ -17,7 +17,6 @@ struct MeliOrderCardActions
 
 // The card of one Mercado Libre order with its shipment, if any: status and registration
 // chips, buyer, amounts, shipment, items, the error of a pending order and, for a user who may
-// manage and an order not cancelled, the shipment buttons (enabled unless busy).
+// manage and an order not cancelled, the shipment buttons (marked as the tab's card actions).
 QWidget *buildMeliOrderCard(const QJsonObject &order, const std::optional<QJsonObject> &shipment,
-                            bool manage, bool busy, const MeliOrderCardActions &actions,
-                            QWidget *parent);
+                            bool manage, const MeliOrderCardActions &actions, QWidget *parent);

@@ -83,7 +83,7 @@ QCoro::Task<> MeliPublicationsTab::loadMeliPublications()
     if (m_loading)
         co_return;
     m_loading = true;
-    rebuild();
+    showFlags();
     const QPointer<MeliPublicationsTab> self(this);
     try {
         co_await session().ensureClient();
@@ -96,18 +96,29 @@ QCoro::Task<> MeliPublicationsTab::loadMeliPublications()
         requireBridgeSuccess(reply, QStringLiteral("No se pudo cargar el mapa de publicaciones"));
         m_publications = bridgeList(reply, QStringLiteral("items"));
         m_loaded = true;
+        m_loading = false;
+        rebuild();
+        co_return;
     } catch (const std::exception &e) {
         if (!self)
             co_return;
         showSnackBar(this, meliErrorText(e), SnackKind::Error);
     }
     m_loading = false;
-    rebuild();
+    showFlags();
+}
+
+void MeliPublicationsTab::showFlags()
+{
+    showProgress(m_loading && !m_loaded);
+    m_publish->setEnabled(session().manage() && !m_busy);
+    m_refresh->setEnabled(!m_loading);
+    m_loadingSpinner->setVisible(m_loading);
+    enableCardActions(!m_busy);
 }
 
 void MeliPublicationsTab::rebuild()
 {
-    showProgress(m_loading && !m_loaded);
     QVBoxLayout *content = newContent();
     QWidget *parent = content->parentWidget();
     content->addWidget(headerRow(parent));
@@ -124,6 +135,7 @@ void MeliPublicationsTab::rebuild()
             parent, QStringLiteral("meliPublicationsEmpty")));
     for (const QJsonObject &publication : m_publications)
         content->addWidget(publicationCard(publication, parent));
+    showFlags();
 }
 
 QWidget *MeliPublicationsTab::headerRow(QWidget *parent)
@@ -138,16 +150,16 @@ QWidget *MeliPublicationsTab::headerRow(QWidget *parent)
     publish->setProperty("guideText",
                          QStringLiteral("Publicá un producto de tu catálogo en Mercado Libre: elegís el "
                                         "producto, revisás precio y stock y sale el anuncio."));
-    publish->setEnabled(session().manage() && !m_busy);
+    m_publish = publish;
     connect(publish, &QPushButton::clicked, this, [this] { static_cast<void>(openPublishDialog()); });
     layout->addWidget(publish);
     layout->addStretch();
-    if (m_loading)
-        layout->addWidget(new ProgressSpinner(row, 18));
+    m_loadingSpinner = new ProgressSpinner(row, 18);
+    layout->addWidget(m_loadingSpinner);
     QPushButton *refresh =
         meliButton(QStringLiteral("meliPublicationsRefresh"), QStringLiteral("Actualizar"), row);
     refresh->setIcon(themedIcon(IconKind::Sync, IconTone::Primary));
-    refresh->setEnabled(!m_loading);
+    m_refresh = refresh;
     connect(refresh, &QPushButton::clicked, this,
             [this] { static_cast<void>(loadMeliPublications()); });
     layout->addWidget(refresh);
@@ -205,7 +217,7 @@ QWidget *MeliPublicationsTab::publicationCard(const QJsonObject &publication, QW
     buttons->addStretch();
     const auto addButton = [&](const QString &name, const QString &label, std::function<void()> run) {
         QPushButton *button = meliButton(name, label, card, QStringLiteral("text"));
-        button->setEnabled(!m_busy);
+        markCardAction(button);
         connect(button, &QPushButton::clicked, this, std::move(run));
         buttons->addWidget(button);
     };
@@ -228,7 +240,7 @@ QCoro::Task<> MeliPublicationsTab::runPublicationAction(QString successText, Act
     if (m_busy)
         co_return;
     m_busy = true;
-    rebuild();
+    showFlags();
     const QPointer<MeliPublicationsTab> self(this);
     try {
         MeliActions actions = session().actions();
@@ -245,7 +257,7 @@ QCoro::Task<> MeliPublicationsTab::runPublicationAction(QString successText, Act
     if (!self)
         co_return;
     m_busy = false;
-    rebuild();
+    showFlags();
 }
 
 void MeliPublicationsTab::togglePublicationPause(const QJsonObject &publication)

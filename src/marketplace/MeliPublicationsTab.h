@@ -4,12 +4,14 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 
 #include <QCoroTask>
 
 #include <functional>
 
 class MeliActions;
+class QPushButton;
 
 // "Publicaciones": the publications of the bridge's items map with the local price and stock
 // beside what was last sent, and the actions on one publication (send price and stock again,
@@ -32,6 +34,8 @@ private:
     using Action = std::function<QCoro::Task<>(MeliActions &)>;
 
     void rebuild();
+    // The flags on what is built: progress, header buttons, card actions.
+    void showFlags();
     QWidget *headerRow(QWidget *parent);
     QWidget *publicationCard(const QJsonObject &publication, QWidget *parent);
     QCoro::Task<> runPublicationAction(QString successText, Action action);
@@ -40,6 +44,9 @@ private:
     void togglePublicationPause(const QJsonObject &publication);
     void pushPublicationPriceStock(const QJsonObject &publication);
 
+    QPointer<QPushButton> m_publish;
+    QPointer<QPushButton> m_refresh;
+    QPointer<QWidget> m_loadingSpinner;
     QList<QJsonObject> m_publications;
     bool m_loading = false;
     bool m_loaded = false;

@@ -51,7 +51,7 @@ QCoro::Task<> MeliSalesTab::loadMeliSalesTab(bool sync)
     if (m_loading)
         co_return;
     m_loading = true;
-    rebuild();
+    showFlags();
     const QPointer<MeliSalesTab> self(this);
     try {
         co_await session().ensureClient();
@@ -76,18 +76,32 @@ QCoro::Task<> MeliSalesTab::loadMeliSalesTab(bool sync)
                 m_shipmentsByOrder.insert(
                     bridgeWholeNumber(number).value_or(qint64(number.toDouble())), shipment);
         m_loaded = true;
+        m_loading = false;
+        rebuild();
+        co_return;
     } catch (const std::exception &e) {
         if (!self)
             co_return;
         showSnackBar(this, meliErrorText(e), SnackKind::Error);
     }
     m_loading = false;
-    rebuild();
+    showFlags();
+}
+
+void MeliSalesTab::showFlags()
+{
+    showProgress(m_loading && !m_loaded);
+    const bool enabled = session().manage() && !m_busy;
+    m_syncSales->setEnabled(enabled);
+    // The spinner takes the place of the button's icon while an action runs.
+    m_syncSales->setIcon(m_busy ? QIcon() : themedIcon(IconKind::CloudSync, IconTone::OnPrimary));
+    m_busySpinner->setVisible(m_busy);
+    m_syncShipments->setEnabled(enabled);
+    enableCardActions(!m_busy);
 }
 
 void MeliSalesTab::rebuild()
 {
-    showProgress(m_loading && !m_loaded);
     QVBoxLayout *content = newContent();
     QWidget *parent = content->parentWidget();
     content->addWidget(headerRow(parent));
@@ -97,6 +111,7 @@ void MeliSalesTab::rebuild()
             QStringLiteral("Tocá \"Sincronizar ventas\" para traer tus órdenes de Mercado Libre y "
                            "registrarlas como ventas del POS (descuenta stock y factura por ARCA)."),
             parent, QStringLiteral("meliSalesHint")));
+        showFlags();
         return;
     }
     if (m_orders.isEmpty())
@@ -116,8 +131,9 @@ void MeliSalesTab::rebuild()
         if (shipment)
             actions.showLabel = [this, shipment] { static_cast<void>(showMeliShipmentLabel(*shipment)); };
         actions.updateStatus = [this] { static_cast<void>(syncMeliShipments()); };
-        content->addWidget(buildMeliOrderCard(order, shipment, manage, m_busy, actions, parent));
+        content->addWidget(buildMeliOrderCard(order, shipment, manage, actions, parent));
     }
+    showFlags();
 }
 
 QWidget *MeliSalesTab::headerRow(QWidget *parent)
@@ -131,20 +147,17 @@ QWidget *MeliSalesTab::headerRow(QWidget *parent)
     // Flowing, so that a narrow window wraps the buttons instead of widening the tab.
     auto *layout = new FlowLayout(row, 8);
     layout->setContentsMargins(0, 0, 0, 0);
-    const bool enabled = session().manage() && !m_busy;
-    if (m_busy)
-        layout->addWidget(new ProgressSpinner(row, 18));
+    m_busySpinner = new ProgressSpinner(row, 18);
+    layout->addWidget(m_busySpinner);
     QPushButton *sales = meliButton(QStringLiteral("meliSyncSales"), QStringLiteral("Sincronizar ventas"),
                                     row, QStringLiteral("filled"));
-    if (!m_busy)
-        sales->setIcon(themedIcon(IconKind::CloudSync, IconTone::OnPrimary));
-    sales->setEnabled(enabled);
+    m_syncSales = sales;
     connect(sales, &QPushButton::clicked, this, [this] { static_cast<void>(syncMeliSales()); });
     layout->addWidget(sales);
     QPushButton *shipments = meliButton(QStringLiteral("meliSyncShipments"),
                                         QStringLiteral("Sincronizar envíos"), row);
     shipments->setIcon(themedIcon(IconKind::Truck, IconTone::Primary));
-    shipments->setEnabled(enabled);
+    m_syncShipments = shipments;
     connect(shipments, &QPushButton::clicked, this, [this] { static_cast<void>(syncMeliShipments()); });
     layout->addWidget(shipments);
     if (m_pending > 0) {
@@ -161,7 +174,7 @@ QCoro::Task<> MeliSalesTab::runSalesAction(std::function<QCoro::Task<>()> action
     if (m_busy)
         co_return;
     m_busy = true;
-    rebuild();
+    showFlags();
     const QPointer<MeliSalesTab> self(this);
     try {
         co_await action();
@@ -172,7 +185,7 @@ QCoro::Task<> MeliSalesTab::runSalesAction(std::function<QCoro::Task<>()> action
     if (!self)
         co_return;
     m_busy = false;
-    rebuild();
+    showFlags();
 }
 
 QCoro::Task<> MeliSalesTab::syncMeliSales()

@@ -5,8 +5,11 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 
 #include <QCoroTask>
+
+class QPushButton;
 
 // "Ventas": the bridge's Mercado Libre orders with their shipments, and the four actions that
 // one at a time take the orders in as sales, copy the shipments into them, create a shipment
@@ -26,6 +29,8 @@ public:
 
 private:
     void rebuild();
+    // The flags on what is built: progress, header buttons, card actions.
+    void showFlags();
     QWidget *headerRow(QWidget *parent);
     // Runs one of the four actions unless one runs; a failure shows its text.
     QCoro::Task<> runSalesAction(std::function<QCoro::Task<>()> action);
@@ -34,6 +39,9 @@ private:
     QCoro::Task<> createMeliShipmentForOrder(QJsonObject order);
     QCoro::Task<> showMeliShipmentLabel(QJsonObject shipment);
 
+    QPointer<QPushButton> m_syncSales;
+    QPointer<QPushButton> m_syncShipments;
+    QPointer<QWidget> m_busySpinner;
     QList<QJsonObject> m_orders;
     qint64 m_pending = 0;
     QList<QJsonObject> m_shipments;

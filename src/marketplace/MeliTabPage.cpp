@@ -2,6 +2,7 @@
 
 #include "ui/ProgressSpinner.h"
 
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -30,6 +31,20 @@ MeliTabPage::MeliTabPage(MeliScreenSession &session, const QString &name, QWidge
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
+}
+
+void markCardAction(QPushButton *button)
+{
+    button->setProperty("meliCardAction", true);
+}
+
+void MeliTabPage::enableCardActions(bool enabled)
+{
+    if (!m_content)
+        return;
+    for (QPushButton *button : m_content->findChildren<QPushButton *>())
+        if (button->property("meliCardAction").toBool())
+            button->setEnabled(enabled);
 }
 
 void MeliTabPage::showProgress(bool shown)
