@@ -143,7 +143,7 @@ QWidget *MeliPublicationsTab::headerRow(QWidget *parent)
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    QPushButton *publish = meliButton(QStringLiteral("meliPublish"), QStringLiteral("Publicar"), row,
+    QPushButton *publish = meliButton(QStringLiteral("meliPublicationsPublish"), QStringLiteral("Publicar"), row,
                                       QStringLiteral("filled"));
     publish->setIcon(themedIcon(IconKind::Upload, IconTone::OnPrimary));
     publish->setProperty("guideKey", GuideKeys::meliPublish);

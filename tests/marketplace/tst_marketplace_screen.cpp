@@ -319,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(!button("meliSyncSales")->isEnabled());
         QVERIFY(!button("meliSyncShipments")->isEnabled());
         QVERIFY(f().openTab(2));
-        QVERIFY(!button("meliPublish")->isEnabled());
+        QVERIFY(!button("meliPublicationsPublish")->isEnabled());
     }
 
     void tabsLoadOnTheirFirstVisit()

@@ -6,9 +6,12 @@
 
 #include "support/ProductSamples.h"
 
+#include "catalog/CatalogState.h"
 #include "ui/ConfirmDialog.h"
 
+#include <QDialog>
 #include <QJsonArray>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -187,7 +190,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         for (QPushButton *button : cards()[0]->findChildren<QPushButton *>())
             QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
-        QVERIFY(!f().driver().find<QPushButton>("meliPublish")->isEnabled());
+        QVERIFY(!f().driver().find<QPushButton>("meliPublicationsPublish")->isEnabled());
         QVERIFY(f().waitIdle());
         const QList<QJsonObject> bodies = f().bridge().bodiesTo("/meli/item/status");
         QCOMPARE(bodies.size(), 1);
@@ -248,6 +251,39 @@ private Q_SLOTS:
             QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 
+    void publishingReportsAndReloads()
+    {
+        CatalogState catalog(f().shell().state());
+        CatalogState::setInstance(&catalog);
+        const std::unique_ptr<CatalogState, void (*)(CatalogState *)> installed(
+            &catalog, [](CatalogState *) { CatalogState::setInstance(nullptr); });
+        for (const auto &[name, syncId] : {std::pair{"Mate de calabaza", "sync-mate"}, std::pair{"Termo", "sync-termo"}}) {
+            Product product = sampleProduct(name, QString(syncId) + "-779", 9000);
+            product.syncId = QString(syncId);
+            f().shell().profile().store(product);
+        }
+        catalog.liveProducts().invalidate();
+        f().bridge().setCategories("", {QJsonObject{{"id", "MLA-Hogar"}, {"name", "Hogar"}}});
+        f().bridge().setItems({publication("MLA-M", {{"product_sync_id", "sync-mate"}})});
+        openTab();
+        f().click("meliPublicationsPublish");
+        QDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = f().window().findChild<QDialog *>("meliPublishDialog")));
+        // The published product is not offered.
+        auto *list = dialog->findChild<QListWidget *>("meliProductList");
+        QTRY_COMPARE(list->count(), 1);
+        QVERIFY(list->item(0)->text().startsWith("Termo"));
+        Q_EMIT list->itemClicked(list->item(0));
+        QPushButton *choose = nullptr;
+        QTRY_VERIFY((choose = dialog->findChild<QPushButton *>("meliCategoryChoose")));
+        choose->click();
+        dialog->findChild<QPushButton *>("meliPublish")->click();
+        QTRY_COMPARE(snack(), QStringLiteral("¡Publicado en MELI! MLA1001"));
+        QVERIFY(f().waitIdle());
+        QCOMPARE(cards().size(), 2);
+        QCOMPARE(f().bridge().requestsTo("/meli/items_map").size(), 2);
+    }
+
     void withoutManageCardsHaveNoButtons()
     {
         m_f.reset();
@@ -255,7 +291,7 @@ private Q_SLOTS:
         f().bridge().setItems({publication("MLA-M")});
         openTab();
         QCOMPARE(buttonsOf(cards()[0]), QStringList());
-        QVERIFY(!f().driver().find<QPushButton>("meliPublish")->isEnabled());
+        QVERIFY(!f().driver().find<QPushButton>("meliPublicationsPublish")->isEnabled());
         QVERIFY(f().driver().find<QPushButton>("meliPublicationsRefresh")->isEnabled());
     }
 };

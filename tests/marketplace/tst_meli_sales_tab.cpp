@@ -5,10 +5,14 @@
 #include "MarketplaceScreenFixture.h"
 
 #include "support/ProductSamples.h"
+#include "support/RecordingPrintSink.h"
 
 #include "data/SaleQueries.h"
 
+#include <QBuffer>
 #include <QJsonArray>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 
 namespace {
@@ -37,6 +41,19 @@ QJsonObject shipment(qint64 orderNumber, qint64 shipmentNumber, const QString &s
 {
     return {{"meli_order_id", orderNumber}, {"meli_shipment_id", shipmentNumber}, {"status", status},
             {"tracking_number", "TRK1"},   {"receiver", "Córdoba"},             {"shipping_cost", 950}};
+}
+
+// A one-page PDF document.
+QByteArray pdfLabel()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    QPainter painter(&writer);
+    painter.drawText(QPointF(100, 100), QStringLiteral("MEL44000012AR"));
+    painter.end();
+    return bytes;
 }
 
 } // namespace
@@ -291,6 +308,35 @@ private Q_SLOTS:
         QVERIFY(f().waitIdle());
         QVERIFY(snack().isEmpty());
         QVERIFY(f().bridge().bodiesTo("/meli/shipment/label").isEmpty());
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: the bridge has no label
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("printed");
+        QTest::newRow("none at the bridge") << QByteArray() << "Etiqueta no disponible" << 0;
+        QTest::newRow("neither PNG nor PDF") << QByteArray("etiqueta") << "No se pudo obtener la etiqueta" << 0;
+        QTest::newRow("PDF") << pdfLabel() << "" << 1;
+    }
+    void labels()
+    {
+        QFETCH(QByteArray, content);
+        RecordingPrintSink sink;
+        if (!content.isEmpty())
+            f().bridge().setLabel(77, content, "application/pdf");
+        f().bridge().setOrders({order(2001)});
+        f().bridge().setShipments({shipment(2001, 77, "shipped")});
+        openTab();
+        f().clickInCard("meliOrderCard", 0, "meliOrderLabel");
+        QVERIFY(f().waitIdle());
+        QTEST(snack(), "message");
+        if (!snack().isEmpty())
+            QCOMPARE(f().driver().snackKind(), SnackKind::Error);
+        QTEST(int(sink.files().size()), "printed");
+        QCOMPARE(f().bridge().bodiesTo("/meli/shipment/label").first().value("shipment_id").toInt(), 77);
+        // The tab is not reloaded.
+        QCOMPARE(f().bridge().requestsTo("/meli/orders").size(), 1);
     }
 
     void withoutManageNoCardHasButtons()
