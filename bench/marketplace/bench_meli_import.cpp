@@ -1,12 +1,16 @@
 // "Sincronizar ventas" against the local fake bridge: 100 pending orders of three lines each,
-// two of them linked to local products, from the request of the orders to the last report.
+// two of them linked to local products; the import from the request of the orders to the last
+// report, and the button of the sales tab from the press to the reloaded cards.
+#include "marketplace/MarketplaceScreenFixture.h"
 #include "pos/SalesTestFixture.h"
+#include "support/ProductSamples.h"
 #include "support/FakeMeliBridge.h"
 
 #include "marketplace/MeliOrderImport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -71,6 +75,51 @@ void importHundredOrders(benchmark::State &state)
     InstallationSettings::setInstance(nullptr);
 }
 
+// Runs the event loop, as the program does, until the tab's action has ended (QTest's waits
+// sleep between rounds of events, which would be counted once per request).
+void runUntilIdle(const MeliSalesTab &tab)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (!tab.busy())
+            loop.quit();
+    });
+    check.start(1);
+    QTimer::singleShot(std::chrono::minutes(1), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void pressSyncSales(benchmark::State &state)
+{
+    MarketplaceScreenFixture f;
+    for (const auto &[name, itemId] : {std::pair{"Yerba", "MLA-1"}, std::pair{"Mate", "MLA-2"}}) {
+        Product p = sampleProduct(QString::fromUtf8(name), QString::fromUtf8(itemId), 1500);
+        p.stock = 1000000;
+        p.syncId = QStringLiteral("sync-") + QString::fromUtf8(name);
+        f.shell().profile().store(p);
+    }
+    f.bridge().setItems({QJsonObject{{"ml_item_id", "MLA-1"}, {"product_sync_id", "sync-Yerba"}},
+                         QJsonObject{{"ml_item_id", "MLA-2"}, {"product_sync_id", "sync-Mate"}}});
+    if (!f.open() || !f.openTab(3)) {
+        state.SkipWithError("the sales tab did not open");
+        return;
+    }
+    qint64 next = 2000000000000001;
+    for (auto _ : state) {
+        f.bridge().setOrders(pendingOrders(next));
+        next += kOrders;
+        QElapsedTimer timer;
+        timer.start();
+        f.click(QStringLiteral("meliSyncSales"));
+        runUntilIdle(f.screen().sales());
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (f.cards(QStringLiteral("meliOrderCard")).size() != kOrders
+            || !f.driver().snackText().startsWith(QStringLiteral("100 venta(s) importadas")))
+            state.SkipWithError("not every order became a sale");
+    }
+}
+
 } // namespace
 
 BENCHMARK(importHundredOrders)
@@ -78,9 +127,12 @@ BENCHMARK(importHundredOrders)
     ->UseManualTime()
     ->Iterations(5)
     ->Repetitions(3);
+BENCHMARK(pressSyncSales)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(3);
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

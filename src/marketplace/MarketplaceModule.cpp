@@ -1,9 +1,11 @@
 #include "MarketplaceModule.h"
 
+#include "MarketplaceScreen.h"
 #include "MeliMarketplaceChannel.h"
 #include "MeliStockPushes.h"
 
 #include "app/ShellState.h"
+#include "shell/ShellPages.h"
 
 void registerMarketplaceModule()
 {
@@ -14,4 +16,9 @@ void registerMarketplaceModule()
     static MeliMarketplaceChannel channel(pushes, database,
                                           [](const QString &key) { return hasPermission(key); });
     MarketplaceChannel::install(&channel);
+    ShellPageRegistry::instance().add({MarketplaceModule, QStringLiteral("Mercado Libre"),
+                                       IconKind::ShoppingBag, QStringLiteral("marketplace.view"),
+                                       [](const ShellPageContext &, QWidget *parent) {
+                                           return new MarketplaceScreen(parent);
+                                       }});
 }

@@ -20,6 +20,28 @@ QCoro::Task<QJsonObject> sendPublication(CloudApiClient client, MeliPublication 
 
 } // namespace
 
+std::optional<MeliPriceStock> publicationPriceStock(Database &db, const QJsonObject &publication)
+{
+    MeliPriceStock values;
+    values.productSyncId = publication.value(QStringLiteral("product_sync_id")).toString();
+    if (values.productSyncId.isEmpty())
+        return std::nullopt;
+    if (const std::optional<Product> product =
+            filterBySyncId(productCollection(db).query(), values.productSyncId).first()) {
+        values.price = product->price;
+        values.stock = qint64(effectiveStock(*product));
+    } else {
+        values.price = bridgeAmount(publication.value(QStringLiteral("sale_price")));
+        if (const std::optional<double> mapped =
+                bridgeAmount(publication.value(QStringLiteral("stock_quantity"))))
+            values.stock = qint64(*mapped);
+    }
+    if (!values.price && !values.stock)
+        return std::nullopt;
+    values.connectionId = bridgeWholeNumber(publication.value(QStringLiteral("connection_id")));
+    return values;
+}
+
 MeliActions::MeliActions(CloudApiClient client, PermissionTest hasPermission)
     : m_client(std::move(client)), m_hasPermission(std::move(hasPermission))
 {
@@ -75,26 +97,11 @@ QCoro::Task<> MeliActions::unpublishItem(QString mlItemId)
 QCoro::Task<> MeliActions::pushPublicationPriceStock(Database &db, QJsonObject publication)
 {
     requireManage();
-    const QString syncId = publication.value(QStringLiteral("product_sync_id")).toString();
-    if (syncId.isEmpty())
+    const std::optional<MeliPriceStock> values = publicationPriceStock(db, publication);
+    if (!values)
         co_return;
-    std::optional<double> price;
-    std::optional<qint64> stock;
-    if (const std::optional<Product> product =
-            filterBySyncId(productCollection(db).query(), syncId).first()) {
-        price = product->price;
-        stock = qint64(effectiveStock(*product));
-    } else {
-        price = bridgeAmount(publication.value(QStringLiteral("sale_price")));
-        if (const std::optional<double> mapped =
-                bridgeAmount(publication.value(QStringLiteral("stock_quantity"))))
-            stock = qint64(*mapped);
-    }
-    if (!price && !stock)
-        co_return;
-    const std::optional<qint64> connectionId =
-        bridgeWholeNumber(publication.value(QStringLiteral("connection_id")));
-    requireBridgeSuccess(co_await updateMeliItem(m_client, price, syncId, stock, connectionId),
+    requireBridgeSuccess(co_await updateMeliItem(m_client, values->price, values->productSyncId,
+                                                 values->stock, values->connectionId),
                          kActionFailed);
 }
 

@@ -10,6 +10,7 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <optional>
 
 class Database;
 struct Product;
@@ -20,6 +21,18 @@ struct MeliLabel
     QByteArray bytes;
     QString contentType;
 };
+
+// What "Actualizar" of a publication of the items map sends: the price and truncated
+// effective stock of the local product with its "product_sync_id"; the map's own values only
+// when no local product has it. None without a sync id or without any value.
+struct MeliPriceStock
+{
+    QString productSyncId;
+    std::optional<double> price;
+    std::optional<qint64> stock;
+    std::optional<qint64> connectionId;
+};
+std::optional<MeliPriceStock> publicationPriceStock(Database &db, const QJsonObject &publication);
 
 // The marketplace actions that change something at Mercado Libre, each refused without
 // "marketplace.manage" ("Tu usuario no tiene permiso para gestionar Mercado Libre.") before
@@ -40,9 +53,8 @@ public:
     QCoro::Task<> answerQuestion(qint64 questionId, qint64 connectionId, QString answer);
     QCoro::Task<> setItemPaused(QString mlItemId, bool paused);
     QCoro::Task<> unpublishItem(QString mlItemId);
-    // "Actualizar" of a publication of the items map: the price and truncated effective stock
-    // of the local product with its "product_sync_id"; the map's own values only when no
-    // local product has it. Nothing is sent without a sync id or without any value.
+    // "Actualizar" of a publication of the items map (publicationPriceStock); nothing is sent
+    // when there is nothing to send.
     QCoro::Task<> pushPublicationPriceStock(Database &db, QJsonObject publication);
     // The bridge's whole answer; its "item" holds the new publication's "ml_item_id".
     QCoro::Task<QJsonObject> publishItem(MeliPublication publication);

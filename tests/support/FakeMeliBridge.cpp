@@ -45,8 +45,10 @@ FakeMeliBridge::FakeMeliBridge()
                                                                     : m_delays.value(path, 0);
         if (delay < 0)
             return ScriptedAnswer::hang();
+        QList<QJsonObject> &scripted = m_scripted[path];
+        const QJsonObject replyBody = scripted.isEmpty() ? answer(path, body) : scripted.takeFirst();
         ScriptedAnswer reply = ScriptedAnswer::withStatus(
-            200, QJsonDocument(answer(path, body)).toJson(QJsonDocument::Compact));
+            200, QJsonDocument(replyBody).toJson(QJsonDocument::Compact));
         reply.contentType = QByteArrayLiteral("application/json");
         reply.delayMs = delay;
         return reply;

@@ -51,6 +51,8 @@ public:
     {
         m_categoryDelays.insert(parentId, delayMs);
     }
+    // The next request on that path gets this reply instead of the bridge's own.
+    void answerNext(const QString &path, QJsonObject reply) { m_scripted[path].append(std::move(reply)); }
     // The next count requests on that path get an HTML error page.
     void breakNext(const QString &path, int count) { m_breaks.insert(path, count); }
 
@@ -83,6 +85,7 @@ private:
     QHash<qint64, QPair<QByteArray, QString>> m_labels;
     QHash<QString, int> m_delays;
     QHash<QString, int> m_breaks;
+    QHash<QString, QList<QJsonObject>> m_scripted;
     QHash<QString, int> m_categoryDelays;
     int m_nextItem = 1;
 };
