@@ -30,7 +30,6 @@
 #include "ui/ModalDialog.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/SnackBar.h"
-#include "ui/ThemeStyle.h"
 #include "ui/TopBar.h"
 
 #include <QComboBox>
@@ -218,6 +217,7 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
         auto *chip = new QPushButton(tab == 0 ? QStringLiteral("Productos") : tabKind(tab).plural, chips);
         chip->setObjectName(QStringLiteral("inventoryChip%1").arg(tab));
         chip->setCheckable(true);
+        chip->setProperty("variant", QStringLiteral("chip"));
         connect(chip, &QPushButton::clicked, this, [this, tab] { chooseChip(tab); });
         chipRow->addWidget(chip);
         m_chips.append(chip);
@@ -258,6 +258,7 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     m_clearFilters = new QPushButton(themedIcon(IconKind::Close, IconTone::Error),
                                      QStringLiteral("Limpiar filtros"), products);
     m_clearFilters->setObjectName(QStringLiteral("inventoryClearFilters"));
+    m_clearFilters->setProperty("variant", QStringLiteral("danger"));
     connect(m_clearFilters, &QPushButton::clicked, this, [this] {
         setFilters({m_filters.query, kAllFilter, kAllFilter, kAllFilter});
     });
@@ -641,7 +642,6 @@ void InventoryScreen::refreshChrome()
     m_clearFilters->setVisible(m_filters.anyActive());
     for (int tab = 0; tab < m_chips.size(); ++tab) {
         m_chips[tab]->setChecked(tab == m_tab);
-        setLookVariant(m_chips[tab], tab == m_tab ? QStringLiteral("tonal") : QString());
     }
     m_pages->setCurrentIndex(m_tab == 0 ? 0 : 1);
 
