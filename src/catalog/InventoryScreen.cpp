@@ -32,6 +32,7 @@
 #include "ui/SnackBar.h"
 #include "ui/TopBar.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDebug>
@@ -161,7 +162,7 @@ QList<ProductAction> productActionEntries(const Product &product, bool canManage
     QList<ProductAction> entries;
     if (variantBadgeCount(product) > 0)
         entries.append({QStringLiteral("variantes"), QStringLiteral("Ver Variantes"), QStringLiteral("Ver Variantes"),
-                        IconKind::Variants, QColor(0x5E, 0x35, 0xB1)});
+                        IconKind::Variants, variantsColor(QApplication::palette())});
     if (canManage)
         entries.append({QStringLiteral("ajustar"), QStringLiteral("Ajuste de Stock"), QStringLiteral("Ajuste de Stock"),
                         IconKind::Scale, QColor(0xFF, 0xA0, 0x00)});

@@ -191,7 +191,17 @@ QFont chipFont(const QFont &font)
     return small;
 }
 
+QColor shadeFor(const QPalette &palette, const QColor &onLight, const QColor &onDark)
+{
+    return palette.color(QPalette::Base).lightness() < 128 ? onDark : onLight;
+}
+
 QColor chipColor(const QPalette &palette)
 {
-    return palette.color(QPalette::Base).lightness() < 128 ? QColor(0xB0, 0xBE, 0xC5) : QColor(0x54, 0x6E, 0x7A);
+    return shadeFor(palette, QColor(0x54, 0x6E, 0x7A), QColor(0xB0, 0xBE, 0xC5));
+}
+
+QColor variantsColor(const QPalette &palette)
+{
+    return shadeFor(palette, QColor(0x5E, 0x35, 0xB1), QColor(0xB3, 0x9D, 0xDB));
 }

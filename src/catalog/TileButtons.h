@@ -76,7 +76,11 @@ void paintAvatar(QPainter *painter, const QRect &circle, IconKind icon);
 // background; the chips that do not fit before maxRight are left out.
 void paintChips(QPainter *painter, const QPoint &origin, int maxRight, const QStringList &texts,
                 const QColor &color, const QColor &background, const QFont &font);
+// The colour for the palette: the given one, or the lighter shade on a dark palette.
+QColor shadeFor(const QPalette &palette, const QColor &onLight, const QColor &onDark);
 // The blue-grey of tag and value chips for the palette.
 QColor chipColor(const QPalette &palette);
+// The deep purple of the variants' badges and button.
+QColor variantsColor(const QPalette &palette);
 // The chips' smaller font.
 QFont chipFont(const QFont &font);
