@@ -932,8 +932,10 @@ QList<TileButton> InventoryScreen::productButtonsOf(const Product &product) cons
     if (!m_wide)
         return {{QStringLiteral("menu"), IconKind::Menu, toneColor(IconTone::Muted), QStringLiteral("Acciones")}};
     QList<TileButton> buttons;
+    const bool labels = bool(InventoryDocuments::instance().printLabels);
     for (const ProductAction &entry : productActionEntries(product, can(kInventoryManage)))
-        buttons.append({entry.key, entry.icon, entry.color, entry.tooltip});
+        buttons.append({entry.key, entry.icon, entry.color, entry.tooltip, QString(),
+                        entry.key != QLatin1String("etiquetas") || labels});
     return buttons;
 }
 
