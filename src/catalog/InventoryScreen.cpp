@@ -199,7 +199,7 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_bar = new TopBar(QStringLiteral("Mi Inventario"), this);
-    m_back = m_bar->addLeadingButton(IconKind::ArrowForward, QString());
+    m_back = m_bar->addLeadingButton(IconKind::ArrowBack, QString());
     m_back->setObjectName(QStringLiteral("inventoryBack"));
     m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(m_back, &QToolButton::clicked, this, &InventoryScreen::goBack);
@@ -264,7 +264,7 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
         setFilters({m_filters.query, kAllFilter, kAllFilter, kAllFilter});
     });
     filterRow->addWidget(m_clearFilters);
-    m_backChip = new QPushButton(products);
+    m_backChip = new QPushButton(themedIcon(IconKind::ArrowBack, IconTone::Primary), QString(), products);
     m_backChip->setObjectName(QStringLiteral("inventoryBackChip"));
     connect(m_backChip, &QPushButton::clicked, this, &InventoryScreen::goBack);
     filterRow->addWidget(m_backChip);

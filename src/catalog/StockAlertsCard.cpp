@@ -45,7 +45,7 @@ StockAlertsCard::StockAlertsCard(CatalogState &catalog, QWidget *parent)
     });
     layout->addWidget(m_list, 1);
     layout->addStretch();
-    m_check = new IconView(IconKind::TaskDone, 72, IconTone::Success, this);
+    m_check = new IconView(IconKind::CheckCircle, 72, IconTone::Success, this);
     layout->addWidget(m_check, 0, Qt::AlignHCenter);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("stockAlertsMessage"));
