@@ -115,6 +115,18 @@ int main(int argc, char *argv[])
         }));
     }
     summary("adjustment written until its row shows it", adjustments);
+
+    // Another holder of a copy of the list (as the sale screen's prepared search keeps one)
+    // makes each in-place change copy every product first.
+    QList<double> shared;
+    for (int i = 0; i < 10; ++i) {
+        const QList<Product> copy = catalog.liveProducts().value();
+        const qint64 id = 2 + i * 4000;
+        shared.append(milliseconds([&] {
+            catalog.products().adjustProductStock(id, QStringLiteral("Corrección de Inventario"), 1);
+        }));
+    }
+    summary("the same while another holder shares the list", shared);
     delete screen;
     return 0;
 }

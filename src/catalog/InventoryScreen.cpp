@@ -30,9 +30,9 @@
 #include "ui/ModalDialog.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/SnackBar.h"
-#include "ui/ThemeStyle.h"
 #include "ui/TopBar.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDebug>
@@ -162,7 +162,7 @@ QList<ProductAction> productActionEntries(const Product &product, bool canManage
     QList<ProductAction> entries;
     if (variantBadgeCount(product) > 0)
         entries.append({QStringLiteral("variantes"), QStringLiteral("Ver Variantes"), QStringLiteral("Ver Variantes"),
-                        IconKind::Variants, QColor(0x5E, 0x35, 0xB1)});
+                        IconKind::Variants, variantsColor(QApplication::palette())});
     if (canManage)
         entries.append({QStringLiteral("ajustar"), QStringLiteral("Ajuste de Stock"), QStringLiteral("Ajuste de Stock"),
                         IconKind::Scale, QColor(0xFF, 0xA0, 0x00)});
@@ -199,7 +199,7 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_bar = new TopBar(QStringLiteral("Mi Inventario"), this);
-    m_back = m_bar->addLeadingButton(IconKind::ArrowForward, QString());
+    m_back = m_bar->addLeadingButton(IconKind::ArrowBack, QString());
     m_back->setObjectName(QStringLiteral("inventoryBack"));
     m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(m_back, &QToolButton::clicked, this, &InventoryScreen::goBack);
@@ -218,6 +218,7 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
         auto *chip = new QPushButton(tab == 0 ? QStringLiteral("Productos") : tabKind(tab).plural, chips);
         chip->setObjectName(QStringLiteral("inventoryChip%1").arg(tab));
         chip->setCheckable(true);
+        chip->setProperty("variant", QStringLiteral("chip"));
         connect(chip, &QPushButton::clicked, this, [this, tab] { chooseChip(tab); });
         chipRow->addWidget(chip);
         m_chips.append(chip);
@@ -258,11 +259,12 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     m_clearFilters = new QPushButton(themedIcon(IconKind::Close, IconTone::Error),
                                      QStringLiteral("Limpiar filtros"), products);
     m_clearFilters->setObjectName(QStringLiteral("inventoryClearFilters"));
+    m_clearFilters->setProperty("variant", QStringLiteral("danger"));
     connect(m_clearFilters, &QPushButton::clicked, this, [this] {
         setFilters({m_filters.query, kAllFilter, kAllFilter, kAllFilter});
     });
     filterRow->addWidget(m_clearFilters);
-    m_backChip = new QPushButton(products);
+    m_backChip = new QPushButton(themedIcon(IconKind::ArrowBack, IconTone::Primary), QString(), products);
     m_backChip->setObjectName(QStringLiteral("inventoryBackChip"));
     connect(m_backChip, &QPushButton::clicked, this, &InventoryScreen::goBack);
     filterRow->addWidget(m_backChip);
@@ -641,7 +643,6 @@ void InventoryScreen::refreshChrome()
     m_clearFilters->setVisible(m_filters.anyActive());
     for (int tab = 0; tab < m_chips.size(); ++tab) {
         m_chips[tab]->setChecked(tab == m_tab);
-        setLookVariant(m_chips[tab], tab == m_tab ? QStringLiteral("tonal") : QString());
     }
     m_pages->setCurrentIndex(m_tab == 0 ? 0 : 1);
 
@@ -931,8 +932,10 @@ QList<TileButton> InventoryScreen::productButtonsOf(const Product &product) cons
     if (!m_wide)
         return {{QStringLiteral("menu"), IconKind::Menu, toneColor(IconTone::Muted), QStringLiteral("Acciones")}};
     QList<TileButton> buttons;
+    const bool labels = bool(InventoryDocuments::instance().printLabels);
     for (const ProductAction &entry : productActionEntries(product, can(kInventoryManage)))
-        buttons.append({entry.key, entry.icon, entry.color, entry.tooltip});
+        buttons.append({entry.key, entry.icon, entry.color, entry.tooltip, QString(),
+                        entry.key != QLatin1String("etiquetas") || labels});
     return buttons;
 }
 

@@ -86,9 +86,9 @@ void InventoryTileDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         const QRect badgeRect(left + boldMetrics.horizontalAdvance(name) + 8, rect.top() + 8,
                               badgeWidth - 8, 18);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(0x7E, 0x57, 0xC2, 40));
+        painter->setBrush(withOpacity(variantsColor(palette), 0.16));
         painter->drawRoundedRect(badgeRect, 4, 4);
-        painter->setPen(QColor(0x5E, 0x35, 0xB1));
+        painter->setPen(variantsColor(palette));
         painter->drawText(badgeRect, Qt::AlignCenter, badge);
     }
     painter->setFont(option.font);

@@ -19,12 +19,19 @@ QImage decodeSmall(QImageReader &reader)
 
 } // namespace
 
-ProductThumbnails::ProductThumbnails(QObject *parent, std::chrono::milliseconds transferTimeout)
-    : QObject(parent), m_timeout(transferTimeout) {}
+ProductThumbnails::ProductThumbnails(QObject *parent, std::chrono::milliseconds transferTimeout, int maxFiles)
+    : QObject(parent), m_timeout(transferTimeout), m_files(maxFiles) {}
+
+QPixmap ProductThumbnails::pixmap(const QString &path) const
+{
+    if (const QPixmap *file = m_files.object(path))
+        return *file;
+    return m_ready.value(path);
+}
 
 ProductThumbnails::State ProductThumbnails::state(const QString &path)
 {
-    if (m_ready.contains(path))
+    if (m_ready.contains(path) || m_files.contains(path))
         return State::Ready;
     if (m_broken.contains(path))
         return State::Broken;
@@ -40,7 +47,7 @@ ProductThumbnails::State ProductThumbnails::state(const QString &path)
         m_broken.insert(path);
         return State::Broken;
     }
-    m_ready.insert(path, QPixmap::fromImage(image));
+    m_files.insert(path, new QPixmap(QPixmap::fromImage(image)));
     return State::Ready;
 }
 
@@ -78,8 +85,13 @@ void ProductThumbnails::store(const QString &path, const QByteArray &bytes)
 
 qsizetype ProductThumbnails::memoryBytes() const
 {
+    const auto bytes = [](const QPixmap &pixmap) {
+        return qsizetype(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+    };
     qsizetype total = 0;
     for (const QPixmap &pixmap : m_ready)
-        total += qsizetype(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+        total += bytes(pixmap);
+    for (const QString &path : m_files.keys())
+        total += bytes(*m_files.object(path));
     return total;
 }

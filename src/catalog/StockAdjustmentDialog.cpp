@@ -2,7 +2,6 @@
 
 #include "data/Money.h"
 #include "ui/Icons.h"
-#include "ui/ThemeStyle.h"
 #include "ui/WindowMetrics.h"
 
 #include <QComboBox>
@@ -25,6 +24,7 @@ QPushButton *segment(const QString &text, const QString &name, QWidget *parent)
     button->setObjectName(name);
     button->setCheckable(true);
     button->setAutoExclusive(true);
+    button->setProperty("variant", QStringLiteral("chip"));
     return button;
 }
 
@@ -125,8 +125,6 @@ void StockAdjustmentDialog::refresh()
                               m_product.unitOfMeasure));
     m_out->setChecked(out);
     m_in->setChecked(!out);
-    setLookVariant(m_out, out ? QStringLiteral("tonal") : QString());
-    setLookVariant(m_in, out ? QString() : QStringLiteral("tonal"));
     m_kindIcon->setKind(out ? IconKind::ChevronDown : IconKind::ChevronUp);
     m_kindIcon->setTone(out ? IconTone::Error : IconTone::Success);
     const QSignalBlocker blocker(m_reason);

@@ -12,7 +12,6 @@ namespace {
 constexpr int kHeight = 86;
 constexpr int kPadding = 12;
 constexpr int kArrow = 28;
-const QColor kPurple(0x5E, 0x35, 0xB1);
 
 } // namespace
 
@@ -26,8 +25,8 @@ void StockAlertDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 {
     const QRect rect = beginTileCard(painter, option);
     const QPalette &palette = option.palette;
-    // Red 800, a lighter red on a dark theme.
-    const QColor red = palette.color(QPalette::Base).lightness() < 128 ? QColor(0xEF, 0x53, 0x50) : QColor(0xC6, 0x28, 0x28);
+    // Red 800.
+    const QColor red = shadeFor(palette, QColor(0xC6, 0x28, 0x28), QColor(0xEF, 0x53, 0x50));
     paintIcon(*painter, QRectF(rect.left() + kPadding, rect.center().y() - kArrow / 2, kArrow, kArrow),
               IconKind::ChevronDown, red);
 
@@ -61,7 +60,7 @@ void StockAlertDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->drawText(QPoint(left, rect.top() + 24), name);
     if (!badge.isEmpty())
         paintChips(painter, QPoint(left + boldMetrics.horizontalAdvance(name) + 8, rect.top() + 10), left + width,
-                   {badge}, kPurple, withOpacity(kPurple, 0.14), small);
+                   {badge}, variantsColor(palette), withOpacity(variantsColor(palette), 0.14), small);
     painter->setFont(option.font);
     painter->setPen(palette.color(QPalette::PlaceholderText));
     painter->drawText(QPoint(left, rect.top() + 46),

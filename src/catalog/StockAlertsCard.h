@@ -20,6 +20,7 @@ private:
     void reload();
 
     CatalogState &m_catalog;
+    QWidget *m_bannerRow;
     QLabel *m_banner;
     QListWidget *m_list;
     IconView *m_check;

@@ -60,6 +60,7 @@ void TileButtons::paint(QPainter *painter, const QRect &row, const QList<TileBut
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         const TileButton &button = buttons[i];
         const QRect &box = rects[i];
+        painter->setOpacity(button.enabled ? 1.0 : 0.38);
         QColor background = button.color;
         background.setAlphaF(0.10);
         painter->setPen(Qt::NoPen);
@@ -86,51 +87,50 @@ QRect TileButtons::boxOf(const QModelIndex &index, const QString &key) const
     return {};
 }
 
-QString TileButtons::keyAt(const QPoint &pos, QModelIndex *index) const
+std::optional<TileButton> TileButtons::buttonAt(const QPoint &pos, QModelIndex *index) const
 {
     *index = m_view->indexAt(pos);
     if (!index->isValid())
-        return {};
+        return std::nullopt;
     const QList<TileButton> buttons = m_provider(*index);
     const QList<QRect> rects = boxes(m_view->visualRect(*index), buttons, m_view->font());
     for (qsizetype i = 0; i < buttons.size(); ++i)
         if (rects[i].contains(pos))
-            return buttons[i].key;
-    return {};
+            return buttons[i];
+    return std::nullopt;
 }
 
 bool TileButtons::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_view->viewport())
         return false;
+    QModelIndex index;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        QModelIndex index;
-        m_pressedKey = mouse->button() == Qt::LeftButton ? keyAt(mouse->position().toPoint(), &index) : QString();
-        return !m_pressedKey.isEmpty();
+        const std::optional<TileButton> button =
+            mouse->button() == Qt::LeftButton ? buttonAt(mouse->position().toPoint(), &index) : std::nullopt;
+        m_pressedKey = button ? button->key : QString();
+        return button.has_value();
     }
     case QEvent::MouseButtonRelease: {
         if (m_pressedKey.isEmpty())
             return false;
         auto *mouse = static_cast<QMouseEvent *>(event);
-        QModelIndex index;
-        const QString key = keyAt(mouse->position().toPoint(), &index);
-        const bool same = key == std::exchange(m_pressedKey, QString());
-        if (same)
-            Q_EMIT clicked(index, key, mouse->globalPosition().toPoint());
+        const std::optional<TileButton> button = buttonAt(mouse->position().toPoint(), &index);
+        const QString pressed = std::exchange(m_pressedKey, QString());
+        if (button && button->key == pressed && button->enabled)
+            Q_EMIT clicked(index, pressed, mouse->globalPosition().toPoint());
         return true;
     }
     case QEvent::ToolTip: {
         auto *help = static_cast<QHelpEvent *>(event);
-        QModelIndex index;
-        const QString key = keyAt(help->pos(), &index);
-        if (key.isEmpty())
+        const std::optional<TileButton> button = buttonAt(help->pos(), &index);
+        if (!button)
             return false;
-        for (const TileButton &button : m_provider(index))
-            if (button.key == key && !button.tooltip.isEmpty())
-                QToolTip::showText(help->globalPos(), button.tooltip, m_view->viewport());
+        if (!button->tooltip.isEmpty())
+            QToolTip::showText(help->globalPos(), button->tooltip, m_view->viewport());
         return true;
     }
     default:
@@ -191,7 +191,17 @@ QFont chipFont(const QFont &font)
     return small;
 }
 
+QColor shadeFor(const QPalette &palette, const QColor &onLight, const QColor &onDark)
+{
+    return palette.color(QPalette::Base).lightness() < 128 ? onDark : onLight;
+}
+
 QColor chipColor(const QPalette &palette)
 {
-    return palette.color(QPalette::Base).lightness() < 128 ? QColor(0xB0, 0xBE, 0xC5) : QColor(0x54, 0x6E, 0x7A);
+    return shadeFor(palette, QColor(0x54, 0x6E, 0x7A), QColor(0xB0, 0xBE, 0xC5));
+}
+
+QColor variantsColor(const QPalette &palette)
+{
+    return shadeFor(palette, QColor(0x5E, 0x35, 0xB1), QColor(0xB3, 0x9D, 0xDB));
 }

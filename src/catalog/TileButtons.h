@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QAbstractItemView;
 class QFont;
@@ -19,14 +20,15 @@ class QPalette;
 class QStyleOptionViewItem;
 
 // One button painted at the trailing end of a list row: an icon, with a text when it has one,
-// and the tooltip shown over it.
+// and the tooltip shown over it. A disabled one is painted faded and takes no click.
 struct TileButton
 {
     QString key;
     IconKind icon;
     QColor color;
     QString tooltip;
-    QString text;
+    QString text = {};
+    bool enabled = true;
 };
 
 // The buttons painted at the trailing end of a list's rows, and the clicks on them: a press
@@ -57,7 +59,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QString keyAt(const QPoint &pos, QModelIndex *index) const;
+    std::optional<TileButton> buttonAt(const QPoint &pos, QModelIndex *index) const;
 
     QAbstractItemView *m_view;
     Provider m_provider;
@@ -76,7 +78,11 @@ void paintAvatar(QPainter *painter, const QRect &circle, IconKind icon);
 // background; the chips that do not fit before maxRight are left out.
 void paintChips(QPainter *painter, const QPoint &origin, int maxRight, const QStringList &texts,
                 const QColor &color, const QColor &background, const QFont &font);
+// The colour for the palette: the given one, or the lighter shade on a dark palette.
+QColor shadeFor(const QPalette &palette, const QColor &onLight, const QColor &onDark);
 // The blue-grey of tag and value chips for the palette.
 QColor chipColor(const QPalette &palette);
+// The deep purple of the variants' badges and button.
+QColor variantsColor(const QPalette &palette);
 // The chips' smaller font.
 QFont chipFont(const QFont &font);

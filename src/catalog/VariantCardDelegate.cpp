@@ -41,10 +41,9 @@ void VariantCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->setFont(bold);
     painter->setPen(primary);
     painter->drawText(QRect(right - trailing, rect.top() + 6, trailing, 22), Qt::AlignRight | Qt::AlignVCenter, price);
-    // Green or red 800, lighter shades on a dark theme.
-    const bool dark = palette.color(QPalette::Base).lightness() < 128;
-    const QColor badge = inStock ? (dark ? QColor(0x81, 0xC7, 0x84) : QColor(0x2E, 0x7D, 0x32))
-                                 : (dark ? QColor(0xE5, 0x73, 0x73) : QColor(0xC6, 0x28, 0x28));
+    // Green or red 800.
+    const QColor badge = inStock ? shadeFor(palette, QColor(0x2E, 0x7D, 0x32), QColor(0x81, 0xC7, 0x84))
+                                 : shadeFor(palette, QColor(0xC6, 0x28, 0x28), QColor(0xE5, 0x73, 0x73));
     const int badgeLeft = right - smallMetrics.horizontalAdvance(stock) - 10;
     paintChips(painter, QPoint(badgeLeft, rect.top() + 32), right + 1, {stock}, badge, withOpacity(badge, 0.12), small);
 

@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QPointer>
 #include <QStyle>
-#include <QWidget>
 
 namespace {
 
@@ -226,14 +225,4 @@ void applyTheme(const Theme &theme)
 const Theme &appliedTheme()
 {
     return currentTheme();
-}
-
-void setLookVariant(QWidget *widget, const QString &variant)
-{
-    const QVariant value = variant.isEmpty() ? QVariant() : QVariant(variant);
-    if (widget->property("variant") == value)
-        return;
-    widget->setProperty("variant", value);
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
 }

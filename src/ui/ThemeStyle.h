@@ -7,8 +7,6 @@
 
 #include <array>
 
-class QWidget;
-
 // The Fusion palette of a theme.
 QPalette themePalette(const Theme &theme);
 // The application style sheet of a theme: rounded cards, buttons and fields, the top bar and
@@ -22,10 +20,6 @@ QString themeStyleSheet(const Theme &theme);
 void applyTheme(const Theme &theme);
 // The theme applied last; "Claro" before any.
 const Theme &appliedTheme();
-
-// Gives the widget the style sheet's look of that "variant" (an empty one is the default look)
-// and repaints it when the look changes.
-void setLookVariant(QWidget *widget, const QString &variant);
 
 // A colour with its alpha scaled by opacity (0…1).
 QColor withOpacity(const QColor &color, double opacity);

@@ -132,6 +132,7 @@ private Q_SLOTS:
     void taxonomyCards_data();
     void taxonomyCards();
     void cardButtonsAct();
+    void dropdownsFollowTheList();
     void adjustedRowChangesInPlace();
     void adjustmentDialog();
     void wooCommerceImport_data();
@@ -608,6 +609,44 @@ void TestInventoryScreen::cardButtonsAct()
     closeNextPopup(&opened);
     driver.click("taxonomyCreateFirst");
     QCOMPARE(opened, QStringLiteral("TaxonomyItemDialog"));
+}
+
+// The dropdowns show a filter that is no entry as "Todas" while it filters, and take in the
+// names a product write brings.
+void TestInventoryScreen::dropdownsFollowTheList()
+{
+    CatalogFixture f;
+    Product yerba = f.storeProduct("Yerba", "1", 1, [](Product &p) { p.brand = "Taragüí"; });
+    InventoryScreen screen(f.catalog(), 0, nullptr);
+    screen.show();
+    auto *brands = WidgetDriver(&screen).find<QComboBox>("inventoryBrandFilter");
+    const auto entries = [brands] {
+        QStringList texts;
+        for (int i = 0; i < brands->count(); ++i)
+            texts << brands->itemText(i);
+        return texts;
+    };
+    QCOMPARE(entries(), (QStringList{"Marca: Todas", "Taragüí"}));
+
+    InventoryFilters filters;
+    filters.brand = "Marolio";
+    screen.setFilters(filters);
+    QCOMPARE(brands->currentText(), QStringLiteral("Marca: Todas"));
+    QVERIFY(brands->property("active").toBool());
+    QVERIFY(shownIds(screen).isEmpty());
+
+    yerba = *f.product(yerba.id);
+    yerba.brand = "Marolio";
+    f.catalog().products().saveProduct(yerba);
+    QVERIFY(entries().contains("Marolio"));
+    QCOMPARE(brands->currentText(), QStringLiteral("Marolio"));
+    QCOMPARE(shownIds(screen), QList<qint64>{yerba.id});
+
+    // Capitals alone are a new name too.
+    yerba.brand = "MAROLIO";
+    f.catalog().products().saveProduct(yerba);
+    QVERIFY(entries().contains("MAROLIO"));
+    QCOMPARE(shownIds(screen), QList<qint64>{yerba.id});
 }
 
 void TestInventoryScreen::adjustmentDialog()

@@ -45,6 +45,28 @@ private Q_SLOTS:
         QCOMPARE(thumbnails.state(dir.filePath("falta.png")), ProductThumbnails::State::Broken);
     }
 
+    // Files let go beyond the limit come back decoded when asked for again.
+    void filesKeptUpToTheLimit()
+    {
+        QTemporaryDir dir;
+        QStringList paths;
+        for (const QString name : {"a.png", "b.png", "c.png"}) {
+            paths << dir.filePath(name);
+            QFile file(paths.last());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(png(QSize(100, 100)));
+        }
+        ProductThumbnails thumbnails(nullptr, std::chrono::seconds(1), 2);
+        for (const QString &path : paths)
+            QCOMPARE(thumbnails.state(path), ProductThumbnails::State::Ready);
+        const qsizetype one = qsizetype(ProductThumbnails::kSide) * ProductThumbnails::kSide * 4;
+        QCOMPARE(thumbnails.memoryBytes(), 2 * one);
+        QVERIFY(thumbnails.pixmap(paths[0]).isNull());
+        QCOMPARE(thumbnails.state(paths[0]), ProductThumbnails::State::Ready);
+        QCOMPARE(thumbnails.pixmap(paths[0]).width(), ProductThumbnails::kSide);
+        QCOMPARE(thumbnails.memoryBytes(), 2 * one);
+    }
+
     void addresses_data()
     {
         QTest::addColumn<QString>("path");
