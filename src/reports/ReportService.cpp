@@ -53,50 +53,51 @@ FROM (
 }
 
 // The lines of the selected sales in the order met (lineOrd), each read once from the sale's
-// items: what was paid in cents, the quantity signed as the sale, and the product's cost (0
-// when missing) and category.
+// items: what was paid in cents and the quantity signed as the sale. The product is joined
+// per product, not per line, and its name read from its first line only.
 QString selectedLinesTable()
 {
     const QString field = QStringLiteral("json_extract(sa.items, j.fullkey || '.%1')");
     return QStringLiteral(R"(
 CREATE TEMP TABLE report_lines AS
-SELECT f.ord, f.lineOrd, f.day, f.nc, f.productId, f.productName, f.rate, f.ln, f.lv, f.sub,
+SELECT f.ord, f.lineOrd, f.saleId, f.lineKey, f.day, f.nc, f.productId, f.rate, f.ln, f.lv, f.sub,
        CASE WHEN f.negative THEN -abs(f.quantity) ELSE f.quantity END AS q,
-       (%1 - %2) * CASE WHEN f.negative THEN -1 ELSE 1 END AS amountCents,
-       coalesce(pr.costPrice, 0) AS cost, pr.id AS found, pr.category AS category
+       (%1 - %2) * CASE WHEN f.negative THEN -1 ELSE 1 END AS amountCents
 FROM (
-  SELECT rs.ord, rs.ord * 1000000 + j.key AS lineOrd, substr(rs.local, 1, 10) AS day, rs.nc, rs.total < 0 AS negative,
-         %3 AS productId, %4 AS productName, coalesce(%5, 0) AS quantity,
-         coalesce(%6, 0) AS sub, coalesce(%7, 0) AS discount, coalesce(%8, 21) AS rate,
-         %9 AS ln, %10 AS lv
+  SELECT rs.ord, rs.ord * 1000000 + j.key AS lineOrd, rs.id AS saleId, j.key AS lineKey,
+         substr(rs.local, 1, 10) AS day, rs.nc, rs.total < 0 AS negative,
+         %3 AS productId, coalesce(%4, 0) AS quantity,
+         coalesce(%5, 0) AS sub, coalesce(%6, 0) AS discount, coalesce(%7, 21) AS rate,
+         %8 AS ln, %9 AS lv
   FROM report_sales rs JOIN "Sale" sa ON sa.id = rs.id, json_each(sa.items) j) f
-LEFT JOIN "Product" pr ON pr.id = f.productId
 )")
         .arg(cents(QStringLiteral("abs(f.sub)")), cents(QStringLiteral("abs(f.discount)")),
-             field.arg(QStringLiteral("productId")), field.arg(QStringLiteral("productName")),
-             field.arg(QStringLiteral("quantity")), field.arg(QStringLiteral("subtotal")),
-             field.arg(QStringLiteral("discountAmount")), field.arg(QStringLiteral("vatRate")))
-        .arg(field.arg(QStringLiteral("netAmount")), field.arg(QStringLiteral("vatAmount")));
+             field.arg(QStringLiteral("productId")), field.arg(QStringLiteral("quantity")),
+             field.arg(QStringLiteral("subtotal")), field.arg(QStringLiteral("discountAmount")),
+             field.arg(QStringLiteral("vatRate")), field.arg(QStringLiteral("netAmount")),
+             field.arg(QStringLiteral("vatAmount")));
 }
 
-// The cost of a product's lines in a group: its cost times their quantities' sum, so that a
-// sale and its credit note cancel exactly.
-const QString kProductCost = QStringLiteral("cost * total(q)");
-
 // The products of the selected lines, each with the name of the first line met (SQLite takes
-// the bare columns from the row of the one min()), its totals and its category, blanks trimmed
-// ("Sin Categoría" when missing, unset or blank).
+// the bare columns from the row of the one min()), its totals, its cost (0 when missing) and
+// its category, blanks trimmed ("Sin Categoría" when missing, unset or blank). The cost of a
+// product's lines is its cost times their quantities' sum, so that a sale and its credit note
+// cancel exactly.
 QString soldProductsTable()
 {
     return QStringLiteral(R"(
 CREATE TEMP TABLE report_products AS
-SELECT productId, coalesce(productName, 'Producto #' || productId) AS name, total(q) AS q,
-       sum(amountCents) AS amountCents, %1 AS lineCost, cost, min(lineOrd) AS firstMet,
-       CASE WHEN found IS NULL OR trim(coalesce(category, ''), ' ' || char(9, 10, 13)) = '' THEN 'Sin Categoría'
-            ELSE trim(category, ' ' || char(9, 10, 13)) END AS category
-FROM report_lines WHERE productId IS NOT NULL GROUP BY productId
-)")
-        .arg(kProductCost);
+SELECT g.productId,
+       coalesce(json_extract(sa.items, '$[' || g.lineKey || '].productName'), 'Producto #' || g.productId) AS name,
+       g.q, g.amountCents, coalesce(pr.costPrice, 0) * g.q AS lineCost, coalesce(pr.costPrice, 0) AS cost,
+       g.firstMet,
+       CASE WHEN pr.id IS NULL OR trim(coalesce(pr.category, ''), ' ' || char(9, 10, 13)) = '' THEN 'Sin Categoría'
+            ELSE trim(pr.category, ' ' || char(9, 10, 13)) END AS category
+FROM (SELECT productId, total(q) AS q, sum(amountCents) AS amountCents, min(lineOrd) AS firstMet, saleId, lineKey
+      FROM report_lines WHERE productId IS NOT NULL GROUP BY productId) g
+JOIN "Sale" sa ON sa.id = g.saleId
+LEFT JOIN "Product" pr ON pr.id = g.productId
+)");
 }
 
 class Reader
@@ -290,10 +291,10 @@ FROM report_sales GROUP BY kind ORDER BY min(ord))"));
         Reader days = read(
             QStringLiteral(
                 "WITH d AS (SELECT substr(local, 1, 10) AS day, sum(totalC) AS revenue FROM report_sales GROUP BY day), "
-                "c AS (SELECT day, total(cost) AS cost FROM (SELECT day, %1 AS cost FROM report_lines "
-                "WHERE productId IS NOT NULL GROUP BY day, productId) GROUP BY day) "
-                "SELECT d.day, d.revenue, coalesce(c.cost, 0.0) FROM d LEFT JOIN c USING (day) ORDER BY d.day DESC")
-                .arg(kProductCost));
+                "c AS (SELECT day, total(cost) AS cost FROM (SELECT l.day, p.cost * total(l.q) AS cost "
+                "FROM report_lines l JOIN report_products p USING (productId) GROUP BY l.day, l.productId) "
+                "GROUP BY day) "
+                "SELECT d.day, d.revenue, coalesce(c.cost, 0.0) FROM d LEFT JOIN c USING (day) ORDER BY d.day DESC"));
         while (days.next()) {
             const DateTime day = localDay(days.text(0));
             a.dailyRevenue.append({day, days.fromCents(1)});
@@ -439,9 +440,10 @@ l AS (SELECT s.total, json_extract(s.items, j.fullkey || '.productId') AS produc
              coalesce(json_extract(s.items, j.fullkey || '.quantity'), 0) AS quantity
       FROM s, json_each(s.items) j)
 SELECT (SELECT coalesce(sum(%2), 0) FROM s),
-       (SELECT total(cost) FROM (
-          SELECT coalesce(pr.costPrice, 0) * total(CASE WHEN l.total < 0 THEN -abs(quantity) ELSE quantity END) AS cost
-          FROM l LEFT JOIN "Product" pr ON pr.id = l.productId WHERE l.productId IS NOT NULL GROUP BY l.productId)))")
+       (SELECT total(coalesce(pr.costPrice, 0) * g.q) FROM (
+          SELECT productId, total(CASE WHEN total < 0 THEN -abs(quantity) ELSE quantity END) AS q
+          FROM l WHERE productId IS NOT NULL GROUP BY productId) g
+        LEFT JOIN "Product" pr ON pr.id = g.productId))")
                          .arg(kSelection, cents(QStringLiteral("total"))),
                      previousReportWindow(m_window), m_onlySeller);
             r.next();
