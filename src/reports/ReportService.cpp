@@ -3,6 +3,8 @@
 #include "data/storage/Database.h"
 #include "data/storage/Statement.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 
 namespace {
@@ -25,13 +27,37 @@ QString sumIf(const QString &condition, const QString &amount)
 const QString kSelection = QStringLiteral(
     "\"date\" BETWEEN ?1 AND ?2 AND coalesce(isDeleted, 0) = 0 AND (?3 IS NULL OR sellerId IS NULL OR sellerId = ?3)");
 
-// The selected sales, newest first in ord, with their figures for VAT: in whole cents when
-// stored, else derived from the 1.21 split. Read once per computation.
-QString selectedSalesTable()
+// The local time of "date" in microseconds: the date plus the zone's offset, which changes
+// only at the zone's transitions inside the window. Far cheaper per sale than SQLite's
+// 'localtime', which asks the C library for every row.
+QString localMicroseconds(const ReportWindow &window)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDateTime start = window.start.toLocalQDateTime();
+    qint64 offset = zone.offsetFromUtc(start);
+    QString before;
+    for (const QTimeZone::OffsetData &change :
+         zone.transitions(start, window.end.toLocalQDateTime())) {
+        before += QStringLiteral(" WHEN \"date\" < %1 THEN %2")
+                      .arg(change.atUtc.toMSecsSinceEpoch() * 1000)
+                      .arg(offset * 1000000);
+        offset = change.offsetFromUtc;
+    }
+    const QString last = QString::number(offset * 1000000);
+    return QStringLiteral("\"date\" + ")
+           + (before.isEmpty() ? last : QStringLiteral("CASE") + before + QStringLiteral(" ELSE ") + last + QStringLiteral(" END"));
+}
+
+// The selected sales, newest first in ord, with their local day (days since 1970-01-01) and
+// hour, and their figures for VAT: in whole cents when stored, else derived from the 1.21
+// split. Read once per computation.
+QString selectedSalesTable(const ReportWindow &window)
 {
     return QStringLiteral(R"(
 CREATE TEMP TABLE report_sales AS
 SELECT v.*,
+       localUs / 86400000000 - (localUs % 86400000000 < 0) AS day,
+       (localUs % 86400000000 + 86400000000) % 86400000000 / 3600000000 AS hour,
        CASE WHEN stored THEN %1 ELSE 0 END AS baseC, CASE WHEN stored THEN 0 ELSE a / 1.21 END AS baseD,
        CASE WHEN stored THEN %2 ELSE 0 END AS vatC, CASE WHEN stored THEN 0 ELSE a - a / 1.21 END AS vatD,
        CASE WHEN stored THEN %3 ELSE 0 END AS exemptC
@@ -42,14 +68,15 @@ FROM (
          (netAmount IS NOT NULL AND vatAmount IS NOT NULL) AS stored,
          (total < 0 OR instr(coalesce(invoiceLetter, ''), 'NC') > 0) AS nc,
          ROW_NUMBER() OVER (ORDER BY "date" DESC, id DESC) AS ord,
-         datetime("date" / 1000000, 'unixepoch', 'localtime') AS local
+         %8 AS localUs
   FROM "Sale" WHERE %7) v
 )")
         .arg(cents(QStringLiteral("abs(netAmount)")), cents(QStringLiteral("abs(vatAmount)")),
              cents(QStringLiteral("abs(coalesce(exemptAmount, 0))")),
              cents(QStringLiteral("total")),
              cents(QStringLiteral("coalesce(marketplaceCommission, 0)")),
-             cents(QStringLiteral("coalesce(shippingCost, 0)")), kSelection);
+             cents(QStringLiteral("coalesce(shippingCost, 0)")), kSelection,
+             localMicroseconds(window));
 }
 
 // The lines of the selected sales in the order met (lineOrd), each read once from the sale's
@@ -65,7 +92,7 @@ SELECT f.ord, f.lineOrd, f.saleId, f.lineKey, f.day, f.nc, f.productId, f.rate, 
        (%1 - %2) * CASE WHEN f.negative THEN -1 ELSE 1 END AS amountCents
 FROM (
   SELECT rs.ord, rs.ord * 1000000 + j.key AS lineOrd, rs.id AS saleId, j.key AS lineKey,
-         substr(rs.local, 1, 10) AS day, rs.nc, rs.total < 0 AS negative,
+         rs.day, rs.nc, rs.total < 0 AS negative,
          %3 AS productId, coalesce(%4, 0) AS quantity,
          coalesce(%5, 0) AS sub, coalesce(%6, 0) AS discount, coalesce(%7, 21) AS rate,
          %8 AS ln, %9 AS lv
@@ -133,9 +160,10 @@ private:
     StatementHandle m_statement;
 };
 
-DateTime localDay(const QString &isoDay)
+// The start of a local day counted from 1970-01-01.
+DateTime localDay(qint64 daysSince1970)
 {
-    const QDate day = QDate::fromString(isoDay, Qt::ISODate);
+    const QDate day = QDate(1970, 1, 1).addDays(daysSince1970);
     return DateTime::fromLocal(day.year(), day.month(), day.day());
 }
 
@@ -164,7 +192,7 @@ public:
         : m_db(db)
     {
         drop();
-        Reader(m_db, selectedSalesTable(), window, onlySeller).next();
+        Reader(m_db, selectedSalesTable(window), window, onlySeller).next();
         Reader(m_db, selectedLinesTable()).next();
         Reader(m_db, soldProductsTable()).next();
     }
@@ -290,24 +318,23 @@ FROM report_sales GROUP BY kind ORDER BY min(ord))"));
     {
         Reader days = read(
             QStringLiteral(
-                "WITH d AS (SELECT substr(local, 1, 10) AS day, sum(totalC) AS revenue FROM report_sales GROUP BY day), "
+                "WITH d AS (SELECT day, sum(totalC) AS revenue FROM report_sales GROUP BY day), "
                 "c AS (SELECT day, total(cost) AS cost FROM (SELECT l.day, p.cost * total(l.q) AS cost "
                 "FROM report_lines l JOIN report_products p USING (productId) GROUP BY l.day, l.productId) "
                 "GROUP BY day) "
                 "SELECT d.day, d.revenue, coalesce(c.cost, 0.0) FROM d LEFT JOIN c USING (day) ORDER BY d.day DESC"));
         while (days.next()) {
-            const DateTime day = localDay(days.text(0));
+            const DateTime day = localDay(days.integer(0));
             a.dailyRevenue.append({day, days.fromCents(1)});
             a.dailyCost.append({day, days.real(2)});
             a.dailyProfit.append({day, days.fromCents(1) - days.real(2)});
         }
         Reader hours =
-            read(QStringLiteral("SELECT CAST(substr(local, 12, 2) AS INTEGER) AS hour, sum(totalC) "
-                                "FROM report_sales GROUP BY hour"));
+            read(QStringLiteral("SELECT hour, sum(totalC) FROM report_sales GROUP BY hour"));
         while (hours.next())
             a.hourlyRevenue[int(hours.integer(0))].second = hours.fromCents(1);
         Reader weekdays = read(
-            QStringLiteral("SELECT CAST(strftime('%w', local) AS INTEGER) AS weekday, sum(totalC) "
+            QStringLiteral("SELECT (day % 7 + 11) % 7 AS weekday, sum(totalC) "
                            "FROM report_sales GROUP BY weekday"));
         while (weekdays.next()) {
             const int sundayFirst = int(weekdays.integer(0));
@@ -429,17 +456,17 @@ SELECT rate, %4, %5, %6, %7, %8, %9, %10, %11 FROM r GROUP BY rate ORDER BY rate
     }
 
     // Against the period just before, as long as this one; none when it cannot be read. Only
-    // the lines' products and quantities are read for it.
+    // the lines' products and quantities are read for it, each sale's items straight from its
+    // row: a selection shared by both sums would be copied whole into a temporary table.
     std::optional<PeriodGrowth> growth(const SalesAnalytics &a)
     {
         try {
             Reader r(m_db,
                      QStringLiteral(R"(
-WITH s AS (SELECT total, items FROM "Sale" WHERE %1),
-l AS (SELECT s.total, json_extract(s.items, j.fullkey || '.productId') AS productId,
-             coalesce(json_extract(s.items, j.fullkey || '.quantity'), 0) AS quantity
-      FROM s, json_each(s.items) j)
-SELECT (SELECT coalesce(sum(%2), 0) FROM s),
+WITH l AS (SELECT s.total, json_extract(s.items, j.fullkey || '.productId') AS productId,
+                  coalesce(json_extract(s.items, j.fullkey || '.quantity'), 0) AS quantity
+           FROM "Sale" s, json_each(s.items) j WHERE %1)
+SELECT (SELECT coalesce(sum(%2), 0) FROM "Sale" WHERE %1),
        (SELECT total(coalesce(pr.costPrice, 0) * g.q) FROM (
           SELECT productId, total(CASE WHEN total < 0 THEN -abs(quantity) ELSE quantity END) AS q
           FROM l WHERE productId IS NOT NULL GROUP BY productId) g
