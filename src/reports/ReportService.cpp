@@ -456,14 +456,14 @@ SELECT rate, %4, %5, %6, %7, %8, %9, %10, %11 FROM r GROUP BY rate ORDER BY rate
     }
 
     // Against the period just before, as long as this one; none when it cannot be read. Only
-    // the lines' products and quantities are read for it, each sale's items straight from its
-    // row: a selection shared by both sums would be copied whole into a temporary table.
+    // the lines' products and quantities are read for it, once: grouped without being stored
+    // first, SQLite would read every field from the items twice.
     std::optional<PeriodGrowth> growth(const SalesAnalytics &a)
     {
         try {
             Reader r(m_db,
                      QStringLiteral(R"(
-WITH l AS (SELECT s.total, json_extract(s.items, j.fullkey || '.productId') AS productId,
+WITH l AS MATERIALIZED (SELECT s.total, json_extract(s.items, j.fullkey || '.productId') AS productId,
                   coalesce(json_extract(s.items, j.fullkey || '.quantity'), 0) AS quantity
            FROM "Sale" s, json_each(s.items) j WHERE %1)
 SELECT (SELECT coalesce(sum(%2), 0) FROM "Sale" WHERE %1),
