@@ -48,9 +48,10 @@ QString localMicroseconds(const ReportWindow &window)
            + (before.isEmpty() ? last : QStringLiteral("CASE") + before + QStringLiteral(" ELSE ") + last + QStringLiteral(" END"));
 }
 
-// The selected sales, newest first in ord, with their local day (days since 1970-01-01) and
-// hour, and their figures for VAT: in whole cents when stored, else derived from the 1.21
-// split. Read once per computation.
+// The selected sales with their local day (days since 1970-01-01) and hour, and their figures
+// for VAT: in whole cents when stored, else derived from the 1.21 split. Read once per
+// computation. Inserted newest first, so that the rowid SQLite gives each row is its place in
+// that order (ord): cheaper than a window's ROW_NUMBER, which copies every row once more.
 QString selectedSalesTable(const ReportWindow &window)
 {
     return QStringLiteral(R"(
@@ -67,9 +68,9 @@ FROM (
          %5 + %6 AS extraC,
          (netAmount IS NOT NULL AND vatAmount IS NOT NULL) AS stored,
          (total < 0 OR instr(coalesce(invoiceLetter, ''), 'NC') > 0) AS nc,
-         ROW_NUMBER() OVER (ORDER BY "date" DESC, id DESC) AS ord,
-         %8 AS localUs
+         "date", %8 AS localUs
   FROM "Sale" WHERE %7) v
+ORDER BY "date" DESC, id DESC
 )")
         .arg(cents(QStringLiteral("abs(netAmount)")), cents(QStringLiteral("abs(vatAmount)")),
              cents(QStringLiteral("abs(coalesce(exemptAmount, 0))")),
@@ -91,7 +92,7 @@ SELECT f.ord, f.lineOrd, f.saleId, f.lineKey, f.day, f.nc, f.productId, f.rate, 
        CASE WHEN f.negative THEN -abs(f.quantity) ELSE f.quantity END AS q,
        (%1 - %2) * CASE WHEN f.negative THEN -1 ELSE 1 END AS amountCents
 FROM (
-  SELECT rs.ord, rs.ord * 1000000 + j.key AS lineOrd, rs.id AS saleId, j.key AS lineKey,
+  SELECT rs.rowid AS ord, rs.rowid * 1000000 + j.key AS lineOrd, rs.id AS saleId, j.key AS lineKey,
          rs.day, rs.nc, rs.total < 0 AS negative,
          %3 AS productId, coalesce(%4, 0) AS quantity,
          coalesce(%5, 0) AS sub, coalesce(%6, 0) AS discount, coalesce(%7, 21) AS rate,
@@ -302,14 +303,14 @@ private:
     void readReceiptKinds(SalesAnalytics &a)
     {
         Reader methods = read(QStringLiteral(
-            "SELECT paymentMethod, sum(totalC) FROM report_sales GROUP BY paymentMethod ORDER BY min(ord)"));
+            "SELECT paymentMethod, sum(totalC) FROM report_sales GROUP BY paymentMethod ORDER BY min(rowid)"));
         while (methods.next())
             addTo(a.paymentMethodTotals, methods.text(0), methods.fromCents(1));
         Reader kinds = read(QStringLiteral(R"(
 SELECT CASE WHEN NOT fiscal THEN CASE WHEN nc THEN 'Nota de Crédito X' ELSE 'Comprobante X' END
             WHEN nc THEN 'Nota de Crédito ' || replace(replace(coalesce(invoiceLetter, 'B'), 'NC-', ''), 'NC', '')
             ELSE 'Factura ' || coalesce(invoiceLetter, 'B') END AS kind, count(*)
-FROM report_sales GROUP BY kind ORDER BY min(ord))"));
+FROM report_sales GROUP BY kind ORDER BY min(rowid))"));
         while (kinds.next())
             addTo(a.voucherCounts, kinds.text(0), int(kinds.integer(1)));
     }
@@ -382,8 +383,8 @@ FROM report_sales GROUP BY kind ORDER BY min(ord))"));
         Reader r = read(QStringLiteral(
             "SELECT CASE WHEN clientId IS NOT NULL THEN CAST(clientId AS TEXT) "
             "ELSE 'CF_' || coalesce(clientName, 'Consumidor Final') END AS client, "
-            "coalesce(clientName, 'Consumidor Final'), count(*), sum(totalC), min(ord) FROM report_sales "
-            "GROUP BY client ORDER BY sum(totalC) DESC, min(ord)"));
+            "coalesce(clientName, 'Consumidor Final'), count(*), sum(totalC) FROM report_sales "
+            "GROUP BY client ORDER BY sum(totalC) DESC, min(rowid)"));
         while (r.next())
             a.clientRows.append(
                 {int(a.clientRows.size()) + 1, r.text(1), int(r.integer(2)), r.fromCents(3)});
@@ -402,7 +403,7 @@ WITH r AS (
          CASE WHEN lv IS NOT NULL THEN 0 ELSE abs(abs(sub) - %2) END AS vatD
   FROM report_lines
   UNION ALL
-  SELECT 21, nc, baseC, baseD, vatC, vatD FROM report_sales WHERE ord NOT IN (SELECT ord FROM report_lines))
+  SELECT 21, nc, baseC, baseD, vatC, vatD FROM report_sales WHERE rowid NOT IN (SELECT ord FROM report_lines))
 SELECT rate, %4, %5, %6, %7, %8, %9, %10, %11 FROM r GROUP BY rate ORDER BY rate DESC)")
                             .arg(cents(QStringLiteral("abs(ln)")), lineBase,
                                  cents(QStringLiteral("abs(lv)")),
