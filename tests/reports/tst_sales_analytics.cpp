@@ -478,6 +478,7 @@ private Q_SLOTS:
     void annulledSalesNetToZero_data();
     void annulledSalesNetToZero();
     void failingPreviousPeriodLeavesNoGrowth();
+    void linesPastTheThousandthCount();
     void holderFollowsPeriodUserAndSales();
 
 private:
@@ -754,6 +755,47 @@ void SalesAnalyticsTest::failingPreviousPeriodLeavesNoGrowth()
     QCOMPARE(a.productRows.size(), readable.productRows.size());
     QCOMPARE(a.cogs, readable.cogs);
     QCOMPARE(a.netVat, readable.netVat);
+}
+
+void SalesAnalyticsTest::linesPastTheThousandthCount()
+{
+    FixedClock clock(DateTime::fromLocal(2025, 3, 15, 23));
+    QList<qint64> ids;
+    for (double cost : {0.5, 4.0}) {
+        Product product = initProduct();
+        product.name = QStringLiteral("Producto");
+        product.barcode = QString::number(cost);
+        product.companyId = QStringLiteral("c");
+        product.costPrice = cost;
+        ids.append(store(product).id);
+    }
+    // A thousand lines of the first product, then one of the second past them.
+    const auto longSale = [&](const DateTime &at) {
+        Sale s = soldBySeller(at, true);
+        s.items.clear();
+        for (int i = 0; i < 1000; ++i)
+            s.items.append(line(ids[0], 1, 1, 21, 0.83, 0.17));
+        s.items.append(line(ids[1], 3, 30, 10.5, 27.15, 2.85));
+        s.total = 1030;
+        return s;
+    };
+    store(longSale(DateTime::fromLocal(2025, 2, 10, 10)));
+    store(longSale(DateTime::fromLocal(2025, 3, 10, 10)));
+
+    const SalesAnalytics a = ReportService(db()).computeSalesAnalytics(
+        ReportWindow{DateTime::fromLocal(2025, 3, 1), DateTime::fromLocal(2025, 4, 1).addMicroseconds(-1)},
+        std::nullopt);
+    QCOMPARE(a.productRows.size(), 2);
+    QCOMPARE(a.productRows[1].productId, ids[1]);
+    QCOMPARE(a.productRows[1].qty, 3.0);
+    QCOMPARE(a.productRows[1].revenue, 30.0);
+    QCOMPARE(a.cogs, 1000 * 0.5 + 3 * 4.0);
+    QCOMPARE(a.vatRateRows.last().rate, 10.5);
+    QCOMPARE(a.vatRateRows.last().grossVat, 2.85);
+    // The previous period's sale is the same: its last line's cost counts there too.
+    QVERIFY(a.growth.has_value());
+    QCOMPARE(a.growth->revenueGrowth, 0.0);
+    QCOMPARE(a.growth->profitGrowth, 0.0);
 }
 
 void SalesAnalyticsTest::holderFollowsPeriodUserAndSales()
