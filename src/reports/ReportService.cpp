@@ -211,6 +211,33 @@ double percentOf(double part, double whole)
     return whole > 0 ? part / whole * 100 : 0;
 }
 
+// SQLite sorts in memory up to the size of the page cache (32 MB on this connection) before it
+// spills to temporary files, and a year's groupings reached that several times over. While
+// this lives, the cache and so each sort keep to 8 MB; the size is put back after.
+class SortMemoryCap
+{
+public:
+    explicit SortMemoryCap(Database &db) : m_db(db)
+    {
+        Reader size(m_db, QStringLiteral("PRAGMA cache_size"));
+        size.next();
+        m_previous = size.integer(0);
+        m_db.exec(QStringLiteral("PRAGMA cache_size=-8192"));
+    }
+    ~SortMemoryCap()
+    {
+        try {
+            m_db.exec(QStringLiteral("PRAGMA cache_size=%1").arg(m_previous));
+        } catch (const DatabaseError &) {
+            // the smaller cache only slows later reads
+        }
+    }
+
+private:
+    Database &m_db;
+    qint64 m_previous = 0;
+};
+
 // The temporary tables of one computation, dropped when it ends.
 class ReportTables
 {
@@ -253,6 +280,7 @@ public:
 
     SalesAnalytics run()
     {
+        const SortMemoryCap sortMemory(m_db);
         SalesAnalytics a = emptySalesAnalytics();
         {
             const ReportTables tables(m_db, m_window, m_onlySeller);
