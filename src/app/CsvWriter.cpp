@@ -2,11 +2,31 @@
 
 #include "OrderedJsonWriter.h"
 
+#include <algorithm>
+#include <cstring>
+
 CsvWriter::CsvWriter(CsvFormat format) : m_delimiter(char(format.delimiter))
 {
     Q_ASSERT(format.delimiter < 0x80);
+    for (char c : {m_delimiter, '"', '\r', '\n'})
+        m_quotes[uchar(c)] = true;
     if (format.mark == ByteOrderMark::with)
-        m_bytes.append("\xEF\xBB\xBF");
+        put("\xEF\xBB\xBF", 3);
+}
+
+void CsvWriter::put(const char *text, qsizetype size)
+{
+    if (m_size + size > m_bytes.size())
+        m_bytes.resize(std::max(2 * m_bytes.size(), m_size + size + 256));
+    std::memcpy(m_bytes.data() + m_size, text, size);
+    m_size += size;
+}
+
+QByteArray CsvWriter::takeBytes()
+{
+    m_bytes.truncate(m_size);
+    m_size = 0;
+    return std::move(m_bytes);
 }
 
 void CsvWriter::startRow()
@@ -14,7 +34,7 @@ void CsvWriter::startRow()
     if (m_inRow)
         return;
     if (m_rows > 0)
-        m_bytes.append("\r\n");
+        put("\r\n", 2);
     m_inRow = true;
     m_fields = 0;
 }
@@ -23,25 +43,18 @@ void CsvWriter::addField(QByteArrayView utf8)
 {
     startRow();
     if (m_fields++ > 0)
-        m_bytes.append(m_delimiter);
-    bool quoted = false;
-    for (char c : utf8) {
-        if (c == m_delimiter || c == '"' || c == '\r' || c == '\n') {
-            quoted = true;
-            break;
-        }
-    }
-    if (!quoted) {
-        m_bytes.append(utf8);
+        put(m_delimiter);
+    if (std::none_of(utf8.begin(), utf8.end(), [this](char c) { return m_quotes[uchar(c)]; })) {
+        put(utf8.data(), utf8.size());
         return;
     }
-    m_bytes.append('"');
+    put('"');
     for (char c : utf8) {
         if (c == '"')
-            m_bytes.append('"');
-        m_bytes.append(c);
+            put('"');
+        put(c);
     }
-    m_bytes.append('"');
+    put('"');
 }
 
 void CsvWriter::endRow()

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // One CSV file's rows of cells, each cell the text as written.
 using CsvRows = QList<QStringList>;
 
@@ -38,14 +40,19 @@ public:
     void endRow();
     void addRow(const QStringList &cells);
 
-    const QByteArray &bytes() const { return m_bytes; }
-    QByteArray takeBytes() { return std::move(m_bytes); }
+    QByteArray takeBytes();
 
 private:
     void startRow();
+    // Writes into the room grown ahead in m_bytes: QByteArray's own appends cost several
+    // times the copy for the short fields of a long file.
+    void put(const char *text, qsizetype size);
+    void put(char c) { put(&c, 1); }
 
     char m_delimiter;
-    QByteArray m_bytes;
+    std::array<bool, 256> m_quotes{}; // the bytes that make a field quoted
+    QByteArray m_bytes;               // written up to m_size
+    qsizetype m_size = 0;
     qsizetype m_rows = 0;
     int m_fields = 0;
     bool m_inRow = false;

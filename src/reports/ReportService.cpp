@@ -3,6 +3,8 @@
 #include "data/storage/Database.h"
 #include "data/storage/Statement.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 
 namespace {
@@ -25,13 +27,38 @@ QString sumIf(const QString &condition, const QString &amount)
 const QString kSelection = QStringLiteral(
     "\"date\" BETWEEN ?1 AND ?2 AND coalesce(isDeleted, 0) = 0 AND (?3 IS NULL OR sellerId IS NULL OR sellerId = ?3)");
 
-// The selected sales, newest first in ord, with their figures for VAT: in whole cents when
-// stored, else derived from the 1.21 split. Read once per computation.
-QString selectedSalesTable()
+// The local time of "date" in microseconds: the date plus the zone's offset, which changes
+// only at the zone's transitions inside the window. Far cheaper per sale than SQLite's
+// 'localtime', which asks the C library for every row.
+QString localMicroseconds(const ReportWindow &window)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDateTime start = window.start.toLocalQDateTime();
+    qint64 offset = zone.offsetFromUtc(start);
+    QString before;
+    for (const QTimeZone::OffsetData &change :
+         zone.transitions(start, window.end.toLocalQDateTime())) {
+        before += QStringLiteral(" WHEN \"date\" < %1 THEN %2")
+                      .arg(change.atUtc.toMSecsSinceEpoch() * 1000)
+                      .arg(offset * 1000000);
+        offset = change.offsetFromUtc;
+    }
+    const QString last = QString::number(offset * 1000000);
+    return QStringLiteral("\"date\" + ")
+           + (before.isEmpty() ? last : QStringLiteral("CASE") + before + QStringLiteral(" ELSE ") + last + QStringLiteral(" END"));
+}
+
+// The selected sales with their local day (days since 1970-01-01) and hour, and their figures
+// for VAT: in whole cents when stored, else derived from the 1.21 split. Read once per
+// computation. Inserted newest first, so that the rowid SQLite gives each row is its place in
+// that order (ord): cheaper than a window's ROW_NUMBER, which copies every row once more.
+QString selectedSalesTable(const ReportWindow &window)
 {
     return QStringLiteral(R"(
 CREATE TEMP TABLE report_sales AS
 SELECT v.*,
+       localUs / 86400000000 - (localUs % 86400000000 < 0) AS day,
+       (localUs % 86400000000 + 86400000000) % 86400000000 / 3600000000 AS hour,
        CASE WHEN stored THEN %1 ELSE 0 END AS baseC, CASE WHEN stored THEN 0 ELSE a / 1.21 END AS baseD,
        CASE WHEN stored THEN %2 ELSE 0 END AS vatC, CASE WHEN stored THEN 0 ELSE a - a / 1.21 END AS vatD,
        CASE WHEN stored THEN %3 ELSE 0 END AS exemptC
@@ -41,62 +68,90 @@ FROM (
          %5 + %6 AS extraC,
          (netAmount IS NOT NULL AND vatAmount IS NOT NULL) AS stored,
          (total < 0 OR instr(coalesce(invoiceLetter, ''), 'NC') > 0) AS nc,
-         ROW_NUMBER() OVER (ORDER BY "date" DESC, id DESC) AS ord,
-         datetime("date" / 1000000, 'unixepoch', 'localtime') AS local
+         "date", %8 AS localUs
   FROM "Sale" WHERE %7) v
+ORDER BY "date" DESC, id DESC
 )")
         .arg(cents(QStringLiteral("abs(netAmount)")), cents(QStringLiteral("abs(vatAmount)")),
              cents(QStringLiteral("abs(coalesce(exemptAmount, 0))")),
              cents(QStringLiteral("total")),
              cents(QStringLiteral("coalesce(marketplaceCommission, 0)")),
-             cents(QStringLiteral("coalesce(shippingCost, 0)")), kSelection);
+             cents(QStringLiteral("coalesce(shippingCost, 0)")), kSelection,
+             localMicroseconds(window));
+}
+
+// The paths of the given fields of a sale's first 1000 lines, as table "paths" keyed by the
+// line's index k: json_each builds its fullkey anew at every use, which costs more than the
+// look-up itself. Fields are read with lineField.
+QString linePaths(const QStringList &fields)
+{
+    QStringList first, next;
+    for (const QString &field : fields) {
+        first.append(QStringLiteral("'$[0].%1'").arg(field));
+        next.append(QStringLiteral("'$[' || (k + 1) || '].%1'").arg(field));
+    }
+    return QStringLiteral("paths(k, %1) AS (SELECT 0, %2 UNION ALL SELECT k + 1, %3 FROM paths WHERE k < 999)")
+        .arg(fields.join(QStringLiteral(", ")), first.join(QStringLiteral(", ")),
+             next.join(QStringLiteral(", ")));
+}
+
+// A field of line j of items, by its path in p (LEFT JOIN paths p ON p.k = j.key), or by one
+// built from the line's fullkey past the 1000th line.
+QString lineField(const QString &items, const QString &field)
+{
+    return QStringLiteral("json_extract(%1, coalesce(p.%2, j.fullkey || '.%2'))").arg(items, field);
 }
 
 // The lines of the selected sales in the order met (lineOrd), each read once from the sale's
-// items: what was paid in cents, the quantity signed as the sale, and the product's cost (0
-// when missing) and category.
+// items: what was paid in cents and the quantity signed as the sale. The product is joined
+// per product, not per line, and its name read from its first line only.
 QString selectedLinesTable()
 {
-    const QString field = QStringLiteral("json_extract(sa.items, j.fullkey || '.%1')");
+    const QStringList fields = {QStringLiteral("productId"),      QStringLiteral("quantity"),
+                                QStringLiteral("subtotal"),       QStringLiteral("discountAmount"),
+                                QStringLiteral("vatRate"),        QStringLiteral("netAmount"),
+                                QStringLiteral("vatAmount")};
+    const auto field = [](const QString &name) { return lineField(QStringLiteral("sa.items"), name); };
     return QStringLiteral(R"(
 CREATE TEMP TABLE report_lines AS
-SELECT f.ord, f.lineOrd, f.day, f.nc, f.productId, f.productName, f.rate, f.ln, f.lv, f.sub,
+WITH RECURSIVE %10
+SELECT f.ord, f.lineOrd, f.saleId, f.lineKey, f.day, f.nc, f.productId, f.rate, f.ln, f.lv, f.sub,
        CASE WHEN f.negative THEN -abs(f.quantity) ELSE f.quantity END AS q,
-       (%1 - %2) * CASE WHEN f.negative THEN -1 ELSE 1 END AS amountCents,
-       coalesce(pr.costPrice, 0) AS cost, pr.id AS found, pr.category AS category
+       (%1 - %2) * CASE WHEN f.negative THEN -1 ELSE 1 END AS amountCents
 FROM (
-  SELECT rs.ord, rs.ord * 1000000 + j.key AS lineOrd, substr(rs.local, 1, 10) AS day, rs.nc, rs.total < 0 AS negative,
-         %3 AS productId, %4 AS productName, coalesce(%5, 0) AS quantity,
-         coalesce(%6, 0) AS sub, coalesce(%7, 0) AS discount, coalesce(%8, 21) AS rate,
-         %9 AS ln, %10 AS lv
-  FROM report_sales rs JOIN "Sale" sa ON sa.id = rs.id, json_each(sa.items) j) f
-LEFT JOIN "Product" pr ON pr.id = f.productId
+  SELECT rs.rowid AS ord, rs.rowid * 1000000 + j.key AS lineOrd, rs.id AS saleId, j.key AS lineKey,
+         rs.day, rs.nc, rs.total < 0 AS negative,
+         %3 AS productId, coalesce(%4, 0) AS quantity,
+         coalesce(%5, 0) AS sub, coalesce(%6, 0) AS discount, coalesce(%7, 21) AS rate,
+         %8 AS ln, %9 AS lv
+  FROM report_sales rs JOIN "Sale" sa ON sa.id = rs.id, json_each(sa.items) j LEFT JOIN paths p ON p.k = j.key) f
 )")
         .arg(cents(QStringLiteral("abs(f.sub)")), cents(QStringLiteral("abs(f.discount)")),
-             field.arg(QStringLiteral("productId")), field.arg(QStringLiteral("productName")),
-             field.arg(QStringLiteral("quantity")), field.arg(QStringLiteral("subtotal")),
-             field.arg(QStringLiteral("discountAmount")), field.arg(QStringLiteral("vatRate")))
-        .arg(field.arg(QStringLiteral("netAmount")), field.arg(QStringLiteral("vatAmount")));
+             field(fields[0]), field(fields[1]), field(fields[2]), field(fields[3]), field(fields[4]),
+             field(fields[5]), field(fields[6]))
+        .arg(linePaths(fields));
 }
 
-// The cost of a product's lines in a group: its cost times their quantities' sum, so that a
-// sale and its credit note cancel exactly.
-const QString kProductCost = QStringLiteral("cost * total(q)");
-
 // The products of the selected lines, each with the name of the first line met (SQLite takes
-// the bare columns from the row of the one min()), its totals and its category, blanks trimmed
-// ("Sin Categoría" when missing, unset or blank).
+// the bare columns from the row of the one min()), its totals, its cost (0 when missing) and
+// its category, blanks trimmed ("Sin Categoría" when missing, unset or blank). The cost of a
+// product's lines is its cost times their quantities' sum, so that a sale and its credit note
+// cancel exactly.
 QString soldProductsTable()
 {
     return QStringLiteral(R"(
 CREATE TEMP TABLE report_products AS
-SELECT productId, coalesce(productName, 'Producto #' || productId) AS name, total(q) AS q,
-       sum(amountCents) AS amountCents, %1 AS lineCost, cost, min(lineOrd) AS firstMet,
-       CASE WHEN found IS NULL OR trim(coalesce(category, ''), ' ' || char(9, 10, 13)) = '' THEN 'Sin Categoría'
-            ELSE trim(category, ' ' || char(9, 10, 13)) END AS category
-FROM report_lines WHERE productId IS NOT NULL GROUP BY productId
-)")
-        .arg(kProductCost);
+SELECT g.productId,
+       coalesce(json_extract(sa.items, '$[' || g.lineKey || '].productName'), 'Producto #' || g.productId) AS name,
+       g.q, g.amountCents, coalesce(pr.costPrice, 0) * g.q AS lineCost, coalesce(pr.costPrice, 0) AS cost,
+       g.firstMet,
+       CASE WHEN pr.id IS NULL OR trim(coalesce(pr.category, ''), ' ' || char(9, 10, 13)) = '' THEN 'Sin Categoría'
+            ELSE trim(pr.category, ' ' || char(9, 10, 13)) END AS category
+FROM (SELECT productId, total(q) AS q, sum(amountCents) AS amountCents, min(lineOrd) AS firstMet, saleId, lineKey
+      FROM report_lines WHERE productId IS NOT NULL GROUP BY productId) g
+JOIN "Sale" sa ON sa.id = g.saleId
+LEFT JOIN "Product" pr ON pr.id = g.productId
+)");
 }
 
 class Reader
@@ -132,9 +187,10 @@ private:
     StatementHandle m_statement;
 };
 
-DateTime localDay(const QString &isoDay)
+// The start of a local day counted from 1970-01-01.
+DateTime localDay(qint64 daysSince1970)
 {
-    const QDate day = QDate::fromString(isoDay, Qt::ISODate);
+    const QDate day = QDate(1970, 1, 1).addDays(daysSince1970);
     return DateTime::fromLocal(day.year(), day.month(), day.day());
 }
 
@@ -155,6 +211,33 @@ double percentOf(double part, double whole)
     return whole > 0 ? part / whole * 100 : 0;
 }
 
+// SQLite sorts in memory up to the size of the page cache (32 MB on this connection) before it
+// spills to temporary files, and a year's groupings reached that several times over. While
+// this lives, the cache and so each sort keep to 8 MB; the size is put back after.
+class SortMemoryCap
+{
+public:
+    explicit SortMemoryCap(Database &db) : m_db(db)
+    {
+        Reader size(m_db, QStringLiteral("PRAGMA cache_size"));
+        size.next();
+        m_previous = size.integer(0);
+        m_db.exec(QStringLiteral("PRAGMA cache_size=-8192"));
+    }
+    ~SortMemoryCap()
+    {
+        try {
+            m_db.exec(QStringLiteral("PRAGMA cache_size=%1").arg(m_previous));
+        } catch (const DatabaseError &) {
+            // the smaller cache only slows later reads
+        }
+    }
+
+private:
+    Database &m_db;
+    qint64 m_previous = 0;
+};
+
 // The temporary tables of one computation, dropped when it ends.
 class ReportTables
 {
@@ -163,7 +246,7 @@ public:
         : m_db(db)
     {
         drop();
-        Reader(m_db, selectedSalesTable(), window, onlySeller).next();
+        Reader(m_db, selectedSalesTable(window), window, onlySeller).next();
         Reader(m_db, selectedLinesTable()).next();
         Reader(m_db, soldProductsTable()).next();
     }
@@ -197,6 +280,7 @@ public:
 
     SalesAnalytics run()
     {
+        const SortMemoryCap sortMemory(m_db);
         SalesAnalytics a = emptySalesAnalytics();
         {
             const ReportTables tables(m_db, m_window, m_onlySeller);
@@ -273,14 +357,14 @@ private:
     void readReceiptKinds(SalesAnalytics &a)
     {
         Reader methods = read(QStringLiteral(
-            "SELECT paymentMethod, sum(totalC) FROM report_sales GROUP BY paymentMethod ORDER BY min(ord)"));
+            "SELECT paymentMethod, sum(totalC) FROM report_sales GROUP BY paymentMethod ORDER BY min(rowid)"));
         while (methods.next())
             addTo(a.paymentMethodTotals, methods.text(0), methods.fromCents(1));
         Reader kinds = read(QStringLiteral(R"(
 SELECT CASE WHEN NOT fiscal THEN CASE WHEN nc THEN 'Nota de Crédito X' ELSE 'Comprobante X' END
             WHEN nc THEN 'Nota de Crédito ' || replace(replace(coalesce(invoiceLetter, 'B'), 'NC-', ''), 'NC', '')
             ELSE 'Factura ' || coalesce(invoiceLetter, 'B') END AS kind, count(*)
-FROM report_sales GROUP BY kind ORDER BY min(ord))"));
+FROM report_sales GROUP BY kind ORDER BY min(rowid))"));
         while (kinds.next())
             addTo(a.voucherCounts, kinds.text(0), int(kinds.integer(1)));
     }
@@ -289,24 +373,23 @@ FROM report_sales GROUP BY kind ORDER BY min(ord))"));
     {
         Reader days = read(
             QStringLiteral(
-                "WITH d AS (SELECT substr(local, 1, 10) AS day, sum(totalC) AS revenue FROM report_sales GROUP BY day), "
-                "c AS (SELECT day, total(cost) AS cost FROM (SELECT day, %1 AS cost FROM report_lines "
-                "WHERE productId IS NOT NULL GROUP BY day, productId) GROUP BY day) "
-                "SELECT d.day, d.revenue, coalesce(c.cost, 0.0) FROM d LEFT JOIN c USING (day) ORDER BY d.day DESC")
-                .arg(kProductCost));
+                "WITH d AS (SELECT day, sum(totalC) AS revenue FROM report_sales GROUP BY day), "
+                "c AS (SELECT day, total(cost) AS cost FROM (SELECT l.day, p.cost * total(l.q) AS cost "
+                "FROM report_lines l JOIN report_products p USING (productId) GROUP BY l.day, l.productId) "
+                "GROUP BY day) "
+                "SELECT d.day, d.revenue, coalesce(c.cost, 0.0) FROM d LEFT JOIN c USING (day) ORDER BY d.day DESC"));
         while (days.next()) {
-            const DateTime day = localDay(days.text(0));
+            const DateTime day = localDay(days.integer(0));
             a.dailyRevenue.append({day, days.fromCents(1)});
             a.dailyCost.append({day, days.real(2)});
             a.dailyProfit.append({day, days.fromCents(1) - days.real(2)});
         }
         Reader hours =
-            read(QStringLiteral("SELECT CAST(substr(local, 12, 2) AS INTEGER) AS hour, sum(totalC) "
-                                "FROM report_sales GROUP BY hour"));
+            read(QStringLiteral("SELECT hour, sum(totalC) FROM report_sales GROUP BY hour"));
         while (hours.next())
             a.hourlyRevenue[int(hours.integer(0))].second = hours.fromCents(1);
         Reader weekdays = read(
-            QStringLiteral("SELECT CAST(strftime('%w', local) AS INTEGER) AS weekday, sum(totalC) "
+            QStringLiteral("SELECT (day % 7 + 11) % 7 AS weekday, sum(totalC) "
                            "FROM report_sales GROUP BY weekday"));
         while (weekdays.next()) {
             const int sundayFirst = int(weekdays.integer(0));
@@ -354,8 +437,8 @@ FROM report_sales GROUP BY kind ORDER BY min(ord))"));
         Reader r = read(QStringLiteral(
             "SELECT CASE WHEN clientId IS NOT NULL THEN CAST(clientId AS TEXT) "
             "ELSE 'CF_' || coalesce(clientName, 'Consumidor Final') END AS client, "
-            "coalesce(clientName, 'Consumidor Final'), count(*), sum(totalC), min(ord) FROM report_sales "
-            "GROUP BY client ORDER BY sum(totalC) DESC, min(ord)"));
+            "coalesce(clientName, 'Consumidor Final'), count(*), sum(totalC) FROM report_sales "
+            "GROUP BY client ORDER BY sum(totalC) DESC, min(rowid)"));
         while (r.next())
             a.clientRows.append(
                 {int(a.clientRows.size()) + 1, r.text(1), int(r.integer(2)), r.fromCents(3)});
@@ -374,7 +457,7 @@ WITH r AS (
          CASE WHEN lv IS NOT NULL THEN 0 ELSE abs(abs(sub) - %2) END AS vatD
   FROM report_lines
   UNION ALL
-  SELECT 21, nc, baseC, baseD, vatC, vatD FROM report_sales WHERE ord NOT IN (SELECT ord FROM report_lines))
+  SELECT 21, nc, baseC, baseD, vatC, vatD FROM report_sales WHERE rowid NOT IN (SELECT ord FROM report_lines))
 SELECT rate, %4, %5, %6, %7, %8, %9, %10, %11 FROM r GROUP BY rate ORDER BY rate DESC)")
                             .arg(cents(QStringLiteral("abs(ln)")), lineBase,
                                  cents(QStringLiteral("abs(lv)")),
@@ -428,21 +511,25 @@ SELECT rate, %4, %5, %6, %7, %8, %9, %10, %11 FROM r GROUP BY rate ORDER BY rate
     }
 
     // Against the period just before, as long as this one; none when it cannot be read. Only
-    // the lines' products and quantities are read for it.
+    // the lines' products and quantities are read for it, once: grouped without being stored
+    // first, SQLite would read every field from the items twice.
     std::optional<PeriodGrowth> growth(const SalesAnalytics &a)
     {
         try {
             Reader r(m_db,
                      QStringLiteral(R"(
-WITH s AS (SELECT total, items FROM "Sale" WHERE %1),
-l AS (SELECT s.total, json_extract(s.items, j.fullkey || '.productId') AS productId,
-             coalesce(json_extract(s.items, j.fullkey || '.quantity'), 0) AS quantity
-      FROM s, json_each(s.items) j)
-SELECT (SELECT coalesce(sum(%2), 0) FROM s),
-       (SELECT total(cost) FROM (
-          SELECT coalesce(pr.costPrice, 0) * total(CASE WHEN l.total < 0 THEN -abs(quantity) ELSE quantity END) AS cost
-          FROM l LEFT JOIN "Product" pr ON pr.id = l.productId WHERE l.productId IS NOT NULL GROUP BY l.productId)))")
-                         .arg(kSelection, cents(QStringLiteral("total"))),
+WITH RECURSIVE %3,
+l AS MATERIALIZED (SELECT s.total, %4 AS productId, coalesce(%5, 0) AS quantity
+                   FROM "Sale" s, json_each(s.items) j LEFT JOIN paths p ON p.k = j.key WHERE %1)
+SELECT (SELECT coalesce(sum(%2), 0) FROM "Sale" WHERE %1),
+       (SELECT total(coalesce(pr.costPrice, 0) * g.q) FROM (
+          SELECT productId, total(CASE WHEN total < 0 THEN -abs(quantity) ELSE quantity END) AS q
+          FROM l WHERE productId IS NOT NULL GROUP BY productId) g
+        LEFT JOIN "Product" pr ON pr.id = g.productId))")
+                         .arg(kSelection, cents(QStringLiteral("total")),
+                              linePaths({QStringLiteral("productId"), QStringLiteral("quantity")}),
+                              lineField(QStringLiteral("s.items"), QStringLiteral("productId")),
+                              lineField(QStringLiteral("s.items"), QStringLiteral("quantity"))),
                      previousReportWindow(m_window), m_onlySeller);
             r.next();
             const double revenue = r.fromCents(0);

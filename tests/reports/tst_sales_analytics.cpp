@@ -478,11 +478,12 @@ private Q_SLOTS:
     void annulledSalesNetToZero_data();
     void annulledSalesNetToZero();
     void failingPreviousPeriodLeavesNoGrowth();
+    void linesPastTheThousandthCount();
     void holderFollowsPeriodUserAndSales();
 
 private:
     // Sales, lines, notes and records of every shape over a few days, with shared times (ties).
-    void storeFixture(quint32 seed);
+    void storeFixture(quint32 seed, const DateTime &first);
 
     QList<Sale> m_sales;
     QHash<qint64, Product> m_products;
@@ -490,7 +491,7 @@ private:
     QList<PurchaseOrder> m_orders;
 };
 
-void SalesAnalyticsTest::storeFixture(quint32 seed)
+void SalesAnalyticsTest::storeFixture(quint32 seed, const DateTime &first)
 {
     QRandomGenerator random(seed);
     m_sales.clear();
@@ -513,7 +514,6 @@ void SalesAnalyticsTest::storeFixture(quint32 seed)
         m_products.insert(p.id, p);
         productIds.append(p.id);
     }
-    const DateTime first = DateTime::fromLocal(2025, 3, 10, 8);
     for (int i = 0; i < 120; ++i) {
         Sale s = initSale();
         // Few distinct instants, so that many sales share a date; some in the days before.
@@ -585,13 +585,20 @@ void SalesAnalyticsTest::sqlEqualsTheWalk_data()
     QTest::addColumn<std::optional<qint64>>("onlySeller");
     QTest::addColumn<DateTime>("start");
     QTest::addColumn<DateTime>("end");
+    QTest::addColumn<DateTime>("firstSale");
     const DateTime from = DateTime::fromLocal(2025, 3, 10), to = DateTime::fromLocal(2025, 3, 17).addMicroseconds(-1);
+    const DateTime first = DateTime::fromLocal(2025, 3, 10, 8);
     for (quint32 seed : {1u, 2u, 3u, 4u}) {
-        QTest::addRow("seed %u, everybody", seed) << seed << std::optional<qint64>() << from << to;
-        QTest::addRow("seed %u, seller 1", seed) << seed << std::optional<qint64>(1) << from << to;
+        QTest::addRow("seed %u, everybody", seed) << seed << std::optional<qint64>() << from << to << first;
+        QTest::addRow("seed %u, seller 1", seed) << seed << std::optional<qint64>(1) << from << to << first;
     }
-    QTest::newRow("a day without sales") << 5u << std::optional<qint64>(2)
-                                         << DateTime::fromLocal(2026, 1, 1) << DateTime::fromLocal(2026, 1, 2);
+    // Summer time ended in Buenos Aires at midnight of 15 March 2009: the clocks went back
+    // from 00:00 to 23:00 of the 14th, so the sales after it fall an hour earlier.
+    QTest::newRow("across the end of summer time")
+        << 6u << std::optional<qint64>() << DateTime::fromLocal(2009, 3, 10)
+        << DateTime::fromLocal(2009, 3, 17).addMicroseconds(-1) << DateTime::fromLocal(2009, 3, 14, 8);
+    QTest::newRow("a day without sales") << 5u << std::optional<qint64>(2) << DateTime::fromLocal(2026, 1, 1)
+                                         << DateTime::fromLocal(2026, 1, 2) << first;
 }
 
 void SalesAnalyticsTest::sqlEqualsTheWalk()
@@ -600,12 +607,13 @@ void SalesAnalyticsTest::sqlEqualsTheWalk()
     QFETCH(std::optional<qint64>, onlySeller);
     QFETCH(DateTime, start);
     QFETCH(DateTime, end);
-    storeFixture(seed);
+    QFETCH(DateTime, firstSale);
+    storeFixture(seed, firstSale);
     const ReportWindow window{start, end};
     ReportService service(db());
     const SalesAnalytics sql = service.computeSalesAnalytics(window, onlySeller);
     sameAnalytics(sql, walk::compute(m_sales, m_products, m_movements, m_orders, window, onlySeller));
-    if (start.toLocalQDateTime().date().year() == 2025) {
+    if (start.toLocalQDateTime().date().year() != 2026) {
         // The fixture reaches every kind of figure, so that the comparison means something.
         QVERIFY(sql.salesCount > 20);
         QVERIFY(sql.productRows.size() > 3 && sql.categoryRows.size() > 2 && sql.clientRows.size() > 2);
@@ -747,6 +755,47 @@ void SalesAnalyticsTest::failingPreviousPeriodLeavesNoGrowth()
     QCOMPARE(a.productRows.size(), readable.productRows.size());
     QCOMPARE(a.cogs, readable.cogs);
     QCOMPARE(a.netVat, readable.netVat);
+}
+
+void SalesAnalyticsTest::linesPastTheThousandthCount()
+{
+    FixedClock clock(DateTime::fromLocal(2025, 3, 15, 23));
+    QList<qint64> ids;
+    for (double cost : {0.5, 4.0}) {
+        Product product = initProduct();
+        product.name = QStringLiteral("Producto");
+        product.barcode = QString::number(cost);
+        product.companyId = QStringLiteral("c");
+        product.costPrice = cost;
+        ids.append(store(product).id);
+    }
+    // A thousand lines of the first product, then one of the second past them.
+    const auto longSale = [&](const DateTime &at) {
+        Sale s = soldBySeller(at, true);
+        s.items.clear();
+        for (int i = 0; i < 1000; ++i)
+            s.items.append(line(ids[0], 1, 1, 21, 0.83, 0.17));
+        s.items.append(line(ids[1], 3, 30, 10.5, 27.15, 2.85));
+        s.total = 1030;
+        return s;
+    };
+    store(longSale(DateTime::fromLocal(2025, 2, 10, 10)));
+    store(longSale(DateTime::fromLocal(2025, 3, 10, 10)));
+
+    const SalesAnalytics a = ReportService(db()).computeSalesAnalytics(
+        ReportWindow{DateTime::fromLocal(2025, 3, 1), DateTime::fromLocal(2025, 4, 1).addMicroseconds(-1)},
+        std::nullopt);
+    QCOMPARE(a.productRows.size(), 2);
+    QCOMPARE(a.productRows[1].productId, ids[1]);
+    QCOMPARE(a.productRows[1].qty, 3.0);
+    QCOMPARE(a.productRows[1].revenue, 30.0);
+    QCOMPARE(a.cogs, 1000 * 0.5 + 3 * 4.0);
+    QCOMPARE(a.vatRateRows.last().rate, 10.5);
+    QCOMPARE(a.vatRateRows.last().grossVat, 2.85);
+    // The previous period's sale is the same: its last line's cost counts there too.
+    QVERIFY(a.growth.has_value());
+    QCOMPARE(a.growth->revenueGrowth, 0.0);
+    QCOMPARE(a.growth->profitGrowth, 0.0);
 }
 
 void SalesAnalyticsTest::holderFollowsPeriodUserAndSales()
