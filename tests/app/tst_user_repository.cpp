@@ -143,18 +143,19 @@ void TestUserRepository::unknownEmailTakesAsLongAsAWrongPassword()
 {
     const User ana = m_f->addUser(QStringLiteral("Ana"), QStringLiteral("CAJERO"), QString(),
                                   hashSecret(QStringLiteral("clave ana")));
-    const auto cost = [this](const QString &email) {
-        // Two tries each: four failures stay below the wait after failed logins.
-        qint64 least = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 2; ++i) {
-            const qint64 start = threadCpuMicroseconds();
-            users().loginWithEmail(email, QStringLiteral("adivino"));
-            least = std::min(least, threadCpuMicroseconds() - start);
-        }
-        return least;
+    const auto once = [this](const QString &email) {
+        const qint64 start = threadCpuMicroseconds();
+        users().loginWithEmail(email, QStringLiteral("adivino"));
+        return threadCpuMicroseconds() - start;
     };
-    const qint64 known = cost(ana.email);
-    const qint64 unknown = cost(QStringLiteral("nadie@negocio.test"));
+    // Two tries each, taken in turns so that a change of load touches both: four failures stay
+    // below the wait after failed logins.
+    qint64 known = std::numeric_limits<qint64>::max();
+    qint64 unknown = known;
+    for (int i = 0; i < 2; ++i) {
+        known = std::min(known, once(ana.email));
+        unknown = std::min(unknown, once(QStringLiteral("nadie@negocio.test")));
+    }
     // Both derive one key at the stored count; a mere lookup would take a tiny fraction.
     QVERIFY2(unknown * 2 > known, qPrintable(QStringLiteral("%1 µs against %2 µs").arg(unknown).arg(known)));
 }
