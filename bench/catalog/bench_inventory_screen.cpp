@@ -9,6 +9,7 @@
 #include "catalog/TaxonomyCardsModel.h"
 
 #include "support/ShellStateFixture.h"
+#include "support/WallTimes.h"
 
 #include "data/ProductQueries.h"
 
@@ -17,8 +18,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -26,19 +25,13 @@ namespace {
 
 constexpr int kProducts = 100000;
 
-double milliseconds(const std::function<void()> &work)
+// The wall time of work and of the events it posted.
+double settledMilliseconds(const std::function<void()> &work)
 {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    QCoreApplication::processEvents();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-void summary(const char *what, QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    std::printf("%-56s median %8.2f ms   max %8.2f ms   (%lld runs)\n", what, times.at(times.size() / 2),
-                times.last(), qlonglong(times.size()));
+    return milliseconds([&] {
+        work();
+        QCoreApplication::processEvents();
+    });
 }
 
 } // namespace
@@ -77,7 +70,7 @@ int main(int argc, char *argv[])
     catalog.taxonomy().ensureTaxonomySeeded();
 
     InventoryScreen *screen = nullptr;
-    const double built = milliseconds([&] {
+    const double built = settledMilliseconds([&] {
         screen = new InventoryScreen(catalog, 0, nullptr);
         screen->resize(1200, 800);
         screen->show();
@@ -87,14 +80,14 @@ int main(int argc, char *argv[])
     auto *search = screen->findChild<QLineEdit *>(QStringLiteral("inventorySearch"));
     QList<double> keys;
     for (const char c : QByteArray("producto 12"))
-        keys.append(milliseconds([&] { QTest::keyClick(search, c); }));
+        keys.append(settledMilliseconds([&] { QTest::keyClick(search, c); }));
     summary("keystroke in the search", keys);
     search->clear();
 
     auto *brands = screen->findChild<QComboBox *>(QStringLiteral("inventoryBrandFilter"));
     QList<double> filters;
     for (int i = 1; i <= 10; ++i)
-        filters.append(milliseconds([&] {
+        filters.append(settledMilliseconds([&] {
             brands->setCurrentIndex(i);
             Q_EMIT brands->activated(i);
         }));
@@ -102,7 +95,7 @@ int main(int argc, char *argv[])
     brands->setCurrentIndex(0);
     Q_EMIT brands->activated(0);
 
-    const double tab = milliseconds([&] { screen->chooseChip(1); });
+    const double tab = settledMilliseconds([&] { screen->chooseChip(1); });
     summary("categories tab opened (2,000 cards, counts)", {tab});
     std::printf("cards: %d\n", screen->taxonomyModel()->rowCount());
     screen->chooseChip(0);
@@ -110,7 +103,7 @@ int main(int argc, char *argv[])
     QList<double> adjustments;
     for (int i = 0; i < 20; ++i) {
         const qint64 id = 1 + i * 4000;
-        adjustments.append(milliseconds([&] {
+        adjustments.append(settledMilliseconds([&] {
             catalog.products().adjustProductStock(id, QStringLiteral("Corrección de Inventario"), 1);
         }));
     }
@@ -122,7 +115,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 10; ++i) {
         const QList<Product> copy = catalog.liveProducts().value();
         const qint64 id = 2 + i * 4000;
-        shared.append(milliseconds([&] {
+        shared.append(settledMilliseconds([&] {
             catalog.products().adjustProductStock(id, QStringLiteral("Corrección de Inventario"), 1);
         }));
     }

@@ -8,6 +8,7 @@
 #include "catalog/VariantTable.h"
 
 #include "support/ShellStateFixture.h"
+#include "support/WallTimes.h"
 
 #include "data/ProductQueries.h"
 
@@ -16,28 +17,11 @@
 #include <QTableView>
 #include <QTest>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
 constexpr int kProducts = 100000;
-
-double milliseconds(const std::function<void()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-void summary(const char *what, QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    std::printf("%-52s median %8.2f ms   max %8.2f ms   (%lld runs)\n", what, times.at(times.size() / 2),
-                times.last(), qlonglong(times.size()));
-}
 
 } // namespace
 

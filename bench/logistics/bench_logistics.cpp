@@ -16,11 +16,12 @@
 #include "data/DeliveryRouteQueries.h"
 #include "data/SaleQueries.h"
 
+#include "support/SampleSales.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QUuid>
 
 #include <memory>
 
@@ -32,30 +33,13 @@ public:
     DateTime now() const override { return DateTime::fromLocal(2026, 6, 10, 20, 0); }
 };
 
-constexpr qint64 kMinuteUs = 60LL * 1000000;
-constexpr qint64 kDayUs = 24LL * 60 * kMinuteUs;
-
-Sale threeLineSale(DateTime date, int i)
+// The i-th sale: a three-line cash sale of one of the clients; every tenth handed to a carrier,
+// every thirtieth to be collected on delivery.
+Sale deliverySale(DateTime date, int i)
 {
-    Sale sale = initSale();
-    sale.date = date;
-    sale.paymentMethod = QStringLiteral("Efectivo");
+    Sale sale = threeLineSale(date, QStringLiteral("Efectivo"));
     sale.clientName = QStringLiteral("Cliente %1").arg(i % 500);
     sale.clientId = 1 + i % 2000;
-    sale.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    sale.total = 0;
-    for (int line = 0; line < 3; ++line) {
-        SaleItem item = initSaleItem();
-        item.productId = 1 + line;
-        item.productName = QStringLiteral("Producto de prueba %1").arg(line);
-        item.quantity = 1;
-        item.unitPrice = 150.5 + line;
-        item.subtotal = item.unitPrice;
-        item.vatRate = 21;
-        item.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        sale.total += *item.subtotal;
-        sale.items.append(item);
-    }
     if (i % 10 == 0) {
         sale.shippingProvider = i % 20 ? QStringLiteral("Andreani")
                                        : QStringLiteral("Correo Argentino");
@@ -94,7 +78,7 @@ DeliveryRoute fill(Database &db)
         }
         for (int i = 0; i < 200000; ++i) {
             // Day by day, 500 sales a day a minute apart.
-            Sale sale = threeLineSale(
+            Sale sale = deliverySale(
                 firstDay.addMicroseconds((i / 500) * kDayUs + (i % 500) * kMinuteUs), i);
             saleCollection(db).put(txn, sale);
             if (i >= 200000 - 15000 && !sale.shippingProvider)

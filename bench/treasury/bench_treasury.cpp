@@ -14,6 +14,8 @@
 #include "data/SupplierPaymentQueries.h"
 #include "data/UserQueries.h"
 
+#include "support/SampleSales.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -30,31 +32,6 @@ class ShiftEveningClock final : public Clock
 public:
     DateTime now() const override { return DateTime::fromLocal(2026, 6, 10, 20, 0); }
 };
-
-constexpr qint64 kMinuteUs = 60LL * 1000000;
-constexpr qint64 kDayUs = 24LL * 60 * kMinuteUs;
-
-Sale threeLineSale(DateTime date, const QString &method)
-{
-    Sale sale = initSale();
-    sale.date = date;
-    sale.paymentMethod = method;
-    sale.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    sale.total = 0;
-    for (int line = 0; line < 3; ++line) {
-        SaleItem item = initSaleItem();
-        item.productId = 1 + line;
-        item.productName = QStringLiteral("Producto de prueba %1").arg(line);
-        item.quantity = 1;
-        item.unitPrice = 150.5 + line;
-        item.subtotal = item.unitPrice;
-        item.vatRate = 21;
-        item.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        sale.total += *item.subtotal;
-        sale.items.append(item);
-    }
-    return sale;
-}
 
 struct Shop
 {
