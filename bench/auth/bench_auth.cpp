@@ -57,9 +57,8 @@ void pinLoginAmongActiveUsers(benchmark::State &state)
     PreferenceStore preferences(dir.filePath(QStringLiteral("preferencias.sqlite")));
     PreferenceStore::setInstance(&preferences);
     std::unique_ptr<Database> db = Database::open(dir.filePath(QStringLiteral("pos_bench.sqlite")));
+    ensureRegisteredCollections(*db);
     db->write([&](WriteTxn &txn) {
-        for (const CollectionEntry &entry : collectionRegistry())
-            db->ensureTable(*entry.schema());
         for (int i = 0; i < activeUsers; ++i) {
             User user = initUser();
             user.name = QStringLiteral("Cajero %1").arg(i);

@@ -50,10 +50,7 @@ class Profile
 public:
     Profile() : m_db(Database::open(m_dir.filePath(QStringLiteral("pos_bench.sqlite"))))
     {
-        m_db->write([&](WriteTxn &txn) {
-            for (const CollectionEntry &entry : collectionRegistry())
-                m_db->ensureTable(*entry.schema());
-        });
+        ensureRegisteredCollections(*m_db);
         m_shell = std::make_unique<ShellState>(*m_db);
         User admin = initUser();
         admin.name = QStringLiteral("Ana");

@@ -45,9 +45,8 @@ class Profile
 public:
     Profile() : m_db(Database::open(m_dir.filePath(QStringLiteral("pos_bench.sqlite"))))
     {
+        ensureRegisteredCollections(*m_db);
         m_db->write([&](WriteTxn &txn) {
-            for (const CollectionEntry &entry : collectionRegistry())
-                m_db->ensureTable(*entry.schema());
             for (int i = 0; i < kProducts; ++i) {
                 Product p = product(i);
                 productCollection(*m_db).put(txn, p);

@@ -63,9 +63,8 @@ void confirmAnXReceipt(benchmark::State &state)
 {
     QTemporaryDir dir;
     std::unique_ptr<Database> db = Database::open(dir.filePath(QStringLiteral("pos_bench.sqlite")));
+    ensureRegisteredCollections(*db);
     db->write([&](WriteTxn &txn) {
-        for (const CollectionEntry &entry : collectionRegistry())
-            db->ensureTable(*entry.schema());
         for (int i = 0; i < kProducts; ++i) {
             Product p = product(i);
             productCollection(*db).put(txn, p);

@@ -90,9 +90,8 @@ void xReceiptWriteTransaction(benchmark::State &state)
     QTemporaryDir dir;
     std::unique_ptr<Database> db = Database::open(dir.filePath(QStringLiteral("pos_bench.sqlite")));
     SaleRequest request;
+    ensureRegisteredCollections(*db);
     db->write([&](WriteTxn &txn) {
-        for (const CollectionEntry &entry : collectionRegistry())
-            db->ensureTable(*entry.schema());
         for (int i = 0; i < kReceiptLines; ++i) {
             Product p = product(i);
             p.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);

@@ -108,9 +108,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTemporaryDir dir;
     std::unique_ptr<Database> db = Database::open(dir.filePath(QStringLiteral("pos_bench.sqlite")));
+    ensureRegisteredCollections(*db);
     db->write([&](WriteTxn &txn) {
-        for (const CollectionEntry &entry : collectionRegistry())
-            db->ensureTable(*entry.schema());
         for (int i = 0; i < kProducts; ++i) {
             Product p = product(i);
             productCollection(*db).put(txn, p);

@@ -34,9 +34,8 @@ struct HistoryDatabase
     {
         db = Database::open(dir.filePath(QStringLiteral("pos_bench.sqlite")));
         const DateTime now = DateTime::now();
+        ensureRegisteredCollections(*db);
         db->write([&](WriteTxn &txn) {
-            for (const CollectionEntry &entry : collectionRegistry())
-                db->ensureTable(*entry.schema());
             for (int i = 0; i < kSales; ++i) {
                 Sale sale = initSale();
                 sale.date = now.addMicroseconds(-qint64(i) * 60 * 1000000);

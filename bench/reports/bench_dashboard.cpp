@@ -54,9 +54,8 @@ struct ShiftDatabase
         const DateTime shiftStart = now.addMicroseconds(-kShiftSales * kMinute);
         const DateTime first = shiftStart.addMicroseconds(-365LL * 86400 * 1000000);
         const qint64 step = 365LL * 86400 * 1000000 / (kSales - kShiftSales);
+        ensureRegisteredCollections(*db);
         db->write([&](WriteTxn &txn) {
-            for (const CollectionEntry &entry : collectionRegistry())
-                db->ensureTable(*entry.schema());
             CashRegister shift = initCashRegister();
             shift.openedAt = shiftStart;
             shift.openedBy = QStringLiteral("Caja");

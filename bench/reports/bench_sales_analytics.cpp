@@ -82,9 +82,8 @@ struct YearDatabase
         db = Database::open(dir.filePath(QStringLiteral("reports_bench.sqlite")));
         const DateTime first = DateTime::fromLocal(2025, 1, 1, 9);
         const qint64 step = 365LL * 86400 * 1000000 / kSales;
+        ensureRegisteredCollections(*db);
         db->write([&](WriteTxn &txn) {
-            for (const CollectionEntry &entry : collectionRegistry())
-                db->ensureTable(*entry.schema());
             for (int i = 0; i < kProducts; ++i) {
                 Product p = initProduct();
                 p.name = QStringLiteral("Producto %1").arg(i);

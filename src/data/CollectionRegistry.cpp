@@ -2,6 +2,8 @@
 
 #include "data/storage/Database.h"
 
+#include "SaleLineFigures.h"
+
 #include "BalanceAdjustmentStorage.h"
 #include "BusinessProfileStorage.h"
 #include "CardTransactionStorage.h"
@@ -75,5 +77,6 @@ void ensureRegisteredCollections(Database &db)
             if (entry.schema)
                 db.ensureTable(*entry.schema());
         }
+        ensureSaleLineFigures(db);
     });
 }
