@@ -1,5 +1,6 @@
 #include "ReportService.h"
 
+#include "data/SaleLineFigures.h"
 #include "data/storage/Database.h"
 #include "data/storage/Statement.h"
 
@@ -80,56 +81,36 @@ ORDER BY "date" DESC, id DESC
              localMicroseconds(window));
 }
 
-// The paths of the given fields of a sale's first 1000 lines, as table "paths" keyed by the
-// line's index k: json_each builds its fullkey anew at every use, which costs more than the
-// look-up itself. Fields are read with lineField.
-QString linePaths(const QStringList &fields)
-{
-    QStringList first, next;
-    for (const QString &field : fields) {
-        first.append(QStringLiteral("'$[0].%1'").arg(field));
-        next.append(QStringLiteral("'$[' || (k + 1) || '].%1'").arg(field));
-    }
-    return QStringLiteral("paths(k, %1) AS (SELECT 0, %2 UNION ALL SELECT k + 1, %3 FROM paths WHERE k < 999)")
-        .arg(fields.join(QStringLiteral(", ")), first.join(QStringLiteral(", ")),
-             next.join(QStringLiteral(", ")));
-}
-
-// A field of line j of items, by its path in p (LEFT JOIN paths p ON p.k = j.key), or by one
-// built from the line's fullkey past the 1000th line.
-QString lineField(const QString &items, const QString &field)
-{
-    return QStringLiteral("json_extract(%1, coalesce(p.%2, j.fullkey || '.%2'))").arg(items, field);
-}
-
-// The lines of the selected sales in the order met (lineOrd), each read once from the sale's
-// items: what was paid in cents and the quantity signed as the sale. The product is joined
+// The lines of the selected sales in the order met (lineOrd), from the index of the sales'
+// lines: what was paid in cents and the quantity signed as the sale. The product is joined
 // per product, not per line, and its name read from its first line only.
 QString selectedLinesTable()
 {
-    const QStringList fields = {QStringLiteral("productId"),      QStringLiteral("quantity"),
-                                QStringLiteral("subtotal"),       QStringLiteral("discountAmount"),
-                                QStringLiteral("vatRate"),        QStringLiteral("netAmount"),
-                                QStringLiteral("vatAmount")};
-    const auto field = [](const QString &name) { return lineField(QStringLiteral("sa.items"), name); };
     return QStringLiteral(R"(
 CREATE TEMP TABLE report_lines AS
-WITH RECURSIVE %10
 SELECT f.ord, f.lineOrd, f.saleId, f.lineKey, f.day, f.nc, f.productId, f.rate, f.ln, f.lv, f.sub,
        CASE WHEN f.negative THEN -abs(f.quantity) ELSE f.quantity END AS q,
        (%1 - %2) * CASE WHEN f.negative THEN -1 ELSE 1 END AS amountCents
 FROM (
-  SELECT rs.rowid AS ord, rs.rowid * 1000000 + j.key AS lineOrd, rs.id AS saleId, j.key AS lineKey,
-         rs.day, rs.nc, rs.total < 0 AS negative,
-         %3 AS productId, coalesce(%4, 0) AS quantity,
-         coalesce(%5, 0) AS sub, coalesce(%6, 0) AS discount, coalesce(%7, 21) AS rate,
-         %8 AS ln, %9 AS lv
-  FROM report_sales rs JOIN "Sale" sa ON sa.id = rs.id, json_each(sa.items) j LEFT JOIN paths p ON p.k = j.key) f
+  SELECT rs.rowid AS ord, rs.rowid * 1000000 + l.lineKey AS lineOrd, rs.id AS saleId, l.lineKey,
+         rs.day, rs.nc, rs.total < 0 AS negative, l.productId, coalesce(l.quantity, 0) AS quantity,
+         coalesce(l.subtotal, 0) AS sub, coalesce(l.discountAmount, 0) AS discount,
+         coalesce(l.vatRate, 21) AS rate, l.netAmount AS ln, l.vatAmount AS lv
+  FROM report_sales rs JOIN SaleLineFigures l ON l.saleId = rs.id) f
 )")
-        .arg(cents(QStringLiteral("abs(f.sub)")), cents(QStringLiteral("abs(f.discount)")),
-             field(fields[0]), field(fields[1]), field(fields[2]), field(fields[3]), field(fields[4]),
-             field(fields[5]), field(fields[6]))
-        .arg(linePaths(fields));
+        .arg(cents(QStringLiteral("abs(f.sub)")), cents(QStringLiteral("abs(f.discount)")));
+}
+
+// Refuses a computation over a sale whose items are no JSON: its lines cannot be counted.
+void requireReadableLines(Database &db)
+{
+    StatementHandle unreadable = db.statement(
+        QStringLiteral("SELECT min(l.saleId) FROM report_sales rs "
+                       "JOIN SaleLineFigures l ON l.saleId = rs.id AND l.lineKey = %1")
+            .arg(kUnreadableSaleLines));
+    if (unreadable->step() && !unreadable->isNull(0))
+        throw DatabaseError(QStringLiteral("Las líneas de la venta #%1 no se pueden leer.")
+                                .arg(unreadable->intValue(0)));
 }
 
 // The products of the selected lines, each with the name of the first line met (SQLite takes
@@ -247,6 +228,7 @@ public:
     {
         drop();
         Reader(m_db, selectedSalesTable(window), window, onlySeller).next();
+        requireReadableLines(m_db);
         Reader(m_db, selectedLinesTable()).next();
         Reader(m_db, soldProductsTable()).next();
     }
@@ -510,28 +492,27 @@ SELECT rate, %4, %5, %6, %7, %8, %9, %10, %11 FROM r GROUP BY rate ORDER BY rate
                 {int(a.supplierRows.size()) + 1, r.text(0), int(r.integer(1)), r.fromCents(2)});
     }
 
-    // Against the period just before, as long as this one; none when it cannot be read. Only
-    // the lines' products and quantities are read for it, once: grouped without being stored
-    // first, SQLite would read every field from the items twice.
+    // Against the period just before, as long as this one; none when it cannot be read or one
+    // of its sales has unreadable lines.
     std::optional<PeriodGrowth> growth(const SalesAnalytics &a)
     {
         try {
             Reader r(m_db,
                      QStringLiteral(R"(
-WITH RECURSIVE %3,
-l AS MATERIALIZED (SELECT s.total, %4 AS productId, coalesce(%5, 0) AS quantity
-                   FROM "Sale" s, json_each(s.items) j LEFT JOIN paths p ON p.k = j.key WHERE %1)
 SELECT (SELECT coalesce(sum(%2), 0) FROM "Sale" WHERE %1),
        (SELECT total(coalesce(pr.costPrice, 0) * g.q) FROM (
-          SELECT productId, total(CASE WHEN total < 0 THEN -abs(quantity) ELSE quantity END) AS q
-          FROM l WHERE productId IS NOT NULL GROUP BY productId) g
-        LEFT JOIN "Product" pr ON pr.id = g.productId))")
-                         .arg(kSelection, cents(QStringLiteral("total")),
-                              linePaths({QStringLiteral("productId"), QStringLiteral("quantity")}),
-                              lineField(QStringLiteral("s.items"), QStringLiteral("productId")),
-                              lineField(QStringLiteral("s.items"), QStringLiteral("quantity"))),
+          SELECT l.productId, total(CASE WHEN s.total < 0 THEN -abs(coalesce(l.quantity, 0))
+                                         ELSE coalesce(l.quantity, 0) END) AS q
+          FROM "Sale" s JOIN SaleLineFigures l ON l.saleId = s.id
+          WHERE %1 AND l.productId IS NOT NULL GROUP BY l.productId) g
+        LEFT JOIN "Product" pr ON pr.id = g.productId),
+       EXISTS (SELECT 1 FROM "Sale" s JOIN SaleLineFigures l ON l.saleId = s.id AND l.lineKey = %3 WHERE %1))")
+                         .arg(kSelection, cents(QStringLiteral("total")))
+                         .arg(kUnreadableSaleLines),
                      previousReportWindow(m_window), m_onlySeller);
             r.next();
+            if (r.integer(2) != 0)
+                return std::nullopt;
             const double revenue = r.fromCents(0);
             return PeriodGrowth{growthPercent(a.revenue, revenue),
                                 growthPercent(a.revenue - a.cogs, revenue - r.real(1))};

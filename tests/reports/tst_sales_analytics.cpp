@@ -477,7 +477,7 @@ private Q_SLOTS:
     void labelsAndGrowth();
     void annulledSalesNetToZero_data();
     void annulledSalesNetToZero();
-    void failingPreviousPeriodLeavesNoGrowth();
+    void unreadableLinesLeaveNoGrowthAndFailTheirOwnPeriod();
     void linesPastTheThousandthCount();
     void holderFollowsPeriodUserAndSales();
 
@@ -730,7 +730,7 @@ void SalesAnalyticsTest::annulledSalesNetToZero()
     QCOMPARE(count("Nota de Crédito X"), 1);
 }
 
-void SalesAnalyticsTest::failingPreviousPeriodLeavesNoGrowth()
+void SalesAnalyticsTest::unreadableLinesLeaveNoGrowthAndFailTheirOwnPeriod()
 {
     FixedClock clock(DateTime::fromLocal(2025, 3, 15, 23));
     const Sale current = store(soldBySeller(DateTime::fromLocal(2025, 3, 3, 10), true));
@@ -755,6 +755,20 @@ void SalesAnalyticsTest::failingPreviousPeriodLeavesNoGrowth()
     QCOMPARE(a.productRows.size(), readable.productRows.size());
     QCOMPARE(a.cogs, readable.cogs);
     QCOMPARE(a.netVat, readable.netVat);
+
+    // Unreadable lines in the period itself fail the computation, naming the sale.
+    db().write([&](WriteTxn &) {
+        StatementHandle damage =
+            db().statement(QStringLiteral("UPDATE \"Sale\" SET items = '[{' WHERE id = ?1"));
+        damage->bindInt(1, current.id);
+        damage->step();
+    });
+    try {
+        service.computeSalesAnalytics(month, std::nullopt, false);
+        QFAIL("computed over unreadable lines");
+    } catch (const DatabaseError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Las líneas de la venta #%1 no se pueden leer.").arg(current.id));
+    }
 }
 
 void SalesAnalyticsTest::linesPastTheThousandthCount()
