@@ -52,13 +52,9 @@ int triggerCount(Database &db)
     return int(count->intValue(0));
 }
 
-} // namespace
-
-void ensureSaleLineFigures(Database &db)
+// The table, its triggers, and its rows filed anew from the stored sales.
+void rebuild(Database &db)
 {
-    const bool complete = tableExists(db) && triggerCount(db) == kTriggers.size();
-    if (complete)
-        return;
     db.exec(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS SaleLineFigures (saleId INTEGER NOT NULL, lineKey INTEGER NOT NULL, "
         "productId, quantity, subtotal, discountAmount, vatRate, netAmount, vatAmount, "
@@ -75,4 +71,16 @@ void ensureSaleLineFigures(Database &db)
     db.exec(QStringLiteral("DELETE FROM SaleLineFigures"));
     for (const QString &statement : fileLines(false))
         db.exec(statement);
+}
+
+} // namespace
+
+void ensureSaleLineFigures(Database &db)
+{
+    if (!tableExists(db) || triggerCount(db) != kTriggers.size())
+        rebuild(db);
+    // Finds the few sales with unreadable items without reading every sale's lines.
+    db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS SaleLineFiguresUnreadable ON SaleLineFigures (saleId) "
+                           "WHERE lineKey = %1")
+                .arg(kUnreadableSaleLines));
 }

@@ -4,6 +4,8 @@
 #include "data/storage/Database.h"
 #include "data/storage/Statement.h"
 
+#include <QHash>
+#include <QMap>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -82,8 +84,9 @@ ORDER BY "date" DESC, id DESC
 }
 
 // The lines of the selected sales in the order met (lineOrd), from the index of the sales'
-// lines: what was paid in cents and the quantity signed as the sale. The product is joined
-// per product, not per line, and its name read from its first line only.
+// lines: what was paid in cents and the quantity signed as the sale; a sale without lines
+// has one row without lineKey, product or amount. The product is joined per product, not per
+// line, and its name read from its first line only.
 QString selectedLinesTable()
 {
     return QStringLiteral(R"(
@@ -96,7 +99,7 @@ FROM (
          rs.day, rs.nc, rs.total < 0 AS negative, l.productId, coalesce(l.quantity, 0) AS quantity,
          coalesce(l.subtotal, 0) AS sub, coalesce(l.discountAmount, 0) AS discount,
          coalesce(l.vatRate, 21) AS rate, l.netAmount AS ln, l.vatAmount AS lv
-  FROM report_sales rs JOIN SaleLineFigures l ON l.saleId = rs.id) f
+  FROM report_sales rs LEFT JOIN SaleLineFigures l ON l.saleId = rs.id) f
 )")
         .arg(cents(QStringLiteral("abs(f.sub)")), cents(QStringLiteral("abs(f.discount)")));
 }
@@ -105,8 +108,8 @@ FROM (
 void requireReadableLines(Database &db)
 {
     StatementHandle unreadable = db.statement(
-        QStringLiteral("SELECT min(l.saleId) FROM report_sales rs "
-                       "JOIN SaleLineFigures l ON l.saleId = rs.id AND l.lineKey = %1")
+        QStringLiteral("SELECT min(saleId) FROM SaleLineFigures WHERE lineKey = %1 "
+                       "AND saleId IN (SELECT id FROM report_sales)")
             .arg(kUnreadableSaleLines));
     if (unreadable->step() && !unreadable->isNull(0))
         throw DatabaseError(QStringLiteral("Las líneas de la venta #%1 no se pueden leer.")
@@ -160,6 +163,7 @@ public:
     qint64 integer(int column) { return m_statement->intValue(column); }
     double real(int column) { return m_statement->doubleValue(column); }
     QString text(int column) { return m_statement->textValue(column); }
+    bool isNull(int column) { return m_statement->isNull(column); }
     // A sum in cents in column, plus the derived sum in the next one.
     double money(int column) { return integer(column) / 100.0 + real(column + 1); }
     double fromCents(int column) { return integer(column) / 100.0; }
@@ -175,6 +179,7 @@ DateTime localDay(qint64 daysSince1970)
     return DateTime::fromLocal(day.year(), day.month(), day.day());
 }
 
+// Adds to the key's figure, or lists the key last.
 template<typename K, typename V>
 void addTo(OrderedFigures<K, V> &figures, const K &key, V amount)
 {
@@ -185,6 +190,53 @@ void addTo(OrderedFigures<K, V> &figures, const K &key, V amount)
         }
     }
     figures.append({key, amount});
+}
+
+// Figures summed by key, listed in the order their keys were first met.
+template<typename K, typename V>
+class FirstMet
+{
+public:
+    void add(const K &key, V amount, qint64 first)
+    {
+        auto found = m_entries.find(key);
+        if (found == m_entries.end()) {
+            m_entries.insert(key, {amount, first});
+        } else {
+            found->amount += amount;
+            found->first = std::min(found->first, first);
+        }
+    }
+    OrderedFigures<K, V> inOrder() const
+    {
+        std::vector<std::pair<qint64, std::pair<K, V>>> met;
+        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+            met.push_back({it->first, {it.key(), it->amount}});
+        std::sort(met.begin(), met.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+        OrderedFigures<K, V> figures;
+        for (const auto &entry : met)
+            figures.append(entry.second);
+        return figures;
+    }
+
+private:
+    struct Entry
+    {
+        V amount;
+        qint64 first;
+    };
+    QHash<K, Entry> m_entries;
+};
+
+// The kind of receipt as the reports name it.
+QString receiptKind(bool fiscal, bool creditNote, const std::optional<QString> &letter)
+{
+    if (!fiscal)
+        return creditNote ? QStringLiteral("Nota de Crédito X") : QStringLiteral("Comprobante X");
+    const QString shown = letter.value_or(QStringLiteral("B"));
+    if (creditNote)
+        return QStringLiteral("Nota de Crédito ") + QString(shown).replace(QStringLiteral("NC-"), QString()).replace(QStringLiteral("NC"), QString());
+    return QStringLiteral("Factura ") + shown;
 }
 
 double percentOf(double part, double whole)
@@ -336,47 +388,59 @@ private:
         a.internalNetVat = a.internalGrossVat - a.internalCreditNotesVat;
     }
 
+    // Payment methods and kinds of receipt from one grouping of the sales by both, each listed
+    // in the order first met.
     void readReceiptKinds(SalesAnalytics &a)
     {
-        Reader methods = read(QStringLiteral(
-            "SELECT paymentMethod, sum(totalC) FROM report_sales GROUP BY paymentMethod ORDER BY min(rowid)"));
-        while (methods.next())
-            addTo(a.paymentMethodTotals, methods.text(0), methods.fromCents(1));
-        Reader kinds = read(QStringLiteral(R"(
-SELECT CASE WHEN NOT fiscal THEN CASE WHEN nc THEN 'Nota de Crédito X' ELSE 'Comprobante X' END
-            WHEN nc THEN 'Nota de Crédito ' || replace(replace(coalesce(invoiceLetter, 'B'), 'NC-', ''), 'NC', '')
-            ELSE 'Factura ' || coalesce(invoiceLetter, 'B') END AS kind, count(*)
-FROM report_sales GROUP BY kind ORDER BY min(rowid))"));
-        while (kinds.next())
-            addTo(a.voucherCounts, kinds.text(0), int(kinds.integer(1)));
+        FirstMet<QString, qint64> methods;
+        FirstMet<QString, int> kinds;
+        Reader r = read(QStringLiteral(
+            "SELECT paymentMethod, fiscal, nc, invoiceLetter, count(*), sum(totalC), min(rowid) "
+            "FROM report_sales GROUP BY paymentMethod, fiscal, nc, invoiceLetter"));
+        while (r.next()) {
+            const qint64 first = r.integer(6);
+            methods.add(r.text(0), r.integer(5), first);
+            kinds.add(receiptKind(r.integer(1) != 0, r.integer(2) != 0,
+                                  r.isNull(3) ? std::nullopt : std::optional(r.text(3))),
+                      int(r.integer(4)), first);
+        }
+        for (const auto &[method, cents] : methods.inOrder())
+            addTo(a.paymentMethodTotals, method, cents / 100.0);
+        for (const auto &[kind, count] : kinds.inOrder())
+            addTo(a.voucherCounts, kind, count);
     }
 
+    // Revenue by day, hour and weekday from one grouping of the sales by day and hour (sums of
+    // whole cents, exact in any order); each day's cost from its lines.
     void readCalendar(SalesAnalytics &a)
     {
-        Reader days = read(
-            QStringLiteral(
-                "WITH d AS (SELECT day, sum(totalC) AS revenue FROM report_sales GROUP BY day), "
-                "c AS (SELECT day, total(cost) AS cost FROM (SELECT l.day, p.cost * total(l.q) AS cost "
-                "FROM report_lines l JOIN report_products p USING (productId) GROUP BY l.day, l.productId) "
-                "GROUP BY day) "
-                "SELECT d.day, d.revenue, coalesce(c.cost, 0.0) FROM d LEFT JOIN c USING (day) ORDER BY d.day DESC"));
-        while (days.next()) {
-            const DateTime day = localDay(days.integer(0));
-            a.dailyRevenue.append({day, days.fromCents(1)});
-            a.dailyCost.append({day, days.real(2)});
-            a.dailyProfit.append({day, days.fromCents(1) - days.real(2)});
+        QMap<qint64, qint64> dayCents;
+        qint64 hourCents[24] = {}, weekdayCents[7] = {};
+        Reader slots = read(QStringLiteral("SELECT day, hour, sum(totalC) FROM report_sales GROUP BY day, hour"));
+        while (slots.next()) {
+            const qint64 day = slots.integer(0), cents = slots.integer(2);
+            dayCents[day] += cents;
+            hourCents[slots.integer(1)] += cents;
+            weekdayCents[(day % 7 + 10) % 7] += cents; // 1970-01-01 was a Thursday; Monday first
         }
-        Reader hours =
-            read(QStringLiteral("SELECT hour, sum(totalC) FROM report_sales GROUP BY hour"));
-        while (hours.next())
-            a.hourlyRevenue[int(hours.integer(0))].second = hours.fromCents(1);
-        Reader weekdays = read(
-            QStringLiteral("SELECT (day % 7 + 11) % 7 AS weekday, sum(totalC) "
-                           "FROM report_sales GROUP BY weekday"));
-        while (weekdays.next()) {
-            const int sundayFirst = int(weekdays.integer(0));
-            a.weekdayRevenue[sundayFirst == 0 ? 6 : sundayFirst - 1].second = weekdays.fromCents(1);
+        QHash<qint64, double> dayCost;
+        Reader costs = read(QStringLiteral(
+            "SELECT l.day, total(p.cost * l.q) FROM report_lines l JOIN report_products p USING (productId) "
+            "GROUP BY l.day"));
+        while (costs.next())
+            dayCost.insert(costs.integer(0), costs.real(1));
+        for (auto it = dayCents.cend(); it != dayCents.cbegin();) {
+            --it;
+            const DateTime day = localDay(it.key());
+            const double revenue = it.value() / 100.0, cost = dayCost.value(it.key(), 0.0);
+            a.dailyRevenue.append({day, revenue});
+            a.dailyCost.append({day, cost});
+            a.dailyProfit.append({day, revenue - cost});
         }
+        for (int hour = 0; hour < 24; ++hour)
+            a.hourlyRevenue[hour].second = hourCents[hour] / 100.0;
+        for (int weekday = 0; weekday < 7; ++weekday)
+            a.weekdayRevenue[weekday].second = weekdayCents[weekday] / 100.0;
     }
 
     void readProducts(SalesAnalytics &a)
@@ -437,9 +501,10 @@ WITH r AS (
          CASE WHEN ln IS NOT NULL THEN 0 ELSE %2 END AS baseD,
          CASE WHEN lv IS NOT NULL THEN %3 ELSE 0 END AS vatC,
          CASE WHEN lv IS NOT NULL THEN 0 ELSE abs(abs(sub) - %2) END AS vatD
-  FROM report_lines
+  FROM report_lines WHERE lineKey IS NOT NULL
   UNION ALL
-  SELECT 21, nc, baseC, baseD, vatC, vatD FROM report_sales WHERE rowid NOT IN (SELECT ord FROM report_lines))
+  SELECT 21, nc, baseC, baseD, vatC, vatD FROM report_sales
+  WHERE rowid IN (SELECT ord FROM report_lines WHERE lineKey IS NULL))
 SELECT rate, %4, %5, %6, %7, %8, %9, %10, %11 FROM r GROUP BY rate ORDER BY rate DESC)")
                             .arg(cents(QStringLiteral("abs(ln)")), lineBase,
                                  cents(QStringLiteral("abs(lv)")),
@@ -506,7 +571,7 @@ SELECT (SELECT coalesce(sum(%2), 0) FROM "Sale" WHERE %1),
           FROM "Sale" s JOIN SaleLineFigures l ON l.saleId = s.id
           WHERE %1 AND l.productId IS NOT NULL GROUP BY l.productId) g
         LEFT JOIN "Product" pr ON pr.id = g.productId),
-       EXISTS (SELECT 1 FROM "Sale" s JOIN SaleLineFigures l ON l.saleId = s.id AND l.lineKey = %3 WHERE %1))")
+       EXISTS (SELECT 1 FROM SaleLineFigures l JOIN "Sale" s ON s.id = l.saleId WHERE l.lineKey = %3 AND %1))")
                          .arg(kSelection, cents(QStringLiteral("total")))
                          .arg(kUnreadableSaleLines),
                      previousReportWindow(m_window), m_onlySeller);
