@@ -59,14 +59,14 @@ QString selectedSalesTable(const ReportWindow &window)
 {
     return QStringLiteral(R"(
 CREATE TEMP TABLE report_sales AS
-SELECT v.*,
+SELECT id, negative, totalC, %9 AS aC, paymentMethod, fiscal, invoiceLetter, clientId, clientName, extraC, nc,
        localUs / 86400000000 - (localUs % 86400000000 < 0) AS day,
        (localUs % 86400000000 + 86400000000) % 86400000000 / 3600000000 AS hour,
        CASE WHEN stored THEN %1 ELSE 0 END AS baseC, CASE WHEN stored THEN 0 ELSE a / 1.21 END AS baseD,
        CASE WHEN stored THEN %2 ELSE 0 END AS vatC, CASE WHEN stored THEN 0 ELSE a - a / 1.21 END AS vatD,
        CASE WHEN stored THEN %3 ELSE 0 END AS exemptC
 FROM (
-  SELECT id, total, %4 AS totalC, abs(total) AS a, paymentMethod, coalesce(isFiscal, 0) AS fiscal,
+  SELECT id, total < 0 AS negative, %4 AS totalC, abs(total) AS a, paymentMethod, coalesce(isFiscal, 0) AS fiscal,
          invoiceLetter, netAmount, vatAmount, exemptAmount, clientId, clientName,
          %5 + %6 AS extraC,
          (netAmount IS NOT NULL AND vatAmount IS NOT NULL) AS stored,
@@ -80,7 +80,8 @@ ORDER BY "date" DESC, id DESC
              cents(QStringLiteral("total")),
              cents(QStringLiteral("coalesce(marketplaceCommission, 0)")),
              cents(QStringLiteral("coalesce(shippingCost, 0)")), kSelection,
-             localMicroseconds(window));
+             localMicroseconds(window))
+        .arg(cents(QStringLiteral("a")));
 }
 
 // The lines of the selected sales in the order met (lineOrd), from the index of the sales'
@@ -96,7 +97,7 @@ SELECT f.ord, f.lineOrd, f.saleId, f.lineKey, f.day, f.nc, f.productId, f.rate, 
        (%1 - %2) * CASE WHEN f.negative THEN -1 ELSE 1 END AS amountCents
 FROM (
   SELECT rs.rowid AS ord, rs.rowid * 1000000 + l.lineKey AS lineOrd, rs.id AS saleId, l.lineKey,
-         rs.day, rs.nc, rs.total < 0 AS negative, l.productId, coalesce(l.quantity, 0) AS quantity,
+         rs.day, rs.nc, rs.negative, l.productId, coalesce(l.quantity, 0) AS quantity,
          coalesce(l.subtotal, 0) AS sub, coalesce(l.discountAmount, 0) AS discount,
          coalesce(l.vatRate, 21) AS rate, l.netAmount AS ln, l.vatAmount AS lv
   FROM report_sales rs LEFT JOIN SaleLineFigures l ON l.saleId = rs.id) f
@@ -104,12 +105,13 @@ FROM (
         .arg(cents(QStringLiteral("abs(f.sub)")), cents(QStringLiteral("abs(f.discount)")));
 }
 
-// Refuses a computation over a sale whose items are no JSON: its lines cannot be counted.
+// Refuses a computation over a sale whose items are no JSON: its lines cannot be counted. The
+// marks are read through their own index ("+" keeps SQLite from seeking one per sale).
 void requireReadableLines(Database &db)
 {
     StatementHandle unreadable = db.statement(
         QStringLiteral("SELECT min(saleId) FROM SaleLineFigures WHERE lineKey = %1 "
-                       "AND saleId IN (SELECT id FROM report_sales)")
+                       "AND +saleId IN (SELECT id FROM report_sales)")
             .arg(kUnreadableSaleLines));
     if (unreadable->step() && !unreadable->isNull(0))
         throw DatabaseError(QStringLiteral("Las líneas de la venta #%1 no se pueden leer.")
@@ -348,8 +350,8 @@ private:
         const QStringList columns = {
             QStringLiteral("count(*)"),
             QStringLiteral("coalesce(sum(totalC), 0)"),
-            sumIf(QStringLiteral("nc"), cents(QStringLiteral("a"))),
-            sumIf(QStringLiteral("NOT nc"), cents(QStringLiteral("a"))),
+            sumIf(QStringLiteral("nc"), QStringLiteral("aC")),
+            sumIf(QStringLiteral("NOT nc"), QStringLiteral("aC")),
             sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseC")),
             sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseD")),
             sumIf(QStringLiteral("nc"), QStringLiteral("baseC")),
@@ -571,7 +573,7 @@ SELECT (SELECT coalesce(sum(%2), 0) FROM "Sale" WHERE %1),
           FROM "Sale" s JOIN SaleLineFigures l ON l.saleId = s.id
           WHERE %1 AND l.productId IS NOT NULL GROUP BY l.productId) g
         LEFT JOIN "Product" pr ON pr.id = g.productId),
-       EXISTS (SELECT 1 FROM SaleLineFigures l JOIN "Sale" s ON s.id = l.saleId WHERE l.lineKey = %3 AND %1))")
+       EXISTS (SELECT 1 FROM SaleLineFigures l CROSS JOIN "Sale" s ON s.id = l.saleId WHERE l.lineKey = %3 AND %1))")
                          .arg(kSelection, cents(QStringLiteral("total")))
                          .arg(kUnreadableSaleLines),
                      previousReportWindow(m_window), m_onlySeller);
