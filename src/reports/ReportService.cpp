@@ -84,25 +84,38 @@ ORDER BY "date" DESC, id DESC
         .arg(cents(QStringLiteral("a")));
 }
 
-// The lines of the selected sales in the order met (lineOrd), from the index of the sales'
-// lines: what was paid in cents and the quantity signed as the sale; a sale without lines
-// has one row without lineKey, product or amount. The product is joined per product, not per
-// line, and its name read from its first line only.
-QString selectedLinesTable()
+// A line's quantity signed as its sale (l: the line's figures, rs: its selected sale).
+const QString kSignedQuantity = QStringLiteral(
+    "CASE WHEN rs.negative THEN -abs(coalesce(l.quantity, 0)) ELSE coalesce(l.quantity, 0) END");
+
+// The lines of the selected sales, read from the index of the sales' lines and grouped by
+// product, rate and receipt side (sale or credit note): what was paid in cents, the quantity
+// signed as the sale, the line met first (lineOrd: the sale's place, then the line's; SQLite
+// takes the bare columns from the row of the one min()) and the VAT parts, in whole cents when
+// stored, else derived from the rate. Products and VAT rates are both read from these groups,
+// so that the lines are sorted once.
+QString lineGroupsTable()
 {
+    const QString base = QStringLiteral(
+        "CASE WHEN l.netAmount IS NOT NULL THEN abs(l.netAmount) ELSE abs(%1 / (1 + %2 / 100.0)) END");
+    const QString sub = QStringLiteral("coalesce(l.subtotal, 0)"),
+                  rate = QStringLiteral("coalesce(l.vatRate, 21)");
     return QStringLiteral(R"(
-CREATE TEMP TABLE report_lines AS
-SELECT f.ord, f.lineOrd, f.saleId, f.lineKey, f.day, f.nc, f.productId, f.rate, f.ln, f.lv, f.sub,
-       CASE WHEN f.negative THEN -abs(f.quantity) ELSE f.quantity END AS q,
-       (%1 - %2) * CASE WHEN f.negative THEN -1 ELSE 1 END AS amountCents
-FROM (
-  SELECT rs.rowid AS ord, rs.rowid * 1000000 + l.lineKey AS lineOrd, rs.id AS saleId, l.lineKey,
-         rs.day, rs.nc, rs.negative, l.productId, coalesce(l.quantity, 0) AS quantity,
-         coalesce(l.subtotal, 0) AS sub, coalesce(l.discountAmount, 0) AS discount,
-         coalesce(l.vatRate, 21) AS rate, l.netAmount AS ln, l.vatAmount AS lv
-  FROM report_sales rs LEFT JOIN SaleLineFigures l ON l.saleId = rs.id) f
+CREATE TEMP TABLE report_line_groups AS
+SELECT l.productId, %1 AS rate, rs.nc, total(%2) AS q,
+       sum((%3 - %4) * CASE WHEN rs.negative THEN -1 ELSE 1 END) AS amountCents,
+       min(rs.rowid * 1000000 + l.lineKey) AS firstMet, l.saleId, l.lineKey,
+       coalesce(sum(CASE WHEN l.netAmount IS NOT NULL THEN %5 ELSE 0 END), 0) AS baseC,
+       total(CASE WHEN l.netAmount IS NOT NULL THEN 0 ELSE %6 END) AS baseD,
+       coalesce(sum(CASE WHEN l.vatAmount IS NOT NULL THEN %7 ELSE 0 END), 0) AS vatC,
+       total(CASE WHEN l.vatAmount IS NOT NULL THEN 0 ELSE abs(abs(%8) - %6) END) AS vatD
+FROM report_sales rs JOIN SaleLineFigures l ON l.saleId = rs.id
+GROUP BY l.productId, %1, rs.nc
 )")
-        .arg(cents(QStringLiteral("abs(f.sub)")), cents(QStringLiteral("abs(f.discount)")));
+        .arg(rate, kSignedQuantity, cents(QStringLiteral("abs(%1)").arg(sub)),
+             cents(QStringLiteral("abs(coalesce(l.discountAmount, 0))")),
+             cents(QStringLiteral("abs(l.netAmount)")), base.arg(sub, rate),
+             cents(QStringLiteral("abs(l.vatAmount)")), sub);
 }
 
 // Refuses a computation over a sale whose items are no JSON: its lines cannot be counted. The
@@ -118,11 +131,10 @@ void requireReadableLines(Database &db)
                                 .arg(unreadable->intValue(0)));
 }
 
-// The products of the selected lines, each with the name of the first line met (SQLite takes
-// the bare columns from the row of the one min()), its totals, its cost (0 when missing) and
-// its category, blanks trimmed ("Sin Categoría" when missing, unset or blank). The cost of a
-// product's lines is its cost times their quantities' sum, so that a sale and its credit note
-// cancel exactly.
+// The products of the selected lines, each with the name of the first line met, its totals,
+// its cost (0 when missing) and its category, blanks trimmed ("Sin Categoría" when missing,
+// unset or blank). The cost of a product's lines is its cost times their quantities' sum, so
+// that a sale and its credit note cancel exactly.
 QString soldProductsTable()
 {
     return QStringLiteral(R"(
@@ -133,8 +145,8 @@ SELECT g.productId,
        g.firstMet,
        CASE WHEN pr.id IS NULL OR trim(coalesce(pr.category, ''), ' ' || char(9, 10, 13)) = '' THEN 'Sin Categoría'
             ELSE trim(pr.category, ' ' || char(9, 10, 13)) END AS category
-FROM (SELECT productId, total(q) AS q, sum(amountCents) AS amountCents, min(lineOrd) AS firstMet, saleId, lineKey
-      FROM report_lines WHERE productId IS NOT NULL GROUP BY productId) g
+FROM (SELECT productId, total(q) AS q, sum(amountCents) AS amountCents, min(firstMet) AS firstMet, saleId, lineKey
+      FROM report_line_groups WHERE productId IS NOT NULL GROUP BY productId) g
 JOIN "Sale" sa ON sa.id = g.saleId
 LEFT JOIN "Product" pr ON pr.id = g.productId
 )");
@@ -283,7 +295,7 @@ public:
         drop();
         Reader(m_db, selectedSalesTable(window), window, onlySeller).next();
         requireReadableLines(m_db);
-        Reader(m_db, selectedLinesTable()).next();
+        Reader(m_db, lineGroupsTable()).next();
         Reader(m_db, soldProductsTable()).next();
     }
     ~ReportTables()
@@ -299,7 +311,7 @@ private:
     void drop()
     {
         m_db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.report_products"));
-        m_db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.report_lines"));
+        m_db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.report_line_groups"));
         m_db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.report_sales"));
     }
 
@@ -427,8 +439,10 @@ private:
         }
         QHash<qint64, double> dayCost;
         Reader costs = read(QStringLiteral(
-            "SELECT l.day, total(p.cost * l.q) FROM report_lines l JOIN report_products p USING (productId) "
-            "GROUP BY l.day"));
+                                "SELECT rs.day, total(p.cost * %1) FROM report_sales rs "
+                                "JOIN SaleLineFigures l ON l.saleId = rs.id "
+                                "JOIN report_products p ON p.productId = l.productId GROUP BY rs.day")
+                                .arg(kSignedQuantity));
         while (costs.next())
             dayCost.insert(costs.integer(0), costs.real(1));
         for (auto it = dayCents.cend(); it != dayCents.cbegin();) {
@@ -494,23 +508,14 @@ private:
 
     void readVatRates(SalesAnalytics &a)
     {
-        const QString lineBase = QStringLiteral(
-            "CASE WHEN ln IS NOT NULL THEN abs(ln) ELSE abs(sub / (1 + rate / 100.0)) END");
         Reader r = read(QStringLiteral(R"(
 WITH r AS (
-  SELECT rate, nc,
-         CASE WHEN ln IS NOT NULL THEN %1 ELSE 0 END AS baseC,
-         CASE WHEN ln IS NOT NULL THEN 0 ELSE %2 END AS baseD,
-         CASE WHEN lv IS NOT NULL THEN %3 ELSE 0 END AS vatC,
-         CASE WHEN lv IS NOT NULL THEN 0 ELSE abs(abs(sub) - %2) END AS vatD
-  FROM report_lines WHERE lineKey IS NOT NULL
+  SELECT rate, nc, baseC, baseD, vatC, vatD FROM report_line_groups
   UNION ALL
-  SELECT 21, nc, baseC, baseD, vatC, vatD FROM report_sales
-  WHERE rowid IN (SELECT ord FROM report_lines WHERE lineKey IS NULL))
-SELECT rate, %4, %5, %6, %7, %8, %9, %10, %11 FROM r GROUP BY rate ORDER BY rate DESC)")
-                            .arg(cents(QStringLiteral("abs(ln)")), lineBase,
-                                 cents(QStringLiteral("abs(lv)")),
-                                 sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseC")),
+  SELECT 21, nc, baseC, baseD, vatC, vatD FROM report_sales rs
+  WHERE NOT EXISTS (SELECT 1 FROM SaleLineFigures l WHERE l.saleId = rs.id))
+SELECT rate, %1, %2, %3, %4, %5, %6, %7, %8 FROM r GROUP BY rate ORDER BY rate DESC)")
+                            .arg(sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseC")),
                                  sumIf(QStringLiteral("NOT nc"), QStringLiteral("baseD")),
                                  sumIf(QStringLiteral("nc"), QStringLiteral("baseC")),
                                  sumIf(QStringLiteral("nc"), QStringLiteral("baseD")))
