@@ -177,7 +177,6 @@ public:
     qint64 integer(int column) { return m_statement->intValue(column); }
     double real(int column) { return m_statement->doubleValue(column); }
     QString text(int column) { return m_statement->textValue(column); }
-    bool isNull(int column) { return m_statement->isNull(column); }
     // A sum in cents in column, plus the derived sum in the next one.
     double money(int column) { return integer(column) / 100.0 + real(column + 1); }
     double fromCents(int column) { return integer(column) / 100.0; }
@@ -204,53 +203,6 @@ void addTo(OrderedFigures<K, V> &figures, const K &key, V amount)
         }
     }
     figures.append({key, amount});
-}
-
-// Figures summed by key, listed in the order their keys were first met.
-template<typename K, typename V>
-class FirstMet
-{
-public:
-    void add(const K &key, V amount, qint64 first)
-    {
-        auto found = m_entries.find(key);
-        if (found == m_entries.end()) {
-            m_entries.insert(key, {amount, first});
-        } else {
-            found->amount += amount;
-            found->first = std::min(found->first, first);
-        }
-    }
-    OrderedFigures<K, V> inOrder() const
-    {
-        std::vector<std::pair<qint64, std::pair<K, V>>> met;
-        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
-            met.push_back({it->first, {it.key(), it->amount}});
-        std::sort(met.begin(), met.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
-        OrderedFigures<K, V> figures;
-        for (const auto &entry : met)
-            figures.append(entry.second);
-        return figures;
-    }
-
-private:
-    struct Entry
-    {
-        V amount;
-        qint64 first;
-    };
-    QHash<K, Entry> m_entries;
-};
-
-// The kind of receipt as the reports name it.
-QString receiptKind(bool fiscal, bool creditNote, const std::optional<QString> &letter)
-{
-    if (!fiscal)
-        return creditNote ? QStringLiteral("Nota de Crédito X") : QStringLiteral("Comprobante X");
-    const QString shown = letter.value_or(QStringLiteral("B"));
-    if (creditNote)
-        return QStringLiteral("Nota de Crédito ") + QString(shown).replace(QStringLiteral("NC-"), QString()).replace(QStringLiteral("NC"), QString());
-    return QStringLiteral("Factura ") + shown;
 }
 
 double percentOf(double part, double whole)
@@ -402,26 +354,19 @@ private:
         a.internalNetVat = a.internalGrossVat - a.internalCreditNotesVat;
     }
 
-    // Payment methods and kinds of receipt from one grouping of the sales by both, each listed
-    // in the order first met.
     void readReceiptKinds(SalesAnalytics &a)
     {
-        FirstMet<QString, qint64> methods;
-        FirstMet<QString, int> kinds;
-        Reader r = read(QStringLiteral(
-            "SELECT paymentMethod, fiscal, nc, invoiceLetter, count(*), sum(totalC), min(rowid) "
-            "FROM report_sales GROUP BY paymentMethod, fiscal, nc, invoiceLetter"));
-        while (r.next()) {
-            const qint64 first = r.integer(6);
-            methods.add(r.text(0), r.integer(5), first);
-            kinds.add(receiptKind(r.integer(1) != 0, r.integer(2) != 0,
-                                  r.isNull(3) ? std::nullopt : std::optional(r.text(3))),
-                      int(r.integer(4)), first);
-        }
-        for (const auto &[method, cents] : methods.inOrder())
-            addTo(a.paymentMethodTotals, method, cents / 100.0);
-        for (const auto &[kind, count] : kinds.inOrder())
-            addTo(a.voucherCounts, kind, count);
+        Reader methods = read(QStringLiteral(
+            "SELECT paymentMethod, sum(totalC) FROM report_sales GROUP BY paymentMethod ORDER BY min(rowid)"));
+        while (methods.next())
+            addTo(a.paymentMethodTotals, methods.text(0), methods.fromCents(1));
+        Reader kinds = read(QStringLiteral(R"(
+SELECT CASE WHEN NOT fiscal THEN CASE WHEN nc THEN 'Nota de Crédito X' ELSE 'Comprobante X' END
+            WHEN nc THEN 'Nota de Crédito ' || replace(replace(coalesce(invoiceLetter, 'B'), 'NC-', ''), 'NC', '')
+            ELSE 'Factura ' || coalesce(invoiceLetter, 'B') END AS kind, count(*)
+FROM report_sales GROUP BY kind ORDER BY min(rowid))"));
+        while (kinds.next())
+            addTo(a.voucherCounts, kinds.text(0), int(kinds.integer(1)));
     }
 
     // Revenue by day, hour and weekday from one grouping of the sales by day and hour (sums of
