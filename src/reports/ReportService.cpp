@@ -90,10 +90,10 @@ const QString kSignedQuantity = QStringLiteral(
 
 // The lines of the selected sales, read from the index of the sales' lines and grouped by
 // product, rate and receipt side (sale or credit note): what was paid in cents, the quantity
-// signed as the sale, the line met first (lineOrd: the sale's place, then the line's; SQLite
-// takes the bare columns from the row of the one min()) and the VAT parts, in whole cents when
-// stored, else derived from the rate. Products and VAT rates are both read from these groups,
-// so that the lines are sorted once.
+// signed as the sale, the line met first (firstMet: the sale's place times a million plus the
+// line's; SQLite takes the bare columns from the row of the one min()) and the VAT parts, in
+// whole cents when stored, else derived from the rate. Products and VAT rates are both read
+// from these groups, so that the lines are sorted once.
 QString lineGroupsTable()
 {
     const QString base = QStringLiteral(
