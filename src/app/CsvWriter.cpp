@@ -5,21 +5,32 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// Whether a spreadsheet would take a cell of this length beginning so for a formula.
+bool runsAsFormula(char16_t first, qsizetype length)
+{
+    const bool risky = first == u'=' || first == u'+' || first == u'-' || first == u'@'
+                       || first == u'\t' || first == u'\r';
+    return risky && !(first == u'-' && length == 1);
+}
+
+} // namespace
+
 CsvWriter::CsvWriter(CsvFormat format) : m_delimiter(char(format.delimiter))
 {
     Q_ASSERT(format.delimiter < 0x80);
     for (char c : {m_delimiter, '"', '\r', '\n'})
         m_quotes[uchar(c)] = true;
-    if (format.mark == ByteOrderMark::with)
-        put("\xEF\xBB\xBF", 3);
+    if (format.mark == ByteOrderMark::with) {
+        std::memcpy(room(3), "\xEF\xBB\xBF", 3);
+        m_size = 3;
+    }
 }
 
-void CsvWriter::put(const char *text, qsizetype size)
+void CsvWriter::grow(qsizetype size)
 {
-    if (m_size + size > m_bytes.size())
-        m_bytes.resize(std::max(2 * m_bytes.size(), m_size + size + 256));
-    std::memcpy(m_bytes.data() + m_size, text, size);
-    m_size += size;
+    m_bytes.resize(std::max(2 * m_bytes.size(), m_size + size + 256));
 }
 
 QByteArray CsvWriter::takeBytes()
@@ -29,37 +40,48 @@ QByteArray CsvWriter::takeBytes()
     return std::move(m_bytes);
 }
 
-void CsvWriter::startRow()
+char *CsvWriter::startRow(char *out)
 {
-    if (m_inRow)
-        return;
-    if (m_rows > 0)
-        put("\r\n", 2);
+    if (m_rows > 0) {
+        *out++ = '\r';
+        *out++ = '\n';
+    }
     m_inRow = true;
     m_fields = 0;
+    return out;
 }
 
 void CsvWriter::addField(QByteArrayView utf8)
 {
-    startRow();
+    // Room for the line end, the delimiter, and the field quoted with every byte doubled.
+    char *const start = room(4 + 2 * utf8.size());
+    char *out = m_inRow ? start : startRow(start);
     if (m_fields++ > 0)
-        put(m_delimiter);
-    if (std::none_of(utf8.begin(), utf8.end(), [this](char c) { return m_quotes[uchar(c)]; })) {
-        put(utf8.data(), utf8.size());
-        return;
-    }
-    put('"');
+        *out++ = m_delimiter;
+    // Copied bare while looking for a byte that makes it quoted, most fields having none.
+    char *const field = out;
+    bool quoted = false;
     for (char c : utf8) {
-        if (c == '"')
-            put('"');
-        put(c);
+        *out++ = c;
+        quoted |= m_quotes[uchar(c)];
     }
-    put('"');
+    if (quoted) {
+        out = field;
+        *out++ = '"';
+        for (char c : utf8) {
+            if (c == '"')
+                *out++ = '"';
+            *out++ = c;
+        }
+        *out++ = '"';
+    }
+    m_size += out - start;
 }
 
 void CsvWriter::endRow()
 {
-    startRow();
+    if (!m_inRow)
+        m_size = startRow(room(2)) - m_bytes.data();
     m_inRow = false;
     ++m_rows;
 }
@@ -85,18 +107,6 @@ QString csvText(const CsvRows &rows, CsvFormat format)
     const QString text = QString::fromUtf8(csvBytes(rows, format.delimiter));
     return format.mark == ByteOrderMark::with ? QChar(0xFEFF) + text : text;
 }
-
-namespace {
-
-// Whether a spreadsheet would take a cell of this length beginning so for a formula.
-bool runsAsFormula(char16_t first, qsizetype length)
-{
-    const bool risky = first == u'=' || first == u'+' || first == u'-' || first == u'@'
-                       || first == u'\t' || first == u'\r';
-    return risky && !(first == u'-' && length == 1);
-}
-
-} // namespace
 
 QString spreadsheetSafeText(const QString &text)
 {

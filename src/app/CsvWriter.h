@@ -43,11 +43,17 @@ public:
     QByteArray takeBytes();
 
 private:
-    void startRow();
-    // Writes into the room grown ahead in m_bytes: QByteArray's own appends cost several
-    // times the copy for the short fields of a long file.
-    void put(const char *text, qsizetype size);
-    void put(char c) { put(&c, 1); }
+    // Where the next size bytes go, grown ahead in m_bytes: QByteArray's own appends cost
+    // several times the copy for the short fields of a long file.
+    char *room(qsizetype size)
+    {
+        if (m_size + size > m_bytes.size())
+            grow(size);
+        return m_bytes.data() + m_size;
+    }
+    void grow(qsizetype size);
+    // The line end before a row's first field, when it is not the file's first row.
+    char *startRow(char *out);
 
     char m_delimiter;
     std::array<bool, 256> m_quotes{}; // the bytes that make a field quoted
