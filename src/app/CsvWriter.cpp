@@ -78,6 +78,14 @@ void CsvWriter::addField(QByteArrayView utf8)
     m_size += out - start;
 }
 
+void CsvWriter::addSpreadsheetSafeField(QByteArrayView utf8)
+{
+    if (!utf8.isEmpty() && runsAsFormula(char16_t(uchar(utf8.front())), utf8.size()))
+        addField(QByteArrayView('\'' + utf8.toByteArray()));
+    else
+        addField(utf8);
+}
+
 void CsvWriter::endRow()
 {
     if (!m_inRow)
@@ -113,13 +121,6 @@ QString spreadsheetSafeText(const QString &text)
     return !text.isEmpty() && runsAsFormula(text.front().unicode(), text.size())
                ? QStringLiteral("'") + text
                : text;
-}
-
-QByteArray spreadsheetSafeUtf8(const QByteArray &utf8)
-{
-    return !utf8.isEmpty() && runsAsFormula(char16_t(uchar(utf8.front())), utf8.size())
-               ? '\'' + utf8
-               : utf8;
 }
 
 QString csvNumberText(double value)

@@ -37,6 +37,8 @@ public:
 
     void addField(QByteArrayView utf8);
     void addField(const QString &text) { addField(QByteArrayView(text.toUtf8())); }
+    // The field as spreadsheetSafeText would give it, building no text unless it is guarded.
+    void addSpreadsheetSafeField(QByteArrayView utf8);
     void endRow();
     void addRow(const QStringList &cells);
 
@@ -71,8 +73,6 @@ QString csvText(const CsvRows &rows, CsvFormat format = {});
 // A text from records as a spreadsheet should show it, not run it: one that begins with "=",
 // "+", "-", "@", a tab or a carriage return gets a leading "'" (a lone "-" stays as it is).
 QString spreadsheetSafeText(const QString &text);
-// The same for a text in UTF-8.
-QByteArray spreadsheetSafeUtf8(const QByteArray &utf8);
 
 // A number as the CSV exports write it: the shortest text that reads back as the same double,
 // with a point and at least one decimal, in exponent form from 1e21 and below 1e-6 ("150.0",

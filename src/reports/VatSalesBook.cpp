@@ -9,32 +9,26 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
-// Texts from records come with their defaults; dates and receipt numbers are written here,
-// which is several times faster than SQLite's strftime and printf over a year.
+// Dates, receipt numbers and the receipt kind's words are written here, and absent texts
+// given their defaults: several times faster than SQLite's strftime, printf and text joins
+// over a year.
 const QString kBookSql = QStringLiteral(R"(
-SELECT "date",
-       CASE WHEN nc THEN CASE WHEN fiscal THEN 'Nota de Crédito ' || coalesce(invoiceLetter, 'NC-B')
-                              ELSE 'Nota de Crédito (NC-X)' END
-            ELSE CASE WHEN fiscal THEN 'Factura ' || coalesce(invoiceLetter, 'B') ELSE 'Comprobante X' END END,
-       coalesce(pointOfSale, 1), coalesce(invoiceNumber, id), coalesce(cae, '-'), caeVoidDate,
-       coalesce(clientName, 'Consumidor Final'), coalesce(clientDocument, '-'),
-       coalesce(clientVatCondition, 'Consumidor Final'),
-       total, netAmount, vatAmount, exemptAmount, fiscal, nc
-FROM (SELECT "date", id, invoiceLetter, pointOfSale, invoiceNumber, cae, caeVoidDate, clientName, clientDocument,
-             clientVatCondition, total, netAmount, vatAmount, exemptAmount, coalesce(isFiscal, 0) AS fiscal,
-             (total < 0 OR instr(coalesce(invoiceLetter, ''), 'NC') > 0) AS nc
-      FROM "Sale"
-      WHERE "date" BETWEEN ?1 AND ?2 AND coalesce(isDeleted, 0) = 0
-        AND (?3 IS NULL OR sellerId IS NULL OR sellerId = ?3))
+SELECT "date", invoiceLetter, coalesce(pointOfSale, 1), coalesce(invoiceNumber, id), cae, caeVoidDate,
+       clientName, clientDocument, clientVatCondition, total, netAmount, vatAmount, exemptAmount,
+       coalesce(isFiscal, 0)
+FROM "Sale"
+WHERE "date" BETWEEN ?1 AND ?2 AND coalesce(isDeleted, 0) = 0
+  AND (?3 IS NULL OR sellerId IS NULL OR sellerId = ?3)
 ORDER BY "date", id
 )");
 
 enum Column {
     kDate,
-    kKind,
+    kLetter,
     kPointOfSale,
     kNumber,
     kCae,
@@ -46,9 +40,14 @@ enum Column {
     kNet,
     kVat,
     kExempt,
-    kFiscal,
-    kCreditNote
+    kFiscal
 };
+
+// A text column's bytes, or the text given when it is NULL.
+QByteArrayView orDefault(QByteArrayView text, QByteArrayView absent)
+{
+    return text.isNull() ? absent : text;
+}
 
 // The local day of an instant as dd/MM/yyyy, worked out once per day met: the book's dates
 // come in order, so most lines fall on the day of the one before.
@@ -73,6 +72,29 @@ public:
 private:
     qint64 m_start = 0;
     qint64 m_end = 0;
+    QByteArray m_text;
+};
+
+// The receipt kind's words: "Factura " or "Nota de Crédito " and the invoice letter for fiscal
+// receipts, fixed words for internal ones.
+class KindText
+{
+public:
+    QByteArrayView of(bool fiscal, bool creditNote, QByteArrayView letter)
+    {
+        if (!fiscal)
+            return creditNote ? QByteArrayView("Nota de Crédito (NC-X)")
+                              : QByteArrayView("Comprobante X");
+        const QByteArrayView words =
+            creditNote ? QByteArrayView("Nota de Crédito ") : QByteArrayView("Factura ");
+        letter = orDefault(letter, creditNote ? QByteArrayView("NC-B") : QByteArrayView("B"));
+        m_text.resize(words.size() + letter.size());
+        std::memcpy(m_text.data(), words.data(), words.size());
+        std::memcpy(m_text.data() + words.size(), letter.data(), letter.size());
+        return m_text;
+    }
+
+private:
     QByteArray m_text;
 };
 
@@ -173,20 +195,26 @@ QByteArray vatSalesBookCsv(Database &db, const ReportPeriod &period,
         sales->bindNull(3);
     AmountColumn totals[4];
     DayText saleDay, caeDay;
+    KindText kind;
     ShortText text;
     while (sales->step()) {
+        const QByteArrayView letter = sales->textView(kLetter);
+        const double storedTotal = sales->doubleValue(kTotal);
+        const bool creditNote = storedTotal < 0 || letter.contains("NC");
+        const bool fiscal = sales->intValue(kFiscal) != 0;
         csv.addField(QByteArrayView(saleDay.of(sales->intValue(kDate))));
-        csv.addField(QByteArrayView(sales->rawText(kKind)));
+        csv.addField(kind.of(fiscal, creditNote, letter));
         csv.addField(text.zeroPadded(sales->intValue(kPointOfSale), 4));
         csv.addField(text.zeroPadded(sales->intValue(kNumber), 8));
-        csv.addField(QByteArrayView(sales->rawText(kCae)));
+        csv.addField(orDefault(sales->textView(kCae), "-"));
         csv.addField(sales->isNull(kCaeVoid)
                          ? QByteArrayView("-")
                          : QByteArrayView(caeDay.of(sales->intValue(kCaeVoid))));
-        for (int column = kClient; column <= kCondition; ++column)
-            csv.addField(QByteArrayView(spreadsheetSafeUtf8(sales->rawText(column))));
-        const qint64 sign = sales->intValue(kCreditNote) ? -1 : 1;
-        const double total = std::abs(sales->doubleValue(kTotal));
+        csv.addSpreadsheetSafeField(orDefault(sales->textView(kClient), "Consumidor Final"));
+        csv.addSpreadsheetSafeField(orDefault(sales->textView(kDocument), "-"));
+        csv.addSpreadsheetSafeField(orDefault(sales->textView(kCondition), "Consumidor Final"));
+        const qint64 sign = creditNote ? -1 : 1;
+        const double total = std::abs(storedTotal);
         const auto stored = [&](int column) {
             return Amount{sign * cents(sales->doubleValue(column)), 0, false};
         };
@@ -204,8 +232,7 @@ QByteArray vatSalesBookCsv(Database &db, const ReportPeriod &period,
                 csv.addField(text.amount(amounts[i].cents));
             totals[i].add(amounts[i]);
         }
-        csv.addField(sales->intValue(kFiscal) ? QByteArrayView("FISCAL (AFIP)")
-                                              : QByteArrayView("INTERNO (X)"));
+        csv.addField(fiscal ? QByteArrayView("FISCAL (AFIP)") : QByteArrayView("INTERNO (X)"));
         csv.endRow();
     }
 

@@ -522,6 +522,34 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(failed));
     }
 
+    // A text column's view keeps NULL apart from an empty text, holds every byte (an inner
+    // NUL too) and gives a number as SQLite writes it.
+    void textViewsShowTheStoredBytes_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("isNull");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("NULL") << QStringLiteral("NULL") << true << QByteArray();
+        QTest::newRow("empty") << QStringLiteral("''") << false << QByteArray();
+        QTest::newRow("UTF-8") << QStringLiteral("'Ñandú €'") << false
+                               << QByteArray("\xC3\x91" "and\xC3\xBA \xE2\x82\xAC");
+        QTest::newRow("inner NUL") << QStringLiteral("CAST(x'610062' AS TEXT)") << false
+                                   << QByteArray("a\0b", 3);
+        QTest::newRow("integer") << QStringLiteral("42") << false << QByteArray("42");
+    }
+
+    void textViewsShowTheStoredBytes()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, isNull);
+        QFETCH(QByteArray, bytes);
+        StatementHandle select = m_db->statement(QStringLiteral("SELECT ") + value);
+        QVERIFY(select->step());
+        const QByteArrayView view = select->textView(0);
+        QCOMPARE(view.isNull(), isNull);
+        QCOMPARE(view.toByteArray(), bytes);
+    }
+
     // A page cap of 1 GiB would stop every sale after about 550,000 of them.
     void noPageCapBelowSqlitesOwn()
     {

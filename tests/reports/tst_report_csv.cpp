@@ -96,6 +96,8 @@ private Q_SLOTS:
     void profitabilityByteForByte();
     void periodWithoutSales();
     void vatBookLines();
+    void vatBookReceiptKinds_data();
+    void vatBookReceiptKinds();
     void vatBookFollowsTheViewer_data();
     void vatBookFollowsTheViewer();
     void savingPlaces_data();
@@ -259,6 +261,61 @@ void ReportCsvTest::vatBookLines()
     };
     QCOMPARE(bookLines(book), expected);
     QVERIFY(book.endsWith("\r\n\r\nTOTALES NETOS,,,,,,,,,947.00,792.64,164.36,-10.00,"));
+}
+
+// A receipt is a credit note when its total is negative or its letter holds "NC"; fiscal
+// receipts are named by their letter ("B" or "NC-B" when absent), internal ones are not.
+void ReportCsvTest::vatBookReceiptKinds_data()
+{
+    QTest::addColumn<bool>("fiscal");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<std::optional<QString>>("letter");
+    QTest::addColumn<QByteArray>("line");
+    const std::optional<QString> none;
+    const QByteArray rest = ",0001,00000005,-,-,Consumidor Final,-,Consumidor Final,";
+    QTest::newRow("internal sale")
+        << false << 121.0 << none
+        << "05/03/2025,Comprobante X" + rest + "121.00,100.00,21.00,0.00,INTERNO (X)";
+    QTest::newRow("internal return")
+        << false << -121.0 << std::optional(QStringLiteral("B"))
+        << "05/03/2025,Nota de Crédito (NC-X)" + rest + "-121.00,-100.00,-21.00,0.00,INTERNO (X)";
+    QTest::newRow("internal note by its letter")
+        << false << 121.0 << std::optional(QStringLiteral("NC-X"))
+        << "05/03/2025,Nota de Crédito (NC-X)" + rest + "-121.00,-100.00,-21.00,0.00,INTERNO (X)";
+    QTest::newRow("invoice without letter")
+        << true << 121.0 << none
+        << "05/03/2025,Factura B" + rest + "121.00,100.00,21.00,0.00,FISCAL (AFIP)";
+    QTest::newRow("invoice A")
+        << true << 121.0 << std::optional(QStringLiteral("A"))
+        << "05/03/2025,Factura A" + rest + "121.00,100.00,21.00,0.00,FISCAL (AFIP)";
+    QTest::newRow("empty letter")
+        << true << 121.0 << std::optional(QString(""))
+        << "05/03/2025,Factura " + rest + "121.00,100.00,21.00,0.00,FISCAL (AFIP)";
+    QTest::newRow("letter to quote")
+        << true << 121.0 << std::optional(QStringLiteral("B, \"2\""))
+        << "05/03/2025,\"Factura B, \"\"2\"\"\"" + rest + "121.00,100.00,21.00,0.00,FISCAL (AFIP)";
+    QTest::newRow("note without letter")
+        << true << -121.0 << none
+        << "05/03/2025,Nota de Crédito NC-B" + rest + "-121.00,-100.00,-21.00,0.00,FISCAL (AFIP)";
+    QTest::newRow("negative invoice B")
+        << true << -121.0 << std::optional(QStringLiteral("B"))
+        << "05/03/2025,Nota de Crédito B" + rest + "-121.00,-100.00,-21.00,0.00,FISCAL (AFIP)";
+}
+
+void ReportCsvTest::vatBookReceiptKinds()
+{
+    QFETCH(bool, fiscal);
+    QFETCH(double, total);
+    QFETCH(std::optional<QString>, letter);
+    QFETCH(QByteArray, line);
+    Sale sale = bookSale(5, DateTime::fromLocal(2025, 3, 5, 10), total);
+    sale.isFiscal = fiscal;
+    sale.invoiceLetter = letter;
+    store(sale);
+    const QByteArray book =
+        vatSalesBookCsv(db(), customReportPeriod(QDate(2025, 3, 1), QDate(2025, 3, 31)),
+                        std::nullopt, DateTime::fromLocal(2025, 3, 31));
+    QCOMPARE(bookLines(book), QList<QByteArray>{line});
 }
 
 void ReportCsvTest::vatBookFollowsTheViewer_data()

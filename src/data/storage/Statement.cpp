@@ -122,3 +122,9 @@ QByteArray Statement::rawText(int column) const
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
     return QByteArray::fromRawData(text, sqlite3_column_bytes(m_stmt, column));
 }
+
+QByteArrayView Statement::textView(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -29,6 +30,10 @@ public:
     QString textValue(int column) const;
     // The UTF-8 bytes of a text column, valid until the next step or reset.
     QByteArray rawText(int column) const;
+    // The same bytes as SQLite holds them, with no copy, valid until the next step or reset; a
+    // null view for NULL, an empty one that is not null for an empty text. One read fewer for
+    // NULL than textValue or rawText: in serialized mode each takes the connection's lock.
+    QByteArrayView textView(int column) const;
 
     sqlite3_stmt *handle() const { return m_stmt; }
 
