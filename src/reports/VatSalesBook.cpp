@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -19,7 +20,7 @@ namespace {
 const QString kBookSql = QStringLiteral(R"(
 SELECT "date", invoiceLetter, coalesce(pointOfSale, 1), coalesce(invoiceNumber, id), cae, caeVoidDate,
        clientName, clientDocument, clientVatCondition, total, netAmount, vatAmount, exemptAmount,
-       coalesce(isFiscal, 0)
+       isFiscal
 FROM "Sale"
 WHERE "date" BETWEEN ?1 AND ?2 AND coalesce(isDeleted, 0) = 0
   AND (?3 IS NULL OR sellerId IS NULL OR sellerId = ?3)
@@ -42,6 +43,16 @@ enum Column {
     kExempt,
     kFiscal
 };
+
+// A REAL column's value, or nothing for NULL. SQLite reads NULL as 0, so only a zero is asked
+// whether it is NULL: each read takes the connection's lock, and most amounts are not zero.
+std::optional<double> amountValue(const Statement &row, int column)
+{
+    const double value = row.doubleValue(column);
+    if (value == 0 && row.isNull(column))
+        return std::nullopt;
+    return value;
+}
 
 // A text column's bytes, or the text given when it is NULL.
 QByteArrayView orDefault(QByteArrayView text, QByteArrayView absent)
@@ -215,15 +226,15 @@ QByteArray vatSalesBookCsv(Database &db, const ReportPeriod &period,
         csv.addSpreadsheetSafeField(orDefault(sales->textView(kCondition), "Consumidor Final"));
         const qint64 sign = creditNote ? -1 : 1;
         const double total = std::abs(storedTotal);
-        const auto stored = [&](int column) {
-            return Amount{sign * cents(sales->doubleValue(column)), 0, false};
-        };
+        const auto stored = [&](double value) { return Amount{sign * cents(value), 0, false}; };
         const auto derived = [&](double value) { return Amount{0, double(sign) * value, true}; };
+        const std::optional<double> net = amountValue(*sales, kNet);
+        const std::optional<double> vat = amountValue(*sales, kVat);
         const Amount amounts[4] = {
-            Amount{sign * cents(total), 0, false},
-            sales->isNull(kNet) ? derived(total / 1.21) : stored(kNet),
-            sales->isNull(kVat) ? derived(std::abs(total - total / 1.21)) : stored(kVat),
-            sales->isNull(kExempt) ? Amount{} : stored(kExempt),
+            stored(total),
+            net ? stored(*net) : derived(total / 1.21),
+            vat ? stored(*vat) : derived(std::abs(total - total / 1.21)),
+            sales->isNull(kExempt) ? Amount{} : stored(sales->doubleValue(kExempt)),
         };
         for (int i = 0; i < 4; ++i) {
             if (amounts[i].isDerived)
