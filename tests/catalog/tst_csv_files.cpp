@@ -19,6 +19,8 @@ private Q_SLOTS:
     void decoding_data();
     void decoding();
     void writing();
+    void guardedFields_data();
+    void guardedFields();
     void headers_data();
     void headers();
     void detection_data();
@@ -107,6 +109,31 @@ void TestCsvFiles::writing()
     QCOMPARE(spreadsheetSafeText("-"), QString("-"));
     QCOMPARE(spreadsheetSafeText("-5 cm"), QString("'-5 cm"));
     QCOMPARE(spreadsheetSafeText("Yerba"), QString("Yerba"));
+}
+
+// A text from records added guarded: a leading "'" where a spreadsheet would run it, quoted
+// as a whole when it needs quotes.
+void TestCsvFiles::guardedFields_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("row");
+    QTest::newRow("plain") << QByteArray("Ñandú") << QByteArray("Ñandú,x");
+    QTest::newRow("empty") << QByteArray() << QByteArray(",x");
+    QTest::newRow("formula") << QByteArray("=1+1") << QByteArray("'=1+1,x");
+    QTest::newRow("lone minus") << QByteArray("-") << QByteArray("-,x");
+    QTest::newRow("minus first") << QByteArray("-5 cm") << QByteArray("'-5 cm,x");
+    QTest::newRow("to quote") << QByteArray("@a,\"b\"") << QByteArray("\"'@a,\"\"b\"\"\",x");
+    QTest::newRow("carriage return first") << QByteArray("\rr") << QByteArray("\"'\rr\",x");
+}
+
+void TestCsvFiles::guardedFields()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, row);
+    CsvWriter writer;
+    writer.addSpreadsheetSafeField(text);
+    writer.addField(QByteArrayView("x"));
+    QCOMPARE(writer.takeBytes(), row);
 }
 
 void TestCsvFiles::headers_data()
