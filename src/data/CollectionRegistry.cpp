@@ -3,6 +3,7 @@
 #include "data/storage/Database.h"
 
 #include "SaleLineFigures.h"
+#include "SalePeriodIndex.h"
 
 #include "BalanceAdjustmentStorage.h"
 #include "BusinessProfileStorage.h"
@@ -78,5 +79,6 @@ void ensureRegisteredCollections(Database &db)
                 db.ensureTable(*entry.schema());
         }
         ensureSaleLineFigures(db);
+        ensureSalePeriodIndex(db);
     });
 }

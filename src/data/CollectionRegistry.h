@@ -16,6 +16,6 @@ struct CollectionEntry
 // The 24 collections of a profile database, in their fixed order.
 const std::vector<CollectionEntry> &collectionRegistry();
 
-// Creates or completes the table of every registered collection, and the index of the sales'
-// lines, in one write transaction.
+// Creates or completes the table of every registered collection, the index of the sales'
+// lines and the sales' period index, in one write transaction.
 void ensureRegisteredCollections(Database &db);
