@@ -37,8 +37,7 @@ QStringList fileLines(bool inTrigger)
 bool tableExists(Database &db)
 {
     StatementHandle found = db.statement(
-        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"));
-    found->bindText(1, QLatin1String(kSaleLineFiguresTable));
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'SaleLineFigures'"));
     return found->step();
 }
 

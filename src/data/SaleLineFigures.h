@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class Database;
 
 // An index of the sales' lines: one row per line of a sale's items (saleId, lineKey = the
@@ -10,7 +8,6 @@ class Database;
 // writer's own transaction. Reports group lines by reading it instead of parsing every sale's
 // JSON again. The lines stay stored in items; this table is only derived from them.
 // A sale whose items are not valid JSON has one row with lineKey kUnreadableSaleLines.
-inline constexpr const char *kSaleLineFiguresTable = "SaleLineFigures";
 inline constexpr int kUnreadableSaleLines = -1;
 
 // Creates the table and its triggers when missing, and fills the table from the stored sales
