@@ -276,6 +276,8 @@ void LoginScreen::loginWithPin()
         if (m_state.currentUser().value())
             return;
         if (!result.user) {
+            // The next attempt starts on an empty field, not after the refused digits.
+            m_pin->setText(QString());
             showSnackBar(
                 this, result.message.isEmpty() ? QStringLiteral("PIN incorrecto o usuario inactivo") : result.message,
                 SnackKind::Error);

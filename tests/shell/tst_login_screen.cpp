@@ -72,6 +72,7 @@ private Q_SLOTS:
     void eyesShowTheirAction();
     void pinButtonIsBusyWhileThePinIsChecked();
     void failedAttemptsMakeTheUserWait();
+    void aRefusedPinLeavesTheFieldEmpty();
     void aLoginMadeMeanwhileStands();
 };
 
@@ -137,6 +138,28 @@ void TestLoginScreen::failedAttemptsMakeTheUserWait()
     m_screen->setMode(LoginScreen::Mode::Pin);
     typePin(QStringLiteral("2468"));
     QCOMPARE(m_f->state().currentUser().value()->name, QStringLiteral("Ana"));
+}
+
+void TestLoginScreen::aRefusedPinLeavesTheFieldEmpty()
+{
+    // Each attempt is typed into the field as the refusal left it: "1111" then "2222" must not
+    // become "111122". The sixth refusal is the wait after five failures.
+    QLineEdit *pin = input(QStringLiteral("pinField"));
+    const QString wrong = QStringLiteral("PIN incorrecto o usuario inactivo");
+    const QStringList attempts{QStringLiteral("1111"), QStringLiteral("2222"),
+                               QStringLiteral("3333"), QStringLiteral("4444"),
+                               QStringLiteral("5555"), QStringLiteral("2468")};
+    const QStringList refusals{
+        wrong, wrong, wrong,
+        wrong, wrong, QStringLiteral("Demasiados intentos fallidos. Esperá 30 segundos.")};
+    for (qsizetype i = 0; i < attempts.size(); ++i) {
+        QTest::keyClicks(pin, attempts[i]);
+        QTest::keyClick(pin, Qt::Key_Return);
+        QTRY_VERIFY(unlockButton()->isEnabled());
+        QCOMPARE(snackText(), refusals[i]);
+        QCOMPARE(pin->text(), QString());
+    }
+    QVERIFY(!m_f->state().currentUser().value());
 }
 
 void TestLoginScreen::aLoginMadeMeanwhileStands()
