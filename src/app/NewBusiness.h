@@ -9,5 +9,8 @@
 // main window's menu start from these.
 QString newBusinessName();
 QString newBusinessVatCondition();
+// The setup wizard's first business name: the name typed in the profile picker for the open
+// profile, else newBusinessName().
+QString newBusinessNameOfProfile();
 // A new settings record with that name and VAT condition on top of the record's own defaults.
 BusinessProfile newBusinessProfile();

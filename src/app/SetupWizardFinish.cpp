@@ -3,6 +3,7 @@
 #include "DefaultRoles.h"
 #include "PinLength.h"
 #include "SecretHashing.h"
+#include "SettingsForm.h"
 #include "Session.h"
 #include "ShellState.h"
 
@@ -11,13 +12,27 @@
 
 #include <optional>
 
-std::optional<SetupWizardRefusal> checkSetupWizardInput(const SetupWizardInput &input)
+std::optional<SetupWizardRefusal> checkSetupBusinessStep(const SetupWizardInput &input)
 {
     if (input.businessName.trimmed().isEmpty())
-        return SetupWizardRefusal{QStringLiteral("Ingresa el nombre de tu negocio en el paso 1 (Negocio)."), true};
+        return SetupWizardRefusal{QStringLiteral("Ingresá el nombre de tu negocio."), true};
+    if (!settingsVatConditions().contains(input.vatCondition))
+        return SetupWizardRefusal{QStringLiteral("Elegí la condición frente al IVA de tu negocio."),
+                                  true};
+    return std::nullopt;
+}
+
+std::optional<SetupWizardRefusal> checkSetupWizardInput(const SetupWizardInput &input)
+{
+    if (std::optional<SetupWizardRefusal> refusal = checkSetupBusinessStep(input)) {
+        refusal->message.chop(1);
+        refusal->message += QStringLiteral(" en el paso 1 (Negocio).");
+        return refusal;
+    }
     if (input.adminName.trimmed().isEmpty() || input.adminEmail.trimmed().isEmpty() || input.password.isEmpty()
         || input.pin.trimmed().isEmpty())
-        return SetupWizardRefusal{QStringLiteral("Completa todos los datos del Administrador."), false};
+        return SetupWizardRefusal{QStringLiteral("Completá todos los datos del Administrador."),
+                                  false};
     if (input.pin.trimmed().size() < kMinPinLength)
         return SetupWizardRefusal{
             QStringLiteral("El PIN de caja debe tener al menos %1 dígitos.").arg(kMinPinLength),
@@ -33,6 +48,7 @@ User finishSetup(ShellState &state, const SetupWizardInput &input)
     profile.taxId = taxId.isEmpty() ? std::nullopt : std::optional<QString>(taxId);
     const QString currency = input.currency.trimmed();
     profile.currencySymbol = currency.isEmpty() ? QStringLiteral("$") : currency;
+    profile.vatCondition = input.vatCondition;
     profile.appTheme = QStringLiteral("Claro");
 
     User admin = initUser();

@@ -14,6 +14,7 @@ struct SetupWizardInput
     QString businessName;
     QString taxId;
     QString currency;
+    QString vatCondition; // empty while none is chosen
     QString adminName;
     QString adminEmail;
     QString password;
@@ -28,6 +29,8 @@ struct SetupWizardRefusal
     bool onBusinessStep = false;
 };
 std::optional<SetupWizardRefusal> checkSetupWizardInput(const SetupWizardInput &input);
+// The refusal of the business step's own checks (its name and its VAT condition).
+std::optional<SetupWizardRefusal> checkSetupBusinessStep(const SetupWizardInput &input);
 
 // Stores the settings record and the first administrator in one write transaction and logs
 // the administrator in; a settings record already stored is replaced. Refuses (DatabaseError,

@@ -8,6 +8,7 @@
 
 #include "app/NewBusiness.h"
 #include "app/PinLength.h"
+#include "app/SettingsForm.h"
 #include "app/ShellState.h"
 
 #include "ui/Icons.h"
@@ -127,10 +128,11 @@ QWidget *SetupWizard::buildBusinessStep()
     layout->addWidget(
         text(QStringLiteral("Identidad de tu Negocio"), QStringLiteral("font-size: 18px; font-weight: bold;"), step));
     layout->addSpacing(6);
-    layout->addWidget(
-        mutedText(QStringLiteral("Configura los datos comerciales principales que se imprimirán en tus tickets y "
-                                 "reportes."),
-                  13, step));
+    layout->addWidget(mutedText(
+        QStringLiteral(
+            "Configurá los datos comerciales principales que se imprimirán en tus tickets y "
+            "reportes."),
+        13, step));
     layout->addSpacing(20);
 
     m_businessName = field(QStringLiteral("businessNameField"),
@@ -139,7 +141,7 @@ QWidget *SetupWizard::buildBusinessStep()
                             .dark = appliedTheme().dark},
                            step);
     m_businessName->lineEdit()->setPlaceholderText(QStringLiteral("Ej. Almacén Don Pepe"));
-    m_businessName->setText(newBusinessName());
+    m_businessName->setText(newBusinessNameOfProfile());
     connect(m_businessName, &StyledTextField::submitted, this, &SetupWizard::continueToAdmin);
     layout->addWidget(m_businessName);
     layout->addSpacing(14);
@@ -172,6 +174,20 @@ QWidget *SetupWizard::buildBusinessStep()
     m_taxRow->addWidget(m_taxId, 2);
     m_taxRow->addWidget(currency, 1);
     layout->addLayout(m_taxRow);
+    layout->addSpacing(14);
+
+    // Required, and chosen by the owner: the letters of every invoice follow it.
+    auto *vatLabel = new QLabel(QStringLiteral("Condición frente al IVA *"), step);
+    vatLabel->setProperty("textRole", QStringLiteral("muted"));
+    layout->addWidget(vatLabel);
+    layout->addSpacing(6);
+    m_vatCondition = new QComboBox(step);
+    m_vatCondition->setObjectName(QStringLiteral("vatConditionChooser"));
+    m_vatCondition->addItems(settingsVatConditions());
+    m_vatCondition->setPlaceholderText(QStringLiteral("Elegí la condición de tu negocio"));
+    m_vatCondition->setCurrentIndex(-1);
+    m_vatCondition->setMinimumHeight(m_currency->minimumHeight());
+    layout->addWidget(m_vatCondition);
     layout->addSpacing(24);
 
     auto *next = new QPushButton(themedIcon(IconKind::ArrowForward, IconTone::OnPrimary),
@@ -309,24 +325,30 @@ void SetupWizard::updateNarrowLayout()
 
 void SetupWizard::continueToAdmin()
 {
-    if (m_businessName->text().trimmed().isEmpty()) {
-        showSnackBar(this, QStringLiteral("Ingresa el nombre de tu negocio."), SnackKind::Warning);
+    if (const std::optional<SetupWizardRefusal> refusal = checkSetupBusinessStep(collectInput())) {
+        showSnackBar(this, refusal->message, SnackKind::Warning);
         return;
     }
     setCurrentStep(2);
+}
+
+SetupWizardInput SetupWizard::collectInput() const
+{
+    return {.businessName = m_businessName->text(),
+            .taxId = m_taxId->text(),
+            .currency = m_currency->currentText(),
+            .vatCondition = m_vatCondition->currentText(),
+            .adminName = m_adminName->text(),
+            .adminEmail = m_adminEmail->text(),
+            .password = m_password->text(),
+            .pin = m_pin->text()};
 }
 
 void SetupWizard::finishSetupWizard()
 {
     if (!m_finish->isEnabled())
         return;
-    const SetupWizardInput input{.businessName = m_businessName->text(),
-                                 .taxId = m_taxId->text(),
-                                 .currency = m_currency->currentText(),
-                                 .adminName = m_adminName->text(),
-                                 .adminEmail = m_adminEmail->text(),
-                                 .password = m_password->text(),
-                                 .pin = m_pin->text()};
+    const SetupWizardInput input = collectInput();
     if (const std::optional<SetupWizardRefusal> refusal = checkSetupWizardInput(input)) {
         showSnackBar(this, refusal->message, SnackKind::Warning);
         if (refusal->onBusinessStep)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SetupWizardFinish.h"
 #include "ui/CardPage.h"
 
 #include <optional>
@@ -13,8 +14,8 @@ class SetupWizardStepIndicator;
 class ShellState;
 class StyledTextField;
 
-// The first-run assistant of a business profile without users: the business's name, tax id
-// and currency, then the first administrator. Its finish stores the settings record and the
+// The first-run assistant of a business profile without users: the business's name, tax id,
+// currency and VAT condition, then the first administrator. Its finish stores the settings record and the
 // administrator together and logs the administrator in; nothing is stored before.
 class SetupWizard final : public CardPage
 {
@@ -35,6 +36,7 @@ private:
     QWidget *buildAdminStep();
     void updateNarrowLayout();
 
+    SetupWizardInput collectInput() const;
     void continueToAdmin();
     void finishSetupWizard();
     void autofillAdminFromGoogle();
@@ -51,6 +53,7 @@ private:
     StyledTextField *m_taxId;
     QLabel *m_taxIdLabel;
     QComboBox *m_currency;
+    QComboBox *m_vatCondition;
     QBoxLayout *m_taxRow;
     QBoxLayout *m_continueRow;
 

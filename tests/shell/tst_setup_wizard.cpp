@@ -6,6 +6,7 @@
 #include "support/WidgetDriver.h"
 
 #include "app/InstallationSettings.h"
+#include "app/ProfileStore.h"
 #include "app/SecretHashing.h"
 #include "shell/LoginGate.h"
 #include "shell/MainShell.h"
@@ -46,7 +47,13 @@ private:
         m_ui.retype(QStringLiteral("adminPasswordField"), QStringLiteral(" clave segura "));
         m_ui.retype(QStringLiteral("adminPinField"), pin);
     }
-    void startWizard(QSize size = QSize(1000, 900))
+    QComboBox *vatChooser() const
+    {
+        return m_ui.find<QComboBox>(QStringLiteral("vatConditionChooser"));
+    }
+    // Opens the wizard and, unless vatCondition is empty, chooses the business's VAT condition.
+    void startWizard(QSize size = QSize(1000, 900),
+                     const QString &vatCondition = QStringLiteral("Monotributo"))
     {
         m_gate = std::make_unique<LoginGate>(m_f->state());
         m_gate->resize(size);
@@ -54,6 +61,8 @@ private:
         m_ui.setRoot(m_gate.get());
         QTRY_VERIFY(wizard());
         QCOMPARE(wizard()->currentStep(), 1);
+        if (!vatCondition.isEmpty())
+            vatChooser()->setCurrentText(vatCondition);
     }
 
 private Q_SLOTS:
@@ -67,6 +76,7 @@ private Q_SLOTS:
 
     void finishStoresTheBusinessAndTheAdministrator();
     void prefilledNameAndCurrency();
+    void businessNameComesFromTheProfile();
     void refusals_data();
     void refusals();
     void finishRefusesWhenAUserAppeared();
@@ -80,7 +90,7 @@ private Q_SLOTS:
 
 void TestSetupWizard::finishStoresTheBusinessAndTheAdministrator()
 {
-    startWizard();
+    startWizard(QSize(1000, 900), QStringLiteral("Responsable Inscripto"));
     QCOMPARE(m_ui.find<QLabel>(QStringLiteral("setupWizardSubtitle"))->text(),
              QStringLiteral("Asistente de configuración inicial del comercio (Paso 1 de 2)"));
     m_ui.retype(QStringLiteral("businessNameField"), QStringLiteral("  Almacén Don Pepe "));
@@ -99,7 +109,7 @@ void TestSetupWizard::finishStoresTheBusinessAndTheAdministrator()
     QCOMPARE(stored->taxId, QStringLiteral("20-12345678-9"));
     QCOMPARE(stored->currencySymbol, QStringLiteral("USD"));
     QCOMPARE(stored->appTheme, QStringLiteral("Claro"));
-    QVERIFY(!stored->vatCondition);
+    QCOMPARE(stored->vatCondition, QStringLiteral("Responsable Inscripto"));
     QVERIFY(!stored->receiptFooter);
     QVERIFY(!stored->legalName);
     QCOMPARE(stored->paperWidth, QStringLiteral("80mm"));
@@ -129,9 +139,13 @@ void TestSetupWizard::finishStoresTheBusinessAndTheAdministrator()
 
 void TestSetupWizard::prefilledNameAndCurrency()
 {
-    startWizard();
+    startWizard(QSize(1000, 900), QString());
     QCOMPARE(m_ui.input(QStringLiteral("businessNameField"))->text(), QStringLiteral("Mi Negocio"));
     QCOMPARE(m_ui.find<QComboBox>(QStringLiteral("currencyChooser"))->currentText(), QStringLiteral("$"));
+    // The VAT condition is the owner's choice: nothing is chosen for them.
+    QCOMPARE(vatChooser()->currentIndex(), -1);
+    QCOMPARE(vatChooser()->count(), 3);
+    vatChooser()->setCurrentText(QStringLiteral("Exento"));
     m_ui.click(QStringLiteral("continueToAdminButton"));
     fillAdministrator();
     m_ui.click(QStringLiteral("finishSetupButton"));
@@ -139,7 +153,20 @@ void TestSetupWizard::prefilledNameAndCurrency()
     QVERIFY(stored);
     QCOMPARE(stored->businessName, QStringLiteral("Mi Negocio"));
     QCOMPARE(stored->currencySymbol, QStringLiteral("$"));
+    QCOMPARE(stored->vatCondition, QStringLiteral("Exento"));
     QVERIFY(!stored->taxId);
+}
+
+void TestSetupWizard::businessNameComesFromTheProfile()
+{
+    // The name typed in the profile picker is the business's first name.
+    ProfileList list;
+    list.perfiles.append(
+        {currentProfileId(), QStringLiteral("Kiosco La Esquina"), DateTime::now()});
+    ProfileStore::instance().saveProfileList(list);
+    startWizard();
+    QCOMPARE(m_ui.input(QStringLiteral("businessNameField"))->text(),
+             QStringLiteral("Kiosco La Esquina"));
 }
 
 void TestSetupWizard::refusals_data()
@@ -147,18 +174,25 @@ void TestSetupWizard::refusals_data()
     QTest::addColumn<QString>("adminName");
     QTest::addColumn<QString>("pin");
     QTest::addColumn<bool>("clearBusinessName");
+    QTest::addColumn<bool>("clearVatCondition");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("stepAfter");
 
-    QTest::newRow("no administrator name") << QStringLiteral("  ") << QStringLiteral("4321") << false
-                                           << QStringLiteral("Completa todos los datos del Administrador.") << 2;
-    QTest::newRow("no PIN") << QStringLiteral("Marta") << QString() << false
-                            << QStringLiteral("Completa todos los datos del Administrador.") << 2;
-    QTest::newRow("three-digit PIN") << QStringLiteral("Marta") << QStringLiteral("123") << false
-                                     << QStringLiteral("El PIN de caja debe tener al menos 4 dígitos.") << 2;
+    QTest::newRow("no administrator name")
+        << QStringLiteral("  ") << QStringLiteral("4321") << false << false
+        << QStringLiteral("Completá todos los datos del Administrador.") << 2;
+    QTest::newRow("no PIN") << QStringLiteral("Marta") << QString() << false << false
+                            << QStringLiteral("Completá todos los datos del Administrador.") << 2;
+    QTest::newRow("three-digit PIN")
+        << QStringLiteral("Marta") << QStringLiteral("123") << false << false
+        << QStringLiteral("El PIN de caja debe tener al menos 4 dígitos.") << 2;
     QTest::newRow("business name emptied after step 1")
-        << QStringLiteral("Marta") << QStringLiteral("4321") << true
-        << QStringLiteral("Ingresa el nombre de tu negocio en el paso 1 (Negocio).") << 1;
+        << QStringLiteral("Marta") << QStringLiteral("4321") << true << false
+        << QStringLiteral("Ingresá el nombre de tu negocio en el paso 1 (Negocio).") << 1;
+    QTest::newRow("VAT condition unset after step 1")
+        << QStringLiteral("Marta") << QStringLiteral("4321") << false << true
+        << QStringLiteral("Elegí la condición frente al IVA de tu negocio en el paso 1 (Negocio).")
+        << 1;
 }
 
 void TestSetupWizard::refusals()
@@ -166,6 +200,7 @@ void TestSetupWizard::refusals()
     QFETCH(QString, adminName);
     QFETCH(QString, pin);
     QFETCH(bool, clearBusinessName);
+    QFETCH(bool, clearVatCondition);
     QFETCH(QString, message);
     QFETCH(int, stepAfter);
 
@@ -178,6 +213,8 @@ void TestSetupWizard::refusals()
         m_ui.retype(QStringLiteral("businessNameField"), QStringLiteral(" "));
         wizard()->setCurrentStep(2);
     }
+    if (clearVatCondition)
+        vatChooser()->setCurrentIndex(-1);
     m_ui.click(QStringLiteral("finishSetupButton"));
     QCOMPARE(m_ui.snackText(), message);
     QCOMPARE(m_ui.snackKind(), SnackKind::Warning);
@@ -214,7 +251,7 @@ void TestSetupWizard::finishReplacesASettingsRecordWithoutUsers()
     earlier.vatCondition = QStringLiteral("Exento");
     earlier.receiptFooter = QStringLiteral("Pie viejo");
     m_f->state().settings().saveSettings(earlier);
-    startWizard();
+    startWizard(QSize(1000, 900), QStringLiteral("Monotributo"));
     m_ui.retype(QStringLiteral("businessNameField"), QStringLiteral("Kiosco Sol"));
     m_ui.click(QStringLiteral("continueToAdminButton"));
     fillAdministrator();
@@ -223,7 +260,7 @@ void TestSetupWizard::finishReplacesASettingsRecordWithoutUsers()
     QCOMPARE(businessProfileCollection(m_f->db()).count(), 1);
     const std::optional<BusinessProfile> stored = businessProfileCollection(m_f->db()).get(kBusinessProfileId);
     QCOMPARE(stored->businessName, QStringLiteral("Kiosco Sol"));
-    QVERIFY(!stored->vatCondition);
+    QCOMPARE(stored->vatCondition, QStringLiteral("Monotributo"));
     QVERIFY(!stored->receiptFooter);
     QCOMPARE(m_f->state().users().countUsers(), 1);
     QVERIFY(m_f->state().currentUser().value());
@@ -232,12 +269,16 @@ void TestSetupWizard::finishReplacesASettingsRecordWithoutUsers()
 
 void TestSetupWizard::stepsGoBackAndForth()
 {
-    startWizard();
+    startWizard(QSize(1000, 900), QString());
     m_ui.retype(QStringLiteral("businessNameField"), QStringLiteral("   "));
     m_ui.click(QStringLiteral("continueToAdminButton"));
-    QCOMPARE(m_ui.snackText(), QStringLiteral("Ingresa el nombre de tu negocio."));
+    QCOMPARE(m_ui.snackText(), QStringLiteral("Ingresá el nombre de tu negocio."));
     QCOMPARE(wizard()->currentStep(), 1);
     m_ui.retype(QStringLiteral("businessNameField"), QStringLiteral("Kiosco"));
+    m_ui.click(QStringLiteral("continueToAdminButton"));
+    QCOMPARE(m_ui.snackText(), QStringLiteral("Elegí la condición frente al IVA de tu negocio."));
+    QCOMPARE(wizard()->currentStep(), 1);
+    vatChooser()->setCurrentText(QStringLiteral("Monotributo"));
     m_ui.click(QStringLiteral("continueToAdminButton"));
     m_ui.retype(QStringLiteral("adminNameField"), QStringLiteral("Marta"));
     m_ui.click(QStringLiteral("setupBackButton"));
