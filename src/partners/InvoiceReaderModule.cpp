@@ -66,7 +66,11 @@ public:
         options.services.aiKeySetting = storedAiKeySetting;
         options.services.storeAiKeySetting = storeAiKeySetting;
         options.services.saveSupplier = saveSupplierRules;
-        options.gemini = &m_gemini;
+        // Made at the first reading: its addresses come from the installation file, which is
+        // found beside the executable only once the application exists.
+        if (!m_gemini)
+            m_gemini.emplace();
+        options.gemini = &*m_gemini;
         options.ownPostalCode = InstallationSettings::instance().invoiceOwnPostalCode;
         ModalDialog<InvoiceReaderScreen> reader(std::move(options), over);
         if (!reader.exec())
@@ -75,7 +79,7 @@ public:
     }
 
 private:
-    GeminiVisionService m_gemini;
+    std::optional<GeminiVisionService> m_gemini;
 };
 
 } // namespace
