@@ -8,6 +8,8 @@
 #include "app/ShellState.h"
 #include "app/StartupArguments.h"
 
+#include "ui/ScreenFit.h"
+
 #include <QApplication>
 #include <QLoggingCategory>
 
@@ -17,6 +19,7 @@ int runVendrix(int argc, char *argv[])
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vendrix"));
+    installScreenFit();
     startVendrix(QApplication::arguments());
     return app.exec();
 }

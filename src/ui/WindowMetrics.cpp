@@ -1,5 +1,7 @@
 #include "WindowMetrics.h"
 
+#include "ScreenFit.h"
+
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -63,5 +65,8 @@ void fitScrollToContent(QScrollArea *scroll, int least, int most)
     const int height = content->layout()->totalHeightForWidth(width);
     scroll->setMinimumHeight(std::clamp(height < 0 ? content->sizeHint().height() : height, least,
                                         std::max(least, most)));
-    scroll->window()->adjustSize();
+    QWidget *window = scroll->window();
+    window->adjustSize();
+    if (window->isVisible() && window->isWindow())
+        fitWindowToScreen(window);
 }

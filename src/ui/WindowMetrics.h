@@ -22,5 +22,5 @@ bool isCompactWindow(const QWidget *widget);
 QSize windowSizeOf(const QWidget *widget);
 
 // Gives the scroll area the height of its content laid out at the area's width, between
-// least and most, and lets its window take the new size.
+// least and most, and lets its window take the new size (inside the screen).
 void fitScrollToContent(QScrollArea *scroll, int least, int most);
