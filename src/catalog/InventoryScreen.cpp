@@ -897,7 +897,9 @@ void InventoryScreen::runProductAction(const Product &product, const QString &ke
     else if (key == QLatin1String("variantes"))
         showVariants(product);
     else if (key == QLatin1String("historial"))
-        ModalDialog<PurchaseHistoryDialog>(m_catalog.productPurchaseHistory().of(product.id), product, this).exec();
+        ModalDialog<PurchaseHistoryDialog>(m_catalog.productPurchaseHistory().of(product.id),
+                                           product, m_catalog.products().permissions(), this)
+            .exec();
     else if (key == QLatin1String("etiquetas") && InventoryDocuments::instance().printLabels)
         InventoryDocuments::instance().printLabels(this, product);
     else if (key == QLatin1String("eliminar"))

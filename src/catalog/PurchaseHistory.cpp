@@ -1,5 +1,9 @@
 #include "PurchaseHistory.h"
 
+#include "CatalogRights.h"
+
+#include "app/PermissionSet.h"
+
 #include "app/TextFormat.h"
 #include "data/Money.h"
 #include "data/PurchaseOrderQueries.h"
@@ -23,7 +27,8 @@ QList<PurchaseOrder> purchasesOfProduct(Database &db, qint64 productId)
     return result;
 }
 
-PurchaseHistoryCard purchaseHistoryCard(const PurchaseOrder &order, qint64 productId)
+PurchaseHistoryCard purchaseHistoryCard(const PurchaseOrder &order, qint64 productId,
+                                        const PermissionSet &permissions)
 {
     const auto found = std::find_if(order.items.cbegin(), order.items.cend(),
                                     [productId](const PurchaseItem &item) { return holds(item, productId); });
@@ -35,6 +40,8 @@ PurchaseHistoryCard purchaseHistoryCard(const PurchaseOrder &order, qint64 produ
                        + quantityText(line.quantity.value_or(0)) + QStringLiteral(" un.");
     if (line.variantSku && !line.variantSku->isEmpty())
         subtitle += QStringLiteral(" • Variante: ") + *line.variantSku;
+    if (!permissions.hasPermission(kInventoryCost))
+        return {QStringLiteral("Proveedor: ") + order.supplierName, subtitle, QString()};
     subtitle += QStringLiteral(" • Costo: $") + shortestDecimalText(line.costPrice.value_or(0));
     return {QStringLiteral("Proveedor: ") + order.supplierName, subtitle,
             QStringLiteral("$") + formatFixed(line.subtotal.value_or(0), 2)};

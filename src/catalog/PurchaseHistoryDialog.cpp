@@ -13,8 +13,9 @@
 #include <QVBoxLayout>
 
 PurchaseHistoryDialog::PurchaseHistoryDialog(StateHolder<QList<PurchaseOrder>> &history,
-                                             const Product &product, QWidget *parent)
-    : QDialog(parent), m_history(history), m_productId(product.id)
+                                             const Product &product,
+                                             const PermissionSet &permissions, QWidget *parent)
+    : QDialog(parent), m_history(history), m_productId(product.id), m_permissions(permissions)
 {
     setObjectName(QStringLiteral("purchaseHistoryDialog"));
     setWindowTitle(QStringLiteral("Historial de Ingresos"));
@@ -51,9 +52,10 @@ void PurchaseHistoryDialog::refresh()
     m_list->clear();
     try {
         for (const PurchaseOrder &order : m_history.value()) {
-            const PurchaseHistoryCard card = purchaseHistoryCard(order, m_productId);
-            auto *row = new QListWidgetItem(card.title + QStringLiteral("   ") + card.amount + QLatin1Char('\n')
-                                                + card.subtitle,
+            const PurchaseHistoryCard card = purchaseHistoryCard(order, m_productId, m_permissions);
+            const QString amount = card.amount.isEmpty() ? QString()
+                                                         : QStringLiteral("   ") + card.amount;
+            auto *row = new QListWidgetItem(card.title + amount + QLatin1Char('\n') + card.subtitle,
                                             m_list);
             row->setData(PurchaseCardDelegate::TitleRole, card.title);
             row->setData(PurchaseCardDelegate::SubtitleRole, card.subtitle);

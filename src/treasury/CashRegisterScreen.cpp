@@ -60,6 +60,9 @@ CashRegisterScreen::CashRegisterScreen(TreasuryState &treasury, ShellState &shel
     layout->addWidget(m_pages, 1);
     connect(&treasury.cashSession(), &StateHolderBase::changed, this, &CashRegisterScreen::followSession);
     followSession();
+    connect(&shell.permissions(), &StateHolderBase::changed, this,
+            &CashRegisterScreen::followPermissions);
+    followPermissions();
     if (SettingsAssist *assist = SettingsAssist::instance())
         assist->scheduleScreenGuide(this, QStringLiteral("caja"), guideKeys);
 }
@@ -89,6 +92,15 @@ void CashRegisterScreen::followSession()
     } else {
         m_current->setCurrentWidget(m_openPanel);
     }
+}
+
+void CashRegisterScreen::followPermissions()
+{
+    // The closed sessions and their amounts are for "cash.manage" (their reader checks it too).
+    const bool mayManage = m_context.hasPermission(QStringLiteral("cash.manage"));
+    m_tabs->setTabVisible(1, mayManage);
+    if (!mayManage)
+        m_tabs->setCurrentIndex(0);
 }
 
 void openCashRegisterPage(QWidget *over)

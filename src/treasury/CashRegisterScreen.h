@@ -12,7 +12,7 @@ class QStackedWidget;
 class QTabBar;
 
 // "Gestión de Caja": the tab "Caja Actual" (the closed-cash panel, or the open shift's panel,
-// following the cash session) and the tab "Cajas Anteriores".
+// following the cash session) and, with "cash.manage", the tab "Cajas Anteriores".
 class CashRegisterScreen final : public QWidget
 {
     Q_OBJECT
@@ -28,6 +28,7 @@ public:
 
 private:
     void followSession();
+    void followPermissions();
 
     CashScreenContext m_context;
     QTabBar *m_tabs;

@@ -168,6 +168,16 @@ bool CashSessionService::deleteDrawerMovement(qint64 expenseId)
     return deleted;
 }
 
+QList<CashRegister> CashSessionService::closedSessions() const
+{
+    if (!m_shell.permissions().hasPermission(QStringLiteral("cash.manage")))
+        throw MessageError(kClosedShiftsRefusal);
+    return sortCashRegistersByOpenedDesc(
+               filterCashRegistersByStatus(cashRegisterCollection(m_db).query(),
+                                           QStringLiteral("CLOSED")))
+        .all();
+}
+
 void CashSessionService::requireCashManage() const
 {
     if (!m_shell.permissions().hasPermission(QStringLiteral("cash.manage")))

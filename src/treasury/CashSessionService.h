@@ -16,6 +16,9 @@ class ShellState;
 // The refusal of the cash operations that "cash.manage" guards.
 inline const QString kCashPermissionRefusal
     = QStringLiteral("Tu usuario no tiene permiso para abrir, cerrar y retirar fondos de la caja.");
+// The refusal of the closed sessions to a user without "cash.manage".
+inline const QString kClosedShiftsRefusal =
+    QStringLiteral("Tu usuario no tiene permiso para ver las cajas anteriores.");
 
 // What closing the cash did: closed, or not stored because the expected cash the cashier
 // confirmed is no longer the one computed now (expectedCash holds the new figure).
@@ -69,6 +72,9 @@ public:
                                           = std::nullopt);
     // Whether a movement with the id existed. Needs "cash.manage".
     bool deleteDrawerMovement(qint64 expenseId);
+    // Every CLOSED session with its amounts, latest opened first. Needs "cash.manage"
+    // (else a MessageError with kClosedShiftsRefusal).
+    QList<CashRegister> closedSessions() const;
 
 Q_SIGNALS:
     // After the commit of a drawer movement stored or deleted.

@@ -45,12 +45,7 @@ TreasuryState::TreasuryState(ShellState &shell, SalesService *sales)
       m_finance(m_db, *this),
       m_shiftTotals([this] { return m_cashSession.getActiveSessionSales(); }),
       m_shiftSales([this] { return liveShiftSales(m_db); }),
-      m_closedShifts([this] {
-          return sortCashRegistersByOpenedDesc(
-                     filterCashRegistersByStatus(cashRegisterCollection(m_db).query(),
-                                                 QStringLiteral("CLOSED")))
-              .all();
-      }),
+      m_closedShifts([this] { return m_cashSession.closedSessions(); }),
       m_expenses([this] {
           return sortExpensesByDateDesc(operatingExpenseCollection(m_db).query()).all();
       }),
@@ -82,6 +77,9 @@ TreasuryState::TreasuryState(ShellState &shell, SalesService *sales)
          std::initializer_list<StateHolderBase *>{&m_shiftTotals, &m_shiftSales, &m_closedShifts})
         QObject::connect(&m_cashSession, &StateHolderBase::changed, follower,
                          &StateHolderBase::invalidate);
+    // Whether the closed sessions may be read follows the logged-in user.
+    QObject::connect(&shell.permissions(), &StateHolderBase::changed, &m_closedShifts,
+                     &StateHolderBase::invalidate);
     QObject::connect(&m_cashSession, &CashSessionService::drawerMovementsChanged, &m_expenses,
                      [this] { expensesChanged(); });
     if (sales) {

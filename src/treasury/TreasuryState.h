@@ -26,7 +26,7 @@ class ShellState;
 using ShiftTotals = StateHolder<ShiftTotalsMap>;
 // The live sales of the open shift, newest first; empty while the cash is closed.
 using ShiftSales = StateHolder<QList<Sale>>;
-// Every CLOSED session, latest opened first.
+// Every CLOSED session, latest opened first (CashSessionService::closedSessions).
 using ClosedShifts = StateHolder<QList<CashRegister>>;
 // The finance hub's lists.
 using ExpenseListState = StateHolder<QList<OperatingExpense>>; // date, newest first

@@ -66,27 +66,42 @@ void TestPurchaseHistory::ordersOfTheProductNewestFirst()
 void TestPurchaseHistory::cardTexts_data()
 {
     QTest::addColumn<PurchaseItem>("item");
+    QTest::addColumn<QString>("role");
     QTest::addColumn<QString>("invoice");
     QTest::addColumn<QString>("subtitle");
     QTest::addColumn<QString>("amount");
     const QString date = "Fecha: 05/03/2026 09:07\nComprobante: ";
-    QTest::newRow("whole quantity") << line(7, 2) << "A-1"
-                                    << date + "A-1 • Ingresaron: 2 un. • Costo: $1500.0" << "$3000.00";
-    QTest::newRow("fraction, no receipt") << line(7, 0.5) << ""
-                                          << date + "S/N • Ingresaron: 0.50 un. • Costo: $1500.0" << "$3000.00";
-    QTest::newRow("variant line") << line(7, 1, QString("R1-M")) << "A-2"
-                                  << date + "A-2 • Ingresaron: 1 un. • Variante: R1-M • Costo: $1500.0"
-                                  << "$3000.00";
+    const QString admin = "ADMIN";
+    QTest::newRow("whole quantity")
+        << line(7, 2) << admin << "A-1" << date + "A-1 • Ingresaron: 2 un. • Costo: $1500.0"
+        << "$3000.00";
+    QTest::newRow("fraction, no receipt")
+        << line(7, 0.5) << admin << "" << date + "S/N • Ingresaron: 0.50 un. • Costo: $1500.0"
+        << "$3000.00";
+    QTest::newRow("variant line")
+        << line(7, 1, QString("R1-M")) << admin << "A-2"
+        << date + "A-2 • Ingresaron: 1 un. • Variante: R1-M • Costo: $1500.0"
+        << "$3000.00";
+    // Supplier costs are for holders of "inventory.cost" only.
+    QTest::newRow("cashier: no cost, no subtotal") << line(7, 2) << "CAJERO"
+                                                   << "A-1" << date + "A-1 • Ingresaron: 2 un."
+                                                   << "";
+    QTest::newRow("warehouse role sees costs")
+        << line(7, 2) << "DEPOSITO"
+        << "A-1" << date + "A-1 • Ingresaron: 2 un. • Costo: $1500.0"
+        << "$3000.00";
     PurchaseItem bare;
     bare.productId = 7;
     bare.quantity = 4;
-    QTest::newRow("no cost, no subtotal") << bare << "A-3"
-                                          << date + "A-3 • Ingresaron: 4 un. • Costo: $0.0" << "$0.00";
+    QTest::newRow("no cost, no subtotal")
+        << bare << admin << "A-3" << date + "A-3 • Ingresaron: 4 un. • Costo: $0.0"
+        << "$0.00";
 }
 
 void TestPurchaseHistory::cardTexts()
 {
     QFETCH(PurchaseItem, item);
+    QFETCH(QString, role);
     QFETCH(QString, invoice);
     QFETCH(QString, subtitle);
     QFETCH(QString, amount);
@@ -96,7 +111,8 @@ void TestPurchaseHistory::cardTexts()
     if (!invoice.isEmpty())
         order.invoiceNumber = invoice;
     order.items = {line(8, 9), item, line(7, 99)};
-    const PurchaseHistoryCard card = purchaseHistoryCard(order, 7);
+    CatalogFixture f(role);
+    const PurchaseHistoryCard card = purchaseHistoryCard(order, 7, f.shell().state().permissions());
     QCOMPARE(card.title, QStringLiteral("Proveedor: Molinos"));
     QCOMPARE(card.subtitle, subtitle);
     QCOMPARE(card.amount, amount);
@@ -106,7 +122,8 @@ void TestPurchaseHistory::dialogFollowsTheHolder()
 {
     CatalogFixture f;
     const Product yerba = f.storeProduct("Yerba", "779", 1);
-    PurchaseHistoryDialog dialog(f.catalog().productPurchaseHistory().of(yerba.id), yerba);
+    PurchaseHistoryDialog dialog(f.catalog().productPurchaseHistory().of(yerba.id), yerba,
+                                 f.shell().state().permissions());
     WidgetDriver driver(&dialog);
     QCOMPARE(driver.find<QLabel>("purchaseHistoryMessage")->text(),
              QStringLiteral("Aún no hay compras registradas para este producto."));

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void totalsFollowTheSession();
     void shiftSalesListTheOpenShiftsLiveSales();
     void closedShiftsAreListedLatestOpenedFirst();
+    void closedShiftsNeedCashManagement();
     void holdersFollowTheirWriters();
 };
 
@@ -289,6 +290,33 @@ void TestCashSession::closedShiftsAreListedLatestOpenedFirst()
     QCOMPARE(closed.size(), 2);
     QCOMPARE(closed.first().openedAt, TreasuryFixture::at(10, 0));
     QCOMPARE(closed.last().openedAt, TreasuryFixture::yesterday(8, 0));
+}
+
+void TestCashSession::closedShiftsNeedCashManagement()
+{
+    m_f.reset();
+    m_f = std::make_unique<TreasuryFixture>(true);
+    m_f->session(TreasuryFixture::yesterday(8, 0), 5000, QStringLiteral("CLOSED"),
+                 TreasuryFixture::at(9, 0));
+    // The cashier reads no closed session, from the service nor through the holder.
+    QCOMPARE(refusalOf([&] { cash().closedSessions(); }), kClosedShiftsRefusal);
+    try {
+        m_f->treasury().closedShifts().value();
+        QFAIL("the closed sessions were read without \"cash.manage\"");
+    } catch (const DatabaseError &e) {
+        QCOMPARE(e.message(), kClosedShiftsRefusal);
+    }
+    // The owner logging in on the same computer reads them.
+    User owner = initUser();
+    owner.name = QStringLiteral("Dueña");
+    owner.role = QStringLiteral("ADMIN");
+    owner.isActive = true;
+    loginAs(m_f->shell(), m_f->store(owner));
+    QCOMPARE(m_f->treasury().closedShifts().value().size(), 1);
+    QCOMPARE(m_f->treasury().closedShifts().value().first().initialAmount, 5000.0);
+    // And logging out hides them again.
+    logout(m_f->shell());
+    QCOMPARE(refusalOf([&] { cash().closedSessions(); }), kClosedShiftsRefusal);
 }
 
 void TestCashSession::holdersFollowTheirWriters()
