@@ -31,6 +31,7 @@
 #include "ui/LinkOpener.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/SnackBar.h"
+#include "ui/TakenAmountHint.h"
 #include "ui/TopBar.h"
 #include "ui/FlowLayout.h"
 #include "ui/WhatsAppLink.h"
@@ -122,6 +123,18 @@ QLineEdit *field(const QString &label, const QString &value, const QString &name
     edit->setObjectName(name);
     QObject::connect(edit, &QLineEdit::textEdited, edit, write);
     return edit;
+}
+
+// A price field above the line that tells the amount it will be read as.
+QWidget *withTakenAmount(QLineEdit *edit)
+{
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(edit);
+    layout->addWidget(new TakenAmountHint(edit, column));
+    return column;
 }
 
 // A name field with the suggestions of the options; every change, typed or chosen, is written.
@@ -415,10 +428,11 @@ QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)
     priceRow->setContentsMargins(0, 0, 0, 0);
     m_salePriceField = field(QStringLiteral("Precio Venta *  $"), m_state.salePrice, QStringLiteral("productPrice"),
                              [this](const QString &t) { setSalePrice(t); });
-    priceRow->addWidget(m_salePriceField);
+    priceRow->addWidget(withTakenAmount(m_salePriceField));
     if (m_catalog.products().permissions().hasPermission(QStringLiteral("inventory.cost")))
-        priceRow->addWidget(field(QStringLiteral("Precio Costo  $"), m_state.costPrice, QStringLiteral("productCost"),
-                                  [this](const QString &t) { m_state.costPrice = t; }));
+        priceRow->addWidget(withTakenAmount(field(
+            QStringLiteral("Precio Costo  $"), m_state.costPrice, QStringLiteral("productCost"),
+            [this](const QString &t) { m_state.costPrice = t; })));
     fields->addWidget(prices);
     fields->addWidget(buildPriceLists(lists));
     fields->addWidget(buildVatCard());

@@ -5,6 +5,7 @@
 
 #include "data/Money.h"
 #include "data/storage/DatabaseError.h"
+#include "ui/TakenAmountHint.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -30,6 +31,7 @@ DriverPaymentDialog::DriverPaymentDialog(const LogisticsProvider &driver, double
                                   this);
     m_amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     layout->addWidget(m_amount);
+    layout->addWidget(new TakenAmountHint(m_amount->lineEdit(), this));
     m_description = new LogisticsField(QStringLiteral("Descripción"),
                                        QStringLiteral("paymentDescription"), this);
     m_description->setText(QStringLiteral("Pago por servicios logísticos"));

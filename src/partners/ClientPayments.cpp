@@ -11,6 +11,7 @@
 #include "treasury/TreasuryState.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
+#include "ui/TakenAmountHint.h"
 #include "ui/WhatsAppChat.h"
 
 #include <QHBoxLayout>
@@ -75,6 +76,7 @@ PayDebtDialog::PayDebtDialog(PartnersState &state, const Client &client, QWidget
     prefix->move(8, 0);
     prefix->setFixedHeight(40);
     layout->addWidget(m_amount);
+    layout->addWidget(new TakenAmountHint(m_amount, this));
     m_refusal->setObjectName(QStringLiteral("paymentRefusal"));
     m_refusal->setProperty("textRole", QStringLiteral("error"));
     m_refusal->setTextFormat(Qt::PlainText);

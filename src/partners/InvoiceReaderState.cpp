@@ -3,6 +3,7 @@
 #include "InvoiceLineMatching.h"
 
 #include "app/AiKeys.h"
+#include "app/TypedNumber.h"
 
 #include <QCoroTimer>
 
@@ -13,18 +14,6 @@ namespace {
 constexpr double kMarkupWithoutMargin = 1.3;
 // The printed total and the lines' sum agree within a peso.
 constexpr double kTotalTolerance = 1;
-
-// A typed cell: "," and "." both decimal marks; none when it is not a finite number.
-std::optional<double> cellNumber(const QString &text)
-{
-    QString normalized = text.trimmed();
-    normalized.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = normalized.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -197,7 +186,7 @@ void InvoiceReaderState::setCellText(qsizetype index, Cell cell, const QString &
 {
     InvoiceReaderRow &row = m_rows[index];
     ParsedInvoiceLine &line = *row.line;
-    const std::optional<double> typed = cellNumber(text);
+    const std::optional<double> typed = parseTypedNumber(text);
     const bool invalid = !text.trimmed().isEmpty() && !typed;
     switch (cell) {
     case Cell::Quantity:

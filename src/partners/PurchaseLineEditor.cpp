@@ -7,6 +7,7 @@
 #include "treasury/CashScreenKit.h"
 #include "ui/ModalDialog.h"
 #include "ui/StyledTextField.h"
+#include "ui/TakenAmountHint.h"
 #include "ui/ThemeStyle.h"
 #include "ui/ToggleSwitch.h"
 
@@ -19,14 +20,17 @@
 
 namespace {
 
+// A number field; a text that is not a number is refused at "Actualizar". A sum of money
+// shows under it the amount that will be taken.
 QLineEdit *numberField(QVBoxLayout *body, QWidget *parent, const QString &label,
-                       const QString &name, const QString &text)
+                       const QString &name, const QString &text, bool takesSum)
 {
-    // Decimal numbers with a comma or a point: a text that is not one is refused at "Actualizar".
     auto *field = new StyledTextField({.label = label, .icon = IconKind::PriceTag}, parent);
     field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     field->lineEdit()->setObjectName(name);
     field->lineEdit()->setText(text);
+    if (takesSum)
+        field->layout()->addWidget(new TakenAmountHint(field->lineEdit(), field));
     body->addWidget(field);
     return field->lineEdit();
 }
@@ -46,7 +50,7 @@ PurchaseLineEditor::PurchaseLineEditor(const PurchaseItem &line,
     }
     m_cost = numberField(
         body(), this, QStringLiteral("Costo Unitario de Compra ($)"), QStringLiteral("lineCost"),
-        line.costPrice ? shortestDecimalText(*line.costPrice) : QStringLiteral("0.0"));
+        line.costPrice ? shortestDecimalText(*line.costPrice) : QStringLiteral("0.0"), true);
     if (m_previousCost > 0)
         body()->addWidget(cashLabel(QStringLiteral("Costo anterior: ") + moneyText(m_previousCost),
                                     QStringLiteral("linePreviousCost"), this));
@@ -56,7 +60,7 @@ PurchaseLineEditor::PurchaseLineEditor(const PurchaseItem &line,
     body()->addWidget(m_change);
     m_quantity = numberField(
         body(), this, QStringLiteral("Cantidad a ingresar"), QStringLiteral("lineQuantity"),
-        line.quantity ? purchaseQuantityText(*line.quantity) : QStringLiteral("1"));
+        line.quantity ? purchaseQuantityText(*line.quantity) : QStringLiteral("1"), false);
     if (product && product->hasVariants && product->variants && !product->variants->isEmpty()) {
         m_variant = new QComboBox(this);
         m_variant->setObjectName(QStringLiteral("lineVariant"));
@@ -80,7 +84,7 @@ PurchaseLineEditor::PurchaseLineEditor(const PurchaseItem &line,
     body()->addLayout(switchRow);
     m_price = numberField(body(), this, QStringLiteral("Nuevo Precio de Venta Minorista ($)"),
                           QStringLiteral("lineNewPrice"),
-                          product ? shortestDecimalText(m_salePrice) : QString());
+                          product ? shortestDecimalText(m_salePrice) : QString(), true);
     m_priceField = m_price->parentWidget();
     m_priceField->hide();
     connect(m_updatePrice, &ToggleSwitch::toggled, m_priceField, &QWidget::setVisible);

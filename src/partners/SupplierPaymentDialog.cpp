@@ -8,6 +8,7 @@
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
 #include "ui/StyledTextField.h"
+#include "ui/TakenAmountHint.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@ SupplierPaymentDialog::SupplierPaymentDialog(const Supplier &supplier, QWidget *
     m_amount->setObjectName(QStringLiteral("paymentAmount"));
     m_amount->setText(formatFixed(supplier.balance));
     body()->addWidget(amount);
+    body()->addWidget(new TakenAmountHint(m_amount, this));
     auto *note = new StyledTextField(
         {.label = QStringLiteral("Nota / Medio de pago"), .icon = IconKind::Description}, this);
     m_note = note->lineEdit();

@@ -7,6 +7,7 @@
 #include "ui/FlowLayout.h"
 #include "ui/Icons.h"
 #include "data/Money.h"
+#include "ui/TakenAmountHint.h"
 #include "ui/ThemeStyle.h"
 
 #include <QComboBox>
@@ -104,6 +105,7 @@ CashPanel::CashPanel(CheckoutState &state, QWidget *parent)
     setDecimalKeyboard(m_received);
     bindText(m_received, &CheckoutState::amountReceived);
     layout()->addWidget(column);
+    layout()->addWidget(new TakenAmountHint(m_received, this));
 
     auto *quickRow = new QWidget(this);
     auto *quick = new FlowLayout(quickRow, 6);

@@ -45,7 +45,7 @@ bool editLinePrice(QWidget *parent, CartState &cart, const CartLine &line)
         askNumber(parent, QStringLiteral("Editar precio de %1").arg(cartLineName(line)),
                   QStringLiteral("Guardar"),
                   {QString(), QStringLiteral("Nuevo Precio"), shortestDecimalText(line.unitPrice),
-                   QString(), QStringLiteral("$ ")});
+                   QString(), QStringLiteral("$ "), true});
     if (!price)
         return false;
     cart.setCartLinePrice(line.product.id, *price, skuOf(line), line.isBonus);

@@ -1,6 +1,7 @@
 #include "NumberDialog.h"
 
 #include "app/TypedNumber.h"
+#include "ui/TakenAmountHint.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,6 +40,8 @@ NumberDialog::NumberDialog(QWidget *parent, const QString &title, const QString 
     row->setContentsMargins(0, 0, 0, 0);
     fieldRow->setLayout(row);
     addBodyWidget(fieldRow);
+    if (field.takesSum)
+        addBodyWidget(new TakenAmountHint(m_field, this));
 
     m_message->setObjectName(QStringLiteral("numberMessage"));
     m_message->setProperty("textRole", QStringLiteral("error"));

@@ -23,6 +23,8 @@ public:
         QString text;
         QString hint;
         QString prefix;
+        // A sum of money: the amount that will be taken shows under the field.
+        bool takesSum = false;
     };
 
     NumberDialog(QWidget *parent, const QString &title, const QString &confirmLabel,

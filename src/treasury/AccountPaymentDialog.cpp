@@ -10,6 +10,7 @@
 #include "ui/Icons.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
+#include "ui/TakenAmountHint.h"
 #include "ui/WindowMetrics.h"
 
 #include <QLabel>
@@ -64,6 +65,7 @@ AccountPaymentDialog::AccountPaymentDialog(const AccountPaymentWording &wording,
     layout->addSpacing(6);
     layout->addWidget(amountLabel);
     layout->addWidget(m_amount);
+    layout->addWidget(new TakenAmountHint(m_amount, this));
     layout->addWidget(m_amountError);
     layout->addWidget(noteLabel);
     layout->addWidget(m_note);

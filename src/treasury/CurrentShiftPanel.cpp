@@ -16,6 +16,7 @@
 #include "app/TextFormat.h"
 #include "data/Money.h"
 #include "ui/FlowLayout.h"
+#include "ui/TakenAmountHint.h"
 #include "ui/ThemeStyle.h"
 
 #include <QGridLayout>
@@ -241,6 +242,7 @@ QWidget *CurrentShiftPanel::closeCard()
     m_counted->setPlaceholderText(QStringLiteral("$ "));
     m_counted->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     layout->addWidget(m_counted);
+    layout->addWidget(new TakenAmountHint(m_counted, close));
     layout->addWidget(cashLabel(QStringLiteral("Observaciones / Motivo de diferencia (Opcional)"),
                                 QStringLiteral("closeNotesLabel"), close, QStringLiteral("border: none;")));
     m_notes = new QLineEdit(close);

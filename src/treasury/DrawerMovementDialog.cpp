@@ -12,6 +12,7 @@
 #include "ui/Icons.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
+#include "ui/TakenAmountHint.h"
 #include "ui/ThemeStyle.h"
 #include "ui/WindowMetrics.h"
 
@@ -225,6 +226,7 @@ DrawerMovementDialog::DrawerMovementDialog(CashSessionService &cash, double avai
     layout->addSpacing(4);
     layout->addWidget(amountLabel);
     layout->addWidget(m_amount);
+    layout->addWidget(new TakenAmountHint(m_amount, this));
     layout->addWidget(m_amountError);
     layout->addWidget(m_warning);
     layout->addWidget(m_choiceLabel);

@@ -7,6 +7,7 @@
 #include "TreasuryFailure.h"
 
 #include "data/Money.h"
+#include "ui/TakenAmountHint.h"
 #include "ui/ThemeStyle.h"
 #include "ui/ToggleSwitch.h"
 #include "ui/WindowMetrics.h"
@@ -137,8 +138,10 @@ ExpenseFormDialog::ExpenseFormDialog(FinanceRepository &repository,
         form->addWidget(field);
         if (field == m_description)
             form->addWidget(m_descriptionError);
-        if (field == m_amount)
+        if (field == m_amount) {
+            form->addWidget(new TakenAmountHint(m_amount, body));
             form->addWidget(m_amountError);
+        }
         form->addSpacing(6);
     }
     form->addWidget(m_drawerBox);

@@ -9,6 +9,7 @@
 #include "app/TextFormat.h"
 #include "ui/Icons.h"
 #include "ui/ModalDialog.h"
+#include "ui/TakenAmountHint.h"
 #include "ui/WindowMetrics.h"
 
 #include <QButtonGroup>
@@ -133,6 +134,7 @@ NewChequeDialog::NewChequeDialog(FinanceRepository &repository, QWidget *parent)
     const FormField amount = addField(form, body, QStringLiteral("Importe ($)"),
                                       QStringLiteral("chequeAmount"), IconKind::Wallet);
     amount.edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    form->insertWidget(form->indexOf(amount.edit) + 1, new TakenAmountHint(amount.edit, body));
     const FormField issuer = addField(form, body, QStringLiteral("Titular / Emisor *"),
                                       QStringLiteral("chequeIssuer"), IconKind::Person);
     const FormField client = addField(form, body, QStringLiteral("Recibido de Cliente (Opcional)"),

@@ -7,6 +7,7 @@
 
 #include "ui/Icons.h"
 #include "ui/ModalDialog.h"
+#include "ui/TakenAmountHint.h"
 #include "ui/ThemeStyle.h"
 #include "ui/WindowMetrics.h"
 
@@ -106,6 +107,7 @@ OpenCashDialog::OpenCashDialog(CashSessionService &cash, QWidget *parent)
     layout->addWidget(
         fieldLabel(QStringLiteral("Fondo Inicial de Caja (Efectivo)"), m_amount, this));
     layout->addLayout(amountRow);
+    layout->addWidget(new TakenAmountHint(m_amount, this));
     layout->addWidget(m_error);
     layout->addWidget(fieldLabel(QStringLiteral("Observaciones (opcional)"), m_notes, this));
     layout->addWidget(m_notes);

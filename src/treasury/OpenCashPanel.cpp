@@ -10,6 +10,7 @@
 
 #include "data/Money.h"
 #include "ui/Icons.h"
+#include "ui/TakenAmountHint.h"
 #include "ui/ThemeStyle.h"
 
 #include <QHBoxLayout>
@@ -62,6 +63,7 @@ OpenCashPanel::OpenCashPanel(const CashScreenContext &context, QWidget *parent)
     cardLayout->addWidget(cashLabel(QStringLiteral("Monto Inicial"), QStringLiteral("openCashAmountLabel"), card,
                                     QStringLiteral("border: none;")));
     cardLayout->addWidget(m_amount);
+    cardLayout->addWidget(new TakenAmountHint(m_amount, card));
     cardLayout->addWidget(m_error);
     cardLayout->addWidget(open);
     auto *row = new QHBoxLayout;

@@ -131,13 +131,20 @@ void TestCsvImport::import_data()
         << QStringList{} << 1 << "00123" << "Fideos largos, 10.0, -, 3.0, -, -, -, /-, Unidad, entero"
         << QStringList{};
     QTest::newRow("numbers that are not numbers")
-        << QByteArray("Nombre;Precio;Costo;Stock;Stock Minimo;SKU\nA;1.999,90;;;;P1\nB;1;x;;;P2\nC;1;;1e3;;P3\n"
-                      "D;1;;;dos;P4\nE;1e3;;;;P5\n")
-        << QStringList{"Fila 2: el precio \"1.999,90\" no es un número.", "Fila 3: el costo \"x\" no es un número.",
+        << QByteArray(
+               "Nombre;Precio;Costo;Stock;Stock Minimo;SKU\nA;1.99,90;;;;P1\nB;1;x;;;P2\nC;1;;1e3;;P3\n"
+               "D;1;;;dos;P4\nE;1e3;;;;P5\n")
+        << QStringList{"Fila 2: el precio \"1.99,90\" no es un número.",
+                       "Fila 3: el costo \"x\" no es un número.",
                        "Fila 4: el stock \"1e3\" no es un número.",
                        "Fila 5: el stock mínimo \"dos\" no es un número.",
                        "Fila 6: el precio \"1e3\" no es un número."}
-        << 0 << "P1" << "" << QStringList{};
+        << 0 << "P1"
+        << "" << QStringList{};
+    QTest::newRow("grouped thousands")
+        << QByteArray("Nombre;Precio;SKU\nYerba;1.999,90;Y1\n") << QStringList{} << 1 << "Y1"
+        << "Yerba, 1999.9, -, 0.0, -, -, -, /-, Unidad, entero"
+        << QStringList{"Importación Inicial CSV 0.0"};
     QTest::newRow("rows without a name, blank rows")
         << QByteArray("Nombre;Precio;SKU\n;\n\n ;5;Z1\nBien;5;Z2\n; ;\n")
         << QStringList{"Fila 4: falta el nombre."} << 1 << "Z2" << "Bien, 5.0, -, 0.0, -, -, -, /-, Unidad, entero"

@@ -120,8 +120,10 @@ void ProductAiButtonTest::requestTakesTheFormsFields_data()
         << QStringLiteral("Mates, Regalos") << QStringLiteral("criollo, artesanal");
     QTest::newRow("no category, no tag") << QStringLiteral("80") << QStringList() << QStringList()
                                          << 80.0 << QStringLiteral("General") << QString();
+    QTest::newRow("grouped price") << QStringLiteral("1.500,50") << QStringList() << QStringList()
+                                   << 1500.5 << QStringLiteral("General") << QString();
     QTest::newRow("unreadable price")
-        << QStringLiteral("1.500,50") << QStringList() << QStringList() << 0.0
+        << QStringLiteral("1.500.50") << QStringList() << QStringList() << 0.0
         << QStringLiteral("General") << QString();
     QTest::newRow("empty price") << QString() << QStringList() << QStringList() << 0.0
                                  << QStringLiteral("General") << QString();

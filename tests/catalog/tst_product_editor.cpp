@@ -265,7 +265,8 @@ void ProductEditorTest::splitsThePriceAtTheRate_data()
     QTest::newRow("21") << QStringLiteral("121") << 21.0 << 100.0 << 21.0;
     QTest::newRow("exento") << QStringLiteral("121") << 0.0 << 121.0 << 0.0;
     QTest::newRow("comma") << QStringLiteral("1210,5") << 0.0 << 1210.5 << 0.0;
-    QTest::newRow("grouped") << QStringLiteral("1.210,00") << 21.0 << 0.0 << 0.0;
+    QTest::newRow("grouped") << QStringLiteral("1.210,00") << 21.0 << 1000.0 << 210.0;
+    QTest::newRow("broken grouping") << QStringLiteral("1.21,00") << 21.0 << 0.0 << 0.0;
 }
 
 void ProductEditorTest::splitsThePriceAtTheRate()

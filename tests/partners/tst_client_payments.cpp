@@ -81,7 +81,10 @@ void ClientPaymentsTest::typedAmounts_data()
     const QString invalid = QStringLiteral("Ingrese un importe válido");
     QTest::newRow("decimal comma") << QStringLiteral("1,5") << QString() << 98.5;
     QTest::newRow("decimal point") << QStringLiteral("40.25") << QString() << 59.75;
-    QTest::newRow("grouped thousands") << QStringLiteral("1.234,56") << invalid << 100.0;
+    QTest::newRow("grouped thousands above the debt")
+        << QStringLiteral("1.234,56")
+        << QStringLiteral("El monto supera el saldo pendiente ($100.00).") << 100.0;
+    QTest::newRow("broken grouping") << QStringLiteral("1.23,56") << invalid << 100.0;
     QTest::newRow("not a number") << QStringLiteral("abc") << invalid << 100.0;
     QTest::newRow("negative") << QStringLiteral("-3") << invalid << 100.0;
     QTest::newRow("zero") << QStringLiteral("0") << invalid << 100.0;

@@ -188,13 +188,13 @@ void InvoiceReaderScreenTest::markedCellsStopTheHandOver()
     QTRY_COMPARE(screen.state().rows().size(), 2);
     QCOMPARE(ui.find<QPushButton>("confirmButton")->text(), QStringLiteral("PASAR ÍTEMS A LA COMPRA (2)"));
     QLineEdit *cost = screen.findChildren<QLineEdit *>(QStringLiteral("rowUnitCost"))[0];
-    retypeCell(cost, QStringLiteral("1.234,50"));
+    retypeCell(cost, QStringLiteral("1.23,50"));
     QVERIFY(cost->property("invalid").toBool());
-    QCOMPARE(cost->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(cost->text(), QStringLiteral("1.23,50"));
     ui.click("confirmButton");
     QVERIFY(screen.isVisible());
     QCOMPARE(ui.find<QLabel>("confirmError")->text(), QStringLiteral("Revisá las celdas marcadas: no son números."));
-    retypeCell(cost, QStringLiteral("1234,50"));
+    retypeCell(cost, QStringLiteral("1.234,50"));
     QVERIFY(!cost->property("invalid").toBool());
     ui.click("confirmButton");
     QCOMPARE(screen.result(), int(QDialog::Accepted));

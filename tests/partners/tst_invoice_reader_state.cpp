@@ -67,7 +67,10 @@ void InvoiceReaderStateTest::cellEdits_data()
     QTest::newRow("quantity cleared is 1") << CellEdits{{q, "3"}, {c, "10"}, {q, ""}} << 1.0 << 10.0 << 10.0 << 13.0 << false;
     QTest::newRow("decimal comma cost") << CellEdits{{c, "12,5"}} << 1.0 << 12.5 << 12.5 << 16.25 << false;
     QTest::newRow("fractional quantity") << CellEdits{{c, "100"}, {q, "2,75"}} << 2.75 << 100.0 << 275.0 << 130.0 << false;
-    QTest::newRow("thousands marks are not a number") << CellEdits{{c, "1.234,50"}} << 1.0 << 0.0 << 0.0 << 0.0 << true;
+    QTest::newRow("thousands marks group")
+        << CellEdits{{c, "1.234,50"}} << 1.0 << 1234.5 << 1234.5 << 1604.85 << false;
+    QTest::newRow("broken grouping is not a number")
+        << CellEdits{{c, "1.23,50"}} << 1.0 << 0.0 << 0.0 << 0.0 << true;
     QTest::newRow("letters are not a number") << CellEdits{{q, "abc"}} << 1.0 << 0.0 << 0.0 << 0.0 << true;
     QTest::newRow("a corrected cell is no longer marked") << CellEdits{{q, "abc"}, {q, "2"}} << 2.0 << 0.0 << 0.0 << 0.0 << false;
     QTest::newRow("price typed by hand") << CellEdits{{c, "10"}, {p, "20"}} << 1.0 << 10.0 << 10.0 << 20.0 << false;

@@ -119,8 +119,10 @@ private Q_SLOTS:
             << true;
         QTest::newRow("negative price kept")
             << QStringLiteral("editPriceButton") << QStringLiteral("-10") << 2.0 << -10.0 << false;
-        QTest::newRow("price with grouping refused")
-            << QStringLiteral("editPriceButton") << QStringLiteral("1.234,5") << 2.0 << 1500.0
+        QTest::newRow("price with grouping") << QStringLiteral("editPriceButton")
+                                             << QStringLiteral("1.234,5") << 2.0 << 1234.5 << false;
+        QTest::newRow("price with broken grouping refused")
+            << QStringLiteral("editPriceButton") << QStringLiteral("1.23,5") << 2.0 << 1500.0
             << true;
     }
     void lineEdits()

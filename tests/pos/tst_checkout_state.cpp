@@ -325,7 +325,8 @@ void CheckoutStateTest::shippingAmountsThatAreNoNumbersAreRefused_data()
     QTest::addColumn<QString>("cost");
     QTest::addColumn<QString>("commission");
     QTest::newRow("cost") << "abc" << "0.00";
-    QTest::newRow("commission") << "0" << "1.500,00";
+    QTest::newRow("commission") << "0"
+                                << "1.500.00";
 }
 
 void CheckoutStateTest::shippingAmountsThatAreNoNumbersAreRefused()

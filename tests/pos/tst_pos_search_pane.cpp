@@ -233,7 +233,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("message");
 
-        QTest::newRow("grouping") << QStringLiteral("1.234,5") << true;
+        QTest::newRow("broken grouping") << QStringLiteral("1.23,5") << true;
         QTest::newRow("letters") << QStringLiteral("abc") << true;
         QTest::newRow("zero") << QStringLiteral("0") << false;
         QTest::newRow("negative") << QStringLiteral("-1") << false;

@@ -284,7 +284,7 @@ void PromotionsScreenTest::editorSavesTypedNumbers_data()
     QTest::newRow("empty price")
         << QString(kPromotionFixedPriceVolume) << "priceField"
         << ""
-        << "El precio especial: \"\" no es un número: usá una sola coma o punto decimal, sin separador de miles.";
+        << "El precio especial: \"\" no es un número: escribilo como 10000, 10.000,50 o 4500.50.";
     QTest::newRow("M equal to N") << QString(kPromotionNForM) << "payField"
                                   << "3"
                                   << "Paga (M) debe ser 0 o más y menor que lo que se lleva.";

@@ -203,10 +203,12 @@ void TestCashDrawer::warningWhenAboveTheDrawer_data()
     QTest::addColumn<double>("available");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<bool>("warned");
-    QTest::newRow("above the drawer") << 300.0 << "500" << true;
-    QTest::newRow("all of it") << 300.0 << "300,00" << false;
-    QTest::newRow("empty drawer") << 0.0 << "500" << false;
-    QTest::newRow("not a number") << 300.0 << "5.000,00" << false;
+    QTest::addColumn<double>("stored");
+    QTest::newRow("above the drawer") << 300.0 << "500" << true << 500.0;
+    QTest::newRow("all of it") << 300.0 << "300,00" << false << 0.0;
+    QTest::newRow("empty drawer") << 0.0 << "500" << false << 0.0;
+    QTest::newRow("grouped thousands above") << 300.0 << "5.000,00" << true << 5000.0;
+    QTest::newRow("not a number") << 300.0 << "5.00,00" << false << 0.0;
 }
 
 void TestCashDrawer::warningWhenAboveTheDrawer()
@@ -214,6 +216,7 @@ void TestCashDrawer::warningWhenAboveTheDrawer()
     QFETCH(double, available);
     QFETCH(QString, amount);
     QFETCH(bool, warned);
+    QFETCH(double, stored);
     openCash(available);
     auto dialog = movementDialog(available);
     dialog->show();
@@ -228,7 +231,7 @@ void TestCashDrawer::warningWhenAboveTheDrawer()
             QStringLiteral("⚠️ Atención: supera el efectivo disponible en gaveta ($300.00)."));
         click(dialog.get(), "drawerMovementConfirm");
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(movements().first().amount, 500.0);
+        QCOMPARE(movements().first().amount, stored);
     }
 }
 
@@ -353,7 +356,7 @@ void TestCashDrawer::openingRefusesWhatIsNotAnAmount()
     dialog.show();
     auto *amount = child<QLineEdit>(&dialog, "openCashAmount");
     for (const QString &typed :
-         {QStringLiteral("1.500,50"), QStringLiteral("abc"), QStringLiteral("-3"),
+         {QStringLiteral("1.500.50"), QStringLiteral("abc"), QStringLiteral("-3"),
           QStringLiteral("nan"), QStringLiteral("inf")}) {
         amount->setText(typed);
         click(&dialog, "openCashConfirm");

@@ -18,6 +18,7 @@
 #include "data/OperatingExpenseQueries.h"
 #include "pos/ActivePromotions.h"
 #include "app/TypedNumber.h"
+#include "data/Money.h"
 #include "pos/PosState.h"
 #include "shell/ShellJobs.h"
 #include "shell/ShellPages.h"
@@ -60,6 +61,7 @@ class CashScreenTest : public QObject
 
 private Q_SLOTS:
     void closedPanelTellsOfEarlierSales();
+    void openingTakesTheFloatAndClearsIt_data();
     void openingTakesTheFloatAndClearsIt();
     void openingRefusesWhatIsNotAnAmount();
     void openShiftShowsItsFigures();
@@ -94,16 +96,32 @@ void CashScreenTest::closedPanelTellsOfEarlierSales()
                                             "caja se vincularán automáticamente a este turno."));
 }
 
+void CashScreenTest::openingTakesTheFloatAndClearsIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("decimal comma") << "1500,50" << 1500.5;
+    QTest::newRow("thousands point") << "10.000" << 10000.0;
+    QTest::newRow("thousands and decimals") << "10.000,50" << 10000.5;
+    QTest::newRow("decimal point") << "4500.00" << 4500.0;
+}
+
 void CashScreenTest::openingTakesTheFloatAndClearsIt()
 {
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
     CashScreenFixture f;
     CashRegisterScreen screen(f.treasury(), f.shell());
     QTest::qWait(1);
     QLineEdit *amount = child<QLineEdit>(&screen, QStringLiteral("openCashAmount"));
-    QTest::keyClicks(amount, QStringLiteral("1500,50"));
+    QLabel *taken = child<QLabel>(&screen, QStringLiteral("openCashAmountTaken"));
+    QVERIFY(!taken->isVisibleTo(&screen));
+    QTest::keyClicks(amount, typed);
+    QVERIFY(taken->isVisibleTo(&screen));
+    QCOMPARE(taken->text(), QStringLiteral("Se tomará ") + moneyText(stored));
     click(&screen, QStringLiteral("openCashButton"));
     QVERIFY(f.cash().session());
-    QCOMPARE(f.cash().session()->initialAmount, 1500.5);
+    QCOMPARE(f.cash().session()->initialAmount, stored);
     QCOMPARE(f.cash().session()->openedBy, QStringLiteral("Dueña"));
     QVERIFY(amount->text().isEmpty());
     QVERIFY(child<QLineEdit>(&screen, QStringLiteral("closeCounted"))->text().isEmpty());
@@ -115,7 +133,10 @@ void CashScreenTest::openingRefusesWhatIsNotAnAmount()
     CashScreenFixture f;
     CashRegisterScreen screen(f.treasury(), f.shell());
     QTest::qWait(1);
-    QTest::keyClicks(child<QLineEdit>(&screen, QStringLiteral("openCashAmount")), QStringLiteral("1.500,50"));
+    QTest::keyClicks(child<QLineEdit>(&screen, QStringLiteral("openCashAmount")),
+                     QStringLiteral("1.500.50"));
+    QCOMPARE(child<QLabel>(&screen, QStringLiteral("openCashAmountTaken"))->text(),
+             notANumberMessage(QStringLiteral("1.500.50")));
     click(&screen, QStringLiteral("openCashButton"));
     QVERIFY(!f.cash().session());
     QCOMPARE(child<QLabel>(&screen, QStringLiteral("openCashError"))->text(), QStringLiteral("Ingrese un importe válido"));

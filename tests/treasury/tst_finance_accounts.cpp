@@ -108,8 +108,10 @@ void TestFinanceAccounts::payment_data()
         const char *who = clients ? "client " : "supplier ";
         QTest::addRow("%sdecimal comma", who)
             << clients << QStringLiteral("300,5") << QString() << 699.5;
-        QTest::addRow("%sgrouping", who)
-            << clients << QStringLiteral("1.300,50") << invalid << 1000.0;
+        QTest::addRow("%sgrouping read as thousands", who)
+            << clients << QStringLiteral("1.300,50") << over << 1000.0;
+        QTest::addRow("%sbroken grouping", who)
+            << clients << QStringLiteral("1.30,50") << invalid << 1000.0;
         QTest::addRow("%sempty", who) << clients << QString() << invalid << 1000.0;
         QTest::addRow("%szero", who) << clients << QStringLiteral("0") << invalid << 1000.0;
         QTest::addRow("%snegative", who) << clients << QStringLiteral("-5") << invalid << 1000.0;

@@ -178,7 +178,8 @@ void TestFinanceCheques::newChequeAmount_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<double>("stored"); // 0: refused
     QTest::newRow("decimal comma") << QStringLiteral("1500,50") << QStringLiteral(" 77 ") << 1500.5;
-    QTest::newRow("grouping") << QStringLiteral("1.500,50") << QStringLiteral("77") << 0.0;
+    QTest::newRow("grouping") << QStringLiteral("1.500,50") << QStringLiteral("77") << 1500.5;
+    QTest::newRow("broken grouping") << QStringLiteral("1.50,50") << QStringLiteral("77") << 0.0;
     QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("77") << 0.0;
     QTest::newRow("negative") << QStringLiteral("-3") << QStringLiteral("77") << 0.0;
     QTest::newRow("blank number") << QStringLiteral("10") << QStringLiteral("   ") << 0.0;

@@ -1,9 +1,10 @@
-// The styled text field, the screen guide button and the snack bar.
+// The styled text field, the taken-amount line, the screen guide button and the snack bar.
 #include "ui/ConfirmDialog.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/ScreenGuides.h"
 #include "ui/SnackBar.h"
 #include "ui/StyledTextField.h"
+#include "ui/TakenAmountHint.h"
 #include "ui/WrappingButton.h"
 
 #include <QAction>
@@ -95,6 +96,42 @@ private Q_SLOTS:
         StyledTextField field(options);
         QTest::keyClicks(field.lineEdit(), QStringLiteral("50a00"));
         QCOMPARE(field.text(), QStringLiteral("5000"));
+    }
+
+    void takenAmountFollowsTheTyping_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("thousands point") << "10.000"
+                                         << "Se tomará $10000.00";
+        QTest::newRow("thousands and decimal comma") << "1.250.000,5"
+                                                     << "Se tomará $1250000.50";
+        QTest::newRow("decimal point") << "4500.00"
+                                       << "Se tomará $4500.00";
+        QTest::newRow("decimal comma") << "0,5"
+                                       << "Se tomará $0.50";
+        QTest::newRow("not a number") << "10.00.0"
+                                      << "\"10.00.0\" no es un número: escribilo como 10000, "
+                                         "10.000,50 o 4500.50.";
+    }
+
+    void takenAmountFollowsTheTyping()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QWidget form;
+        auto *field = new QLineEdit(&form);
+        field->setObjectName(QStringLiteral("amount"));
+        auto *hint = new TakenAmountHint(field);
+        QCOMPARE(hint->parentWidget(), &form);
+        QCOMPARE(hint->objectName(), QStringLiteral("amountTaken"));
+        form.show();
+        QVERIFY(!hint->isVisible());
+        QTest::keyClicks(field, typed);
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), shown);
+        field->clear();
+        QVERIFY(!hint->isVisible());
     }
 
     void guideButtonWithoutTourTellsSo_data()
