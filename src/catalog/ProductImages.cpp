@@ -36,8 +36,9 @@ std::optional<QString> copyLocalImage(const QString &source, const QString &pref
         qDebug().noquote() << "El archivo local no existe: " + source;
         return std::nullopt;
     }
+    // A file anywhere inside the folder, subfolders too, is stored already.
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    if (picked.canonicalPath() == canonicalFolder)
+    if (picked.canonicalFilePath().startsWith(canonicalFolder + QLatin1Char('/')))
         return source;
     const QString name = safeFileName(prefix + QLatin1Char('_')
                                       + QString::number(QDateTime::currentMSecsSinceEpoch())

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void copiesImagesIntoTheFolder_data();
     void copiesImagesIntoTheFolder();
     void keepsAFileAlreadyInTheFolder();
+    void reusesFilesOfItsSubfolders_data();
+    void reusesFilesOfItsSubfolders();
     void givesNothingForMissingFiles();
     void downloadsIntoTheFolder_data();
     void downloadsIntoTheFolder();
@@ -103,6 +105,39 @@ void ProductEditorMediaTest::keepsAFileAlreadyInTheFolder()
     const int files = QDir(productImagesFolder()).count();
     QCOMPARE(save(*copy, "p"), copy);
     QCOMPARE(int(QDir(productImagesFolder()).count()), files);
+}
+
+void ProductEditorMediaTest::reusesFilesOfItsSubfolders_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("subfolder") << "product_images/editor" << true;
+    QTest::newRow("nested subfolder") << "product_images/a/b" << true;
+    QTest::newRow("folder beside it") << "product_images_viejas" << false;
+}
+
+void ProductEditorMediaTest::reusesFilesOfItsSubfolders()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, inside);
+    const QString where = QDir(m_home.documents()).filePath(folder);
+    QVERIFY(QDir().mkpath(where));
+    QVERIFY(QDir().mkpath(productImagesFolder()));
+    const QString picked = QDir(where).filePath(QStringLiteral("foto.png"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(picked, "PNG"));
+    const QStringList before = storedFiles();
+    const std::optional<QString> saved = save(picked, "p");
+    QVERIFY(saved);
+    if (inside) {
+        QCOMPARE(*saved, picked);
+        QCOMPARE(storedFiles(), before);
+    } else {
+        QCOMPARE(QFileInfo(*saved).canonicalPath(),
+                 QFileInfo(productImagesFolder()).canonicalFilePath());
+        QCOMPARE(storedFiles().size(), before.size() + 1);
+    }
 }
 
 void ProductEditorMediaTest::givesNothingForMissingFiles()
