@@ -72,14 +72,21 @@ bool isDeviceNotRegistered(int status, const QByteArray &body)
 
 QString canonicalStoreMediaUrl(const QString &url, const QString &webHost)
 {
-    QUrl address(url);
-    const QString host = address.host().toLower();
-    const QString main = webHost.trimmed().toLower();
-    if (main.isEmpty() || !address.isValid() || !host.endsWith(QLatin1Char('.') + main)
-        || !address.path().startsWith(QLatin1String("/stores/media/")))
+    QString domain = webHost.trimmed();
+    if (domain.startsWith(QLatin1String("www.")))
+        domain.remove(0, 4);
+    const qsizetype hostStart = url.startsWith(QLatin1String("https://"))  ? 8
+                                : url.startsWith(QLatin1String("http://")) ? 7
+                                                                           : -1;
+    const qsizetype pathStart = hostStart < 0 ? -1 : url.indexOf(QLatin1Char('/'), hostStart);
+    if (domain.isEmpty() || pathStart < 0)
         return url;
-    address.setHost(main);
-    return address.toString();
+    const QStringView host = QStringView(url).mid(hostStart, pathStart - hostStart);
+    const QStringView path = QStringView(url).mid(pathStart);
+    if (host.startsWith(QLatin1String("www.")) || !host.endsWith(QString(QLatin1Char('.') + domain))
+        || !path.startsWith(QLatin1String("/stores/media/")))
+        return url;
+    return QStringLiteral("https://www.") + domain + path.toString();
 }
 
 QString canonicalStoreMediaUrl(const QString &url)

@@ -27,8 +27,10 @@ QString storeServiceErrorText(int status, const QByteArray &body, const QJsonObj
 // computer yet.
 bool isDeviceNotRegistered(int status, const QByteArray &body);
 
-// A media address on a store subdomain of the builder's web host whose path begins
-// "/stores/media/", moved to that web host; any other address as it is.
+// A media address on a store subdomain of the builder's web domain (the web host without a
+// leading "www."): "http://" or "https://", a host that does not begin with "www." and ends
+// with "." + the domain, then "/stores/media/"; that prefix becomes "https://www." + the
+// domain + "/stores/media/". Compared case-sensitively; any other address as it is.
 QString canonicalStoreMediaUrl(const QString &url, const QString &webHost);
 // The same with the installation's builder web host.
 QString canonicalStoreMediaUrl(const QString &url);

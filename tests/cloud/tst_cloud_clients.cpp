@@ -85,7 +85,7 @@ private Q_SLOTS:
         const QJsonObject reply = QCoro::waitFor(client.uploadProductImage(
             QStringLiteral("foto.png"), QStringLiteral("aGVsbG8="), QStringLiteral("p-1")));
         QCOMPARE(reply.value("public_url").toString(),
-                 QStringLiteral("https://tienda.test/stores/media/foto.png"));
+                 QStringLiteral("https://www.tienda.test/stores/media/foto.png"));
         const RecordedRequest request =
             builder().requestsTo(QStringLiteral("/licencias/api/store/upload-image")).last();
         QCOMPARE(request.header("content-type"), QByteArray("application/json; charset=utf-8"));

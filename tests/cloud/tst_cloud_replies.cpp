@@ -121,25 +121,52 @@ private Q_SLOTS:
     void storeMediaAddresses_data()
     {
         QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("webHost");
         QTest::addColumn<QString>("expected");
         QTest::newRow("store subdomain") << "https://mi-local.tienda.test/stores/media/a/b.png"
-                                         << "https://tienda.test/stores/media/a/b.png";
+                                         << "tienda.test"
+                                         << "https://www.tienda.test/stores/media/a/b.png";
+        QTest::newRow("plain http becomes https")
+            << "http://mi-local.tienda.test/stores/media/a.png"
+            << "tienda.test"
+            << "https://www.tienda.test/stores/media/a.png";
         QTest::newRow("deeper subdomain") << "https://x.y.tienda.test/stores/media/c.png?v=2"
-                                          << "https://tienda.test/stores/media/c.png?v=2";
+                                          << "tienda.test"
+                                          << "https://www.tienda.test/stores/media/c.png?v=2";
+        QTest::newRow("setting with www.") << "https://mi-local.tienda.test/stores/media/c.png"
+                                           << "www.tienda.test"
+                                           << "https://www.tienda.test/stores/media/c.png";
+        QTest::newRow("www host") << "http://www.tienda.test/stores/media/c.png"
+                                  << "tienda.test"
+                                  << "http://www.tienda.test/stores/media/c.png";
         QTest::newRow("main host") << "https://tienda.test/stores/media/c.png"
+                                   << "tienda.test"
                                    << "https://tienda.test/stores/media/c.png";
         QTest::newRow("other path") << "https://mi-local.tienda.test/img/c.png"
+                                    << "tienda.test"
                                     << "https://mi-local.tienda.test/img/c.png";
         QTest::newRow("lookalike host") << "https://mitienda.test/stores/media/c.png"
+                                        << "tienda.test"
                                         << "https://mitienda.test/stores/media/c.png";
         QTest::newRow("other host") << "https://cdn.otro.com/stores/media/c.png"
+                                    << "tienda.test"
                                     << "https://cdn.otro.com/stores/media/c.png";
+        QTest::newRow("host with a port") << "https://mi-local.tienda.test:8443/stores/media/c.png"
+                                          << "tienda.test"
+                                          << "https://mi-local.tienda.test:8443/stores/media/c.png";
+        QTest::newRow("letter case counts") << "https://mi-local.TIENDA.TEST/stores/media/c.png"
+                                            << "tienda.test"
+                                            << "https://mi-local.TIENDA.TEST/stores/media/c.png";
+        QTest::newRow("no scheme") << "mi-local.tienda.test/stores/media/c.png"
+                                   << "tienda.test"
+                                   << "mi-local.tienda.test/stores/media/c.png";
     }
     void storeMediaAddresses()
     {
         QFETCH(QString, url);
+        QFETCH(QString, webHost);
         QFETCH(QString, expected);
-        QCOMPARE(canonicalStoreMediaUrl(url, QStringLiteral("tienda.test")), expected);
+        QCOMPARE(canonicalStoreMediaUrl(url, webHost), expected);
     }
 };
 
