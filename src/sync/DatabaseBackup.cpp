@@ -11,6 +11,34 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+// The path with every link and "." or ".." resolved, also for a file that does not exist yet.
+QString resolvedPath(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.exists())
+        return file.canonicalFilePath();
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? file.absolutePath() : folder) + QLatin1Char('/') + file.fileName();
+}
+
+// Whether target is the open database's file or its write-ahead log or shared memory, which a
+// copy renamed over them would destroy.
+bool isLiveDatabaseFile(const Database &db, const QString &target)
+{
+    const QString chosen = resolvedPath(target);
+    const QString live = databaseFilePath(db);
+    for (const QString &file :
+         {live, live + QStringLiteral("-wal"), live + QStringLiteral("-shm")}) {
+        if (resolvedPath(file) == chosen)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString proposedBackupFileName(const DateTime &now)
 {
     return QStringLiteral("backup_brenvol_%1").arg(now.microsecondsSinceEpoch() / 1000)
@@ -28,6 +56,9 @@ QCoro::Task<Outcome> writeDatabaseBackup(ShellState &state, QString target)
     const QString failed = QStringLiteral("Error al crear backup: ");
     if (!state.permissions().hasPermission(QStringLiteral("backup.manage")))
         co_return Outcome::failure(failed + kNoBackupPermission);
+    if (isLiveDatabaseFile(state.database(), target))
+        co_return Outcome::failure(
+            failed + QStringLiteral("Elegí otro archivo: ese es la base de datos en uso."));
     const QString partial = temporarySibling(target);
     try {
         co_await copyDatabaseInSteps(state.database().handle(), partial);

@@ -116,6 +116,41 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(documentsFile(QStringLiteral("carpeta/dentro"))).isDir());
     }
 
+    void theLiveDatabaseIsNoTarget_data()
+    {
+        QTest::addColumn<QString>("spelling");
+        QTest::newRow("database") << "%1";
+        QTest::newRow("write-ahead log") << "%1-wal";
+        QTest::newRow("shared memory") << "%1-shm";
+        QTest::newRow("through ..") << "%2/../%3/%4";
+        QTest::newRow("through a link") << "%5/%4";
+    }
+    void theLiveDatabaseIsNoTarget()
+    {
+        QFETCH(QString, spelling);
+        BackupTestFixture::addClient(m_f->db(), QStringLiteral("Reciente"));
+        const QFileInfo live(m_f->profile().path());
+        const QString link = documentsFile(QStringLiteral("enlace"));
+        QVERIFY(QFile::link(live.absolutePath(), link));
+        const QString target = QString(spelling)
+                                   .replace(QStringLiteral("%1"), live.absoluteFilePath())
+                                   .replace(QStringLiteral("%2"), live.absolutePath())
+                                   .replace(QStringLiteral("%3"), live.absoluteDir().dirName())
+                                   .replace(QStringLiteral("%4"), live.fileName())
+                                   .replace(QStringLiteral("%5"), link);
+
+        const Outcome outcome = backup(target);
+        QVERIFY(!outcome.succeeded);
+        QCOMPARE(outcome.message, QStringLiteral("Error al crear backup: Elegí otro archivo: ese "
+                                                 "es la base de datos en uso."));
+        QVERIFY(partialFiles(live.absolutePath()).isEmpty());
+        QVERIFY(m_f->db().isOpen());
+        BackupTestFixture::addClient(m_f->db(), QStringLiteral("Después"));
+        QCOMPARE(BackupTestFixture::clientNames(live.absoluteFilePath()),
+                 (QStringList{QStringLiteral("Original"), QStringLiteral("Reciente"),
+                              QStringLiteral("Después")}));
+    }
+
     void aUserWithoutTheRightMakesNoCopy()
     {
         loginAs(m_f->state(), m_f->cashier);
