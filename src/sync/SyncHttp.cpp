@@ -2,6 +2,9 @@
 
 #include "app/HttpExchange.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace {
 
 QString reasonOf(QNetworkReply::NetworkError error)
@@ -24,6 +27,31 @@ QString reasonOf(QNetworkReply::NetworkError error)
 }
 
 } // namespace
+
+QString syncServerText(const QJsonValue &value, const QString &accountKey)
+{
+    QString text =
+        value.isString()
+            ? value.toString()
+            : QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact))
+                  .mid(1)
+                  .chopped(1);
+    if (!accountKey.isEmpty())
+        text.replace(accountKey, QStringLiteral("…"));
+    return text;
+}
+
+QString syncRefusalReason(int status, const QJsonObject &reply, const QString &accountKey)
+{
+    const QJsonValue error = reply.value(QStringLiteral("error"));
+    if (status != 200)
+        return error.isString() && !error.toString().isEmpty()
+                   ? syncServerText(error, accountKey)
+                   : QStringLiteral("HTTP ") + QString::number(status);
+    if (error.isUndefined() || error.isNull())
+        return QStringLiteral("rechazado por el servidor");
+    return syncServerText(error, accountKey);
+}
 
 QCoro::Task<SyncHttpAnswer> postSyncJson(QUrl url, QByteArray body, std::chrono::milliseconds timeLimit)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QUrl>
 
@@ -31,3 +32,11 @@ struct SyncHttpAnswer
 // Posts a JSON body and returns the answer of any status; the whole exchange has the time
 // limit. Throws SyncNetworkError when no answer comes. The URL is never put in an error.
 QCoro::Task<SyncHttpAnswer> postSyncJson(QUrl url, QByteArray body, std::chrono::milliseconds timeLimit);
+
+// A value of the server's reply as text (a text as it is, anything else as its JSON), with the
+// account key masked should the server repeat it.
+QString syncServerText(const QJsonValue &value, const QString &accountKey);
+// Why the server refused an exchange, as the status and the log show it: the reply's "error"
+// (a text, else its JSON); without one "HTTP " + the status, or for a status 200 refusal
+// "rechazado por el servidor".
+QString syncRefusalReason(int status, const QJsonObject &reply, const QString &accountKey);

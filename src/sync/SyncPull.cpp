@@ -129,6 +129,13 @@ void holdRows(PullChain &chain, const QJsonObject &page)
     chain.heldMovements += rowsOf(page, QStringLiteral("stock_movements"));
 }
 
+PullResult refused(const QString &reason)
+{
+    PullResult result;
+    result.refusal = reason;
+    return result;
+}
+
 } // namespace
 
 QCoro::Task<PullResult> pullChanges(const SyncClient &client, PullChain &chain, PullReport &report)
@@ -140,15 +147,16 @@ QCoro::Task<PullResult> pullChanges(const SyncClient &client, PullChain &chain, 
         const SyncHttpAnswer answer =
             co_await postSyncJson(QUrl(client.baseUrl + QStringLiteral("/sync/pull")),
                                   requestBody(client, chain), client.limits.pullTimeout);
-        if (answer.status != 200)
-            co_return PullResult{};
         const QJsonDocument document = QJsonDocument::fromJson(answer.body);
+        if (answer.status != 200)
+            co_return refused(
+                syncRefusalReason(answer.status, document.object(), client.accountKey));
         if (!document.isObject())
             throw std::runtime_error("respuesta del servidor no válida");
         const QJsonObject reply = document.object();
         if (reply.value(QLatin1String("status")).toString() != QLatin1String("success")
             && reply.value(QLatin1String("success")) != QJsonValue(true))
-            co_return PullResult{};
+            co_return refused(syncRefusalReason(200, reply, client.accountKey));
         if (firstOfChain) {
             const std::optional<QString> timestamp =
                 pulledNonEmptyText(reply.value(QLatin1String("server_timestamp")));

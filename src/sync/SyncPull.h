@@ -20,6 +20,8 @@ struct PullResult
     // The run stopped at the page limit; the chain goes on from its cursors next run.
     bool pageLimit = false;
     std::optional<QString> serverTimestamp;
+    // Why the server refused a page (its "error", else "HTTP " + status), when it did.
+    std::optional<QString> refusal;
     QList<QPair<QString, qint64>> counts; // rows applied per collection
 };
 

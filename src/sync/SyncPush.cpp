@@ -23,7 +23,6 @@
 #include "data/storage/Collection.h"
 #include "data/storage/SyncQueries.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -198,20 +197,6 @@ QByteArray requestBody(const SyncClient &client, const QList<Outgoing> &outgoing
     return json.toUtf8();
 }
 
-// A text from the server, without the account key should the server repeat it.
-QString serverText(const QJsonValue &value, const QString &accountKey)
-{
-    QString text =
-        value.isString()
-            ? value.toString()
-            : QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact))
-                  .mid(1)
-                  .chopped(1);
-    if (!accountKey.isEmpty())
-        text.replace(accountKey, QStringLiteral("…"));
-    return text;
-}
-
 } // namespace
 
 QCoro::Task<PushResult> pushChanges(const SyncClient &client)
@@ -286,10 +271,8 @@ QCoro::Task<PushResult> pushChanges(const SyncClient &client)
                               requestBody(client, outgoing), client.limits.pushTimeout);
     const QJsonDocument document = QJsonDocument::fromJson(answer.body);
     if (answer.status != 200) {
-        const QJsonValue error = document.object().value(QStringLiteral("error"));
-        const QString message = error.isString() && !error.toString().isEmpty()
-                                    ? serverText(error, client.accountKey)
-                                    : QStringLiteral("HTTP ") + QString::number(answer.status);
+        const QString message = syncRefusalReason(answer.status, document.object(),
+                                                  client.accountKey);
         for (const Outgoing &entry : outgoing)
             result.results.append({entry.key, QStringLiteral("error: ") + message});
         co_return result;
@@ -303,10 +286,7 @@ QCoro::Task<PushResult> pushChanges(const SyncClient &client)
                                ? QStringLiteral("success")
                                : QStringLiteral("error");
     if (status != QLatin1String("success")) {
-        const QJsonValue error = reply.value(QStringLiteral("error"));
-        const QString message = error.isUndefined() || error.isNull()
-                                    ? QStringLiteral("rechazado por el servidor")
-                                    : serverText(error, client.accountKey);
+        const QString message = syncRefusalReason(200, reply, client.accountKey);
         for (const Outgoing &entry : outgoing)
             result.results.append({entry.key, QStringLiteral("error: ") + message});
         co_return result;
@@ -320,7 +300,7 @@ QCoro::Task<PushResult> pushChanges(const SyncClient &client)
         const QJsonValue value = results.value(key);
         if (value.isNull() || value.toString() == QLatin1String("ok"))
             return QStringLiteral("ok");
-        return QStringLiteral("error: ") + serverText(value, client.accountKey);
+        return QStringLiteral("error: ") + syncServerText(value, client.accountKey);
     };
     for (const Outgoing &entry : outgoing)
         result.results.append({entry.key, resultOf(entry.key)});

@@ -197,7 +197,7 @@ QCoro::Task<> SyncService::runOnce(QString reason)
         const PullResult pull = co_await pullChanges(client, chain, report);
         if (!pull.ok) {
             m_fromFailedChains = chain.fromRows;
-            scheduleRetry(QStringLiteral("pull sin respuesta"));
+            scheduleRetry(pull.refusal.value_or(QStringLiteral("pull sin respuesta")));
             co_return;
         }
         if (pull.chainEnded && pull.serverTimestamp)

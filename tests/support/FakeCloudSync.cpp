@@ -84,7 +84,8 @@ ScriptedAnswer FakeCloudSync::answer(const RecordedRequest &request)
         return ScriptedAnswer::dropConnection();
     const QJsonObject body = QJsonDocument::fromJson(request.body).object();
     if (body.value(QLatin1String("license_key")).toString() != m_accountKey)
-        return json(401, {{QStringLiteral("error"), QStringLiteral("Clave de cuenta no válida")}});
+        return json(403, {{QStringLiteral("status"), QStringLiteral("error")},
+                          {QStringLiteral("error"), QStringLiteral("licencia inválida")}});
     if (request.path == QLatin1String("/api/sync/push"))
         return push(body);
     if (request.path == QLatin1String("/api/sync/pull"))

@@ -172,6 +172,44 @@ private Q_SLOTS:
                  QStringLiteral("Sin conexión (error de conexión). Reintento en 5s"));
     }
 
+    void aRefusedPullShowsTheServersReason_data()
+    {
+        QTest::addColumn<bool>("wrongKey");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("key refused") << true << 0 << QByteArray() << "licencia inválida";
+        QTest::newRow("403 with an error")
+            << false << 403 << QByteArray("{\"error\":\"cuenta vencida\"}") << "cuenta vencida";
+        QTest::newRow("500 not JSON") << false << 500 << QByteArray("<html>") << "HTTP 500";
+        QTest::newRow("page refused")
+            << false << 200 << QByteArray("{\"status\":\"error\",\"error\":\"cupo agotado\"}")
+            << "cupo agotado";
+        QTest::newRow("page refused without a reason")
+            << false << 200 << QByteArray("{\"status\":\"error\"}") << "rechazado por el servidor";
+        QTest::newRow("the key repeated")
+            << false << 403 << QByteArray("{\"error\":\"clave clave-de-prueba inválida\"}")
+            << "clave … inválida";
+    }
+
+    void aRefusedPullShowsTheServersReason()
+    {
+        QFETCH(bool, wrongKey);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        if (wrongKey)
+            computer->setAccountKey(QStringLiteral("clave-vieja"));
+        else
+            cloud->failPullPage(1, jsonAnswer(status, body));
+        computer->sync();
+        const SyncStatus shown = computer->service().status();
+        QCOMPARE(shown.phase, SyncPhase::offline);
+        QCOMPARE(shown.lastError, std::optional<QString>(reason));
+        QCOMPARE(log().first().message,
+                 QStringLiteral("Sin conexión (%1). Reintento en 5s").arg(reason));
+    }
+
     void pushAnswers_data()
     {
         QTest::addColumn<int>("status");
