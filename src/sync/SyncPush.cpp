@@ -25,7 +25,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
+#include <QHash>
 #include <QUuid>
 
 #include <functional>
@@ -90,6 +90,44 @@ QCoro::Task<bool> markSyncedIfUnchanged(Database &db, QList<PushedStamp> stamps)
     co_return marked;
 }
 
+// The pending movements split by where their product stands: sent in this request (they all
+// go with it, uncapped), pending but held back by the cap (they wait for it), or accepted before
+// (the first 200 go).
+struct MovementsToSend
+{
+    QList<StockMovement> withProducts;
+    QList<StockMovement> others;
+};
+
+MovementsToSend movementsToSend(const QList<StockMovement> &pending, const QList<Product> &products,
+                                qsizetype sentProducts, bool &morePending)
+{
+    QHash<qint64, bool> sentById;
+    QHash<QString, bool> sentBySyncId;
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        sentById.insert(products[i].id, i < sentProducts);
+        sentBySyncId.insert(*products[i].syncId, i < sentProducts);
+    }
+    MovementsToSend split;
+    for (const StockMovement &movement : pending) {
+        std::optional<bool> sent;
+        if (sentById.contains(movement.productId))
+            sent = sentById.value(movement.productId);
+        else if (movement.productSyncId && sentBySyncId.contains(*movement.productSyncId))
+            sent = sentBySyncId.value(*movement.productSyncId);
+        if (!sent)
+            split.others.append(movement);
+        else if (*sent)
+            split.withProducts.append(movement);
+        // else: its product waits for a later request, and the movement with it.
+    }
+    if (split.others.size() > kRowsPerCollection) {
+        split.others.resize(kRowsPerCollection);
+        morePending = true;
+    }
+    return split;
+}
+
 // One key of the request's "data": its rows, the stamps to mark and how to mark them.
 struct Outgoing
 {
@@ -97,6 +135,8 @@ struct Outgoing
     QStringList rows;
     QList<PushedStamp> stamps;
     std::function<QCoro::Task<bool>(QList<PushedStamp>)> mark;
+    // Movements of the products this request sends: marked only with the products accepted.
+    QList<PushedStamp> withProducts;
 };
 
 class PushBuilder
@@ -110,9 +150,13 @@ public:
     {
         if (records.isEmpty())
             return;
-        Outgoing outgoing{key, {}, {}, [db = &m_db](QList<PushedStamp> stamps) {
+        Outgoing outgoing{key,
+                          {},
+                          {},
+                          [db = &m_db](QList<PushedStamp> stamps) {
                               return markSyncedIfUnchanged<R>(*db, std::move(stamps));
-                          }};
+                          },
+                          {}};
         qsizetype sent = records.size();
         if (capped && sent > kRowsPerCollection) {
             sent = kRowsPerCollection;
@@ -126,9 +170,20 @@ public:
         m_outgoing.append(std::move(outgoing));
     }
 
+    // The movements of the products sent first, then the others; all of them uncapped here.
+    void addMovements(const MovementsToSend &movements)
+    {
+        add(QStringLiteral("stock_movements"), movements.withProducts + movements.others, false);
+        if (m_outgoing.isEmpty() || m_outgoing.last().key != QLatin1String("stock_movements"))
+            return;
+        QList<PushedStamp> &stamps = m_outgoing.last().stamps;
+        m_outgoing.last().withProducts = stamps.mid(0, movements.withProducts.size());
+        stamps.remove(0, movements.withProducts.size());
+    }
+
     void addSaleItems(const QList<Sale> &sales)
     {
-        Outgoing outgoing{QStringLiteral("sale_items"), {}, {}, {}};
+        Outgoing outgoing{QStringLiteral("sale_items"), {}, {}, {}, {}};
         for (const Sale &sale : sales) {
             for (const SaleItem &line : sale.items) {
                 if (hasSyncId(line.syncId))
@@ -148,32 +203,6 @@ private:
     QList<Outgoing> m_outgoing;
     PushResult m_result;
 };
-
-// The movements of the products being sent all go (uncapped); of the rest the first 200.
-QList<StockMovement> movementsToSend(const QList<StockMovement> &pending,
-                                     const QList<Product> &products, qsizetype sentProducts,
-                                     bool &morePending)
-{
-    QSet<qint64> ids;
-    QSet<QString> syncIds;
-    for (qsizetype i = 0; i < std::min(sentProducts, products.size()); ++i) {
-        ids.insert(products[i].id);
-        syncIds.insert(*products[i].syncId);
-    }
-    QList<StockMovement> withProducts;
-    QList<StockMovement> others;
-    for (const StockMovement &movement : pending) {
-        const bool ofSentProduct = ids.contains(movement.productId)
-                                   || (movement.productSyncId
-                                       && syncIds.contains(*movement.productSyncId));
-        (ofSentProduct ? withProducts : others).append(movement);
-    }
-    if (others.size() > kRowsPerCollection) {
-        others.resize(kRowsPerCollection);
-        morePending = true;
-    }
-    return withProducts + others;
-}
 
 QByteArray requestBody(const SyncClient &client, const QList<Outgoing> &outgoing)
 {
@@ -249,9 +278,8 @@ QCoro::Task<PushResult> pushChanges(const SyncClient &client)
     co_await yieldToEventLoop();
     push.add(QStringLiteral("promotions"), promotions);
     co_await yieldToEventLoop();
-    push.add(QStringLiteral("stock_movements"),
-             movementsToSend(movements, products, kRowsPerCollection, push.result().morePending),
-             false);
+    push.addMovements(
+        movementsToSend(movements, products, kRowsPerCollection, push.result().morePending));
     co_await yieldToEventLoop();
     push.add(QStringLiteral("logistics_providers"), providers);
     co_await yieldToEventLoop();
@@ -319,6 +347,9 @@ QCoro::Task<PushResult> pushChanges(const SyncClient &client)
             continue;
         if (entry.key == QLatin1String("products") && !accepted(QStringLiteral("stock_movements")))
             continue;
+        // A movement travels again until its product was accepted too.
+        if (accepted(QStringLiteral("products")))
+            entry.stamps += entry.withProducts;
         if (co_await entry.mark(std::move(entry.stamps)))
             result.marked = true;
     }

@@ -1,3 +1,4 @@
+#include "ShopServices.h"
 #include "SyncSamples.h"
 
 #include "data/BalanceAdjustmentRecording.h"
@@ -270,6 +271,30 @@ private Q_SLOTS:
             const Product there = *productOn(*computer, QStringLiteral("779500"));
             QCOMPARE(there.stock, initial - 10);
             QCOMPARE(movementSum(*computer, there.id), initial - 10);
+        }
+        expectNothingPending();
+    }
+
+    void movementsWaitForTheirHeldBackProduct()
+    {
+        ShopServices shopA(*a);
+        QList<Product> first;
+        for (int i = 0; i < 200; ++i)
+            first.append(product(QStringLiteral("7781%1").arg(i, 3, 10, QLatin1Char('0')), 0));
+        shopA.products().saveProducts(first);
+        const Product held = shopA.newProduct(QStringLiteral("7782000"), 9);
+        a->sync(); // the cap holds the last product back
+        b->sync();
+        // B's own change goes up after A's first request and B pulls past it.
+        ShopServices shopB(*b);
+        shopB.newProduct(QStringLiteral("7783000"), 1);
+        b->sync();
+        shopA.sell(held.id, 1);
+        syncBoth();
+        for (SyncComputer *computer : {a.get(), b.get()}) {
+            const Product there = *productOn(*computer, QStringLiteral("7782000"));
+            QCOMPARE(there.stock, 8.0);
+            QCOMPARE(movementSum(*computer, there.id), 8.0);
         }
         expectNothingPending();
     }
