@@ -5,6 +5,24 @@
 
 #include <numeric>
 
+namespace {
+
+// The "Stock base" this computer made from the server's stock of the product, when a movement
+// dated at or before it is already inside it.
+std::optional<StockMovement> coveringBase(PullContext &context, const Product &product,
+                                          const std::optional<DateTime> &movedAt)
+{
+    if (!movedAt || !product.syncId || product.syncId->isEmpty())
+        return std::nullopt;
+    std::optional<StockMovement> base =
+        findBySyncId<StockMovement>(*context.db, stockBaseSyncId(*product.syncId));
+    if (!base || base->sourceMachineId != context.machineId || *movedAt > base->date)
+        return std::nullopt;
+    return base;
+}
+
+} // namespace
+
 bool applyPulledStockMovement(PullContext &context, WriteTxn &txn, const QJsonObject &row)
 {
     const std::optional<QString> localId = pulledNonEmptyText(rowValue(row, "local_id"));
@@ -20,6 +38,7 @@ bool applyPulledStockMovement(PullContext &context, WriteTxn &txn, const QJsonOb
         return false;
 
     const double change = readDouble(rowValue(row, "quantity_change")).value_or(0);
+    const std::optional<DateTime> movedAt = readTime(rowValue(row, "date"));
     const QString sku = rowText(row, "variant_sku").value_or(QString());
     ProductVariant *variant = nullptr;
     if (product->hasVariants && product->variants && !sku.isEmpty()) {
@@ -30,7 +49,14 @@ bool applyPulledStockMovement(PullContext &context, WriteTxn &txn, const QJsonOb
             }
         }
     }
-    if (variant) {
+    std::optional<StockMovement> base = variant ? std::nullopt
+                                                : coveringBase(context, *product, movedAt);
+    if (base) {
+        // The server's stock that the base took in already holds this change: the movement
+        // takes its share of the base instead of adding to the stock.
+        base->quantityChange -= change;
+        stockMovementCollection(db).put(txn, *base);
+    } else if (variant) {
         variant->stock += change;
         product->stock =
             std::accumulate(product->variants->cbegin(), product->variants->cend(), 0.0,
@@ -38,7 +64,8 @@ bool applyPulledStockMovement(PullContext &context, WriteTxn &txn, const QJsonOb
     } else {
         product->stock += change;
     }
-    productCollection(db).put(txn, *product);
+    if (!base)
+        productCollection(db).put(txn, *product);
     if (product->syncId && !product->syncId->isEmpty())
         context.chain->touchedProducts.insert(*product->syncId);
 
@@ -51,7 +78,7 @@ bool applyPulledStockMovement(PullContext &context, WriteTxn &txn, const QJsonOb
     movement.quantityChange = change;
     movement.resultingStock = product->stock;
     movement.description = rowText(row, "description").value_or(QStringLiteral("Sincronizado"));
-    movement.date = readTime(rowValue(row, "date")).value_or(DateTime::now());
+    movement.date = movedAt.value_or(DateTime::now());
     movement.sourceMachineId = rowText(row, "source_machine_id");
     movement.originSaleSyncId = rowText(row, "origin_sale_sync_id");
     movement.isSynced = true;

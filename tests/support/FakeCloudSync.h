@@ -14,7 +14,8 @@
 // The cloud sync server on 127.0.0.1, with a store of its own. "/api/sync/push" upserts the
 // rows per collection and local_id (an older "updated_at" is answered "ok" and not stored);
 // "/api/sync/pull" pages the rows stored since "last_sync" (fixed at a chain's first page)
-// with opaque cursors and its own "server_timestamp". Every answer can be scripted.
+// with opaque cursors and its own "server_timestamp". A request with another account key is
+// answered 403 {"status": "error", "error": "licencia inválida"}. Every answer can be scripted.
 class FakeCloudSync
 {
 public:
@@ -34,6 +35,8 @@ public:
     void dropNextPushAfterStoring() { m_droppedPushes = kClientAttempts; }
     // The collection's rows are refused with that text (not stored).
     void refuseCollection(const QString &collection, const QString &error);
+    // The collection's rows are stored again.
+    void acceptCollection(const QString &collection) { m_refused.remove(collection); }
     // The pull's page number (1 for a chain's first) gets this answer instead, once (a dropped
     // connection three times: the HTTP client sends the request again, twice).
     void failPullPage(int page, ScriptedAnswer answer);

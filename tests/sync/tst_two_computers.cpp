@@ -299,6 +299,40 @@ private Q_SLOTS:
         expectNothingPending();
     }
 
+    void initialLoadPulledAfterItsProduct_data()
+    {
+        QTest::addColumn<double>("soldLater");
+        QTest::newRow("initial load alone") << 0.0;
+        QTest::newRow("with a sale made after the stock base") << 2.0;
+    }
+
+    void initialLoadPulledAfterItsProduct()
+    {
+        QFETCH(double, soldLater);
+        ShopServices shopA(*a);
+        cloud->refuseCollection(QStringLiteral("stock_movements"), QStringLiteral("cupo agotado"));
+        const Product made = shopA.newProduct(QStringLiteral("779950"), 10);
+        a->sync();
+        b->sync(); // the product without its movements: the server's stock as its base
+        QCOMPARE(productOn(*b, QStringLiteral("779950"))->stock, 10.0);
+        if (soldLater > 0)
+            shopA.sell(made.id, soldLater);
+        cloud->acceptCollection(QStringLiteral("stock_movements"));
+        a->sync();
+        b->sync();
+        QCOMPARE(productOn(*b, QStringLiteral("779950"))->stock, 10.0 - soldLater);
+
+        ShopServices shopB(*b);
+        shopB.sell(productOn(*b, QStringLiteral("779950"))->id, 3);
+        syncBoth();
+        for (SyncComputer *computer : {a.get(), b.get()}) {
+            const Product there = *productOn(*computer, QStringLiteral("779950"));
+            QCOMPARE(there.stock, 7.0 - soldLater);
+            QCOMPARE(movementSum(*computer, there.id), 7.0 - soldLater);
+        }
+        expectNothingPending();
+    }
+
     void returnOnOneEditedLaterOnTheOther()
     {
         const Product made = a->store(product(QStringLiteral("779600"), 5));
