@@ -7,6 +7,16 @@
 
 namespace {
 
+// A pulled stock change shows in the product's last-change time, so the stores' change
+// signature moves, as after a local change. The time becomes the movement's when that is
+// later (the writer's own product row carries it), else one microsecond later than it was, so
+// no row of another computer is taken for older than it is.
+void markStockChanged(Product &product, const std::optional<DateTime> &movedAt)
+{
+    const DateTime next = product.lastUpdated.addMicroseconds(1);
+    product.lastUpdated = movedAt && *movedAt > next ? *movedAt : next;
+}
+
 // The "Stock base" this computer made from the server's stock of the product, when a movement
 // dated at or before it is already inside it.
 std::optional<StockMovement> coveringBase(PullContext &context, const Product &product,
@@ -64,8 +74,10 @@ bool applyPulledStockMovement(PullContext &context, WriteTxn &txn, const QJsonOb
     } else {
         product->stock += change;
     }
-    if (!base)
+    if (!base && change != 0) {
+        markStockChanged(*product, movedAt);
         productCollection(db).put(txn, *product);
+    }
     if (product->syncId && !product->syncId->isEmpty())
         context.chain->touchedProducts.insert(*product->syncId);
 
@@ -105,7 +117,9 @@ bool applyStockBase(PullContext &context, WriteTxn &txn, const QJsonObject &row)
     if (named.first())
         return false;
 
+    const DateTime takenAt = product->lastUpdated;
     product->stock = serverStock;
+    markStockChanged(*product, std::nullopt);
     productCollection(db).put(txn, *product);
     StockMovement base = initStockMovement();
     base.syncId = stockBaseSyncId(syncId);
@@ -115,8 +129,8 @@ bool applyStockBase(PullContext &context, WriteTxn &txn, const QJsonObject &row)
     base.quantityChange = serverStock;
     base.resultingStock = serverStock;
     base.description = QStringLiteral("Stock base (snapshot del servidor)");
-    base.date = product->lastUpdated;
-    base.lastUpdated = product->lastUpdated;
+    base.date = takenAt;
+    base.lastUpdated = takenAt;
     base.sourceMachineId = context.machineId;
     base.isSynced = true;
     stockMovementCollection(db).put(txn, base);

@@ -8,6 +8,7 @@
 #include "data/PaymentRecordStorage.h"
 #include "data/VoucherStorage.h"
 #include "sync/SyncLog.h"
+#include "webstore/CatalogRows.h"
 
 #include <QTest>
 
@@ -329,6 +330,37 @@ private Q_SLOTS:
             const Product there = *productOn(*computer, QStringLiteral("779950"));
             QCOMPARE(there.stock, 7.0 - soldLater);
             QCOMPARE(movementSum(*computer, there.id), 7.0 - soldLater);
+        }
+        expectNothingPending();
+    }
+
+    void pulledStockChangeMovesTheStoreSignature()
+    {
+        ShopServices shopA(*a);
+        ShopServices shopB(*b);
+        const Product made = shopA.newProduct(QStringLiteral("779960"), 10);
+        syncBoth();
+        shopA.sell(made.id, 4);
+        // B edits the product after A's sale, before it hears of it.
+        Product edited = *productOn(*b, QStringLiteral("779960"));
+        edited.price = 180;
+        shopB.products().saveProduct(edited);
+        b->sync();
+        const Product published = *productOn(*b, QStringLiteral("779960"));
+        const CatalogState state{{*published.syncId, productSyncSignature(published)}};
+
+        a->sync();
+        b->sync();
+        const Product pulled = *productOn(*b, QStringLiteral("779960"));
+        QCOMPARE(pulled.stock, 6.0);
+        QCOMPARE(pulled.price, 180.0);
+        QVERIFY(pulled.lastUpdated > published.lastUpdated);
+        QVERIFY(productNeedsPush(pulled, state));
+        syncBoth();
+        for (SyncComputer *computer : {a.get(), b.get()}) {
+            const Product there = *productOn(*computer, QStringLiteral("779960"));
+            QCOMPARE(there.stock, 6.0);
+            QCOMPARE(there.price, 180.0);
         }
         expectNothingPending();
     }
