@@ -3,9 +3,9 @@
 #include "MeliBridge.h"
 #include "MeliOrderSale.h"
 #include "MeliPermission.h"
-#include "MeliSaleRecords.h"
 
-#include "app/LocalChangeNotifier.h"
+#include "data/ProductQueries.h"
+#include "data/storage/SyncQueries.h"
 #include "data/storage/Database.h"
 #include "pos/SalesService.h"
 
@@ -106,13 +106,13 @@ std::optional<Sale> createSaleFromMeliOrder(Database &db, SalesService &sales,
                                             const QJsonObject &order,
                                             const QHash<QString, QString> &itemsMap)
 {
-    const std::optional<Sale> sale =
-        db.write([&](WriteTxn &txn) { return saveMeliSaleRecords(txn, order, itemsMap); });
-    if (sale) {
-        Q_EMIT sales.salesChanged({sale->id});
-        notifyLocalChange(QStringLiteral("venta meli"));
-    }
-    return sale;
+    ImportedOrderRequest request = buildMeliOrderSale(order, itemsMap, [&](const QString &syncId) {
+        return filterBySyncId(productCollection(db).query(), syncId).first();
+    });
+    const ImportedSaleOutcome stored = sales.completeSale(std::move(request));
+    if (!stored.outcome.succeeded)
+        throw MessageError(stored.outcome.message);
+    return stored.alreadyStored ? std::nullopt : stored.sale;
 }
 
 QCoro::Task<MeliImportResult> importMeliOrders(Database &db, SalesService &sales)

@@ -28,8 +28,9 @@ struct MeliImportResult
 // failed report of a cancelled or failed order.
 QCoro::Task<MeliImportResult> importMeliOrders(Database &db, SalesService &sales);
 
-// Stores the order's sale in one write transaction, announces it ("sales changed", "venta
-// meli") and returns it; none when a sale for the order is stored already.
+// Stores the order's sale through the sales service's imported-order request (one write
+// transaction, announced as "venta meli") and returns it; none when a sale with its syncId or
+// its reference is stored already. Throws MessageError when it cannot be stored.
 std::optional<Sale> createSaleFromMeliOrder(Database &db, SalesService &sales,
                                             const QJsonObject &order,
                                             const QHash<QString, QString> &itemsMap);

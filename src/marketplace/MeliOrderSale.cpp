@@ -89,7 +89,7 @@ QString invalidMeliAmountsText()
     return QStringLiteral("La orden tiene cantidades o importes inválidos.");
 }
 
-MeliOrderSale buildMeliOrderSale(
+ImportedOrderRequest buildMeliOrderSale(
     const QJsonObject &order, const QHash<QString, QString> &itemsMap,
     const std::function<std::optional<Product>(const QString &syncId)> &productBySyncId)
 {
@@ -98,10 +98,12 @@ MeliOrderSale buildMeliOrderSale(
     const double fees = orderNumberField(order, QStringLiteral("fees_amount"), 0, false);
     const double shipping = orderNumberField(order, QStringLiteral("shipping_amount"), 0, false);
 
-    MeliOrderSale result;
+    ImportedOrderRequest result;
+    result.movementReason = QStringLiteral("Venta Mercado Libre");
+    result.changeReason = QStringLiteral("venta meli");
     Sale &sale = result.sale;
     sale = initSale();
-    sale.syncId = reference;
+    sale.syncId = importedOrderSaleSyncId(reference);
     sale.marketplaceOrderId = reference;
     sale.date = orderDate(order);
     sale.paymentMethod = QStringLiteral("Mercado Pago");
@@ -117,7 +119,7 @@ MeliOrderSale buildMeliOrderSale(
         sale.shippingCost = shipping;
 
     double net = 0, vat = 0, exempt = 0;
-    int lineNumber = 0;
+    qsizetype lineIndex = 0;
     for (const QJsonObject &item : orderItems(order)) {
         const double quantity = orderNumberField(item, QStringLiteral("quantity"), 1, true);
         const double unitPrice = orderNumberField(item, QStringLiteral("unit_price"), 0, false);
@@ -126,7 +128,7 @@ MeliOrderSale buildMeliOrderSale(
                                                                 : productBySyncId(syncId);
 
         SaleItem line = initSaleItem();
-        line.syncId = reference + QStringLiteral("/") + QString::number(++lineNumber);
+        line.syncId = importedOrderLineSyncId(reference, lineIndex++);
         line.unitPrice = unitPrice;
         line.quantity = quantity;
         line.subtotal = round2(unitPrice * quantity);
@@ -146,12 +148,14 @@ MeliOrderSale buildMeliOrderSale(
         }
         if (product) {
             line.productId = product->id;
-            auto sold = std::find_if(result.soldUnits.begin(), result.soldUnits.end(),
-                                     [&](const auto &entry) { return entry.first == product->id; });
-            if (sold == result.soldUnits.end())
-                result.soldUnits.append({product->id, quantity});
+            auto sold =
+                std::find_if(result.decreases.begin(), result.decreases.end(),
+                             [&](const auto &entry) { return entry.productId == product->id; });
+            if (sold == result.decreases.end())
+                result.decreases.append(
+                    {product->id, quantity, importedOrderMovementSyncId(reference, syncId)});
             else
-                sold->second += quantity;
+                sold->quantity += quantity;
         }
         sale.items.append(line);
     }

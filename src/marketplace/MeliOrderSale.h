@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Product.h"
-#include "data/Sale.h"
+#include "pos/ImportedOrder.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -30,19 +30,14 @@ QHash<QString, QString> meliItemsMap(const QList<QJsonObject> &items);
 // The text of an order whose items or amounts cannot make a sale.
 QString invalidMeliAmountsText();
 
-// The sale of an order and the units it takes from each local product (by product id).
-struct MeliOrderSale
-{
-    Sale sale;
-    QList<QPair<qint64, double>> soldUnits; // product id, summed quantity, in first-line order
-};
-
-// Builds the order's sale: "Mercado Pago", "Mercado Libre", receipt "X", the commission and
-// shipping when above 0, lines matched to local products through the items map (else named
-// by their title at 21 %), net and VAT per line, the residue balanced into the exempt
-// amount. The syncIds derive from the order reference. An undecodable "items_json" gives a
-// sale without lines. Throws MessageError(invalidMeliAmountsText()) for a quantity that is
-// not a finite number above 0, or a price or amount that is negative or not finite.
-MeliOrderSale buildMeliOrderSale(
+// The order's sale, as completeSale's imported-order request: "Mercado Pago", "Mercado Libre",
+// receipt "X", the commission and shipping when above 0, lines matched to local products through
+// the items map (else named by their title at 21 %), net and VAT per line, the residue balanced
+// into the exempt amount; each linked product loses its summed units ("Venta Mercado Libre").
+// The sale's, lines' and movements' syncIds derive from the order reference and the products'
+// syncIds. An undecodable "items_json" gives a sale without lines. Throws
+// MessageError(invalidMeliAmountsText()) for a quantity that is not a finite number above 0, or a
+// price or amount that is negative or not finite.
+ImportedOrderRequest buildMeliOrderSale(
     const QJsonObject &order, const QHash<QString, QString> &itemsMap,
     const std::function<std::optional<Product>(const QString &syncId)> &productBySyncId);

@@ -26,6 +26,13 @@ struct ImportedOrderRequest
     QString changeReason;   // announced after the commit, e.g. "venta tienda web"
 };
 
+// The syncIds of an imported order's records, UUIDs version 5 of names made from the order's
+// reference (its marketplaceOrderId), the same on every computer: the sale's, the line's at
+// that place (from 0), and the stock movement of the product of that syncId.
+QString importedOrderSaleSyncId(const QString &reference);
+QString importedOrderLineSyncId(const QString &reference, qsizetype line);
+QString importedOrderMovementSyncId(const QString &reference, const QString &productSyncId);
+
 struct ImportedSaleOutcome
 {
     Outcome outcome;

@@ -8,19 +8,10 @@
 
 #include <QHash>
 #include <QJsonArray>
-#include <QUuid>
 
 #include <cmath>
 
 namespace {
-
-// The namespace of the names from which imported web orders' ids derive.
-const QUuid kWebOrderNamespace(QStringLiteral("{6f1d3c52-8a4e-4f0b-9b27-3d5e1c7a90b4}"));
-
-QString derivedId(const QString &name)
-{
-    return QUuid::createUuidV5(kWebOrderNamespace, name).toString(QUuid::WithoutBraces);
-}
 
 QString valueText(const QJsonValue &value)
 {
@@ -123,7 +114,7 @@ std::variant<ImportedOrderRequest, QString> createSaleFromWebOrder(Database &db,
             line.vatAmount = 0.0;
             exempt += lineTotal;
         }
-        line.syncId = derivedId(reference + QStringLiteral("#line") + QString::number(i));
+        line.syncId = importedOrderLineSyncId(reference, i);
         sale.items << line;
         if (product) {
             if (!quantities.contains(product->id))
@@ -150,13 +141,14 @@ std::variant<ImportedOrderRequest, QString> createSaleFromWebOrder(Database &db,
     sale.vatAmount = roundHalfAwayFromZero(vat, 2);
     sale.exemptAmount = roundHalfAwayFromZero(exempt, 2);
     balanceSaleAmounts(sale);
-    sale.syncId = derivedId(reference);
+    sale.syncId = importedOrderSaleSyncId(reference);
     sale.isSynced = false;
     sale.lastUpdated = DateTime::now();
 
     for (const qint64 id : std::as_const(productOrder))
         request.decreases << ImportedOrderRequest::Decrease{
-            id, quantities.value(id), derivedId(reference + QStringLiteral("#stock") + productSyncIds.value(id))};
+            id, quantities.value(id),
+            importedOrderMovementSyncId(reference, productSyncIds.value(id))};
     request.movementReason = QStringLiteral("Venta tienda web");
     request.changeReason = QStringLiteral("venta tienda web");
     return request;

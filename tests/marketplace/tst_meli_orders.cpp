@@ -140,7 +140,7 @@ private Q_SLOTS:
         product.id = 5;
         product.name = "Yerba local";
         product.vatRate = rate;
-        const MeliOrderSale built =
+        const ImportedOrderRequest built =
             buildMeliOrderSale(o, {{"MLA-L", "sync-l"}}, [&](const QString &syncId) {
                 return syncId == "sync-l" ? std::optional<Product>(product) : std::nullopt;
             });
@@ -148,8 +148,8 @@ private Q_SLOTS:
         QCOMPARE((QList<double>{*sale.netAmount, *sale.vatAmount, *sale.exemptAmount,
                                 roundHalfAwayFromZero(sale.total, 2)}),
                  expected);
-        QCOMPARE(sale.syncId, std::optional<QString>("ML:77"));
-        QCOMPARE(sale.marketplaceOrderId, sale.syncId);
+        QCOMPARE(sale.syncId, std::optional<QString>(importedOrderSaleSyncId("ML:77")));
+        QCOMPARE(sale.marketplaceOrderId, std::optional<QString>("ML:77"));
         QCOMPARE(sale.marketplaceCommission, std::nullopt);
         QCOMPARE(sale.shippingCost, std::nullopt);
         for (const SaleItem &line : sale.items) {
@@ -177,7 +177,8 @@ private Q_SLOTS:
         QCOMPARE(sale.date.toLocalQDateTime(), QDateTime(QDate(2026, 12, 30), QTime(14, 5)));
         QCOMPARE(*sale.items.at(1).productName, QStringLiteral("Ítem de Mercado Libre"));
         QCOMPARE(*sale.items.at(1).quantity, 1.0);
-        QCOMPARE(*sale.items.at(0).syncId, QStringLiteral("ML:2000001234567891/1"));
+        QCOMPARE(*sale.items.at(0).syncId, importedOrderLineSyncId("ML:2000001234567891", 0));
+        QCOMPARE(*sale.items.at(1).syncId, importedOrderLineSyncId("ML:2000001234567891", 1));
         o.insert("order_date", "ayer");
         const DateTime before = DateTime::now();
         QVERIFY(buildMeliOrderSale(o, {}, [](const QString &) { return std::nullopt; }).sale.date
@@ -200,7 +201,7 @@ private Q_SLOTS:
                               {{"license_key", m_bridge->accountKey()},
                                {"machine_id", marks()[0]["machine_id"]},
                                {"meli_order_id", 1},
-                               {"sale_sync_id", "ML:1"}},
+                               {"sale_sync_id", importedOrderSaleSyncId("ML:1")}},
                               {{"license_key", m_bridge->accountKey()},
                                {"machine_id", marks()[0]["machine_id"]},
                                {"meli_order_id", 2},
@@ -217,8 +218,10 @@ private Q_SLOTS:
                 movements.append(m);
         QCOMPARE(movements.size(), 1);
         QCOMPARE(movements.first().quantityChange, -3.0);
-        QCOMPARE(movements.first().originSaleSyncId, std::optional<QString>("ML:1"));
-        QVERIFY(movements.first().syncId->startsWith("ML:1/"));
+        QCOMPARE(movements.first().originSaleSyncId,
+                 std::optional<QString>(importedOrderSaleSyncId("ML:1")));
+        QCOMPARE(movements.first().syncId,
+                 std::optional<QString>(importedOrderMovementSyncId("ML:1", "sync-yerba")));
 
         // The bridge keeps the order pending: the second run finds the sale.
         m_bridge->setOrders({order(1, {item("MLA-Y", 1, 1500)})});
