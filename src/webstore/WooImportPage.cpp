@@ -226,7 +226,6 @@ struct PageCodes
 {
     QSet<QString> newCodes;
     QHash<QString, qint64> barcodes; // barcode set on the page → local id (kAutoId for new)
-    QHash<qint64, qsizetype> known;  // local id → its place in the page's products
 };
 
 bool barcodeHeldElsewhere(Database &db, const PageCodes &codes, const QString &barcode, qint64 id)
@@ -287,10 +286,10 @@ Product newShopProduct(Database &db, const QJsonObject &object, const ShopProduc
     return product;
 }
 
-// The known product with the shop's values; whether anything changed. The stock change is
-// added to the page's changes.
-bool updateKnownProduct(Database &db, Product &product, const QJsonObject &object, const ShopProduct &shop,
-                        PageCodes &codes, WooImportPage &page)
+// Writes the shop's values (other than the stock) onto a known product; whether anything
+// changed. takesBarcode: the shop's sku becomes its barcode.
+bool applyShopValues(Product &product, const QJsonObject &object, const ShopProduct &shop,
+                     bool takesBarcode)
 {
     bool changed = false;
     const QString name = valueText(object.value(QStringLiteral("name")));
@@ -303,13 +302,7 @@ bool updateKnownProduct(Database &db, Product &product, const QJsonObject &objec
         changed = assign(product.shortDescription,
                          std::optional<QString>(object.value(QStringLiteral("short_description")).toString()))
                   || changed;
-    if (const std::optional<double> stock = managedStock(object); stock && *stock != product.stock) {
-        if (product.id != kAutoId)
-            page.stockChanges[product.id] += *stock - product.stock;
-        product.stock = *stock;
-        changed = true;
-    }
-    if (!shop.sku.isEmpty() && !barcodeHeldElsewhere(db, codes, shop.sku, product.id))
+    if (takesBarcode)
         changed = assign(product.barcode, shop.sku) || changed;
     changed = assign(product.wooCommerceId, std::optional<QString>(shop.id)) || changed;
     if (shop.mainImage)
@@ -368,6 +361,8 @@ QCoro::Task<WooImportPage> readWooImportPage(Database &db, QJsonArray shopProduc
     WooImportPage page;
     QSet<QString> seenIds;
     PageCodes codes;
+    // The known products as the page leaves them, to tell what changes and the barcodes taken.
+    QHash<qint64, Product> known;
     for (const QJsonValue &value : shopProducts) {
         const QJsonObject object = value.toObject();
         ShopProduct shop;
@@ -390,19 +385,23 @@ QCoro::Task<WooImportPage> readWooImportPage(Database &db, QJsonArray shopProduc
             page.products.append(std::move(product));
             continue;
         }
-        const auto inPage = codes.known.constFind(stored->id);
-        Product product = inPage != codes.known.cend() ? page.products.at(*inPage) : *stored;
-        if (!updateKnownProduct(db, product, object, shop, codes, page))
-            continue;
-        product.isSynced = false;
-        product.lastUpdated = Clock::instance().now();
-        codes.barcodes.insert(product.barcode, product.id);
-        if (inPage != codes.known.cend()) {
-            page.products[*inPage] = std::move(product);
-        } else {
-            codes.known.insert(product.id, page.products.size());
-            page.products.append(std::move(product));
+        Product &product = known.contains(stored->id) ? known[stored->id]
+                                                      : known.insert(stored->id, *stored).value();
+        const bool takesBarcode = !shop.sku.isEmpty()
+                                  && !barcodeHeldElsewhere(db, codes, shop.sku, product.id);
+        const bool changed = applyShopValues(product, object, shop, takesBarcode);
+        const std::optional<double> stock = managedStock(object);
+        const bool stockChanged = stock && *stock != product.stock;
+        if (stockChanged) {
+            page.stockChanges[product.id] += *stock - product.stock;
+            product.stock = *stock;
         }
+        if (changed || stockChanged)
+            codes.barcodes.insert(product.barcode, product.id);
+        if (changed)
+            page.changes.append({product.id, [object, shop, takesBarcode](Product &current) {
+                                     return applyShopValues(current, object, shop, takesBarcode);
+                                 }});
     }
     co_return page;
 }
@@ -422,13 +421,24 @@ void storeWooImport(Database &db, WooImportPage &page)
         }
         const Collection<Product> products = productCollection(db);
         products.putAll(txn, page.products);
+        const DateTime now = Clock::instance().now();
+        for (const WooImportPage::KnownChange &change : std::as_const(page.changes)) {
+            std::optional<Product> product = products.get(change.productId);
+            if (!product || !change.apply(*product))
+                continue;
+            product->isSynced = false;
+            product->lastUpdated = now;
+            products.put(txn, *product);
+        }
         ProductsWithMovements withMovements(db);
         for (auto it = page.stockChanges.cbegin(); it != page.stockChanges.cend(); ++it) {
             if (it.value() == 0)
                 continue;
             std::optional<Product> product = products.get(it.key());
-            if (product)
-                recordStockMovement(txn, it.value(), kStockReason, *product, {}, &withMovements);
+            if (!product)
+                continue;
+            product->stock += it.value();
+            recordStockMovement(txn, it.value(), kStockReason, *product, {}, &withMovements);
         }
     });
 }

@@ -259,6 +259,7 @@ ScriptedAnswer FakeWooShop::answer(const RecordedRequest &request)
             return ScriptedAnswer::withStatus(404);
         ScriptedAnswer served = ScriptedAnswer::withStatus(200, *file);
         served.contentType = QByteArrayLiteral("application/octet-stream");
+        served.delayMs = m_delays.value(QStringLiteral("GET ") + request.path);
         return served;
     }
     const QString prefix = QStringLiteral("/wp-json");

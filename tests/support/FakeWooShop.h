@@ -83,8 +83,9 @@ public:
     void setMediaRefusal(int status) { m_mediaRefusal = status; }
     QList<Media> media() const { return m_media; }
 
-    // A delay before the answers of that method and path (the path after "/wp-json"); "*"
-    // as method matches every method. The request is applied when it arrives.
+    // A delay before the answers of that method and path (the path after "/wp-json", or an
+    // upload's whole path "/wp-content/uploads/…"); "*" as method matches every method under
+    // "/wp-json". The request is applied when it arrives.
     void setDelay(const QByteArray &method, const QString &path, int delayMs);
     // The next requests to that method and path answer the status instead (consumed in turn).
     void failNext(const QByteArray &method, const QString &path, int status, int times = 1);

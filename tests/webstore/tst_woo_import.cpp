@@ -5,12 +5,15 @@
 #include "WooShopFixture.h"
 
 #include "support/ProductSamples.h"
+#include "support/RecordingAfterSalePushes.h"
+#include "support/RecordingInvoiceAuthorizer.h"
 
 #include "catalog/ProductImages.h"
 #include "data/ProductQueries.h"
 #include "data/StockMovement.h"
 #include "data/StockMovementQueries.h"
 #include "data/TaxonomyItemQueries.h"
+#include "pos/SalesService.h"
 #include "sync/SyncLog.h"
 #include "webstore/WooCommerceService.h"
 
@@ -20,6 +23,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -297,6 +301,67 @@ private Q_SLOTS:
         QVERIFY(fresh.galleryImages && fresh.galleryImages->size() == 1);
         QVERIFY(fresh.galleryImages->first().endsWith(QStringLiteral("lado.png")));
         QCOMPARE(productCollection(f.db()).get(kept.id)->mainImage, kept.mainImage);
+    }
+
+    void aSaleWhileImagesDownloadStays_data()
+    {
+        QTest::addColumn<int>("shopStock");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("shop stock as read") << 10 << 8.0;
+        QTest::newRow("shop stock raised") << 15 << 13.0;
+    }
+    void aSaleWhileImagesDownloadStays()
+    {
+        QFETCH(int, shopStock);
+        QFETCH(double, expected);
+        WooShopFixture f;
+        FakeWooShop &shop = f.shop();
+        const int knownId = shop.addProduct(
+            FakeWooShop::sampleProduct(QStringLiteral("Nombre de la tienda"), QStringLiteral("S1"),
+                                       QStringLiteral("1200"), shopStock));
+        QJsonObject slow = FakeWooShop::sampleProduct(
+            QStringLiteral("Con foto"), QStringLiteral("S2"), QStringLiteral("10"), 1);
+        slow.insert(QStringLiteral("images"),
+                    QJsonArray{QJsonObject{{QStringLiteral("src"),
+                                            shop.addUpload(QStringLiteral("lenta.png"), "png")}}});
+        shop.addProduct(slow);
+        shop.setDelay("GET", QStringLiteral("/wp-content/uploads/lenta.png"), 800);
+        const Product local =
+            f.f().profile().store(localProduct(QStringLiteral("S1"), 10, QString::number(knownId)));
+
+        // The counter sells 2 while the import waits for the second product's image.
+        RecordingInvoiceAuthorizer arca;
+        RecordingAfterSalePushes pushes;
+        SalesService sales(
+            f.db(), [](const QString &) { return true; },
+            [] { return std::optional<User>(initUser()); }, arca, &pushes,
+            f.f().profile().home().home() + QStringLiteral("/pendientes"));
+        std::optional<SaleOutcome> sold;
+        QTimer::singleShot(300, [&] {
+            SaleRequest request;
+            request.syncId = QStringLiteral("venta-durante-la-importacion");
+            CartLine line;
+            line.product = *productCollection(f.db()).get(local.id);
+            line.quantity = 2;
+            line.unitPrice = line.product.price;
+            request.lines = {line};
+            request.total = 2 * line.unitPrice;
+            request.receiptKind = QStringLiteral("Comprobante X (Uso Interno)");
+            request.paymentMethod = QStringLiteral("Efectivo");
+            request.settings = initBusinessProfile();
+            sold = QCoro::waitFor(sales.completeSale(request));
+        });
+        QVERIFY(runImport(f).ok);
+        QVERIFY(sold && sold->sale);
+
+        const Product after = *productCollection(f.db()).get(local.id);
+        QCOMPARE(after.name, QStringLiteral("Nombre de la tienda"));
+        QCOMPARE(after.price, 1200.0);
+        QCOMPARE(after.stock, expected);
+        double sum = 0;
+        for (const StockMovement &movement : movementsOf(f, local.id))
+            sum += movement.quantityChange;
+        QCOMPARE(sum, expected);
     }
 
     void failingThirdPageKeepsTheFirstTwo()
