@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SyncComputer.h"
+#include "SyncSamples.h"
 
 #include "support/RecordingAfterSalePushes.h"
 #include "support/RecordingInvoiceAuthorizer.h"
@@ -44,12 +44,7 @@ public:
     // A new product saved in the product editor with its initial stock ("Carga Inicial").
     Product newProduct(const QString &barcode, double stock)
     {
-        Product made = initProduct();
-        made.barcode = barcode;
-        made.name = QStringLiteral("Producto ") + barcode;
-        made.price = 100;
-        made.stock = stock;
-        made.companyId = companyIdValue();
+        Product made = samples::product(barcode, stock);
         m_products.saveProduct(made);
         return made;
     }

@@ -80,3 +80,21 @@ private:
     SyncRequests m_requests;
     std::unique_ptr<SyncService> m_service;
 };
+
+// The shop's two computers over one temporary home and one test sync server.
+struct TwoComputers
+{
+    TempHome home;
+    FakeCloudSync cloud;
+    SyncComputer a{home, cloud, QStringLiteral("caja_a"), QStringLiteral("WIN-AAAA-0000-0001")};
+    SyncComputer b{home, cloud, QStringLiteral("caja_b"), QStringLiteral("WIN-BBBB-0000-0002")};
+
+    // A, B, then A and B again: each side has sent everything and taken the other's.
+    void syncBoth()
+    {
+        a.sync();
+        b.sync();
+        a.sync();
+        b.sync();
+    }
+};

@@ -68,24 +68,13 @@ class ImportedOrdersTwoComputersTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempHome> home;
-    std::unique_ptr<FakeCloudSync> cloud;
-    std::unique_ptr<SyncComputer> a;
-    std::unique_ptr<SyncComputer> b;
+    std::unique_ptr<TwoComputers> shop;
     QString yerba; // the product's syncId
-
-    void syncBoth()
-    {
-        a->sync();
-        b->sync();
-        a->sync();
-        b->sync();
-    }
 
     // On each computer: one sale of the order and one decrease of 2, the stock at 8.
     void expectOneSale(const QString &reference)
     {
-        for (SyncComputer *computer : {a.get(), b.get()}) {
+        for (SyncComputer *computer : {&shop->a, &shop->b}) {
             const QList<Sale> sales = computer->all<Sale>();
             QCOMPARE(sales.size(), 1);
             QCOMPARE(sales.first().marketplaceOrderId, std::optional<QString>(reference));
@@ -103,40 +92,29 @@ private:
 private Q_SLOTS:
     void init()
     {
-        home = std::make_unique<TempHome>();
-        cloud = std::make_unique<FakeCloudSync>();
-        a = std::make_unique<SyncComputer>(*home, *cloud, QStringLiteral("caja_a"),
-                                           QStringLiteral("WIN-AAAA-0000-0001"));
-        b = std::make_unique<SyncComputer>(*home, *cloud, QStringLiteral("caja_b"),
-                                           QStringLiteral("WIN-BBBB-0000-0002"));
+        shop = std::make_unique<TwoComputers>();
         // B holds a product of its own first: the shared one has another local id there.
-        b->store(product(QStringLiteral("779000"), 3));
-        const Product made = a->store(product(QStringLiteral("779100"), 10));
-        syncBoth();
-        yerba = *productCollection(a->db()).get(made.id)->syncId;
-        QVERIFY(b->bySyncId<Product>(yerba)->id != made.id);
+        shop->b.store(product(QStringLiteral("779000"), 3));
+        const Product made = shop->a.store(product(QStringLiteral("779100"), 10));
+        shop->syncBoth();
+        yerba = *productCollection(shop->a.db()).get(made.id)->syncId;
+        QVERIFY(shop->b.bySyncId<Product>(yerba)->id != made.id);
     }
 
-    void cleanup()
-    {
-        a.reset();
-        b.reset();
-        cloud.reset();
-        home.reset();
-    }
+    void cleanup() { shop.reset(); }
 
     void webOrderTakenInTwiceCountsOnce()
     {
-        for (SyncComputer *computer : {a.get(), b.get()}) {
-            ShopServices shop(*computer);
+        for (SyncComputer *computer : {&shop->a, &shop->b}) {
+            ShopServices services(*computer);
             auto request = createSaleFromWebOrder(computer->db(), webOrder(yerba));
             QVERIFY(std::holds_alternative<ImportedOrderRequest>(request));
             const ImportedSaleOutcome outcome =
-                shop.sales().completeSale(std::get<ImportedOrderRequest>(request));
+                services.sales().completeSale(std::get<ImportedOrderRequest>(request));
             QVERIFY(outcome.sale);
             QVERIFY(!outcome.alreadyStored);
         }
-        syncBoth();
+        shop->syncBoth();
         expectOneSale(QStringLiteral("BUILDER:w-77"));
     }
 
@@ -147,13 +125,13 @@ private Q_SLOTS:
         bridge.setItems({QJsonObject{{QStringLiteral("ml_item_id"), QStringLiteral("MLA-Y")},
                                      {QStringLiteral("product_sync_id"), yerba}}});
         // Both computers list the order before either reports it.
-        for (SyncComputer *computer : {a.get(), b.get()}) {
+        for (SyncComputer *computer : {&shop->a, &shop->b}) {
             bridge.setOrders({meliOrder()});
-            ShopServices shop(*computer);
-            QCOMPARE(QCoro::waitFor(importedOrders(computer->db(), shop.sales())), 1);
+            ShopServices services(*computer);
+            QCOMPARE(QCoro::waitFor(importedOrders(computer->db(), services.sales())), 1);
         }
         InstallationSettings::setInstance(nullptr);
-        syncBoth();
+        shop->syncBoth();
         expectOneSale(QStringLiteral("ML:2000004455"));
     }
 };
