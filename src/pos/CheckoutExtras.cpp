@@ -98,8 +98,7 @@ QCoro::Task<> VoucherBlock::validateVoucherCode()
 
 void VoucherBlock::applyVoucher(const Voucher &voucher)
 {
-    m_state.appliedVoucherCodes.append(voucher.code);
-    m_state.voucherAmount += voucher.remainingAmount;
+    addAppliedVoucher(m_state, voucher.code, voucher.remainingAmount);
     m_code->clear();
     showApplied();
     Q_EMIT edited();

@@ -104,6 +104,8 @@ CashPanel::CashPanel(CheckoutState &state, QWidget *parent)
                                 QStringLiteral("Paga con (Monto Recibido) *"), &column, QStringLiteral("$ "));
     setDecimalKeyboard(m_received);
     bindText(m_received, &CheckoutState::amountReceived);
+    connect(m_received, &QLineEdit::textEdited, this,
+            [this] { m_state.amountReceivedTyped = true; });
     layout()->addWidget(column);
     layout()->addWidget(new TakenAmountHint(m_received, this));
 
@@ -114,12 +116,13 @@ CashPanel::CashPanel(CheckoutState &state, QWidget *parent)
     exact->setObjectName(QStringLiteral("exactButton"));
     // The rest after vouchers, so the change shown is 0.
     connect(exact, &QPushButton::clicked, this,
-            [this] { m_received->setText(formatFixed(checkoutAmounts(m_state).remaining)); });
+            [this] { writeReceived(formatFixed(checkoutAmounts(m_state).remaining)); });
     quick->addWidget(exact);
     for (int amount : quickCashAmounts()) {
         auto *button = new QPushButton(QStringLiteral("$%1").arg(amount), this);
         button->setObjectName(QStringLiteral("quickCash%1").arg(amount));
-        connect(button, &QPushButton::clicked, this, [this, amount] { m_received->setText(QString::number(amount)); });
+        connect(button, &QPushButton::clicked, this,
+                [this, amount] { writeReceived(QString::number(amount)); });
         quick->addWidget(button);
     }
     layout()->addWidget(quickRow);
@@ -127,6 +130,12 @@ CashPanel::CashPanel(CheckoutState &state, QWidget *parent)
     m_note->setObjectName(QStringLiteral("cashNote"));
     m_note->setProperty("textRole", QStringLiteral("muted"));
     layout()->addWidget(m_note);
+}
+
+void CashPanel::writeReceived(const QString &text)
+{
+    m_state.amountReceivedTyped = true;
+    m_received->setText(text);
 }
 
 void CashPanel::refresh(const CheckoutAmounts &amounts)

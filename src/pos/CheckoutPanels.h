@@ -55,6 +55,9 @@ public:
     void refresh(const CheckoutAmounts &amounts) override;
 
 private:
+    // A quick button's amount counts as the cashier's own.
+    void writeReceived(const QString &text);
+
     QLineEdit *m_received;
     ChangeIndicator *m_change;
     QLabel *m_note;

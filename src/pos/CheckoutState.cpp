@@ -100,6 +100,14 @@ CheckoutState newCheckoutState(const QList<CartLine> &lines, double promotionDis
     return state;
 }
 
+void addAppliedVoucher(CheckoutState &state, const QString &code, double amount)
+{
+    state.appliedVoucherCodes.append(code);
+    state.voucherAmount += amount;
+    if (!state.amountReceivedTyped)
+        state.amountReceived = formatFixed(checkoutAmounts(state).remaining);
+}
+
 bool isCardMethod(const QString &method)
 {
     return method == QStringLiteral("Tarjeta Débito") || method == QStringLiteral("Tarjeta Crédito");

@@ -48,6 +48,7 @@ struct CheckoutState
     QString receiptKind;
     QString paymentMethod = QStringLiteral("Efectivo");
     QString amountReceived;
+    bool amountReceivedTyped = false; // the cashier wrote in "Paga con": vouchers leave it alone
     QString chequeBank;
     QString chequeNumber;
     QString chequeIssuer;
@@ -95,6 +96,10 @@ struct CheckoutAmounts
     double cardNet = 0;
 };
 CheckoutAmounts checkoutAmounts(const CheckoutState &state);
+
+// Applies a checked voucher: its code and amount join the state, and "Paga con" follows the
+// rest left to pay until the cashier writes in it.
+void addAppliedVoucher(CheckoutState &state, const QString &code, double amount);
 
 bool isCardMethod(const QString &method);
 // The commission rate text a card choice writes: "0.8" for debit, "1.8" for credit in one

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void cashPanelShowsTheChange();
     void cardAndChequeRates();
     void exactWritesTheRestAfterVouchers();
+    void receivedFollowsTheRestUntilTyped_data();
+    void receivedFollowsTheRestUntilTyped();
     void currentAccountNeedsAClient();
     void processingDisablesItsControls();
     void vouchersAreCheckedBeforeApplying_data();
@@ -217,6 +219,48 @@ void CheckoutDialogTest::exactWritesTheRestAfterVouchers()
     QCOMPARE(f.text(QStringLiteral("changeAmount")), QStringLiteral("$0.00"));
     QCOMPARE(f.text(QStringLiteral("cashNote")),
              QStringLiteral("💰 Este cobro sumará $1100.00 al efectivo de la Caja Diaria."));
+}
+
+void CheckoutDialogTest::receivedFollowsTheRestUntilTyped_data()
+{
+    QTest::addColumn<QString>("typed"); // empty: nothing typed before the vouchers
+    QTest::addColumn<QString>("received");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("untouched") << QString() << "500.00"
+                               << "✔ Vuelto a entregar:"
+                               << "$0.00";
+    QTest::newRow("typed before") << "2000"
+                                  << "2000"
+                                  << "✔ Vuelto a entregar:"
+                                  << "$1500.00";
+    QTest::newRow("typed short") << "100"
+                                 << "100"
+                                 << "✖ Falta recibir:"
+                                 << "$400.00";
+}
+
+void CheckoutDialogTest::receivedFollowsTheRestUntilTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, received);
+    QFETCH(QString, caption);
+    QFETCH(QString, change);
+    CheckoutFixture f;
+    f.voucher(QStringLiteral("VOU-1200"), 600);
+    f.voucher(QStringLiteral("VOU-1300"), 400);
+    f.pos.cart().addToCart(f.samples.yerba);
+    QVERIFY(f.charge());
+    if (!typed.isEmpty())
+        f.type(QStringLiteral("amountReceivedField"), typed);
+    f.applyVoucher(QStringLiteral("VOU-1200"));
+    if (typed.isEmpty())
+        QCOMPARE(f.inCheckout<QLineEdit>(QStringLiteral("amountReceivedField"))->text(),
+                 QStringLiteral("900.00"));
+    f.applyVoucher(QStringLiteral("VOU-1300"));
+    QCOMPARE(f.inCheckout<QLineEdit>(QStringLiteral("amountReceivedField"))->text(), received);
+    QCOMPARE(f.text(QStringLiteral("changeCaption")), caption);
+    QCOMPARE(f.text(QStringLiteral("changeAmount")), change);
 }
 
 void CheckoutDialogTest::currentAccountNeedsAClient()
