@@ -224,6 +224,10 @@ Sale SalesService::updateReceiptClientData(const QString &document, const QStrin
         std::optional<Sale> stored = saleCollection(m_db).get(saleId);
         if (!stored)
             throw MessageError(QStringLiteral("Comprobante no encontrado."));
+        // The credit note keeps the annulled sale's data: editing either would split the shift's figures.
+        if (stored->isReturned || stored->isCreditNote())
+            throw MessageError(QStringLiteral(
+                "Un comprobante anulado o una nota de crédito no se puede modificar."));
         if (stored->isFiscal
             && (stored->clientDocument.value_or(QString()) != document
                 || stored->clientName.value_or(QString()) != name

@@ -101,8 +101,9 @@ public:
 
     // Corrects the receiver and the payment method of a stored sale (an empty method keeps
     // the stored one), unsyncs it and announces "comprobante editado"; nothing else changes.
-    // Throws MessageError for a missing sale, a change of an authorised invoice's receiver,
-    // and a change to or from "Cuenta Corriente" (the client's balance would not follow).
+    // Throws MessageError for a missing sale, an annulled sale or a credit note, a change of an
+    // authorised invoice's receiver, and a change to or from "Cuenta Corriente" (the client's
+    // balance would not follow).
     Sale updateReceiptClientData(const QString &document, const QString &name, const QString &vatCondition,
                                  const QString &paymentMethod, qint64 saleId);
 

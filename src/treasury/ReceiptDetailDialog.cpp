@@ -153,7 +153,8 @@ ReceiptDetailDialog::ReceiptDetailDialog(const CashScreenContext &context, const
         connect(invoice, &QPushButton::clicked, this, [this] { finish(Choice::Invoice); });
         actions->addWidget(invoice);
     }
-    if (kind != ShiftReceiptKind::Annulment) {
+    // An annulled sale and its note keep the data they were annulled with.
+    if (isOpenForAnnulment(sale)) {
         QPushButton *edit = cashButton(QStringLiteral("Modificar Datos"), QStringLiteral("detailEdit"),
                                        QStringLiteral("tonal"), this);
         edit->setIcon(coloredIcon(IconKind::Edit, kBlue700));

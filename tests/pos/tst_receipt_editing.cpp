@@ -12,11 +12,15 @@ namespace {
 
 const QString kAccount = QStringLiteral("Cuenta Corriente");
 
-Sale receipt(SalesTestFixture &f, const QString &method, bool fiscal = false)
+enum class Shape { Sale, Annulled, CreditNote };
+
+Sale receipt(SalesTestFixture &f, const QString &method, bool fiscal = false,
+             Shape shape = Shape::Sale)
 {
     Sale s = initSale();
     s.date = DateTime::now();
-    s.total = 500;
+    s.total = shape == Shape::CreditNote ? -500 : 500;
+    s.isReturned = shape == Shape::Annulled;
     s.paymentMethod = method;
     s.clientName = QStringLiteral("Ana");
     s.clientDocument = QStringLiteral("20123456786");
@@ -88,15 +92,35 @@ void ReceiptEditingTest::refusals_data()
     QTest::addColumn<QString>("newName");
     QTest::addColumn<QString>("newMethod");
     QTest::addColumn<bool>("unknown");
+    QTest::addColumn<int>("shape");
     QTest::addColumn<QString>("refusal");
+    const int sale = int(Shape::Sale);
+    const QString annulled =
+        QStringLiteral("Un comprobante anulado o una nota de crédito no se puede modificar.");
     const QString account = QStringLiteral("Para cambiar a o desde Cuenta Corriente, anulá el comprobante y volvé a "
                                            "registrar la venta.");
-    QTest::newRow("vanished") << "Efectivo" << false << "Ana" << "Efectivo" << true << "Comprobante no encontrado.";
+    QTest::newRow("vanished") << "Efectivo" << false << "Ana"
+                              << "Efectivo" << true << sale << "Comprobante no encontrado.";
     QTest::newRow("invoice receiver")
-        << "Efectivo" << true << "Otro" << "Efectivo" << false
+        << "Efectivo" << true << "Otro"
+        << "Efectivo" << false << sale
         << "Los datos del receptor de una factura autorizada no se pueden modificar.";
-    QTest::newRow("to account") << "Efectivo" << false << "Ana" << kAccount << false << account;
-    QTest::newRow("from account") << kAccount << false << "Ana" << "Efectivo" << false << account;
+    QTest::newRow("to account") << "Efectivo" << false << "Ana" << kAccount << false << sale
+                                << account;
+    QTest::newRow("from account") << kAccount << false << "Ana"
+                                  << "Efectivo" << false << sale << account;
+    QTest::newRow("annulled sale, method")
+        << "Efectivo" << false << "Ana"
+        << "Tarjeta Débito" << false << int(Shape::Annulled) << annulled;
+    QTest::newRow("annulled invoice, nothing changed")
+        << "Efectivo" << true << "Ana"
+        << "Efectivo" << false << int(Shape::Annulled) << annulled;
+    QTest::newRow("credit note, method")
+        << "Efectivo" << false << "Ana"
+        << "Tarjeta Débito" << false << int(Shape::CreditNote) << annulled;
+    QTest::newRow("credit note, receiver")
+        << "Efectivo" << false << "Otra"
+        << "Efectivo" << false << int(Shape::CreditNote) << annulled;
 }
 
 void ReceiptEditingTest::refusals()
@@ -106,9 +130,10 @@ void ReceiptEditingTest::refusals()
     QFETCH(QString, newName);
     QFETCH(QString, newMethod);
     QFETCH(bool, unknown);
+    QFETCH(int, shape);
     QFETCH(QString, refusal);
     SalesTestFixture f;
-    const Sale before = receipt(f, method, fiscal);
+    const Sale before = receipt(f, method, fiscal, Shape(shape));
     const int changes = f.changes().size();
     try {
         f.service().updateReceiptClientData(QStringLiteral("20123456786"), newName, QStringLiteral("Consumidor Final"),

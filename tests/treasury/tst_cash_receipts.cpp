@@ -59,7 +59,7 @@ private Q_SLOTS:
     void chipsCountTheWholeShift();
     void detailActions_data();
     void detailActions();
-    void aReturnedSaleIsNeitherAnnulledNorInvoiced();
+    void aReturnedSaleIsNotAnnulledInvoicedOrEdited();
     void cancellingAnAnnulmentChangesNothing();
     void annulmentMakesOneCreditNote();
     void failedAnnulmentKeepsTheDialog();
@@ -164,7 +164,7 @@ void CashReceiptsTest::detailActions()
     QCOMPARE(delegate.offersInvoice(sale), cardInvoice);
 }
 
-void CashReceiptsTest::aReturnedSaleIsNeitherAnnulledNorInvoiced()
+void CashReceiptsTest::aReturnedSaleIsNotAnnulledInvoicedOrEdited()
 {
     CashScreenFixture f;
     f.openCash();
@@ -178,6 +178,7 @@ void CashReceiptsTest::aReturnedSaleIsNeitherAnnulledNorInvoiced()
     QVERIFY(returned.isReturned);
     ReceiptDetailDialog dialog(f.context(), returned, initBusinessProfile());
     QVERIFY(!offers(&dialog, QStringLiteral("detailAnnul")));
+    QVERIFY(!offers(&dialog, QStringLiteral("detailEdit")));
     QVERIFY(!offers(&dialog, QStringLiteral("detailInvoice")));
     QVERIFY(!offers(&dialog, QStringLiteral("detailBoxInvoice")));
     ShiftReceiptDelegate delegate([] { return true; });
