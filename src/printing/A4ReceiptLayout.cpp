@@ -166,30 +166,6 @@ LayoutNodePtr totalsBox(const ReceiptFacts &facts)
     return totalsFrame(lines, 12, receiptPalette::kBorderGrey);
 }
 
-LayoutNodePtr authorisationBox(const Sale &sale, bool withQrCode)
-{
-    QList<ColumnNode::Child> lines;
-    lines << layout::text(QStringLiteral("Comprobante Autorizado por AFIP / ARCA"),
-                          {.size = 9, .bold = true})
-          << layout::text(QStringLiteral("CAE: ") + *sale.cae,
-                          {.size = 10, .bold = true, .color = receiptPalette::kDarkBlue});
-    if (sale.caeVoidDate)
-        lines << layout::text(QStringLiteral("Fecha de Vencimiento de CAE: ")
-                                  + dateText(*sale.caeVoidDate),
-                              {.size = 9});
-    QList<RowNode::Child> content;
-    if (const LayoutNodePtr qr = withQrCode ? qrCodeNode(sale.qrDataUrl, 84) : nullptr)
-        content << qr << layout::hspace(12);
-    content << layout::column(lines);
-    return layout::aligned(layout::box(layout::row(content, RowNode::VAlign::Center),
-                                       {.padding = QMarginsF(10, 10, 10, 10),
-                                        .background = receiptPalette::kLightGrey,
-                                        .border = receiptPalette::kLineGrey,
-                                        .borderWidth = 1,
-                                        .radius = 6}),
-                           CrossAlign::Start);
-}
-
 } // namespace
 
 LayoutDocument a4ReceiptDocument(const ReceiptFacts &facts, const FontTheme &fonts)
@@ -204,8 +180,8 @@ LayoutDocument a4ReceiptDocument(const ReceiptFacts &facts, const FontTheme &fon
     document.body << clientBox(facts.sale) << layout::vspace(16) << itemTable(facts);
     if (!facts.exchangeTicket)
         document.body << layout::vspace(20) << totalsBox(facts);
-    if (facts.sale.isFiscal && hasText(facts.sale.cae))
-        document.foot = authorisationBox(facts.sale, !facts.exchangeTicket);
+    if (const std::optional<ReceiptCae> cae = receiptCaeOf(facts.sale))
+        document.foot = a4CaeBox(*cae, !facts.exchangeTicket);
     document.pageFooter = pageNumberFooter;
     return document;
 }

@@ -166,8 +166,16 @@ LayoutDocument editedInvoiceDocument(const ReceiptData &receipt, const QImage &l
     document.body << clientBand(receipt) << layout::vspace(20) << lineTable(receipt);
     if (receipt.kind != ReceiptKind::GiftReceipt)
         document.body << layout::vspace(20) << totalsBox(receipt);
-    if (!receipt.policies.isEmpty() || !receipt.footer.isEmpty())
-        document.foot = notesBox(receipt);
+    QList<ColumnNode::Child> foot;
+    if (receipt.cae)
+        foot << a4CaeBox(*receipt.cae, receipt.kind != ReceiptKind::GiftReceipt);
+    if (!receipt.policies.isEmpty() || !receipt.footer.isEmpty()) {
+        if (!foot.isEmpty())
+            foot << layout::vspace(10);
+        foot << ColumnNode::Child(notesBox(receipt), CrossAlign::Stretch);
+    }
+    if (!foot.isEmpty())
+        document.foot = layout::column(foot, CrossAlign::Stretch);
     document.pageFooter = pageNumberFooter;
     return document;
 }

@@ -130,6 +130,9 @@ LayoutDocument editedRollDocument(const ReceiptData &receipt, const QImage &logo
     addHeader(page, receipt, logo, widthMm);
     page << stretched(lineList(receipt));
     addAmounts(page, receipt);
+    // A gift receipt carries no amounts, so not the fiscal QR code either.
+    if (receipt.cae)
+        addRollCae(page, *receipt.cae, receipt.kind != ReceiptKind::GiftReceipt);
     addClosing(page, receipt);
 
     LayoutDocument document;

@@ -2,6 +2,7 @@
 
 #include "BarcodeEncoder.h"
 #include "ReceiptStyle.h"
+#include "app/TextFormat.h"
 #include "layout/ImageNode.h"
 #include "layout/Layout.h"
 #include "layout/ModuleMatrixNode.h"
@@ -93,4 +94,48 @@ LayoutNodePtr qrCodeNode(const std::optional<QString> &data, qreal side)
     return layout::box(
         std::make_shared<ModuleMatrixNode>(std::move(qr.matrix), QSizeF(inner, inner)),
         {.padding = QMarginsF(quiet, quiet, quiet, quiet), .background = Qt::white});
+}
+
+LayoutNodePtr a4CaeBox(const ReceiptCae &cae, bool withQrCode)
+{
+    QList<ColumnNode::Child> lines;
+    lines << layout::text(QStringLiteral("Comprobante Autorizado por AFIP / ARCA"),
+                          {.size = 9, .bold = true})
+          << layout::text(QStringLiteral("CAE: ") + cae.cae,
+                          {.size = 10, .bold = true, .color = receiptPalette::kDarkBlue});
+    if (cae.dueDate)
+        lines << layout::text(
+            QStringLiteral("Fecha de Vencimiento de CAE: ") + dateText(*cae.dueDate), {.size = 9});
+    QList<RowNode::Child> content;
+    if (const LayoutNodePtr qr = withQrCode ? qrCodeNode(cae.qrDataUrl, 84) : nullptr)
+        content << qr << layout::hspace(12);
+    content << layout::column(lines);
+    return layout::aligned(layout::box(layout::row(content, RowNode::VAlign::Center),
+                                       {.padding = QMarginsF(10, 10, 10, 10),
+                                        .background = receiptPalette::kLightGrey,
+                                        .border = receiptPalette::kLineGrey,
+                                        .borderWidth = 1,
+                                        .radius = 6}),
+                           CrossAlign::Start);
+}
+
+void addRollCae(QList<ColumnNode::Child> &page, const ReceiptCae &cae, bool withQrCode)
+{
+    QList<ColumnNode::Child> lines;
+    lines << layout::text(QStringLiteral("COMPROBANTE AUTORIZADO AFIP/ARCA"),
+                          {.size = 7, .bold = true, .align = Qt::AlignHCenter})
+          << layout::vspace(2)
+          << layout::text(QStringLiteral("CAE: ") + cae.cae,
+                          {.size = 8, .bold = true, .align = Qt::AlignHCenter});
+    if (cae.dueDate)
+        lines << layout::text(QStringLiteral("Vencimiento CAE: ") + dateText(*cae.dueDate),
+                              {.size = 7, .align = Qt::AlignHCenter});
+    if (const LayoutNodePtr qr = withQrCode ? qrCodeNode(cae.qrDataUrl, 96) : nullptr)
+        lines << layout::vspace(4) << qr;
+    page << layout::rule(0.8);
+    page << layout::box(layout::column(lines, CrossAlign::Center),
+                        {.padding = QMarginsF(4, 4, 4, 4),
+                         .border = receiptPalette::kBorderGrey,
+                         .borderWidth = 1,
+                         .radius = 4});
 }

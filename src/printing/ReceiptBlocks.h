@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReceiptCae.h"
 #include "layout/ColumnNode.h"
 #include "layout/LayoutNode.h"
 
@@ -18,6 +19,12 @@ LayoutNodePtr logoNode(const QImage &logo, qreal side);
 // ARCA's QR code of a fiscal receipt with its light margin, a square of the given side;
 // nothing when the text is empty or cannot be encoded.
 LayoutNodePtr qrCodeNode(const std::optional<QString> &data, qreal side);
+
+// ARCA's authorisation on an A4 page: a grey box at the left edge with the QR code (when
+// asked for and encodable), "CAE: " and its due date.
+LayoutNodePtr a4CaeBox(const ReceiptCae &cae, bool withQrCode);
+// The same on a roll: a 0.8 pt rule, then a centred box with the QR code below the texts.
+void addRollCae(QList<ColumnNode::Child> &page, const ReceiptCae &cae, bool withQrCode);
 
 // The A4 pages' totals box at the right edge: 250 pt wide, a 1 pt border, corners rounded 6 pt.
 LayoutNodePtr totalsFrame(QList<ColumnNode::Child> lines, qreal padding, const QColor &border);

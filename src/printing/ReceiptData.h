@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReceiptCae.h"
 #include "data/storage/DateTime.h"
 
 #include <QList>
@@ -61,4 +62,6 @@ struct ReceiptData
     QString policies;
     QString footer;
     ReceiptFormat format = ReceiptFormat::Thermal80;
+    // A fiscal sale's authorisation: the A4 and roll pages print it as the sale's receipts do.
+    std::optional<ReceiptCae> cae;
 };

@@ -47,6 +47,7 @@ ReceiptData saleReceiptData(const BusinessProfile &settings, const Sale &sale)
     receipt.policies = settings.returnPolicyNotes.value_or(QString());
     receipt.footer = settings.receiptFooter.value_or(QString());
     receipt.format = receiptFormatFor(settings.defaultPrintFormat, settings.paperWidth);
+    receipt.cae = receiptCaeOf(sale);
     return receipt;
 }
 

@@ -136,31 +136,6 @@ void addAmounts(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
         layout::text(moneyText(facts.shown.total), {.size = 12, .bold = true, .color = colour})));
 }
 
-void addAuthorisation(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
-{
-    const Sale &sale = facts.sale;
-    if (!sale.isFiscal || !hasText(sale.cae))
-        return;
-    QList<ColumnNode::Child> lines;
-    lines << layout::text(QStringLiteral("COMPROBANTE AUTORIZADO AFIP/ARCA"),
-                          {.size = 7, .bold = true, .align = Qt::AlignHCenter})
-          << layout::vspace(2)
-          << layout::text(QStringLiteral("CAE: ") + *sale.cae,
-                          {.size = 8, .bold = true, .align = Qt::AlignHCenter});
-    if (sale.caeVoidDate)
-        lines << layout::text(QStringLiteral("Vencimiento CAE: ") + dateText(*sale.caeVoidDate),
-                              {.size = 7, .align = Qt::AlignHCenter});
-    // The QR code is the fiscal receipt's own; the exchange copy carries no amounts.
-    if (const LayoutNodePtr qr = facts.exchangeTicket ? nullptr : qrCodeNode(sale.qrDataUrl, 96))
-        lines << layout::vspace(4) << qr;
-    page << layout::rule(0.8);
-    page << layout::box(layout::column(lines, CrossAlign::Center),
-                        {.padding = QMarginsF(4, 4, 4, 4),
-                         .border = receiptPalette::kBorderGrey,
-                         .borderWidth = 1,
-                         .radius = 4});
-}
-
 } // namespace
 
 LayoutDocument thermalReceiptDocument(const ReceiptFacts &facts, const FontTheme &fonts)
@@ -170,7 +145,9 @@ LayoutDocument thermalReceiptDocument(const ReceiptFacts &facts, const FontTheme
     addKindAndClient(page, facts);
     page << ColumnNode::Child(itemList(facts), CrossAlign::Stretch);
     addAmounts(page, facts);
-    addAuthorisation(page, facts);
+    // The QR code is the fiscal receipt's own; the exchange copy carries no amounts.
+    if (const std::optional<ReceiptCae> cae = receiptCaeOf(facts.sale))
+        addRollCae(page, *cae, !facts.exchangeTicket);
     page << layout::vspace(8);
     if (hasText(facts.settings.receiptFooter))
         page << layout::text(

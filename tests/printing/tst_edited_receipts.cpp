@@ -1,6 +1,8 @@
 #include "support/PdfReader.h"
+#include "support/ReceiptSamples.h"
 #include "printing/EditedReceiptPdf.h"
 #include "printing/ReceiptData.h"
+#include "printing/SaleReceiptData.h"
 #include "printing/ReceiptFonts.h"
 #include "printing/layout/PdfRenderer.h"
 
@@ -73,6 +75,8 @@ private Q_SLOTS:
     void emptyClientAndPayment();
     void a4NotesStandAtTheFoot();
     void voucherCountsLinesThatDoNotFit();
+    void editedInvoiceCarriesTheSalesCae_data();
+    void editedInvoiceCarriesTheSalesCae();
 };
 
 void EditedReceiptsTest::pageOfEachFormat_data()
@@ -303,6 +307,54 @@ void EditedReceiptsTest::voucherCountsLinesThatDoNotFit()
     QVERIFY2(text.contains(QStringLiteral("… y %1 ítems más").arg(40 - shown)), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("TOTAL")));
     QVERIFY(text.contains(QStringLiteral("¡Gracias por elegirnos!")));
+}
+
+void EditedReceiptsTest::editedInvoiceCarriesTheSalesCae_data()
+{
+    QTest::addColumn<ReceiptFormat>("format");
+    QTest::addColumn<bool>("fiscal");
+    QTest::addColumn<bool>("gift");
+    QTest::addColumn<QStringList>(
+        "lines"); // the authorisation's lines, as the sale's receipts print them
+    const QStringList a4{QStringLiteral("Comprobante Autorizado por AFIP / ARCA"),
+                         QStringLiteral("CAE: 74123456789012"),
+                         QStringLiteral("Fecha de Vencimiento de CAE: 15/03/2024")};
+    const QStringList roll{QStringLiteral("COMPROBANTE AUTORIZADO AFIP/ARCA"),
+                           QStringLiteral("CAE: 74123456789012"),
+                           QStringLiteral("Vencimiento CAE: 15/03/2024")};
+    QTest::newRow("A4 invoice") << ReceiptFormat::A4Invoice << true << false << a4;
+    QTest::newRow("80 mm roll") << ReceiptFormat::Thermal80 << true << false << roll;
+    QTest::newRow("58 mm roll") << ReceiptFormat::Thermal58 << true << false << roll;
+    QTest::newRow("A4 gift receipt, no QR") << ReceiptFormat::A4Invoice << true << true << a4;
+    QTest::newRow("roll gift receipt, no QR") << ReceiptFormat::Thermal80 << true << true << roll;
+    QTest::newRow("A4 internal receipt")
+        << ReceiptFormat::A4Invoice << false << false << QStringList();
+    QTest::newRow("roll internal receipt")
+        << ReceiptFormat::Thermal58 << false << false << QStringList();
+}
+
+void EditedReceiptsTest::editedInvoiceCarriesTheSalesCae()
+{
+    QFETCH(ReceiptFormat, format);
+    QFETCH(bool, fiscal);
+    QFETCH(bool, gift);
+    QFETCH(QStringList, lines);
+    ReceiptData receipt = saleReceiptData(sampleSettings(), fiscal ? fiscalSale() : internalSale());
+    receipt.format = format;
+    if (gift)
+        receipt.kind = ReceiptKind::GiftReceipt;
+    PdfReader reader(pdfOf(receipt));
+    // The 58 mm roll wraps the heading where it can.
+    const auto joined = [](QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("\\s")));
+    };
+    const QString text = joined(reader.allText());
+    for (const QString &line : lines)
+        QVERIFY2(text.contains(joined(line)), qPrintable(line));
+    if (lines.isEmpty())
+        QVERIFY(!text.contains(QStringLiteral("CAE")));
+    const QStringList codes = decodeBarcodes(reader.render(0, 200), QStringLiteral("QRCode"));
+    QCOMPARE(codes, fiscal && !gift ? QStringList{kQrDataUrl} : QStringList());
 }
 
 QTEST_MAIN(EditedReceiptsTest)
