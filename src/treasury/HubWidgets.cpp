@@ -15,9 +15,34 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A filter chip sized for the bold text its selected state shows, whichever state it is in,
+// so that choosing it never cuts its label.
+class FilterChip final : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+    QSize sizeHint() const override
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        const int extra = QFontMetrics(bold).horizontalAdvance(text())
+                          - fontMetrics().horizontalAdvance(text());
+        return QPushButton::sizeHint() + QSize(std::max(0, extra), 0);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+} // namespace
 
 QColor hubReadable(const QColor &color)
 {
@@ -77,7 +102,7 @@ HubFilterChips::HubFilterChips(const QString &name, const QList<QPair<QString, Q
     group->setExclusive(true);
     const QColor primary = appliedTheme().primary;
     for (const auto &[key, label] : chips) {
-        auto *chip = new QPushButton(label, row);
+        auto *chip = new FilterChip(label, row);
         chip->setObjectName(name + QLatin1Char('_') + key);
         chip->setCheckable(true);
         chip->setChecked(key == selected);

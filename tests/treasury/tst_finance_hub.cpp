@@ -6,6 +6,7 @@
 #include "treasury/FinanceHubPage.h"
 #include "treasury/FinanceHubScreen.h"
 #include "treasury/FinanceHubState.h"
+#include "treasury/HubWidgets.h"
 
 #include "shell/SettingsAssist.h"
 #include "shell/ShellPages.h"
@@ -62,7 +63,42 @@ private Q_SLOTS:
     void agendaCardTexts_data();
     void agendaCardTexts();
     void agendaFollowsTheProjection();
+    void selectedChipFitsItsBoldText_data();
+    void selectedChipFitsItsBoldText();
 };
+
+void TestFinanceHub::selectedChipFitsItsBoldText_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("short") << "Todos";
+    QTest::newRow("long") << "Pendientes de Acreditación (12)";
+    QTest::newRow("wide letters") << "MMMM WWWW";
+}
+
+void TestFinanceHub::selectedChipFitsItsBoldText()
+{
+    QFETCH(QString, label);
+    HubFilterChips chips(QStringLiteral("chips"),
+                         {{QStringLiteral("all"), label}, {QStringLiteral("other"), label}},
+                         QStringLiteral("all"));
+    chips.resize(900, 60);
+    chips.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chips));
+    const auto fitsBold = [](QPushButton *chip) {
+        QFont bold = chip->font();
+        bold.setBold(true);
+        // 14 px of padding and a 1 px border on each side.
+        return chip->width() >= QFontMetrics(bold).horizontalAdvance(chip->text()) + 30;
+    };
+    QVERIFY(fitsBold(chips.chip(QStringLiteral("all"))));
+    QTest::mouseClick(chips.chip(QStringLiteral("other")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(fitsBold(chips.chip(QStringLiteral("other"))));
+    // A count that changes the label keeps the chip wide enough.
+    chips.setLabel(QStringLiteral("other"), label + QStringLiteral(" (1234)"));
+    QCoreApplication::processEvents();
+    QVERIFY(fitsBold(chips.chip(QStringLiteral("other"))));
+}
 
 void TestFinanceHub::wideLayout_data()
 {
