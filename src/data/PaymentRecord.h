@@ -19,7 +19,8 @@ struct PaymentRecord
     bool isDeleted = false;
     bool isSynced = false;
     DateTime lastUpdated;
-    std::optional<QString> syncId;
+    std::optional<QString> paymentMethod; // "Efectivo", "Transferencia", …; absent: cash
+    std::optional<QString> syncId;        // also the payment's id: its dialog makes it once
 };
 
 // A new payment: automatic id, not synced, not deleted, lastUpdated now. The creator sets

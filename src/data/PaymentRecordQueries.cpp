@@ -33,8 +33,9 @@ Query<PaymentRecord> sortPaymentRecordsByDateDesc(Query<PaymentRecord> query)
     return query;
 }
 
-Query<PaymentRecord> onlyPaymentRecordAmounts(Query<PaymentRecord> query)
+Query<PaymentRecord> onlyPaymentRecordDrawerProperties(Query<PaymentRecord> query)
 {
-    query.onlyProperties({QStringLiteral("amount"), QStringLiteral("isDeleted")});
+    query.onlyProperties(
+        {QStringLiteral("amount"), QStringLiteral("isDeleted"), QStringLiteral("paymentMethod")});
     return query;
 }

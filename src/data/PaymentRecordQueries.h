@@ -13,5 +13,5 @@ Query<PaymentRecord> filterPaymentRecordsAfter(Query<PaymentRecord> query, DateT
 // clientId equals the id.
 Query<PaymentRecord> filterPaymentRecordsByClient(Query<PaymentRecord> query, qint64 clientId);
 Query<PaymentRecord> sortPaymentRecordsByDateDesc(Query<PaymentRecord> query);
-// Reads only amount and isDeleted.
-Query<PaymentRecord> onlyPaymentRecordAmounts(Query<PaymentRecord> query);
+// Reads only amount, isDeleted and paymentMethod.
+Query<PaymentRecord> onlyPaymentRecordDrawerProperties(Query<PaymentRecord> query);

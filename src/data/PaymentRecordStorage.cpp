@@ -4,20 +4,24 @@ template<>
 const RecordDescription<PaymentRecord> &recordDescription<PaymentRecord>()
 {
     using R = PaymentRecord;
-    static const RecordDescription<R> description(QStringLiteral("PaymentRecord"), {
-        field("amount", &R::amount),
-        field("clientId", &R::clientId),
-        field("date", &R::date),
-        field("isDeleted", &R::isDeleted),
-        field("isSynced", &R::isSynced),
-        field("lastUpdated", &R::lastUpdated),
-        field("syncId", &R::syncId, FieldOption::EmptyTextIsAbsent),
-    }, {
-        {QStringLiteral("syncId"), true},
-        {QStringLiteral("isSynced")},
-        {QStringLiteral("isDeleted")},
-        // The cash shift selects the payments dated inside it.
-        {QStringLiteral("date")},
-    });
+    static const RecordDescription<R> description(
+        QStringLiteral("PaymentRecord"),
+        {
+            field("amount", &R::amount),
+            field("clientId", &R::clientId),
+            field("date", &R::date),
+            field("isDeleted", &R::isDeleted),
+            field("isSynced", &R::isSynced),
+            field("lastUpdated", &R::lastUpdated),
+            field("paymentMethod", &R::paymentMethod),
+            field("syncId", &R::syncId, FieldOption::EmptyTextIsAbsent),
+        },
+        {
+            {QStringLiteral("syncId"), true},
+            {QStringLiteral("isSynced")},
+            {QStringLiteral("isDeleted")},
+            // The cash shift selects the payments dated inside it.
+            {QStringLiteral("date")},
+        });
     return description;
 }

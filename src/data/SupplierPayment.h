@@ -15,5 +15,7 @@ struct SupplierPayment
     double amount = kAbsentReal;
     DateTime date;
     std::optional<QString> note;
+    std::optional<QString> paymentId;     // made once by its dialog; unique
+    std::optional<QString> paymentMethod; // "Efectivo", "Transferencia", …; absent: cash
     qint64 supplierId = kAbsentInteger;
 };

@@ -23,8 +23,15 @@ Query<SupplierPayment> sortSupplierPaymentsByDateDesc(Query<SupplierPayment> que
     return query;
 }
 
-Query<SupplierPayment> onlySupplierPaymentAmounts(Query<SupplierPayment> query)
+Query<SupplierPayment> onlySupplierPaymentDrawerProperties(Query<SupplierPayment> query)
 {
-    query.onlyProperties({QStringLiteral("amount")});
+    query.onlyProperties({QStringLiteral("amount"), QStringLiteral("paymentMethod")});
+    return query;
+}
+
+Query<SupplierPayment> filterSupplierPaymentsById(Query<SupplierPayment> query,
+                                                  const QString &paymentId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("paymentId"), paymentId));
     return query;
 }

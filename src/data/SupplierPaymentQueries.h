@@ -11,5 +11,8 @@ Query<SupplierPayment> filterSupplierPaymentsAfter(Query<SupplierPayment> query,
 // The payments to one supplier.
 Query<SupplierPayment> filterBySupplierId(Query<SupplierPayment> query, qint64 supplierId);
 Query<SupplierPayment> sortSupplierPaymentsByDateDesc(Query<SupplierPayment> query);
-// Reads only amount.
-Query<SupplierPayment> onlySupplierPaymentAmounts(Query<SupplierPayment> query);
+// Reads only amount and paymentMethod.
+Query<SupplierPayment> onlySupplierPaymentDrawerProperties(Query<SupplierPayment> query);
+// The payment with that paymentId.
+Query<SupplierPayment> filterSupplierPaymentsById(Query<SupplierPayment> query,
+                                                  const QString &paymentId);

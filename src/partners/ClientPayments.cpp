@@ -5,15 +5,18 @@
 #include "app/TextFormat.h"
 #include "data/MessageError.h"
 #include "data/Money.h"
+#include "data/NewSyncId.h"
 #include "pos/AllClients.h"
 #include "treasury/CashScreenKit.h"
 #include "treasury/TreasuryAmounts.h"
+#include "treasury/TreasuryFailure.h"
 #include "treasury/TreasuryState.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
 #include "ui/TakenAmountHint.h"
 #include "ui/WhatsAppChat.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +51,9 @@ PayDebtDialog::PayDebtDialog(PartnersState &state, const Client &client, QWidget
     : QDialog(parent),
       m_state(state),
       m_client(client),
+      m_paymentId(newSyncId()),
       m_amount(new QLineEdit(this)),
+      m_method(accountPaymentMethodBox(this)),
       m_refusal(new QLabel(this))
 {
     setObjectName(QStringLiteral("payDebtDialog"));
@@ -77,6 +82,12 @@ PayDebtDialog::PayDebtDialog(PartnersState &state, const Client &client, QWidget
     prefix->setFixedHeight(40);
     layout->addWidget(m_amount);
     layout->addWidget(new TakenAmountHint(m_amount, this));
+    auto *methodLabel = new QLabel(QStringLiteral("Medio de pago"), this);
+    methodLabel->setProperty("textRole", QStringLiteral("muted"));
+    methodLabel->setBuddy(m_method);
+    layout->addWidget(methodLabel);
+    m_method->setMinimumHeight(40);
+    layout->addWidget(m_method);
     m_refusal->setObjectName(QStringLiteral("paymentRefusal"));
     m_refusal->setProperty("textRole", QStringLiteral("error"));
     m_refusal->setTextFormat(Qt::PlainText);
@@ -121,7 +132,8 @@ void PayDebtDialog::submitDebtPayment()
     }
     m_submit->setEnabled(false);
     try {
-        if (!m_state.clients().registerClientPayment(m_client.id, *amount)) {
+        if (!m_state.clients().registerClientPayment(m_client.id, *amount,
+                                                     {m_method->currentText(), m_paymentId})) {
             m_submit->setEnabled(true);
             refuse(QStringLiteral("El cliente ya no existe."));
             return;
@@ -130,8 +142,12 @@ void PayDebtDialog::submitDebtPayment()
         m_submit->setEnabled(true);
         refuse(error.message());
         return;
+    } catch (const std::exception &error) {
+        m_submit->setEnabled(true);
+        refuse(failureText(QStringLiteral("registrar el pago"), error));
+        return;
     }
-    m_submit->setEnabled(true);
+    // Stays disabled: the stored payment is not taken twice while the dialog closes.
     m_paid = amount;
     accept();
 }

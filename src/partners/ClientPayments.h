@@ -8,6 +8,7 @@
 #include <optional>
 
 class PartnersState;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,9 +22,11 @@ QString paymentReceiptMessage(const Client &client, const PaymentRecord &payment
 void sendPaymentReceiptWhatsApp(QWidget *screen, const Client &client, const PaymentRecord &payment,
                                 const QString &businessName);
 
-// "Saldar Deuda": the amount paid on the client's current account. "Registrar Pago" stores it
-// through the client repository; a text that is not an amount above 0, or more than is owed,
-// is refused in the dialog, which stays open. Accepted once the payment is stored.
+// "Saldar Deuda": the amount paid on the client's current account and its "Medio de pago".
+// "Registrar Pago" stores it through the client repository; a text that is not an amount
+// above 0, or more than is owed, is refused in the dialog, which stays open. Accepted once the
+// payment is stored; from the submit on the button stays disabled, and every submit of one
+// opening passes the same payment id.
 class PayDebtDialog final : public QDialog
 {
     Q_OBJECT
@@ -43,7 +46,9 @@ private:
 
     PartnersState &m_state;
     Client m_client;
+    QString m_paymentId;
     QLineEdit *m_amount;
+    QComboBox *m_method;
     QLabel *m_refusal;
     QPushButton *m_submit;
     std::optional<double> m_paid;

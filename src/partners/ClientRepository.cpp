@@ -54,9 +54,10 @@ void ClientRepository::saveClient(Client &client)
     requestSync(QStringLiteral("cliente"));
 }
 
-bool ClientRepository::registerClientPayment(qint64 clientId, double amount)
+bool ClientRepository::registerClientPayment(qint64 clientId, double amount,
+                                             const AccountPaymentDetails &details)
 {
-    return m_finance.collectClientAccount(clientId, amount);
+    return m_finance.collectClientAccount(clientId, amount, details);
 }
 
 void ClientRepository::deleteClient(qint64 clientId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Client.h"
+#include "treasury/AccountPayment.h"
 
 #include <QList>
 #include <QString>
@@ -30,9 +31,11 @@ public:
     // client gets its id, a syncId when it had none, isSynced false and lastUpdated now,
     // also when the write fails.
     void saveClient(Client &client);
-    // Lowers the stored balance by the amount and stores a payment record of the whole amount;
-    // more than is owed is refused with a MessageError. False when no such client is stored.
-    bool registerClientPayment(qint64 clientId, double amount);
+    // Lowers the stored balance by the amount and stores a payment record of the whole amount
+    // with its method; more than is owed is refused with a MessageError. False when no such
+    // client is stored; a payment id already stored writes nothing more.
+    bool registerClientPayment(qint64 clientId, double amount,
+                               const AccountPaymentDetails &details = {});
     // Marks the client deleted (again, when it already was); a missing id writes nothing.
     void deleteClient(qint64 clientId);
     // Marks the listed clients not yet deleted, with one lastUpdated; an empty list does nothing.

@@ -3,6 +3,7 @@
 #include "SupplierState.h"
 
 #include "data/Money.h"
+#include "data/NewSyncId.h"
 #include "treasury/CashScreenKit.h"
 #include "treasury/TreasuryAmounts.h"
 #include "ui/ModalDialog.h"
@@ -10,6 +11,7 @@
 #include "ui/StyledTextField.h"
 #include "ui/TakenAmountHint.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +20,8 @@
 SupplierPaymentDialog::SupplierPaymentDialog(const Supplier &supplier, QWidget *parent)
     : SupplierDialog(parent, QStringLiteral("supplierPaymentDialog"), IconKind::Wallet,
                      IconTone::Success, QStringLiteral("Saldar Deuda: ") + supplier.name, 420),
-      m_supplier(supplier)
+      m_supplier(supplier),
+      m_paymentId(newSyncId())
 {
     body()->addWidget(cashLabel(QStringLiteral("Deuda Actual: ") + moneyText(supplier.balance),
                                 QStringLiteral("paymentDebt"), this,
@@ -31,8 +34,15 @@ SupplierPaymentDialog::SupplierPaymentDialog(const Supplier &supplier, QWidget *
     m_amount->setText(formatFixed(supplier.balance));
     body()->addWidget(amount);
     body()->addWidget(new TakenAmountHint(m_amount, this));
+    auto *methodLabel = cashLabel(QStringLiteral("Medio de pago"),
+                                  QStringLiteral("paymentMethodLabel"), this);
+    methodLabel->setProperty("textRole", QStringLiteral("muted"));
+    m_method = accountPaymentMethodBox(this);
+    methodLabel->setBuddy(m_method);
+    body()->addWidget(methodLabel);
+    body()->addWidget(m_method);
     auto *note = new StyledTextField(
-        {.label = QStringLiteral("Nota / Medio de pago"), .icon = IconKind::Description}, this);
+        {.label = QStringLiteral("Nota (Opcional)"), .icon = IconKind::Description}, this);
     m_note = note->lineEdit();
     m_note->setObjectName(QStringLiteral("paymentNote"));
     body()->addWidget(note);
@@ -44,27 +54,31 @@ SupplierPaymentDialog::SupplierPaymentDialog(const Supplier &supplier, QWidget *
     connect(addButton(QStringLiteral("Cancelar"), QStringLiteral("paymentCancel"),
                       QStringLiteral("text")),
             &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton *pay = coloredButton(QStringLiteral("Registrar Pago"),
-                                     QStringLiteral("paymentSubmit"), QColor(0x43, 0xA0, 0x47),
-                                     this);
-    addButtonWidget(pay);
-    connect(pay, &QPushButton::clicked, this, &SupplierPaymentDialog::submit);
+    m_submit = coloredButton(QStringLiteral("Registrar Pago"), QStringLiteral("paymentSubmit"),
+                             QColor(0x43, 0xA0, 0x47), this);
+    addButtonWidget(m_submit);
+    connect(m_submit, &QPushButton::clicked, this, &SupplierPaymentDialog::submit);
 }
 
 bool SupplierPaymentDialog::submit()
 {
+    if (!m_submit->isEnabled())
+        return false;
     const auto refuse = [this](const QString &text) {
         m_error->setText(text);
         m_error->show();
+        m_submit->setEnabled(true);
         return false;
     };
     const std::optional<double> amount = readPositiveAmount(m_amount->text());
     if (!amount)
         return refuse(kInvalidAmountMessage);
     const QString note = m_note->text().trimmed();
+    m_submit->setEnabled(false);
     try {
         SupplierState::instance().repository().paySupplier(
-            m_supplier.id, *amount, note.isEmpty() ? std::nullopt : std::optional<QString>(note));
+            m_supplier.id, *amount, note.isEmpty() ? std::nullopt : std::optional<QString>(note),
+            {m_method->currentText(), m_paymentId});
     } catch (const std::exception &e) {
         return refuse(actionFailureText(QStringLiteral("registrar el pago"), e));
     }

@@ -103,9 +103,10 @@ void SupplierRepository::deleteSuppliers(const QList<qint64> &ids)
 }
 
 void SupplierRepository::paySupplier(qint64 supplierId, double amount,
-                                     const std::optional<QString> &note)
+                                     const std::optional<QString> &note,
+                                     const AccountPaymentDetails &details)
 {
-    if (m_finance.paySupplierAccount(supplierId, amount, note))
+    if (m_finance.paySupplierAccount(supplierId, amount, note, details))
         m_listener.supplierPaid(supplierId);
 }
 

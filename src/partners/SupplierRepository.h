@@ -6,6 +6,7 @@
 #include "data/PurchaseOrder.h"
 #include "data/Supplier.h"
 #include "data/SupplierPayment.h"
+#include "treasury/AccountPayment.h"
 
 #include <QList>
 #include <QString>
@@ -34,8 +35,10 @@ public:
     void deleteSupplier(qint64 id);
     // Nothing at all for an empty list.
     void deleteSuppliers(const QList<qint64> &ids);
-    // An amount above the balance, or not above 0, is refused.
-    void paySupplier(qint64 supplierId, double amount, const std::optional<QString> &note);
+    // An amount above the balance, or not above 0, is refused; a payment id already stored
+    // writes nothing more.
+    void paySupplier(qint64 supplierId, double amount, const std::optional<QString> &note,
+                     const AccountPaymentDetails &details = {});
 
     // Not deleted, id order.
     QList<Supplier> liveSuppliers() const;

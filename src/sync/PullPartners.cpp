@@ -80,6 +80,7 @@ bool applyPulledPaymentRecord(PullContext &context, WriteTxn &txn, const QJsonOb
         created.clientId = clientId;
         created.date = readTime(rowValue(row, "date")).value_or(DateTime::now());
         created.amount = readDouble(rowValue(row, "amount")).value_or(0);
+        created.paymentMethod = rowText(row, "payment_method");
         payments.put(txn, created);
         addToBalance<Client>(txn, clientId, context.chain->fromRows.clients, -created.amount);
         return true;
@@ -91,6 +92,8 @@ bool applyPulledPaymentRecord(PullContext &context, WriteTxn &txn, const QJsonOb
         return false;
     keepWhenNone(payment->date, readTime(rowValue(row, "date")));
     keepWhenNone(payment->amount, readDouble(rowValue(row, "amount")));
+    if (const std::optional<QString> method = rowText(row, "payment_method"))
+        payment->paymentMethod = method;
     const bool deleted = payment->isDeleted;
     settleFromRow(*payment, live, RowEffect::write);
     payment->isDeleted = deleted;

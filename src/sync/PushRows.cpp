@@ -315,6 +315,7 @@ QString pushRow(const PaymentRecord &payment, PushLookups &lookups)
         .text("client_document", lookups.clientDocument(payment.clientId))
         .time("date", payment.date)
         .amount("amount", payment.amount)
+        .text("payment_method", payment.paymentMethod)
         .end(payment);
 }
 

@@ -7,12 +7,14 @@
 
 #include "data/MessageError.h"
 #include "data/Money.h"
+#include "data/NewSyncId.h"
 #include "ui/Icons.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
 #include "ui/TakenAmountHint.h"
 #include "ui/WindowMetrics.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -25,8 +27,10 @@ AccountPaymentDialog::AccountPaymentDialog(const AccountPaymentWording &wording,
     : QDialog(parent),
       m_wording(wording),
       m_pay(std::move(pay)),
+      m_paymentId(newSyncId()),
       m_amount(new QLineEdit(this)),
       m_amountError(cashLabel(kInvalidAmountMessage, QStringLiteral("paymentAmountError"), this)),
+      m_method(accountPaymentMethodBox(this)),
       m_note(new QLineEdit(this)),
       m_failure(cashLabel({}, QStringLiteral("paymentFailure"), this))
 {
@@ -47,14 +51,16 @@ AccountPaymentDialog::AccountPaymentDialog(const AccountPaymentWording &wording,
         message->setProperty("textRole", QStringLiteral("error"));
         message->hide();
     }
+    auto *methodLabel = new QLabel(QStringLiteral("Medio de pago"), this);
+    methodLabel->setBuddy(m_method);
     auto *noteLabel = new QLabel(wording.noteLabel, this);
     noteLabel->setBuddy(m_note);
     m_note->setObjectName(QStringLiteral("paymentNote"));
 
-    QPushButton *ok = coloredButton(wording.confirm, QStringLiteral("paymentConfirm"),
-                                    wording.color, this);
-    ok->setIcon(coloredIcon(IconKind::Check, Qt::white));
-    connect(ok, &QPushButton::clicked, this, &AccountPaymentDialog::confirm);
+    m_confirm = coloredButton(wording.confirm, QStringLiteral("paymentConfirm"), wording.color,
+                              this);
+    m_confirm->setIcon(coloredIcon(IconKind::Check, Qt::white));
+    connect(m_confirm, &QPushButton::clicked, this, &AccountPaymentDialog::confirm);
     connect(m_amount, &QLineEdit::returnPressed, this, &AccountPaymentDialog::confirm);
 
     auto *layout = new QVBoxLayout(this);
@@ -67,11 +73,13 @@ AccountPaymentDialog::AccountPaymentDialog(const AccountPaymentWording &wording,
     layout->addWidget(m_amount);
     layout->addWidget(new TakenAmountHint(m_amount, this));
     layout->addWidget(m_amountError);
+    layout->addWidget(methodLabel);
+    layout->addWidget(m_method);
     layout->addWidget(noteLabel);
     layout->addWidget(m_note);
     layout->addWidget(m_failure);
     layout->addSpacing(6);
-    layout->addLayout(hubDialogActions(this, QStringLiteral("paymentCancel"), ok));
+    layout->addLayout(hubDialogActions(this, QStringLiteral("paymentCancel"), m_confirm));
     setFixedWidth(int(dialogWidth(parent, 440)));
     m_amount->setFocus();
     m_amount->selectAll();
@@ -79,6 +87,8 @@ AccountPaymentDialog::AccountPaymentDialog(const AccountPaymentWording &wording,
 
 void AccountPaymentDialog::confirm()
 {
+    if (!m_confirm->isEnabled())
+        return;
     const std::optional<double> amount = readPositiveAmount(m_amount->text());
     m_amountError->setVisible(!amount);
     m_failure->hide();
@@ -87,17 +97,21 @@ void AccountPaymentDialog::confirm()
         return;
     }
     const QString note = m_note->text().trimmed();
-    try {
-        m_existed = m_pay(*amount, note.isEmpty() ? std::nullopt : std::optional<QString>(note));
-    } catch (const MessageError &e) {
-        m_failure->setText(e.message());
+    const auto fail = [this](const QString &text) {
+        m_failure->setText(text);
         m_failure->show();
+        m_confirm->setEnabled(true);
         adjustSize();
+    };
+    m_confirm->setEnabled(false);
+    try {
+        m_existed = m_pay(*amount, note.isEmpty() ? std::nullopt : std::optional<QString>(note),
+                          {m_method->currentText(), m_paymentId});
+    } catch (const MessageError &e) {
+        fail(e.message());
         return;
     } catch (const std::exception &e) {
-        m_failure->setText(failureText(m_wording.failedAction, e));
-        m_failure->show();
-        adjustSize();
+        fail(failureText(m_wording.failedAction, e));
         return;
     }
     m_paid = *amount;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccountPayment.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QString>
@@ -7,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,16 +26,19 @@ struct AccountPaymentWording
     QColor color;
 };
 
-// Asks how much of a partner's balance is paid (the whole balance to start with) and a note.
-// An amount that is not a number, or not above 0, is refused under the field; a refusal or a
-// failure of pay is shown in the dialog, which stays open. pay answers whether the partner
-// still existed; the dialog is accepted once it has answered.
+// Asks how much of a partner's balance is paid (the whole balance to start with), how
+// ("Medio de pago", "Efectivo" to start with) and a note. An amount that is not a number, or
+// not above 0, is refused under the field; a refusal or a failure of pay is shown in the
+// dialog, which stays open. pay answers whether the partner still existed; the dialog is
+// accepted once it has answered, and takes no second submit meanwhile. Every submit of one
+// opening passes the same payment id.
 class AccountPaymentDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    using Pay = std::function<bool(double amount, const std::optional<QString> &note)>;
+    using Pay = std::function<bool(double amount, const std::optional<QString> &note,
+                                   const AccountPaymentDetails &details)>;
 
     AccountPaymentDialog(const AccountPaymentWording &wording, const QString &name, double balance,
                          Pay pay, QWidget *parent = nullptr);
@@ -45,9 +51,12 @@ private:
 
     const AccountPaymentWording &m_wording;
     Pay m_pay;
+    QString m_paymentId;
     QLineEdit *m_amount;
     QLabel *m_amountError;
+    QComboBox *m_method;
     QLineEdit *m_note;
+    QPushButton *m_confirm;
     QLabel *m_failure;
     double m_paid = 0;
     bool m_existed = false;

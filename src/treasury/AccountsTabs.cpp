@@ -75,7 +75,7 @@ const AccountPaymentWording &supplierPaymentWording()
     static const AccountPaymentWording wording{QStringLiteral("Pago a Proveedor: "),
                                                QStringLiteral("Saldo a Pagar: $"),
                                                QStringLiteral("Monto a Pagar ($)"),
-                                               QStringLiteral("Nota / Medio de Pago"),
+                                               QStringLiteral("Nota (Opcional)"),
                                                QStringLiteral("Registrar Pago"),
                                                QStringLiteral("registrar el pago"),
                                                kPurple};
@@ -185,9 +185,10 @@ void ClientDebtsTab::act(int row, const QString &button)
     TreasuryState &state = m_state;
     runAccountPayment(
         this, clientCollectionWording(), client.name, client.balance,
-        [&repository, id = client.id](double amount, const std::optional<QString> &) {
+        [&repository, id = client.id](double amount, const std::optional<QString> &,
+                                      const AccountPaymentDetails &details) {
             // The note has no place in a payment record.
-            return repository.collectClientAccount(id, amount);
+            return repository.collectClientAccount(id, amount, details);
         },
         QStringLiteral("Cobro de $"), QStringLiteral("El cliente ya no existe."),
         [&state] { refreshFinanceHub(state); });
@@ -269,8 +270,9 @@ void SupplierDebtsTab::pay(int row)
     TreasuryState &state = m_state;
     runAccountPayment(
         this, supplierPaymentWording(), supplier.name, supplier.balance,
-        [&repository, id = supplier.id](double amount, const std::optional<QString> &note) {
-            return repository.paySupplierAccount(id, amount, note);
+        [&repository, id = supplier.id](double amount, const std::optional<QString> &note,
+                                        const AccountPaymentDetails &details) {
+            return repository.paySupplierAccount(id, amount, note, details);
         },
         QStringLiteral("Pago de $"), QStringLiteral("El proveedor ya no existe."),
         [&state] { refreshFinanceHub(state); });

@@ -4,6 +4,7 @@
 #include "TreasuryAmounts.h"
 
 #include "data/Money.h"
+#include "data/NewSyncId.h"
 #include "app/SyncRequests.h"
 
 #include "data/CardTransactionQueries.h"
@@ -15,9 +16,12 @@
 #include "data/SupplierPaymentQueries.h"
 #include "data/SupplierQueries.h"
 
-#include <QUuid>
-
 namespace {
+
+QString paymentIdOf(const AccountPaymentDetails &details)
+{
+    return details.paymentId.isEmpty() ? newSyncId() : details.paymentId;
+}
 
 // The balance left after paying amount (both in cents); refuses more than is owed.
 double balanceAfterPayment(double balance, double amount)
@@ -129,10 +133,15 @@ bool FinanceRepository::changeChequeStatus(qint64 id, CheckStatus status,
 }
 
 bool FinanceRepository::paySupplierAccount(qint64 supplierId, double amount,
-                                           const std::optional<QString> &note)
+                                           const std::optional<QString> &note,
+                                           const AccountPaymentDetails &details)
 {
     requireValidAmount(amount, false);
+    const QString paymentId = paymentIdOf(details);
+    bool stored = false;
     const bool paid = m_db.write([&](WriteTxn &txn) {
+        if (filterSupplierPaymentsById(supplierPaymentCollection(m_db).query(), paymentId).first())
+            return true;
         std::optional<Supplier> supplier = supplierCollection(m_db).get(supplierId);
         if (!supplier)
             return false;
@@ -145,20 +154,28 @@ bool FinanceRepository::paySupplierAccount(qint64 supplierId, double amount,
         payment.amount = amount;
         payment.date = DateTime::now();
         payment.note = note;
+        payment.paymentId = paymentId;
+        payment.paymentMethod = details.method;
         supplierPaymentCollection(m_db).put(txn, payment);
+        stored = true;
         return true;
     });
-    if (paid) {
+    if (stored) {
         m_listener.supplierPaid();
         requestSync(QStringLiteral("pago a proveedor"));
     }
     return paid;
 }
 
-bool FinanceRepository::collectClientAccount(qint64 clientId, double amount)
+bool FinanceRepository::collectClientAccount(qint64 clientId, double amount,
+                                             const AccountPaymentDetails &details)
 {
     requireValidAmount(amount, false);
+    const QString paymentId = paymentIdOf(details);
+    bool stored = false;
     const bool collected = m_db.write([&](WriteTxn &txn) {
+        if (filterBySyncId(paymentRecordCollection(m_db).query(), paymentId).first())
+            return true;
         std::optional<Client> client = clientCollection(m_db).get(clientId);
         if (!client)
             return false;
@@ -170,11 +187,13 @@ bool FinanceRepository::collectClientAccount(qint64 clientId, double amount)
         payment.clientId = clientId;
         payment.amount = amount;
         payment.date = DateTime::now();
-        payment.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        payment.paymentMethod = details.method;
+        payment.syncId = paymentId;
         paymentRecordCollection(m_db).put(txn, payment);
+        stored = true;
         return true;
     });
-    if (collected) {
+    if (stored) {
         m_listener.clientPaid();
         requestSync(QStringLiteral("pago de cuenta"));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccountPayment.h"
 #include "TreasuryChangeListener.h"
 
 #include "data/CardTransaction.h"
@@ -43,11 +44,15 @@ public:
     bool changeChequeStatus(qint64 id, CheckStatus status,
                             const std::optional<QString> &supplierName = std::nullopt);
 
-    // Lowers the balance by the amount and stores the payment, then asks for a sync. An
-    // amount above the balance (in cents) is refused.
+    // Lowers the balance by the amount and stores the payment with its method, then asks for a
+    // sync. An amount above the balance (in cents) is refused. A payment id already stored
+    // writes nothing more and answers true.
     bool paySupplierAccount(qint64 supplierId, double amount,
-                            const std::optional<QString> &note = std::nullopt);
-    bool collectClientAccount(qint64 clientId, double amount);
+                            const std::optional<QString> &note = std::nullopt,
+                            const AccountPaymentDetails &details = {});
+    // The client's payment record takes the payment id as its syncId.
+    bool collectClientAccount(qint64 clientId, double amount,
+                              const AccountPaymentDetails &details = {});
 
 private:
     Database &m_db;

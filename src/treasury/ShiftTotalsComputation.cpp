@@ -40,10 +40,10 @@ qint64 sumDebtCollections(Database &db, DateTime windowStart)
 {
     qint64 sum = 0;
     for (const PaymentRecord &payment :
-         onlyPaymentRecordAmounts(
+         onlyPaymentRecordDrawerProperties(
              filterPaymentRecordsAfter(paymentRecordCollection(db).query(), windowStart))
              .all()) {
-        if (!payment.isDeleted)
+        if (!payment.isDeleted && accountPaymentMovesDrawer(payment.paymentMethod))
             sum += amountCents(payment.amount);
     }
     return sum;
@@ -74,10 +74,12 @@ qint64 sumSupplierPayments(Database &db, DateTime windowStart)
 {
     qint64 sum = 0;
     for (const SupplierPayment &payment :
-         onlySupplierPaymentAmounts(
+         onlySupplierPaymentDrawerProperties(
              filterSupplierPaymentsAfter(supplierPaymentCollection(db).query(), windowStart))
-             .all())
-        sum += amountCents(payment.amount);
+             .all()) {
+        if (accountPaymentMovesDrawer(payment.paymentMethod))
+            sum += amountCents(payment.amount);
+    }
     return sum;
 }
 

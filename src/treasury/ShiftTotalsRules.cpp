@@ -45,6 +45,12 @@ QString paymentMethodKey(const QString &method, bool withSession)
     return kShiftCash;
 }
 
+bool accountPaymentMovesDrawer(const std::optional<QString> &method)
+{
+    const QString m = method.value_or(QString()).trimmed().toLower();
+    return m.isEmpty() || m == QLatin1String("efectivo");
+}
+
 bool saleCounts(const Sale &sale)
 {
     if (sale.isDeleted)

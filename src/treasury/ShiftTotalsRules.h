@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 struct OperatingExpense;
 struct Sale;
 
@@ -20,6 +22,10 @@ QString paymentMethodKey(const QString &method, bool withSession);
 bool saleCounts(const Sale &sale);
 // What the sale's method took in: sign(total) × max(0, |total| − vouchers).
 qint64 saleMethodPartCents(const Sale &sale);
+
+// An account payment (a client's or to a supplier) moves the drawer only when made in cash;
+// one stored without a method was.
+bool accountPaymentMovesDrawer(const std::optional<QString> &method);
 
 // An expense counts against the drawer only when it was paid from it.
 bool expenseCountsAgainstDrawer(const OperatingExpense &expense);

@@ -14,6 +14,7 @@
 #include "data/CashRegister.h"
 #include "data/PaymentRecordQueries.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void typedAmounts_data();
     void typedAmounts();
     void payingEverythingSettlesTheAccount();
+    void paymentMethodAndASingleSubmit_data();
+    void paymentMethodAndASingleSubmit();
     void receiptMessage();
     void receiptLink_data();
     void receiptLink();
@@ -142,6 +145,42 @@ void ClientPaymentsTest::payingEverythingSettlesTheAccount()
     QCOMPARE(payments.paymentAt(1).amount, 25.0);
     // Every card shows the balance now, not the one after its payment.
     QCOMPARE(payments.balance(), 0.0);
+}
+
+void ClientPaymentsTest::paymentMethodAndASingleSubmit_data()
+{
+    QTest::addColumn<QString>("method"); // empty: left on its default
+    QTest::newRow("default") << QString();
+    QTest::newRow("debit card") << "Tarjeta de Débito";
+    QTest::newRow("cheque") << "Cheque";
+}
+
+void ClientPaymentsTest::paymentMethodAndASingleSubmit()
+{
+    QFETCH(QString, method);
+    const Client ana = m_f->client(QStringLiteral("Ana"), QStringLiteral("27-1"), 100);
+    ClientProfileScreen *screen = open(ana);
+    bool disabledAfterSubmit = false;
+    onNextDialog<PayDebtDialog>([&](PayDebtDialog *dialog) {
+        auto *methods = dialog->findChild<QComboBox *>(QStringLiteral("paymentMethod"));
+        QCOMPARE(methods->currentText(), QStringLiteral("Efectivo"));
+        QCOMPARE(methods->count(), 5);
+        if (!method.isEmpty())
+            methods->setCurrentText(method);
+        dialog->amountField()->setText(QStringLiteral("30"));
+        dialog->submitButton()->click();
+        disabledAfterSubmit = !dialog->submitButton()->isEnabled();
+        // A second submit before the dialog is gone, by the button and by Enter.
+        dialog->submitButton()->click();
+        Q_EMIT dialog->amountField()->returnPressed();
+    });
+    screen->findChild<QPushButton *>(QStringLiteral("payDebt"))->click();
+    QVERIFY(disabledAfterSubmit);
+    const QList<PaymentRecord> payments = paymentRecordCollection(m_f->db()).query().all();
+    QCOMPARE(payments.size(), 1);
+    QCOMPARE(payments.first().paymentMethod,
+             method.isEmpty() ? QStringLiteral("Efectivo") : method);
+    QCOMPARE(m_f->stored(ana.id).balance, 70.0);
 }
 
 void ClientPaymentsTest::receiptMessage()

@@ -13,6 +13,7 @@
 #include "partners/SupplierPaymentDialog.h"
 #include "partners/SupplierStatement.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -115,6 +116,37 @@ private Q_SLOTS:
         QCOMPARE(stored.amount, paid);
         QCOMPARE(stored.note, note.isEmpty() ? std::nullopt : std::optional<QString>(note));
         QCOMPARE(f.supplier(s.id)->balance, balance - paid);
+    }
+
+    void paymentMethodAndASingleSubmit_data()
+    {
+        QTest::addColumn<QString>("method"); // empty: left on its default
+        QTest::newRow("default") << QString();
+        QTest::newRow("transfer") << "Transferencia";
+        QTest::newRow("credit card") << "Tarjeta de Crédito";
+    }
+
+    void paymentMethodAndASingleSubmit()
+    {
+        QFETCH(QString, method);
+        SupplierFixture f;
+        const Supplier s = f.storeSupplier(QStringLiteral("Molinos"), 1000);
+        SupplierPaymentDialog dialog(s, nullptr);
+        dialog.show();
+        WidgetDriver driver(&dialog);
+        auto *methods = driver.find<QComboBox>(QStringLiteral("paymentMethod"));
+        QCOMPARE(methods->currentText(), QStringLiteral("Efectivo"));
+        QCOMPARE(methods->count(), 5);
+        if (!method.isEmpty())
+            methods->setCurrentText(method);
+        driver.retype(QStringLiteral("paymentAmount"), QStringLiteral("100"));
+        QVERIFY(dialog.submit());
+        QVERIFY(!driver.find<QPushButton>(QStringLiteral("paymentSubmit"))->isEnabled());
+        QVERIFY(!dialog.submit());
+        QCOMPARE(f.payments().size(), 1);
+        QCOMPARE(f.payments().first().paymentMethod,
+                 method.isEmpty() ? QStringLiteral("Efectivo") : method);
+        QCOMPARE(f.supplier(s.id)->balance, 900.0);
     }
 
     void historyShowsPurchasesAndPayments()

@@ -2,6 +2,7 @@
 
 #include "support/ProfileDatabaseFixture.h"
 
+#include "data/PaymentRecordStorage.h"
 #include "data/PromotionQueries.h"
 #include "data/QuoteQueries.h"
 #include "data/TaxonomyItemQueries.h"
@@ -124,6 +125,33 @@ private Q_SLOTS:
                  QStringLiteral("WIN-AAAA-BBBB-CCCC"));
         QCOMPARE(movementRow.value(QLatin1String("product_barcode")).toString(),
                  QStringLiteral("A1"));
+    }
+
+    void paymentRowCarriesItsMethod_data()
+    {
+        QTest::addColumn<QString>("method"); // empty: stored before payments had one
+        QTest::newRow("transfer") << "Transferencia";
+        QTest::newRow("cash") << "Efectivo";
+        QTest::newRow("none") << QString();
+    }
+
+    void paymentRowCarriesItsMethod()
+    {
+        QFETCH(QString, method);
+        const Client payer = fixture->store(client(QStringLiteral("20777777778")));
+        PushLookups lookups(fixture->db(), QStringLiteral("WIN-AAAA-BBBB-CCCC"));
+        PaymentRecord payment = initPaymentRecord();
+        payment.syncId = newSyncId();
+        payment.clientId = payer.id;
+        payment.amount = 120;
+        if (!method.isEmpty())
+            payment.paymentMethod = method;
+        const QJsonValue sent =
+            parsed(pushRow(payment, lookups)).value(QLatin1String("payment_method"));
+        if (method.isEmpty())
+            QVERIFY(sent.isNull());
+        else
+            QCOMPARE(sent.toString(), method);
     }
 
     void rowTimesAreLocalIsoText()

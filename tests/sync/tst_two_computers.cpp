@@ -8,6 +8,8 @@
 #include "data/PaymentRecordStorage.h"
 #include "data/VoucherStorage.h"
 #include "sync/SyncLog.h"
+#include "treasury/FinanceRepository.h"
+#include "treasury/ShiftTotalsComputation.h"
 #include "webstore/CatalogRows.h"
 
 #include <QTest>
@@ -29,6 +31,17 @@ std::optional<Client> clientOn(SyncComputer &computer, const QString &document)
     query.where(QueryCondition::equal(QStringLiteral("documentNumber"), document));
     return query.first();
 }
+
+// The finance repository's writes, heard by nobody.
+class UnheardTreasury final : public TreasuryChangeListener
+{
+public:
+    void expensesChanged() override {}
+    void cardTransactionsChanged() override {}
+    void chequesChanged() override {}
+    void supplierPaid() override {}
+    void clientPaid() override {}
+};
 
 double movementSum(SyncComputer &computer, qint64 productId)
 {
@@ -519,6 +532,38 @@ private Q_SLOTS:
         }
         expectNothingPending();
         Q_UNUSED(made);
+    }
+
+    void accountPaymentsTravelWithTheirMethod()
+    {
+        a->store(client(QStringLiteral("20333333334")));
+        syncBoth();
+        a->db().write([&](WriteTxn &txn) {
+            Client owing = *clientOn(*a, QStringLiteral("20333333334"));
+            setBalanceByHand(txn, owing, 1000);
+        });
+        syncBoth();
+        UnheardTreasury listener;
+        FinanceRepository onB(b->db(), listener);
+        const qint64 idOnB = clientOn(*b, QStringLiteral("20333333334"))->id;
+        QVERIFY(onB.collectClientAccount(idOnB, 300, {QStringLiteral("Transferencia"), {}}));
+        QVERIFY(onB.collectClientAccount(idOnB, 200, {}));
+        syncBoth();
+        CashRegister session = initCashRegister();
+        session.initialAmount = 0;
+        for (SyncComputer *computer : {a.get(), b.get()}) {
+            QCOMPARE(clientOn(*computer, QStringLiteral("20333333334"))->balance, 500.0);
+            QMap<double, std::optional<QString>> methods;
+            for (const PaymentRecord &payment : computer->all<PaymentRecord>())
+                methods.insert(payment.amount, payment.paymentMethod);
+            QCOMPARE(methods.value(300), QStringLiteral("Transferencia"));
+            QCOMPARE(methods.value(200), QStringLiteral("Efectivo"));
+            // Only the cash reaches either drawer.
+            const ShiftTotalsMap totals = computeShiftTotals(
+                computer->db(), session, DateTime::now().addMicroseconds(-3600000000LL));
+            QCOMPARE(totals.amount(kShiftDebtCollections), 200.0);
+        }
+        expectNothingPending();
     }
 
     void handAdjustmentCountsOnce()

@@ -13,6 +13,7 @@
 #include "data/PaymentRecordQueries.h"
 #include "data/SupplierPaymentQueries.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,12 +23,24 @@ class TestFinanceAccounts : public QObject
 {
     Q_OBJECT
 
+    // "Ana" or "Luz SA", owing 1000, on the hub's tab of clients or of suppliers.
+    static qint64 showOwingPartner(FinanceHubFixture &f, bool clients)
+    {
+        const qint64 id = clients ? f.client(QStringLiteral("Ana"), 1000).id
+                                  : f.supplier(QStringLiteral("Luz SA"), 1000).id;
+        refreshFinanceHub(f.treasury());
+        f.hub().showTab(clients ? FinanceHubTab::ClientAccounts : FinanceHubTab::Payables);
+        return id;
+    }
+
 private Q_SLOTS:
     void debtorsAboveOneCent_data();
     void debtorsAboveOneCent();
     void softDeletedPartnersListedAndPayable();
     void payment_data();
     void payment();
+    void paymentMethodAndASingleSubmit_data();
+    void paymentMethodAndASingleSubmit();
     void paymentOfAVanishedPartner();
     void paymentFailureKeepsTheDialog();
     void failingListShowsTheError();
@@ -127,10 +140,7 @@ void TestFinanceAccounts::payment()
     QFETCH(QString, refusal);
     QFETCH(double, balanceAfter);
     FinanceHubFixture f;
-    const qint64 id = clients ? f.client(QStringLiteral("Ana"), 1000).id
-                              : f.supplier(QStringLiteral("Luz SA"), 1000).id;
-    refreshFinanceHub(f.treasury());
-    f.hub().showTab(clients ? FinanceHubTab::ClientAccounts : FinanceHubTab::Payables);
+    const qint64 id = showOwingPartner(f, clients);
     bool stayedOpen = false;
     QString shownRefusal;
     onNextDialog<AccountPaymentDialog>([&](AccountPaymentDialog *dialog) {
@@ -175,6 +185,61 @@ void TestFinanceAccounts::payment()
     }
 }
 
+void TestFinanceAccounts::paymentMethodAndASingleSubmit_data()
+{
+    QTest::addColumn<bool>("clients");
+    QTest::addColumn<QString>("method"); // empty: left on its default
+    QTest::newRow("client, default") << true << QString();
+    QTest::newRow("client, transfer") << true << "Transferencia";
+    QTest::newRow("supplier, default") << false << QString();
+    QTest::newRow("supplier, cheque") << false << "Cheque";
+}
+
+void TestFinanceAccounts::paymentMethodAndASingleSubmit()
+{
+    QFETCH(bool, clients);
+    QFETCH(QString, method);
+    FinanceHubFixture f;
+    const qint64 id = showOwingPartner(f, clients);
+    QStringList offered;
+    bool disabledAfterSubmit = false;
+    onNextDialog<AccountPaymentDialog>([&](AccountPaymentDialog *dialog) {
+        auto *methods = dialog->findChild<QComboBox *>(QStringLiteral("paymentMethod"));
+        for (int i = 0; i < methods->count(); ++i)
+            offered << methods->itemText(i);
+        QCOMPARE(methods->currentText(), QStringLiteral("Efectivo"));
+        if (!method.isEmpty())
+            methods->setCurrentText(method);
+        auto *amount = dialog->findChild<QLineEdit *>(QStringLiteral("paymentAmount"));
+        amount->setText(QStringLiteral("100"));
+        auto *confirm = dialog->findChild<QPushButton *>(QStringLiteral("paymentConfirm"));
+        confirm->click();
+        disabledAfterSubmit = !confirm->isEnabled();
+        // A second submit before the dialog is gone, by the button and by Enter.
+        confirm->click();
+        Q_EMIT amount->returnPressed();
+    });
+    f.clickCard(clients ? QStringLiteral("clientDebtsList") : QStringLiteral("supplierDebtsList"),
+                0, clients ? QStringLiteral("collect") : QStringLiteral("pay"));
+    QCOMPARE(offered,
+             (QStringList{QStringLiteral("Efectivo"), QStringLiteral("Transferencia"),
+                          QStringLiteral("Tarjeta de Débito"), QStringLiteral("Tarjeta de Crédito"),
+                          QStringLiteral("Cheque")}));
+    QVERIFY(disabledAfterSubmit);
+    const QString stored = method.isEmpty() ? QStringLiteral("Efectivo") : method;
+    if (clients) {
+        const QList<PaymentRecord> payments = paymentRecordCollection(f.db()).query().all();
+        QCOMPARE(payments.size(), 1);
+        QCOMPARE(payments.first().paymentMethod, stored);
+        QCOMPARE(clientCollection(f.db()).get(id)->balance, 900.0);
+    } else {
+        const QList<SupplierPayment> payments = supplierPaymentCollection(f.db()).query().all();
+        QCOMPARE(payments.size(), 1);
+        QCOMPARE(payments.first().paymentMethod, stored);
+        QCOMPARE(supplierCollection(f.db()).get(id)->balance, 900.0);
+    }
+}
+
 void TestFinanceAccounts::paymentOfAVanishedPartner()
 {
     FinanceHubFixture f;
@@ -201,10 +266,11 @@ void TestFinanceAccounts::paymentFailureKeepsTheDialog()
                                                QStringLiteral("Registrar Pago"),
                                                QStringLiteral("registrar el pago"),
                                                Qt::darkMagenta};
-    AccountPaymentDialog dialog(wording, QStringLiteral("Luz"), 100,
-                                [](double, const std::optional<QString> &) -> bool {
-                                    throw std::runtime_error("Exception: disco lleno");
-                                });
+    AccountPaymentDialog dialog(
+        wording, QStringLiteral("Luz"), 100,
+        [](double, const std::optional<QString> &, const AccountPaymentDetails &) -> bool {
+            throw std::runtime_error("Exception: disco lleno");
+        });
     dialog.show();
     dialog.findChild<QPushButton *>(QStringLiteral("paymentConfirm"))->click();
     QVERIFY(dialog.isVisible());

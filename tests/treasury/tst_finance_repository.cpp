@@ -96,6 +96,8 @@ private Q_SLOTS:
     void supplierPaymentLowersTheBalanceThenAsksForASync();
     void clientCollectionStoresASyncedPaymentRecord();
     void failedPaymentKeepsTheBalanceAndAsksNoSync();
+    void aPaymentIdIsStoredOnce_data();
+    void aPaymentIdIsStoredOnce();
     void paymentAboveTheBalanceIsRefused();
     void balanceIsComparedInCents();
     void invalidPaymentAmountsAreRefused_data();
@@ -159,6 +161,49 @@ void TestFinanceRepository::failedPaymentKeepsTheBalanceAndAsksNoSync()
     QVERIFY(stored.isSynced);
     waitForSync();
     QVERIFY(m_syncs.isEmpty());
+}
+
+void TestFinanceRepository::aPaymentIdIsStoredOnce_data()
+{
+    QTest::addColumn<bool>("clients");
+    QTest::newRow("client") << true;
+    QTest::newRow("supplier") << false;
+}
+
+void TestFinanceRepository::aPaymentIdIsStoredOnce()
+{
+    QFETCH(bool, clients);
+    const qint64 id = clients ? client(1000).id : supplier(1000).id;
+    const auto pay = [&](const AccountPaymentDetails &details) {
+        return clients ? finance().collectClientAccount(id, 300, details)
+                       : finance().paySupplierAccount(id, 300, std::nullopt, details);
+    };
+    const AccountPaymentDetails once{QStringLiteral("Transferencia"), QStringLiteral("pago-1")};
+    QVERIFY(pay(once));
+    const qint64 changes = m_f->totalChanges();
+    QVERIFY(pay(once)); // a second submit of the same dialog
+    QCOMPARE(m_f->totalChanges(), changes);
+    const double balance = clients ? clientCollection(m_f->db()).get(id)->balance
+                                   : supplierCollection(m_f->db()).get(id)->balance;
+    QCOMPARE(balance, 700.0);
+    if (clients) {
+        const QList<PaymentRecord> payments = paymentRecordCollection(m_f->db()).query().all();
+        QCOMPARE(payments.size(), 1);
+        QCOMPARE(payments.first().syncId, QStringLiteral("pago-1"));
+        QCOMPARE(payments.first().paymentMethod, QStringLiteral("Transferencia"));
+    } else {
+        const QList<SupplierPayment> payments = supplierPaymentCollection(m_f->db()).query().all();
+        QCOMPARE(payments.size(), 1);
+        QCOMPARE(payments.first().paymentId, QStringLiteral("pago-1"));
+        QCOMPARE(payments.first().paymentMethod, QStringLiteral("Transferencia"));
+    }
+    waitForSync();
+    QCOMPARE(m_syncs.size(), 1);
+    // Another opening of the dialog is another payment.
+    QVERIFY(pay({QStringLiteral("Efectivo"), QStringLiteral("pago-2")}));
+    const double after = clients ? clientCollection(m_f->db()).get(id)->balance
+                                 : supplierCollection(m_f->db()).get(id)->balance;
+    QCOMPARE(after, 400.0);
 }
 
 void TestFinanceRepository::paymentAboveTheBalanceIsRefused()

@@ -5,7 +5,11 @@
 #include "treasury/ShiftTotalsRules.h"
 #include "treasury/ShiftWindow.h"
 
+#include "data/Client.h"
 #include "data/OperatingExpenseQueries.h"
+#include "data/PaymentRecordQueries.h"
+#include "data/Supplier.h"
+#include "data/SupplierPaymentQueries.h"
 
 #include <QTest>
 
@@ -58,6 +62,8 @@ private Q_SLOTS:
     void expectedCashNeverGoesBelowZero();
     void drawerMovements_data();
     void drawerMovements();
+    void accountPaymentsMoveTheDrawerOnlyInCash_data();
+    void accountPaymentsMoveTheDrawerOnlyInCash();
     void cashOnDeliveryCountsOnceCollected();
     void unknownMethodIsCashOnlyWithASession();
     void closedCashGivesTheTwelveEntryForm();
@@ -254,6 +260,47 @@ void TestShiftTotals::drawerMovements()
     QCOMPARE(figures.amount(kShiftDrawerWithdrawals), withdrawals);
     QCOMPARE(figures.amount(kShiftDrawerOutflows), expenses + withdrawals);
     QCOMPARE(figures.amount(kShiftExpectedCash), 1000 - expenses - withdrawals);
+}
+
+void TestShiftTotals::accountPaymentsMoveTheDrawerOnlyInCash_data()
+{
+    QTest::addColumn<QString>("method"); // empty: a payment stored before payments had one
+    QTest::addColumn<bool>("cash");
+    QTest::newRow("stored without a method") << QString() << true;
+    QTest::newRow("cash") << "Efectivo" << true;
+    QTest::newRow("transfer") << "Transferencia" << false;
+    QTest::newRow("debit card") << "Tarjeta de Débito" << false;
+    QTest::newRow("credit card") << "Tarjeta de Crédito" << false;
+    QTest::newRow("cheque") << "Cheque" << false;
+}
+
+void TestShiftTotals::accountPaymentsMoveTheDrawerOnlyInCash()
+{
+    QFETCH(QString, method);
+    QFETCH(bool, cash);
+    m_f->session(TreasuryFixture::at(8, 0), 1000);
+    if (method.isEmpty()) {
+        m_f->clientPayment(TreasuryFixture::at(9, 0), 300);
+        m_f->supplierPayment(TreasuryFixture::at(9, 10), 120);
+    } else {
+        Client client = initClient();
+        client.name = QStringLiteral("Ana");
+        client.balance = 500;
+        client = m_f->store(client);
+        Supplier supplier = initSupplier();
+        supplier.name = QStringLiteral("Luz SA");
+        supplier.balance = 500;
+        supplier = m_f->store(supplier);
+        FinanceRepository &finance = m_f->treasury().financeRepository();
+        QVERIFY(finance.collectClientAccount(client.id, 300, {method, {}}));
+        QVERIFY(finance.paySupplierAccount(supplier.id, 120, std::nullopt, {method, {}}));
+        QCOMPARE(paymentRecordCollection(m_f->db()).query().first()->paymentMethod, method);
+        QCOMPARE(supplierPaymentCollection(m_f->db()).query().first()->paymentMethod, method);
+    }
+    const ShiftTotalsMap figures = totals();
+    QCOMPARE(figures.amount(kShiftDebtCollections), cash ? 300.0 : 0.0);
+    QCOMPARE(figures.amount(kShiftSupplierPayments), cash ? 120.0 : 0.0);
+    QCOMPARE(figures.amount(kShiftExpectedCash), cash ? 1180.0 : 1000.0);
 }
 
 void TestShiftTotals::cashOnDeliveryCountsOnceCollected()
