@@ -51,6 +51,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSet>
 #include <QTableView>
 #include <QTextBrowser>
@@ -250,6 +251,23 @@ QCoro::Task<> pushProductAfterSave(Product product, LiveProducts *live)
 
 } // namespace
 
+namespace {
+
+// The breakdown under the VAT choice: final price, net and VAT.
+QString vatBreakdownText(const VatBreakdown &split, double rate)
+{
+    const QString vatColour = rate != 0 ? QStringLiteral("#1565C0") : QStringLiteral("grey");
+    return QStringLiteral(
+               "<table width='100%'><tr><td><b>Precio Final (con IVA)</b></td><td align='right'><b>$ "
+               "%1</b></td></tr>"
+               "<tr><td>Neto Gravado (sin IVA)</td><td align='right'>$ %2</td></tr>"
+               "<tr><td>%3</td><td align='right' style='color:%5'>$ %4</td></tr></table>")
+        .arg(QString::number(split.finalPrice, 'f', 2), QString::number(split.net, 'f', 2),
+             vatLineLabel(rate), QString::number(split.vat, 'f', 2), vatColour);
+}
+
+} // namespace
+
 ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Product> product, QWidget *parent)
     : QWidget(parent),
       m_catalog(catalog),
@@ -283,7 +301,12 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     } else {
         bar->addActionWidget(new ScreenGuideButton(kGuideKeys));
     }
+    QToolButton *back = bar->addLeadingButton(IconKind::ArrowBack, QStringLiteral("Volver"));
+    back->setObjectName(QStringLiteral("productBack"));
+    connect(back, &QToolButton::clicked, this, &QWidget::close);
     layout->addWidget(bar);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            &ProductEditorScreen::saveProductAndClose);
 
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -519,6 +542,12 @@ QWidget *ProductEditorScreen::buildVatCard()
     body->addWidget(m_vatChoice);
     m_vatBox = new QLabel;
     m_vatBox->setObjectName(QStringLiteral("productVatBox"));
+    // The breakdown's room is kept from the start, so the form does not jump when a price
+    // brings it.
+    m_vatBox->setText(vatBreakdownText({1, 1, 0}, 21));
+    m_vatBox->ensurePolished();
+    m_vatBox->setMinimumHeight(m_vatBox->sizeHint().height());
+    m_vatBox->clear();
     body->addWidget(m_vatBox);
     return frame;
 }
@@ -542,12 +571,7 @@ void ProductEditorScreen::refreshVat()
         m_vatBox->clear();
         return;
     }
-    const QString vatColour = m_state.vatRate != 0 ? QStringLiteral("#1565C0") : QStringLiteral("grey");
-    m_vatBox->setText(QStringLiteral("<table width='100%'><tr><td><b>Precio Final (con IVA)</b></td><td align='right'><b>$ %1</b></td></tr>"
-                                     "<tr><td>Neto Gravado (sin IVA)</td><td align='right'>$ %2</td></tr>"
-                                     "<tr><td>%3</td><td align='right' style='color:%5'>$ %4</td></tr></table>")
-                          .arg(QString::number(split.finalPrice, 'f', 2), QString::number(split.net, 'f', 2),
-                               vatLineLabel(m_state.vatRate), QString::number(split.vat, 'f', 2), vatColour));
+    m_vatBox->setText(vatBreakdownText(split, m_state.vatRate));
 }
 
 QWidget *ProductEditorScreen::buildImagesCard()

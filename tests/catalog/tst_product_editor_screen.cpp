@@ -135,6 +135,8 @@ class ProductEditorScreenTest : public QObject
 private Q_SLOTS:
     void newProductShowsTheTourAndNoDescription();
     void saleDuringEditingSurvivesTheUpdate();
+    void ctrlSSavesAndBackCloses();
+    void vatBreakdownKeepsItsRoom();
     void backgroundPushNamesTheSavedProductAndStillCloses_data();
     void backgroundPushNamesTheSavedProductAndStillCloses();
     void marketplaceLineFollowsRightsAndStatus_data();
@@ -191,6 +193,47 @@ void ProductEditorScreenTest::saleDuringEditingSurvivesTheUpdate()
     QCOMPARE(finished.size(), 1);
     QCOMPARE(fixture.product(stored.id)->stock, 7.0);
     QCOMPARE(fixture.product(stored.id)->price, 121.0);
+}
+
+void ProductEditorScreenTest::ctrlSSavesAndBackCloses()
+{
+    CatalogFixture fixture;
+    const Product stored = fixture.storeProduct(QStringLiteral("Yerba"), QStringLiteral("779"), 10);
+    ProductEditorScreen screen(fixture.catalog(), stored);
+    screen.show();
+    screen.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    WidgetDriver driver(&screen);
+    driver.retype(QStringLiteral("productPrice"), QStringLiteral("121"));
+    QSignalSpy finished(&screen, &ProductEditorScreen::finished);
+    QTest::keyClick(driver.input(QStringLiteral("productPrice")), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(fixture.product(stored.id)->price, 121.0);
+
+    // "Volver" leaves without saving.
+    driver.retype(QStringLiteral("productPrice"), QStringLiteral("150"));
+    driver.click(QStringLiteral("productBack"));
+    QVERIFY(!screen.isVisible());
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(fixture.product(stored.id)->price, 121.0);
+}
+
+void ProductEditorScreenTest::vatBreakdownKeepsItsRoom()
+{
+    CatalogFixture fixture;
+    ProductEditorScreen screen(fixture.catalog(), std::nullopt);
+    screen.resize(1000, 700);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    WidgetDriver driver(&screen);
+    auto *box = driver.find<QLabel>(QStringLiteral("productVatBox"));
+    const int empty = box->height();
+    driver.retype(QStringLiteral("productPrice"), QStringLiteral("121"));
+    QVERIFY(box->text().contains(QStringLiteral("$ 100.00")));
+    // The breakdown fits the room it had before any price, so nothing under it moves.
+    QVERIFY2(box->sizeHint().height() <= empty,
+             qPrintable(QString::number(box->sizeHint().height())));
+    QTRY_COMPARE(box->height(), empty);
 }
 
 void ProductEditorScreenTest::backgroundPushNamesTheSavedProductAndStillCloses_data()
