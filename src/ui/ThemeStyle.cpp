@@ -146,6 +146,10 @@ QString themeStyleSheet(const Theme &t)
     css += QStringLiteral("QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus,"
                           " QComboBox:focus { border: 2px solid %1; padding: 8px 11px; }\n").arg(primary);
     css += QStringLiteral("QLineEdit:disabled, QComboBox:disabled { color: %1; }\n").arg(disabledText);
+    // A drop-down opens as a list under its field with up to ten rows (the menu that opens over
+    // the current entry cut its last row and showed fewer).
+    css += QStringLiteral("QComboBox { combobox-popup: 0; }\n"
+                          "QComboBox QAbstractItemView::item { padding: 6px 10px; }\n");
     // The drop-down's arrow is a chevron inside the rounded field, without a button frame.
     css += QStringLiteral("QComboBox::drop-down { border: none; background: transparent; width: 30px; }\n"
                           "QComboBox::down-arrow { image: url(:/ui/%1.png); width: 10px; height: 6px; }\n")

@@ -4,7 +4,9 @@
 #include "ui/ThemeNameState.h"
 #include "ui/ThemeStyle.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -91,6 +93,39 @@ private Q_SLOTS:
         QWidget widget;
         widget.ensurePolished();
         QCOMPARE(widget.palette().color(QPalette::Window), theme.pageBackground);
+    }
+
+    // An open drop-down lists its entries under the field: all of them up to ten, never fewer
+    // than eight of a longer list, none of them cut.
+    void dropDownsShowEightRowsOrAll_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("three") << 3 << 3;
+        QTest::newRow("eight currencies") << 8 << 8;
+        QTest::newRow("thirty") << 30 << 10;
+    }
+    void dropDownsShowEightRowsOrAll()
+    {
+        QFETCH(int, entries);
+        QFETCH(int, rows);
+        applyTheme(themeForPreset(QStringLiteral("Claro")));
+        QWidget window;
+        window.resize(400, 700);
+        auto *combo = new QComboBox(&window);
+        combo->move(20, 20);
+        for (int i = 0; i < entries; ++i)
+            combo->addItem(QStringLiteral("Entrada %1").arg(i + 1));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(list->mapToGlobal(QPoint()).y()
+                >= combo->mapToGlobal(QPoint(0, combo->height())).y() - 1);
+        const int rowHeight = list->sizeHintForRow(0);
+        QVERIFY(list->viewport()->height() >= rows * rowHeight);
+        combo->hidePopup();
     }
 
     void holderReadsOnceAndTellsChanges()
