@@ -30,7 +30,10 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QStrin
     if (titleIcon)
         header->addWidget(new IconView(*titleIcon, 24, titleTone, this));
     auto *titleLabel = new QLabel(title, this);
+    titleLabel->setObjectName(QStringLiteral("confirmTitle"));
     titleLabel->setProperty("textRole", QStringLiteral("title"));
+    // A long title (a product's name and variant) wraps instead of being cut at the width.
+    titleLabel->setWordWrap(true);
     header->addWidget(titleLabel, 1);
     layout->addLayout(header);
 
