@@ -72,6 +72,9 @@ SettingsOptionCard::SettingsOptionCard(const Look &look, bool selected, std::fun
     column->addWidget(new ColourDots({{look.primary, Qt::white}, {look.background, QColor(0x9E, 0x9E, 0x9E)},
                                       {look.accent, Qt::white}},
                                      this));
+    // The whole card is the button: its texts, symbol and dots let the pointer through.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void SettingsOptionCard::paintEvent(QPaintEvent *)
@@ -107,6 +110,15 @@ void SettingsOptionCard::setSelected(bool selected)
         return;
     m_selected = selected;
     update();
+}
+
+void SettingsOptionCard::mousePressEvent(QMouseEvent *event)
+{
+    // Taking the press makes the card the one that gets its release.
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QFrame::mousePressEvent(event);
 }
 
 void SettingsOptionCard::mouseReleaseEvent(QMouseEvent *event)

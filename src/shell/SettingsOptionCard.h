@@ -8,7 +8,7 @@
 #include <functional>
 
 // One selectable card of the theme choice: symbol, title, subtitle and three colour dots,
-// ringed in the theme's primary colour when selected.
+// ringed in the theme's primary colour when selected. A click anywhere on it chooses it.
 class SettingsOptionCard final : public QFrame
 {
     Q_OBJECT
@@ -31,6 +31,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void sectionsWithoutAPageShowTheirTitle();
     void saveStoresTheFormAndAFailureIsShown();
     void themeCardsPreviewAndSave();
+    void themeCardTextAppliesTheTheme_data();
+    void themeCardTextAppliesTheTheme();
     void leavingUnsavedShowsTheStoredThemeAgain();
     void logoPickRemoveAndMissingFile();
     void posOptions();
@@ -232,6 +234,37 @@ void TestSettingsScreen::themeCardsPreviewAndSave()
     QTest::mouseClick(card(QStringLiteral("Dorado & Azul")), Qt::LeftButton);
     save(*screen);
     QCOMPARE(stored().appTheme, QStringLiteral("Dorado & Azul"));
+}
+
+void TestSettingsScreen::themeCardTextAppliesTheTheme_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("title") << QStringLiteral("Oscuro");
+    QTest::newRow("subtitle") << QStringLiteral("Gris Grafito & Acentos Ámbar");
+}
+
+void TestSettingsScreen::themeCardTextAppliesTheTheme()
+{
+    // The whole card is the button: a click on its texts, delivered through the window as the
+    // pointer's would be, applies the theme.
+    QFETCH(QString, text);
+    const auto screen = m_s->open();
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    showTab(*screen, QStringLiteral("Apariencia"));
+    auto *card = screen->findChild<SettingsOptionCard *>(QStringLiteral("themeCard_Oscuro"));
+    QLabel *label = nullptr;
+    for (QLabel *candidate : card->findChildren<QLabel *>())
+        if (candidate->text() == text)
+            label = candidate;
+    QVERIFY(label);
+    const QPoint onText = label->mapTo(card, label->rect().center());
+    QCOMPARE(card->childAt(onText), nullptr);
+    QWidget *window = card->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      label->mapTo(window, label->rect().center()));
+    QCOMPARE(m_s->theme().value(), QStringLiteral("Oscuro"));
+    QVERIFY(card->isSelected());
 }
 
 void TestSettingsScreen::leavingUnsavedShowsTheStoredThemeAgain()
