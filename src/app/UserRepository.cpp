@@ -326,7 +326,7 @@ std::optional<QString> UserRepository::checkDeleteUser(const User &user) const
                                             [](const User &u) { return isAdmin(u); });
     if (activeAdmins <= 1) {
         return QStringLiteral("No es posible eliminar al único Administrador activo. "
-                              "Crea o asigna otro Administrador primero.");
+                              "Creá o asigná otro Administrador primero.");
     }
     if (!actorIsAdmin())
         return QStringLiteral("Solo un Administrador puede eliminar a un Administrador.");

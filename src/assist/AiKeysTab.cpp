@@ -82,8 +82,9 @@ void testAiConnection(QWidget *tab, const QString &fieldText)
 {
     const QString text = fieldText.trimmed();
     if (text.isEmpty()) {
-        showSnackBar(tab, QStringLiteral("Por favor, ingresa al menos una API Key de IA para probar."), SnackKind::Warning,
-                     std::chrono::seconds(4));
+        showSnackBar(tab,
+                     QStringLiteral("Por favor, ingresá al menos una API Key de IA para probar."),
+                     SnackKind::Warning, std::chrono::seconds(4));
         return;
     }
     showSnackBar(tab, QStringLiteral("Verificando conexión con proveedores de IA..."), SnackKind::Info,

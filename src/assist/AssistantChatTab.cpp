@@ -68,9 +68,10 @@ AssistantChatTab::AssistantChatTab(HelpAssistant assistant, KeySource geminiKey,
                                                     "con pasos claros, con o sin conexión a internet."));
     auto *headerRow = new QHBoxLayout(header);
     headerRow->addWidget(new IconView(IconKind::Sparkles, 20, IconTone::Primary, header));
-    auto *headerText = new QLabel(QStringLiteral("Asistente Inteligente del Sistema: Escribe cualquier duda o toca una "
-                                                 "sugerencia rápida."),
-                                  header);
+    auto *headerText = new QLabel(
+        QStringLiteral("Asistente Inteligente del Sistema: Escribí cualquier duda o tocá una "
+                       "sugerencia rápida."),
+        header);
     headerText->setWordWrap(true);
     headerRow->addWidget(headerText, 1);
 
@@ -106,7 +107,8 @@ AssistantChatTab::AssistantChatTab(HelpAssistant assistant, KeySource geminiKey,
     chips->setFixedHeight(chipRow->sizeHint().height() + 16);
 
     m_input->setObjectName(QStringLiteral("assistantInput"));
-    m_input->setPlaceholderText(QStringLiteral("Pregúntale al bot: Ej: ¿Cómo cobrar con cheques o hacer arqueo?"));
+    m_input->setPlaceholderText(
+        QStringLiteral("Preguntale al bot: Ej: ¿Cómo cobrar con cheques o hacer arqueo?"));
     auto *send = new QToolButton(this);
     send->setObjectName(QStringLiteral("assistantSend"));
     send->setIcon(themedIcon(IconKind::ArrowForward, IconTone::Primary));

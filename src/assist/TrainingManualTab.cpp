@@ -167,11 +167,11 @@ QWidget *supportCard(QWidget *parent)
     row->addWidget(new IconView(IconKind::SupportAgent, 36, IconTone::Primary, card), 0,
                    Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    auto *title = new QLabel(QStringLiteral("¿Necesitas asistencia técnica personalizada?"), card);
+    auto *title = new QLabel(QStringLiteral("¿Necesitás asistencia técnica personalizada?"), card);
     title->setStyleSheet(QStringLiteral("font-weight: bold;"));
     texts->addWidget(title);
     auto *line = new QLabel(
-        QStringLiteral("Comunícate con el equipo de soporte de Vendrix para dudas avanzadas o "
+        QStringLiteral("Comunicate con el equipo de soporte de Vendrix para dudas avanzadas o "
                        "configuraciones."),
         card);
     line->setWordWrap(true);
@@ -191,9 +191,10 @@ TrainingManualTab::TrainingManualTab(QWidget *parent) : QWidget(parent)
     auto *title = new QLabel(QStringLiteral("Manual de Operaciones y Guías Rápidas"), content);
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 18px;"));
     column->addWidget(title);
-    auto *intro = new QLabel(QStringLiteral("Consulta el paso a paso de cada módulo para capacitar a cajeros y "
-                                            "operadores del sistema."),
-                             content);
+    auto *intro = new QLabel(
+        QStringLiteral("Consultá el paso a paso de cada módulo para capacitar a cajeros y "
+                       "operadores del sistema."),
+        content);
     intro->setWordWrap(true);
     column->addWidget(intro);
     for (const TrainingModule &module : trainingModules())

@@ -85,7 +85,7 @@ CatalogueExportDialog::CatalogueExportDialog(QWidget *parent, CatalogState &cata
                       false);
     m_stock = addSwitch(
         QStringLiteral("showStock"), QStringLiteral("Mostrar Stock Disponible"),
-        QStringLiteral("Indica cantidades en stock (ocúltalo para enviar a clientes)"), false);
+        QStringLiteral("Indica cantidades en stock (ocultalo para enviar a clientes)"), false);
     m_variants = addSwitch(
         QStringLiteral("showVariants"), QStringLiteral("Desglosar Variantes (Talles / Colores)"),
         QStringLiteral("Muestra las opciones de cada producto en formato compacto"), true);

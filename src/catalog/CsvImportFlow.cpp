@@ -100,7 +100,7 @@ QCoro::Task<> importCsvFromFile(QWidget *screen, CatalogState &catalog, QObject 
     if (!accepted || !guard)
         co_return;
 
-    showSnackBar(screen, QStringLiteral("Importando productos... por favor espera."));
+    showSnackBar(screen, QStringLiteral("Importando productos... por favor esperá."));
     // The whole write is one transaction that keeps the thread: its notice is painted first.
     QPointer<QProgressDialog> saving = progressOver(screen, QStringLiteral("Guardando…"));
     saving->show();

@@ -649,8 +649,9 @@ void InventoryScreen::refreshChrome()
     const bool loaded = m_catalog.liveProducts().held() != nullptr;
     const bool noneAtAll = m_model->products().isEmpty();
     if (loaded) {
-        m_message->setText(noneAtAll ? QStringLiteral("No hay productos. Usa el botón + o importa un CSV.")
-                                     : QStringLiteral("No se encontraron productos con los filtros aplicados."));
+        m_message->setText(
+            noneAtAll ? QStringLiteral("No hay productos. Usá el botón + o importá un CSV.")
+                      : QStringLiteral("No se encontraron productos con los filtros aplicados."));
         const bool empty = m_model->rowCount() == 0;
         m_message->setVisible(empty);
         m_list->setVisible(!empty);
@@ -960,7 +961,7 @@ void InventoryScreen::adjustStock(const Product &product)
 void InventoryScreen::confirmDeleteProduct(const Product &product)
 {
     if (!confirmRed(this, QStringLiteral("Eliminar Producto"),
-                    QStringLiteral("¿Estás seguro de que deseas eliminar \"") + product.name
+                    QStringLiteral("¿Estás seguro de que deseás eliminar \"") + product.name
                         + QStringLiteral("\"? Esta acción no se puede deshacer."),
                     QStringLiteral("Eliminar")))
         return;

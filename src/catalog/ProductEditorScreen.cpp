@@ -484,7 +484,7 @@ QWidget *ProductEditorScreen::buildPriceLists(const Suggestions &lists)
     QFrame *frame = card(QStringLiteral("Listas de Precios Adicionales"), body);
     frame->setObjectName(QStringLiteral("productPriceLists"));
     auto *hint = new QLabel(
-        QStringLiteral("Escribe para buscar o crear una nueva lista de precios (Ej: Mayorista)."));
+        QStringLiteral("Escribí para buscar o crear una nueva lista de precios (Ej: Mayorista)."));
     hint->setWordWrap(true);
     body->addWidget(hint);
     auto *rows = new QVBoxLayout;
@@ -760,7 +760,7 @@ QWidget *ProductEditorScreen::buildTagsCard(const Suggestions &lists)
     m_tagChips = new FlowLayout(chips, 6);
     body->addWidget(chips);
     m_tagsEmpty = new QLabel(
-        QStringLiteral("Sin etiquetas asignadas. Haz clic en \"Añadir Etiqueta\" para seleccionar "
+        QStringLiteral("Sin etiquetas asignadas. Hacé clic en \"Añadir Etiqueta\" para seleccionar "
                        "o crear etiquetas (ej: Oferta, Destacado, Vegano)."));
     m_tagsEmpty->setObjectName(QStringLiteral("tagsEmpty"));
     m_tagsEmpty->setWordWrap(true);
@@ -870,7 +870,8 @@ QWidget *ProductEditorScreen::buildVariantsCard()
         if (!m_state.variantRows.isEmpty()) {
             ConfirmDialog ask(this, QStringLiteral("Generar combinaciones"), QStringLiteral("Cancelar"),
                               QStringLiteral("Generar"));
-            ask.addText(QStringLiteral("Esto reemplazará la lista actual de variantes. ¿Deseas continuar?"));
+            ask.addText(QStringLiteral(
+                "Esto reemplazará la lista actual de variantes. ¿Deseás continuar?"));
             if (ask.exec() != QDialog::Accepted)
                 return;
         }

@@ -37,5 +37,5 @@ QList<StockAlertRow> stockAlertRows(const QList<Product> &products)
 
 QString stockAlertBanner(qsizetype count)
 {
-    return QStringLiteral("Tienes %1 productos que necesitan reposición urgente.").arg(count);
+    return QStringLiteral("Tenés %1 productos que necesitan reposición urgente.").arg(count);
 }

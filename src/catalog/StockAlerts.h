@@ -20,5 +20,5 @@ struct StockAlertRow
 
 // The rows of the live products that need reordering, in list order.
 QList<StockAlertRow> stockAlertRows(const QList<Product> &products);
-// "Tienes n productos que necesitan reposición urgente."
+// "Tenés n productos que necesitan reposición urgente."
 QString stockAlertBanner(qsizetype count);

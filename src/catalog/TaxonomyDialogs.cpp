@@ -45,9 +45,10 @@ TaxonomyItemDialog::TaxonomyItemDialog(QWidget *parent, const QString &type, con
     title->setProperty("textRole", "title");
     layout->addWidget(title);
     if (m_editing) {
-        auto *linked = new QLabel(QStringLiteral("Vinculado a %1 producto(s). Si cambias el nombre, se actualizará "
-                                                 "en todos ellos.")
-                                      .arg(*linkedCount));
+        auto *linked = new QLabel(
+            QStringLiteral("Vinculado a %1 producto(s). Si cambiás el nombre, se actualizará "
+                           "en todos ellos.")
+                .arg(*linkedCount));
         linked->setObjectName(QStringLiteral("taxonomyLinked"));
         linked->setWordWrap(true);
         linked->setProperty("textRole", "muted");
@@ -95,7 +96,7 @@ void TaxonomyItemDialog::submit()
 {
     if (m_name->text().trimmed().isEmpty()) {
         m_error->setText(m_editing ? QStringLiteral("El nombre no puede estar vacío")
-                                   : QStringLiteral("Ingresa un nombre"));
+                                   : QStringLiteral("Ingresá un nombre"));
         m_error->show();
         return;
     }
@@ -112,8 +113,9 @@ bool askCreateSimilarAnyway(QWidget *parent, const QString &kindLabel, const QSt
                                       QStringLiteral("Usar ") + quotedName(existing),
                                       QStringLiteral("Crear De Todos Modos"));
     dialog->setObjectName(QStringLiteral("taxonomySimilarDialog"));
-    dialog->addText(QStringLiteral("Ya existe ") + quotedName(kindLabel) + QStringLiteral(" con un nombre similar: ")
-                    + quotedName(existing) + QStringLiteral(".\n\n¿Deseas crear ") + quotedName(typed)
+    dialog->addText(QStringLiteral("Ya existe ") + quotedName(kindLabel)
+                    + QStringLiteral(" con un nombre similar: ") + quotedName(existing)
+                    + QStringLiteral(".\n\n¿Deseás crear ") + quotedName(typed)
                     + QStringLiteral(" de todas formas?"));
     return dialog.exec();
 }
@@ -128,8 +130,8 @@ bool askDeleteTaxonomyItem(QWidget *parent, const TaxonomyItem &item, int linked
         QStringLiteral("QPushButton { background: #D32F2F; color: #FFFFFF; border: none; }"));
     dialog->confirmButton()->setDefault(false);
     dialog->cancelButton()->setDefault(true);
-    dialog->addText(QStringLiteral("¿Estás seguro de que deseas eliminar ") + label + QStringLiteral(": ")
-                    + quotedName(item.name) + QStringLiteral("?"));
+    dialog->addText(QStringLiteral("¿Estás seguro de que deseás eliminar ") + label
+                    + QStringLiteral(": ") + quotedName(item.name) + QStringLiteral("?"));
     dialog->addText(linkedCount == 0
                         ? QStringLiteral("No hay ningún producto vinculado a este elemento.")
                         : QStringLiteral("Hay %1 producto(s) asignados a esta %2. Se desvincularán automáticamente, "

@@ -149,7 +149,7 @@ TaxonomyPickerDialog::TaxonomyPickerDialog(const TaxonomyPickerTexts &texts,
     auto *optionsHead = new QHBoxLayout;
     m_optionsTitle->setObjectName(QStringLiteral("pickerOptionsTitle"));
     optionsHead->addWidget(m_optionsTitle, 1);
-    auto *hint = new QLabel(QStringLiteral("Toca para agregar"));
+    auto *hint = new QLabel(QStringLiteral("Tocá para agregar"));
     hint->setStyleSheet(QStringLiteral("color: palette(mid);"));
     optionsHead->addWidget(hint);
     layout->addLayout(optionsHead);

@@ -35,7 +35,7 @@ void ShortcutGrid::setTiles(const QList<DashboardShortcut> &tiles)
             button->setProperty(
                 "guideText",
                 QStringLiteral(
-                    "¡Bienvenido! Comienza presionando aquí para abrir el Punto de Venta."));
+                    "¡Bienvenido! Comenzá presionando aquí para abrir el Punto de Venta."));
         }
         connect(button, &QToolButton::clicked, this, [this, tile] { Q_EMIT tileChosen(tile); });
     }

@@ -190,7 +190,8 @@ QWidget *ArcaCertificateWizard::dataStep()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(heading(QStringLiteral("Paso 1: Confirma los datos fiscales de tu comercio"), page));
+    layout->addWidget(
+        heading(QStringLiteral("Paso 1: Confirmá los datos fiscales de tu comercio"), page));
     layout->addWidget(label(QStringLiteral("Generaremos de forma segura tu Clave Privada y el Pedido de Certificado "
                                            "(.csr) oficial para AFIP."),
                             page, QStringLiteral("muted")));
@@ -224,17 +225,19 @@ QWidget *ArcaCertificateWizard::uploadStep()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(heading(QStringLiteral("Paso 2: Sube el archivo a la web de ARCA / AFIP"), page));
+    layout->addWidget(
+        heading(QStringLiteral("Paso 2: Subí el archivo a la web de ARCA / AFIP"), page));
     const QString name = m_state.csrFileName();
     layout->addWidget(colouredBox(QStringLiteral("¡Archivos generados con éxito!\nGuardamos \"%1\" en tu carpeta: %2")
                                       .arg(name, m_state.csrFolder),
                                   appliedTheme().success, IconKind::Check, "generatedBox", page));
     layout->addWidget(instructions(
-        {QStringLiteral("Ingresa al portal de AFIP con CUIT y Clave Fiscal."),
+        {QStringLiteral("Ingresá al portal de AFIP con CUIT y Clave Fiscal."),
          QStringLiteral("Entra al servicio \"Administración de Certificados Digitales\"."),
-         QStringLiteral("Haz clic en \"Agregar Alias\" (ej: \"SistemaPOS\")."),
-         QStringLiteral("En el campo \"Examinar / Subir CSR\", selecciona el archivo \"%1\".").arg(name),
-         QStringLiteral("Descarga el certificado resultante (archivo con extensión .crt).")},
+         QStringLiteral("Hacé clic en \"Agregar Alias\" (ej: \"SistemaPOS\")."),
+         QStringLiteral("En el campo \"Examinar / Subir CSR\", seleccioná el archivo \"%1\".")
+             .arg(name),
+         QStringLiteral("Descargá el certificado resultante (archivo con extensión .crt).")},
         page));
     auto *row = new QHBoxLayout;
     QPushButton *portal = button(QStringLiteral("Abrir Portal AFIP"), "portalButton", page);
@@ -252,7 +255,8 @@ QWidget *ArcaCertificateWizard::certificateStep()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(heading(QStringLiteral("Paso 3: Carga el Certificado (.crt) descargado de AFIP"), page));
+    layout->addWidget(
+        heading(QStringLiteral("Paso 3: Cargá el Certificado (.crt) descargado de AFIP"), page));
     layout->addWidget(label(QStringLiteral("La Clave Privada generada ya quedó guardada y vinculada en el sistema "
                                            "automáticamente."),
                             page, QStringLiteral("muted")));
@@ -272,7 +276,8 @@ QWidget *ArcaCertificateWizard::certificateStep()
     if (chosen)
         title->setStyleSheet(QStringLiteral("color: %1;").arg(appliedTheme().success.name()));
     texts->addWidget(title);
-    texts->addWidget(label(chosen ? m_state.certificatePath : QStringLiteral("Busca el archivo en tu carpeta de Descargas"),
+    texts->addWidget(label(chosen ? m_state.certificatePath
+                                  : QStringLiteral("Buscá el archivo en tu carpeta de Descargas"),
                            box, QStringLiteral("muted")));
     boxLayout->addLayout(texts, 1);
     QPushButton *browse = button(chosen ? QStringLiteral("Cambiar") : QStringLiteral("Examinar .crt"),

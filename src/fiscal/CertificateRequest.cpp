@@ -71,8 +71,9 @@ QCoro::Task<KeyAndCsrResult> generateKeyAndCsr(QString name, QString cuit)
     }
     const std::optional<QString> openssl = ArcaClient::findOpenssl();
     if (!openssl) {
-        result.error = QStringLiteral("No se encontró OpenSSL en el equipo para la firma criptográfica.\n"
-                                      "Instala Git for Windows o utiliza el Modo Cloud de Vendrix.");
+        result.error = QStringLiteral(
+            "No se encontró OpenSSL en el equipo para la firma criptográfica.\n"
+            "Instalá Git for Windows o usá el Modo Cloud de Vendrix.");
         co_return result;
     }
     const KnownFolders &folders = KnownFolders::instance();

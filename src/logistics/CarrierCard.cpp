@@ -140,7 +140,7 @@ QCoro::Task<> CarrierCard::confirmDeleteCarrier()
                                       QStringLiteral("Cancelar"), QStringLiteral("Eliminar"),
                                       IconKind::DeleteForever, IconTone::Error);
     dialog->setObjectName(QStringLiteral("deleteCarrierDialog"));
-    dialog->addText(QStringLiteral("¿Estás seguro de que deseas eliminar \"")
+    dialog->addText(QStringLiteral("¿Estás seguro de que deseás eliminar \"")
                     + m_carrier.displayName
                     + QStringLiteral("\"?\n\nEsta acción no se puede deshacer."));
     dialog->confirmButton()->setObjectName(QStringLiteral("confirmDelete"));

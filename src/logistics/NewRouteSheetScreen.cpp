@@ -270,7 +270,7 @@ void NewRouteSheetScreen::showDrivers()
         return;
     }
     if (drivers.isEmpty()) {
-        m_driversMessage->setText(QStringLiteral("No hay choferes cargados. Ve a Logística."));
+        m_driversMessage->setText(QStringLiteral("No hay choferes cargados. Andá a Logística."));
         m_driversMessage->setStyleSheet(
             QStringLiteral("font-weight: bold; color: %1;").arg(toneColor(IconTone::Error).name()));
         m_drivers->setCurrentWidget(m_driversMessage);
@@ -313,11 +313,11 @@ void NewRouteSheetScreen::createRouteSheet()
         return std::nullopt;
     }();
     if (!driver) {
-        showSnackBar(this, QStringLiteral("Debes seleccionar un chofer o transporte."));
+        showSnackBar(this, QStringLiteral("Debés seleccionar un chofer o transporte."));
         return;
     }
     if (m_sales->selectedIds().isEmpty()) {
-        showSnackBar(this, QStringLiteral("Debes seleccionar al menos una venta para el reparto."));
+        showSnackBar(this, QStringLiteral("Debés seleccionar al menos una venta para el reparto."));
         return;
     }
     const PendingSalesModel::Totals totals = m_sales->totals();

@@ -24,12 +24,12 @@ RouteShareDialog::RouteShareDialog(RouteShare share, QWidget *parent)
     title->setProperty("textRole", QStringLiteral("title"));
     layout->addWidget(title);
     auto *scan = new QLabel(
-        QStringLiteral("Escanea este QR con el celular para abrir la ruta en Google Maps:"), this);
+        QStringLiteral("Escaneá este QR con el celular para abrir la ruta en Google Maps:"), this);
     scan->setWordWrap(true);
     layout->addWidget(scan);
     layout->addWidget(new RouteQrView(QString::fromUtf8(m_share.link.toEncoded()), this), 0,
                       Qt::AlignCenter);
-    layout->addWidget(new QLabel(QStringLiteral("O compártela directamente por WhatsApp:"), this));
+    layout->addWidget(new QLabel(QStringLiteral("O compartila directamente por WhatsApp:"), this));
     auto *send = new QPushButton(themedIcon(IconKind::ChatBubble, IconTone::OnPrimary),
                                  QStringLiteral("Enviar a Chofer por WhatsApp"), this);
     send->setObjectName(QStringLiteral("sendRouteToDriver"));

@@ -163,7 +163,7 @@ void RouteSheetList::askToDelete(const DeliveryRoute &route)
     ModalDialog<ConfirmDialog> dialog(this, QStringLiteral("Eliminar Planilla"),
                                       QStringLiteral("Cancelar"), QStringLiteral("Eliminar"));
     dialog->setObjectName(QStringLiteral("deleteRouteDialog"));
-    dialog->addText(QStringLiteral("¿Seguro que deseas eliminar esta planilla de reparto? Las "
+    dialog->addText(QStringLiteral("¿Seguro que deseás eliminar esta planilla de reparto? Las "
                                    "ventas volverán a estar pendientes."));
     dialog->confirmButton()->setProperty("variant", QStringLiteral("danger"));
     while (dialog.exec()) {

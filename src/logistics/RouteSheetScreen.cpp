@@ -330,7 +330,8 @@ void RouteSheetScreen::reopenStop(int row)
     ModalDialog<ConfirmDialog> dialog(this, QStringLiteral("Reabrir Parada"),
                                       QStringLiteral("CANCELAR"), QStringLiteral("REABRIR"));
     dialog->setObjectName(QStringLiteral("reopenStopDialog"));
-    dialog->addText(QStringLiteral("¿Deseas volver a poner la venta #%1 como PENDIENTE?").arg(stop.id));
+    dialog->addText(
+        QStringLiteral("¿Deseás volver a poner la venta #%1 como PENDIENTE?").arg(stop.id));
     if (!dialog.exec())
         return;
     stop.shippingStatus = QStringLiteral("PENDIENTE");
@@ -348,7 +349,7 @@ void RouteSheetScreen::checkRouteCompletion()
                                       QStringLiteral("SÍ, COMPLETAR REPARTO"), IconKind::TaskDone);
     dialog->setObjectName(QStringLiteral("routeFinishedDialog"));
     dialog->addText(QStringLiteral("Has visitado todas las paradas asignadas en esta hoja de "
-                                   "ruta.\n\n¿Deseas cerrar y marcar la planilla como "
+                                   "ruta.\n\n¿Deseás cerrar y marcar la planilla como "
                                    "COMPLETADA?"));
     if (dialog.exec())
         setRouteStatus(QStringLiteral("COMPLETADO"));

@@ -158,7 +158,7 @@ void ClientFormScreen::saveClientForm()
     } catch (const UniqueViolation &error) {
         showSnackBar(this,
                      error.index() == kClientDocumentIndex
-                         ? QStringLiteral("Error: Verifica que el DNI/CUIT no esté repetido.")
+                         ? QStringLiteral("Error: Verificá que el DNI/CUIT no esté repetido.")
                          : QStringLiteral("No se pudo guardar el cliente: ") + error.message(),
                      SnackKind::Error);
         return;

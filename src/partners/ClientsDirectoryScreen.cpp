@@ -211,7 +211,7 @@ void ClientsDirectoryScreen::refresh()
 {
     if (m_model->listedCount() == 0) {
         m_message->setText(
-            QStringLiteral("Aún no hay clientes registrados. Usa el botón + para agregar uno."));
+            QStringLiteral("Aún no hay clientes registrados. Usá el botón + para agregar uno."));
         m_stack->setCurrentWidget(m_message);
     } else if (m_model->rowCount() == 0) {
         m_message->setText(QStringLiteral("No se encontraron clientes con esa búsqueda."));
@@ -274,7 +274,7 @@ void ClientsDirectoryScreen::confirmDeleteClient(const Client &client)
                                       QStringLiteral("Cancelar"), QStringLiteral("Eliminar"));
     dialog->setObjectName(QStringLiteral("deleteClientDialog"));
     paintConfirmRed(*dialog.get());
-    dialog->addText(QStringLiteral("¿Estás seguro de que deseas eliminar a \"") + client.name
+    dialog->addText(QStringLiteral("¿Estás seguro de que deseás eliminar a \"") + client.name
                     + QStringLiteral("\"?"));
     if (!dialog.exec())
         return;

@@ -79,8 +79,9 @@ GeminiKeyDialog::GeminiKeyDialog(InvoiceReaderServices services, QWidget *parent
     auto *helpLines = new QVBoxLayout(help);
     helpLines->addWidget(wrapped(QStringLiteral("💡 ¿Cómo obtener tu clave gratis?"), help));
     helpLines->addWidget(wrapped(QStringLiteral("1. Entra a ") + kKeyConsole, help));
-    helpLines->addWidget(wrapped(QStringLiteral("2. Inicia sesión con Google y haz clic en \"Get API key\""), help));
-    helpLines->addWidget(wrapped(QStringLiteral("3. Copia y pega tu clave aquí."), help));
+    helpLines->addWidget(wrapped(
+        QStringLiteral("2. Iniciá sesión con Google y hacé clic en \"Get API key\""), help));
+    helpLines->addWidget(wrapped(QStringLiteral("3. Copiá y pegá tu clave aquí."), help));
 
     auto *cancel = new QPushButton(QStringLiteral("Cancelar"), this);
     cancel->setObjectName(QStringLiteral("geminiKeyCancel"));

@@ -184,9 +184,11 @@ QWidget *InvoiceReaderScreen::buildIdleView()
     layout->addStretch(1);
     QLabel *heading = label(QStringLiteral("Escanear Factura o Remito"), QStringLiteral("idleHeading"), view, true);
     heading->setAlignment(Qt::AlignCenter);
-    QLabel *text = label(QStringLiteral("Toma una foto de la factura con tu teléfono o carga un archivo (PDF/Imagen) para "
-                                        "extraer productos y costos automáticamente."),
-                         QStringLiteral("idleText"), view);
+    QLabel *text = label(
+        QStringLiteral(
+            "Tomá una foto de la factura con tu teléfono o cargá un archivo (PDF/Imagen) para "
+            "extraer productos y costos automáticamente."),
+        QStringLiteral("idleText"), view);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
     layout->addWidget(text);

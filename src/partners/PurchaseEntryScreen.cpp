@@ -222,7 +222,7 @@ QWidget *PurchaseEntryScreen::buildDetailPane()
             });
     layout->addWidget(m_lineList, 1);
     m_noLines =
-        emptyListLabel(QStringLiteral("Agrega productos desde la izquierda o escanea una factura"),
+        emptyListLabel(QStringLiteral("Agregá productos desde la izquierda o escaneá una factura"),
                        QStringLiteral("purchaseNoLines"), pane);
     layout->addWidget(m_noLines, 1);
 

@@ -20,8 +20,10 @@ SupplierAiRulesDialog::SupplierAiRulesDialog(Supplier supplier, InvoiceReaderSer
     setObjectName(QStringLiteral("supplierAiRulesDialog"));
     setWindowTitle(QStringLiteral("🧠 Reglas de IA para el Proveedor"));
     setFixedWidth(int(dialogWidth(parent, 500)));
-    auto *intro = new QLabel(QStringLiteral("Escribe instrucciones específicas si Gemini se equivoca al leer "
-                                            "comprobantes de este proveedor."), this);
+    auto *intro =
+        new QLabel(QStringLiteral("Escribí instrucciones específicas si Gemini se equivoca al leer "
+                                  "comprobantes de este proveedor."),
+                   this);
     intro->setWordWrap(true);
     m_rules->setObjectName(QStringLiteral("supplierAiRulesField"));
     m_rules->setPlaceholderText(QStringLiteral("Ej: \"La columna Art es el código. Ignorar las filas de Percepciones.\""));

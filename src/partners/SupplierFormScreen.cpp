@@ -85,7 +85,7 @@ SupplierFormScreen::SupplierFormScreen(const std::optional<Supplier> &supplier, 
     aiLayout->addLayout(aiTitle);
     aiLayout->addWidget(cashLabel(
         QStringLiteral(
-            "Si el escáner OCR se equivoca con este proveedor, escribe aquí reglas especiales. "
+            "Si el escáner OCR se equivoca con este proveedor, escribí aquí reglas especiales. "
             "Ej: \"El código del artículo está en la columna ART\", \"Ignorar las filas de "
             "Percepciones\"."),
         QString(), aiBox));

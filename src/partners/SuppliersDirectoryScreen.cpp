@@ -154,7 +154,7 @@ void SuppliersDirectoryScreen::reload()
         const QList<Supplier> &suppliers = m_state.liveSuppliers().value();
         m_model->setSuppliers(suppliers);
         m_message->setText(
-            QStringLiteral("Aún no tienes proveedores cargados. Toca el botón de sincronizar o + "
+            QStringLiteral("Aún no tenés proveedores cargados. Tocá el botón de sincronizar o + "
                            "para agregar."));
         m_message->setVisible(suppliers.isEmpty());
         m_list->setVisible(!suppliers.isEmpty());
@@ -377,7 +377,7 @@ void SuppliersDirectoryScreen::confirmDeleteSupplier(const Supplier &supplier)
 {
     QPointer<SuppliersDirectoryScreen> self(this);
     if (!confirmDeletion(this, QStringLiteral("Eliminar Proveedor"),
-                         QStringLiteral("¿Estás seguro de que deseas eliminar a \"") + supplier.name
+                         QStringLiteral("¿Estás seguro de que deseás eliminar a \"") + supplier.name
                              + QStringLiteral("\"?"),
                          QStringLiteral("Eliminar"))
         || !self)

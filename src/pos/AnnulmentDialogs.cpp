@@ -43,7 +43,7 @@ void showCreditNotePermissionNotice(QWidget *parent)
     showNotice(
         parent, QStringLiteral("creditNotePermissionNotice"), QStringLiteral("Permiso requerido"),
         QStringLiteral("Tu usuario no tiene el permiso \"Emitir Notas de Crédito fiscales\".\n\n"
-                       "Solicitale a un administrador que te lo asigne. Por ahora puedes hacer "
+                       "Solicitale a un administrador que te lo asigne. Por ahora podés hacer "
                        "anulaciones de uso interno (Comprobantes X) para corregir el stock y la "
                        "caja."));
 }
@@ -74,7 +74,7 @@ std::optional<bool> askAnnulFiscalSale(QWidget *parent, const Sale &sale, bool e
     dialog->addText(
         QStringLiteral(
             "El ticket Nº %1 es una Factura legal autorizada.\n\n"
-            "¿Deseas generar una Nota de Crédito en AFIP o solo anularlo internamente en tu caja?")
+            "¿Deseás generar una Nota de Crédito en AFIP o solo anularlo internamente en tu caja?")
             .arg(sale.id));
     dialog->confirmButton()->setStyleSheet(kRed);
     dialog->confirmButton()->setEnabled(electronicAllowed);

@@ -96,8 +96,9 @@ CheckoutDialog::CheckoutDialog(PosScreen &screen, CheckoutServices services, Che
 
     m_shipping = new ShippingBlock(m_state, content);
     layout->addWidget(m_shipping);
-    m_accountWarning = checkoutLabel(content, QStringLiteral("⚠ Debes seleccionar un cliente registrado para anotar fiado."),
-                                     false, appliedTheme().error);
+    m_accountWarning = checkoutLabel(
+        content, QStringLiteral("⚠ Debés seleccionar un cliente registrado para anotar fiado."),
+        false, appliedTheme().error);
     m_accountWarning->setObjectName(QStringLiteral("accountWarning"));
     layout->addWidget(m_accountWarning);
     layout->addWidget(divider(content));
@@ -105,8 +106,9 @@ CheckoutDialog::CheckoutDialog(PosScreen &screen, CheckoutServices services, Che
     m_giftTicket->setObjectName(QStringLiteral("giftTicketCheck"));
     connect(m_giftTicket, &QCheckBox::toggled, this, [this](bool on) { m_state.giftTicket = on; });
     layout->addWidget(m_giftTicket);
-    QLabel *giftNote =
-        checkoutLabel(content, QStringLiteral("Si marcas esta opción, luego de cobrar se imprimirá un ticket sin precios."));
+    QLabel *giftNote = checkoutLabel(
+        content, QStringLiteral(
+                     "Si marcás esta opción, luego de cobrar se imprimirá un ticket sin precios."));
     giftNote->setProperty("textRole", QStringLiteral("muted"));
     layout->addWidget(giftNote);
     m_processingRow = new QWidget(content);

@@ -53,9 +53,10 @@ std::optional<bool> askCashClosed(QWidget *parent)
     ModalDialog<ConfirmDialog> dialog(parent, QStringLiteral("⚠ Caja Cerrada"), QStringLiteral("Cancelar"),
                                       QStringLiteral("Continuar Cobro"));
     dialog->setObjectName(QStringLiteral("cashClosedDialog"));
-    dialog->addText(QStringLiteral("La caja diaria continuará cerrada.\n\nLas ventas en efectivo que cobres ahora se "
-                                   "resguardarán y se incorporarán a la caja automáticamente cuando abras el turno."
-                                   "\n\n¿Deseas continuar con el cobro?"));
+    dialog->addText(QStringLiteral(
+        "La caja diaria continuará cerrada.\n\nLas ventas en efectivo que cobres ahora se "
+        "resguardarán y se incorporarán a la caja automáticamente cuando abras el turno."
+        "\n\n¿Deseás continuar con el cobro?"));
     bool answered = false;
     QObject::connect(dialog->cancelButton(), &QPushButton::clicked, dialog.get(), [&answered] { answered = true; });
     if (dialog.exec())

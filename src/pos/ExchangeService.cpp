@@ -146,7 +146,7 @@ ReturnResult ExchangeService::returnUnits(qint64 saleId, const QMap<int, double>
             }
             if (comingBack.isEmpty())
                 throw ReturnRefusal(
-                    QStringLiteral("Debes seleccionar al menos un artículo para devolver."));
+                    QStringLiteral("Debés seleccionar al menos un artículo para devolver."));
             moveSoldUnits(txn, comingBack, QStringLiteral("Devolución Venta #%1").arg(sale->id),
                           sale->syncId.value_or(QString()));
             sale->isReturned =

@@ -91,8 +91,10 @@ QCoro::Task<> confirmPayment(CheckoutDialog *target, QString receiptKind)
     if (state.processing)
         co_return;
     if (receiptKind.contains(QLatin1String("Factura")) && !state.settings.enableArcaBilling) {
-        showSnackBar(dialog, QStringLiteral("Para emitir Facturas A, B, C o M debes activar ARCA en los Ajustes."),
-                     SnackKind::Error);
+        showSnackBar(
+            dialog,
+            QStringLiteral("Para emitir Facturas A, B, C o M debés activar ARCA en los Ajustes."),
+            SnackKind::Error);
         co_return;
     }
     std::variant<SaleRequest, QString> request = checkoutSaleRequest(state, receiptKind);

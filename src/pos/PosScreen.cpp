@@ -118,7 +118,7 @@ void PosScreen::markTourAnchors()
 {
     markGuideAnchor(
         m_products->searchField(), GuideKeys::posSearch,
-        QStringLiteral("Busca productos por nombre, código de barras o SKU para agregarlos al "
+        QStringLiteral("Buscá productos por nombre, código de barras o SKU para agregarlos al "
                        "carrito."));
     markGuideAnchor(
         m_products->newProductButton(), GuideKeys::posNewProduct,
@@ -130,7 +130,7 @@ void PosScreen::markTourAnchors()
                        "corriente."));
     markGuideAnchor(
         m_cart->lines(), GuideKeys::posCart,
-        QStringLiteral("Aquí verás los productos agregados. Puedes cambiar cantidades, descuentos "
+        QStringLiteral("Aquí verás los productos agregados. Podés cambiar cantidades, descuentos "
                        "y seleccionar un cliente."));
     markGuideAnchor(
         m_cart->totals(), GuideKeys::posPromotions,
@@ -139,7 +139,7 @@ void PosScreen::markTourAnchors()
                        "panel."));
     markGuideAnchor(
         m_cart->totals()->checkoutButton(), GuideKeys::posCharge,
-        QStringLiteral("Cuando estés listo, presiona aquí para cobrar. Podrás elegir el método de "
+        QStringLiteral("Cuando estés listo, presioná aquí para cobrar. Podrás elegir el método de "
                        "pago."));
 }
 

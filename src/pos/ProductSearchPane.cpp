@@ -43,7 +43,7 @@ QWidget *searchNotice(QWidget *parent)
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
     auto *text = new QLabel(
-        QStringLiteral("Escanea un código de barras o escribe el nombre, SKU o categoría del "
+        QStringLiteral("Escaneá un código de barras o escribí el nombre, SKU o categoría del "
                        "producto en el campo superior para agregarlo al ticket."),
         notice);
     text->setProperty("textRole", QStringLiteral("muted"));

@@ -156,7 +156,7 @@ void PromotionsScreen::showEmptyState(bool mayManage)
     title->setObjectName(QStringLiteral("emptyTitle"));
     m_body->addWidget(title);
     m_body->addWidget(
-        centredLabel(QStringLiteral("Crea tu primera promo: 3x2, descuentos por volumen, "
+        centredLabel(QStringLiteral("Creá tu primera promo: 3x2, descuentos por volumen, "
                                     "bonificaciones de regalo y combos."),
                      QStringLiteral("muted"), content));
     if (mayManage) {
@@ -197,7 +197,7 @@ void PromotionsScreen::askToDelete(const Promotion &promotion)
     ModalDialog<ConfirmDialog> question(this, QStringLiteral("Eliminar Promoción"),
                                         QStringLiteral("Cancelar"), QStringLiteral("Eliminar"),
                                         IconKind::Close, IconTone::Error);
-    question->addText(QStringLiteral("¿Deseas eliminar \"") + promotion.name
+    question->addText(QStringLiteral("¿Deseás eliminar \"") + promotion.name
                       + QStringLiteral("\"?"));
     question->confirmButton()->setStyleSheet(QStringLiteral("background: #D32F2F; color: white;"));
     if (!question.exec())

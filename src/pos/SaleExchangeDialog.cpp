@@ -174,7 +174,7 @@ void SaleExchangeDialog::showAmount()
 void SaleExchangeDialog::processSaleReturn()
 {
     if (!(returnAmount() > 0)) {
-        showSnackBar(this, QStringLiteral("Debes seleccionar al menos un artículo para devolver."),
+        showSnackBar(this, QStringLiteral("Debés seleccionar al menos un artículo para devolver."),
                      SnackKind::Warning);
         return;
     }
@@ -227,7 +227,7 @@ ReturnSuccessDialog::ReturnSuccessDialog(QWidget *parent, const std::optional<Vo
         layout->addWidget(amount);
         layout->addWidget(mutedLabel(
             QStringLiteral(
-                "Puedes anotar este código o entregarlo al cliente para su próxima compra."),
+                "Podés anotar este código o entregarlo al cliente para su próxima compra."),
             this));
         auto *print = new QPushButton(QStringLiteral("IMPRIMIR TICKET"), this);
         print->setObjectName(QStringLiteral("printVoucher"));

@@ -47,7 +47,8 @@ QString chargeCurrentAccount(WriteTxn &txn, const Sale &sale)
     std::optional<Client> client = clients.get(*sale.clientId);
     if (!client || client->isDeleted) {
         if (!sale.isFiscal)
-            throw DatabaseError(QStringLiteral("Debes seleccionar un cliente registrado para anotar fiado."));
+            throw DatabaseError(
+                QStringLiteral("Debés seleccionar un cliente registrado para anotar fiado."));
         return QStringLiteral("El cliente ya no está registrado: el fiado no se anotó en su cuenta.");
     }
     const double owed = sale.total - sale.appliedVouchersAmount.value_or(0);

@@ -124,7 +124,8 @@ QCoro::Task<SaleOutcome> SalesService::completeSale(SaleRequest request)
         co_return SaleOutcome::stored(*stored);
 
     if (request.paymentMethod == currentAccountMethod() && !isStoredClient(m_db, request.client)) {
-        co_return SaleOutcome::refused(QStringLiteral("Debes seleccionar un cliente registrado para anotar fiado."));
+        co_return SaleOutcome::refused(
+            QStringLiteral("Debés seleccionar un cliente registrado para anotar fiado."));
     }
     if (!std::isfinite(request.total) || request.total < 0 || !std::isfinite(request.vouchersAmount))
         co_return SaleOutcome::refused(QStringLiteral("El total de la venta no es un importe válido."));

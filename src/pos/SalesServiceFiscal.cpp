@@ -43,8 +43,9 @@ QCoro::Task<SaleOutcome> SalesService::invoiceExistingSale(QString document, QSt
                                        + sale->cae.value_or(QString()));
     const BusinessProfile settings = SettingsStore(m_db).loadOrCreateSettings();
     if (!settings.enableArcaBilling)
-        co_return SaleOutcome::refused(QStringLiteral("Para emitir Facturas ARCA debes activar y configurar la "
-                                                      "Facturación Electrónica en Ajustes."));
+        co_return SaleOutcome::refused(
+            QStringLiteral("Para emitir Facturas ARCA debés activar y configurar la "
+                           "Facturación Electrónica en Ajustes."));
     const InvoiceKind kind = invoiceKindOfLetter(letter);
     const ReceiverDocument receiver = receiverDocumentFor(document);
     if (letter == QLatin1String("A") && receiver.type != 80)

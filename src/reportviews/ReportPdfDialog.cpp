@@ -33,7 +33,7 @@ ReportPdfDialog::ReportPdfDialog(QWidget *parent) : QDialog(parent), m_kinds(new
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(title);
     layout->addWidget(
-        new QLabel(QStringLiteral("Selecciona el tipo de informe que necesitas:"), this));
+        new QLabel(QStringLiteral("Seleccioná el tipo de informe que necesitás:"), this));
     layout->addWidget(m_kinds);
     layout->addWidget(buttons);
 }

@@ -368,7 +368,7 @@ QWidget *VatReportScreen::ratesCard(const SalesAnalytics &a, QWidget *parent)
     auto *note = plainLabel(
         QStringLiteral(
             "💡 El Débito Fiscal Neto es la base para la declaración jurada mensual de IVA ante "
-            "ARCA / AFIP. Recuerda deducir el Crédito Fiscal proveniente de tus Facturas de "
+            "ARCA / AFIP. Recordá deducir el Crédito Fiscal proveniente de tus Facturas de "
             "Compra de proveedores."),
         QStringLiteral("font-size: 11px; font-style: italic;"), frame);
     note->setWordWrap(true);

@@ -77,9 +77,10 @@ QWidget *buildAppearanceSettingsTab(SettingsForm &form, bool wide, QPointer<Sett
     }
     column->addWidget(settingsTitle(QStringLiteral("Tema Visual del Sistema"), content));
     column->addSpacing(8);
-    column->addWidget(settingsMutedText(QStringLiteral("Selecciona el esquema de colores y ambiente visual para tu "
-                                                       "comercio. Los cambios se aplican en tiempo real."),
-                                        content));
+    column->addWidget(settingsMutedText(
+        QStringLiteral("Seleccioná el esquema de colores y ambiente visual para tu "
+                       "comercio. Los cambios se aplican en tiempo real."),
+        content));
     column->addSpacing(24);
 
     auto *cardsBox = new QWidget(content);

@@ -19,8 +19,9 @@ QByteArray callbackPage(bool accepted)
     const QString icon = accepted ? QStringLiteral("✅") : QStringLiteral("⚠️");
     const QString heading =
         accepted ? QStringLiteral("¡Inicio de Sesión Exitoso!") : QStringLiteral("Error de Autenticación");
-    const QString line = accepted ? QStringLiteral("Ya puedes cerrar esta pestaña y volver a la aplicación Brenvol.")
-                                  : QStringLiteral("Hubo un inconveniente al validar con Google.");
+    const QString line =
+        accepted ? QStringLiteral("Ya podés cerrar esta pestaña y volver a la aplicación Brenvol.")
+                 : QStringLiteral("Hubo un inconveniente al validar con Google.");
     return QStringLiteral("<!DOCTYPE html><html lang=\"es\"><head><meta charset=\"utf-8\">"
                           "<title>Brenvol - Autenticación</title>"
                           "<style>body{font-family:Roboto,Arial,sans-serif;background:#f4f6fb;color:#1f2937;"

@@ -66,8 +66,8 @@ LoginScreen::LoginScreen(ShellState &state, QWidget *parent) : CardPage(kCardWid
     title->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold;"));
     column->addWidget(title);
     column->addSpacing(6);
-    auto *subtitle =
-        label(QStringLiteral("Ingresa tus credenciales o PIN para iniciar el turno."), QStringLiteral("muted"), card());
+    auto *subtitle = label(QStringLiteral("Ingresá tus credenciales o PIN para iniciar el turno."),
+                           QStringLiteral("muted"), card());
     subtitle->setStyleSheet(QStringLiteral("font-size: 13px;"));
     column->addWidget(subtitle);
     column->addSpacing(24);
@@ -140,7 +140,7 @@ QWidget *LoginScreen::buildPinForm()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
 
-    m_pin = new StyledTextField({.label = QStringLiteral("Ingresa tu PIN de Caja"),
+    m_pin = new StyledTextField({.label = QStringLiteral("Ingresá tu PIN de Caja"),
                                  .icon = IconKind::PointOfSale,
                                  .dark = appliedTheme().dark,
                                  .secret = true,
@@ -229,7 +229,7 @@ QWidget *LoginScreen::buildDivider()
         return frame;
     };
     layout->addWidget(line(), 1);
-    auto *text = new QLabel(QStringLiteral("O inicia con tu cuenta"), row);
+    auto *text = new QLabel(QStringLiteral("O iniciá con tu cuenta"), row);
     text->setProperty("textRole", QStringLiteral("muted"));
     text->setStyleSheet(QStringLiteral("font-size: 12px;"));
     layout->addWidget(text);
@@ -266,7 +266,7 @@ void LoginScreen::loginWithPin()
         return;
     const QString pin = m_pin->text().trimmed();
     if (pin.isEmpty()) {
-        showSnackBar(this, QStringLiteral("Ingresa tu PIN de acceso"), SnackKind::Warning);
+        showSnackBar(this, QStringLiteral("Ingresá tu PIN de acceso"), SnackKind::Warning);
         return;
     }
     setPinBusy(true);
@@ -302,7 +302,7 @@ void LoginScreen::submitEmailLogin()
     const QString email = m_email->text().trimmed();
     const QString password = m_password->text();
     if (email.isEmpty() || password.isEmpty()) {
-        showSnackBar(this, QStringLiteral("Ingresa tu email y contraseña"), SnackKind::Warning);
+        showSnackBar(this, QStringLiteral("Ingresá tu email y contraseña"), SnackKind::Warning);
         return;
     }
     try {

@@ -66,9 +66,10 @@ QWidget *buildPosSettingsTab(SettingsForm &form, bool wide, QPointer<SettingsScr
     QVBoxLayout *column = page.column;
     column->addWidget(settingsTitle(QStringLiteral("Parámetros Operativos del Punto de Venta (POS)"), content));
     column->addSpacing(8);
-    column->addWidget(settingsMutedText(QStringLiteral("Configura el comportamiento del carrito de ventas, alertas de "
-                                                       "stock y cálculos impositivos."),
-                                        content));
+    column->addWidget(settingsMutedText(
+        QStringLiteral("Configurá el comportamiento del carrito de ventas, alertas de "
+                       "stock y cálculos impositivos."),
+        content));
     column->addSpacing(20);
     bindSwitch(addSwitchRow(column, QStringLiteral("Permitir venta con stock en cero / negativo"),
                             QStringLiteral("Permite completar ventas aunque no haya stock registrado en el sistema."),

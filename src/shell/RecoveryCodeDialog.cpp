@@ -84,9 +84,10 @@ QWidget *RecoveryCodeDialog::buildCodeStep(const std::optional<QString> &unavail
     auto *layout = new QVBoxLayout(step);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
-    auto *intro = new QLabel(unavailable.value_or(QStringLiteral("Pega el código que te generó el panel de "
-                                                                 "administración. Válido 24 horas y de un solo uso.")),
-                             step);
+    auto *intro = new QLabel(
+        unavailable.value_or(QStringLiteral("Pegá el código que te generó el panel de "
+                                            "administración. Válido 24 horas y de un solo uso.")),
+        step);
     intro->setObjectName(QStringLiteral("recoveryIntro"));
     intro->setStyleSheet(QStringLiteral("font-size: 13px;"));
     intro->setWordWrap(true);

@@ -247,9 +247,11 @@ private:
         ModalDialog<ConfirmDialog> confirm(this, QStringLiteral("Eliminar a ") + user.name, QStringLiteral("Cancelar"),
                                            QStringLiteral("Eliminar Definitivamente"), IconKind::DeleteForever, IconTone::Error);
         confirm->setObjectName(QStringLiteral("deleteUserDialog"));
-        confirm->addText(QStringLiteral("¿Estás seguro de que deseas eliminar permanentemente al usuario \"%1\" (%2)?\n\n"
-                                        "Esta acción borrará la cuenta de la base de datos.")
-                             .arg(user.name, user.email));
+        confirm->addText(
+            QStringLiteral(
+                "¿Estás seguro de que deseás eliminar permanentemente al usuario \"%1\" (%2)?\n\n"
+                "Esta acción borrará la cuenta de la base de datos.")
+                .arg(user.name, user.email));
         confirm->confirmButton()->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; color: white; }").arg(cssColor(appliedTheme().error)));
         if (!confirm.exec())

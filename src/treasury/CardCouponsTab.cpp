@@ -192,7 +192,7 @@ void CardCouponsTab::act(int row, const QString &button)
     QPointer<CardCouponsTab> guard(this);
     if (button == QLatin1String("delete")) {
         if (!confirmHubDeletion(this, QStringLiteral("Eliminar Cupón"),
-                                QStringLiteral("¿Deseas eliminar el registro del cupón ")
+                                QStringLiteral("¿Deseás eliminar el registro del cupón ")
                                     + coupon.cardBrand + QStringLiteral(" por $")
                                     + formatFixed(amountOrZero(coupon.grossAmount))
                                     + QStringLiteral("?"))

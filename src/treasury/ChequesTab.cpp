@@ -200,7 +200,7 @@ void ChequesTab::act(int row, const QString &button)
     const CheckRecord cheque = m_shown.value(row);
     if (button == QLatin1String("delete")) {
         if (!confirmHubDeletion(this, QStringLiteral("Eliminar Cheque"),
-                                QStringLiteral("¿Deseas eliminar el cheque N° ")
+                                QStringLiteral("¿Deseás eliminar el cheque N° ")
                                     + cheque.checkNumber + QStringLiteral(" del ") + cheque.bank
                                     + QStringLiteral("?")))
             return;

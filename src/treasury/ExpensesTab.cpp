@@ -146,7 +146,7 @@ void ExpensesTab::remove(int row)
     const OperatingExpense expense = m_shown.value(row);
     QPointer<ExpensesTab> guard(this);
     if (!confirmHubDeletion(this, QStringLiteral("Eliminar Gasto"),
-                            QStringLiteral("¿Deseas eliminar el registro \"") + expense.description
+                            QStringLiteral("¿Deseás eliminar el registro \"") + expense.description
                                 + QStringLiteral("\" de $")
                                 + formatFixed(amountOrZero(expense.amount)) + QStringLiteral("?"))
         || !guard)

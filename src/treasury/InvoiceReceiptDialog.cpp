@@ -77,8 +77,9 @@ InvoiceReceiptDialog::InvoiceReceiptDialog(const CashScreenContext &context, con
                               QStringLiteral("background: %1; border-radius: 8px;")
                                   .arg(cssColor(withOpacity(kBlue700, 0.1)))));
 
-    body->addWidget(cashLabel(QStringLiteral("Selecciona el Tipo de Factura:"), QStringLiteral("invoiceLetterHeading"),
-                              content, QStringLiteral("font-weight: bold; font-size: 13px;")));
+    body->addWidget(cashLabel(QStringLiteral("Seleccioná el Tipo de Factura:"),
+                              QStringLiteral("invoiceLetterHeading"), content,
+                              QStringLiteral("font-weight: bold; font-size: 13px;")));
     auto *segments = new QHBoxLayout;
     segments->setSpacing(0);
     for (const QString &letter : {QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("M")}) {
@@ -187,7 +188,8 @@ void InvoiceReceiptDialog::authorize()
     if (name.isEmpty())
         name = a ? QStringLiteral("Cliente Factura A") : kFinalConsumer;
     if (a && document.size() != 11) {
-        showError(QStringLiteral("Para Factura A debes ingresar un CUIT fiscal válido de 11 dígitos."));
+        showError(
+            QStringLiteral("Para Factura A debés ingresar un CUIT fiscal válido de 11 dígitos."));
         return;
     }
     setBusy(true);
@@ -230,10 +232,12 @@ void openInvoiceReceiptDialog(QWidget *screen, const CashScreenContext &context,
     const QList<Client> clients = clientCollection(db).query().all();
     const std::optional<BusinessProfile> profile = businessProfileCollection(db).get(kBusinessProfileId);
     if (!profile || !profile->enableArcaBilling) {
-        showNotice(screen, QStringLiteral("arcaNotEnabledNotice"), IconKind::Info, kAmber800,
-                   QStringLiteral("ARCA No Activado"),
-                   QStringLiteral("Para emitir Facturas Fiscales en línea debes activar y configurar la Facturación "
-                                  "Electrónica ARCA (AFIP) en el módulo de Ajustes."));
+        showNotice(
+            screen, QStringLiteral("arcaNotEnabledNotice"), IconKind::Info, kAmber800,
+            QStringLiteral("ARCA No Activado"),
+            QStringLiteral(
+                "Para emitir Facturas Fiscales en línea debés activar y configurar la Facturación "
+                "Electrónica ARCA (AFIP) en el módulo de Ajustes."));
         return;
     }
     if (!screen)

@@ -49,10 +49,10 @@ OpenCashDialog::OpenCashDialog(CashSessionService &cash, QWidget *parent)
     header->addWidget(icon);
     header->addWidget(title, 1);
 
-    auto *intro
-        = new QLabel(QStringLiteral("Para comenzar a cobrar y registrar el dinero en efectivo, "
-                                    "ingresa el fondo inicial de cambio."),
-                     this);
+    auto *intro =
+        new QLabel(QStringLiteral("Para comenzar a cobrar y registrar el dinero en efectivo, "
+                                  "ingresá el fondo inicial de cambio."),
+                   this);
     intro->setWordWrap(true);
 
     m_amount->setObjectName(QStringLiteral("openCashAmount"));

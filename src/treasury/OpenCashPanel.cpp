@@ -35,9 +35,10 @@ OpenCashPanel::OpenCashPanel(const CashScreenContext &context, QWidget *parent)
     auto *lock = new IconView(IconKind::Lock, 64, IconTone::Muted, card);
     QLabel *title = cashLabel(QStringLiteral("La caja está cerrada"), QStringLiteral("closedTitle"), card,
                               QStringLiteral("font-weight: bold; font-size: 24px; border: none;"));
-    QLabel *line = cashLabel(QStringLiteral("Ingresa el monto del \"Fondo de Caja\" (cambio inicial) para comenzar el "
-                                            "turno."),
-                             QStringLiteral("closedLine"), card, QStringLiteral("border: none;"));
+    QLabel *line = cashLabel(
+        QStringLiteral("Ingresá el monto del \"Fondo de Caja\" (cambio inicial) para comenzar el "
+                       "turno."),
+        QStringLiteral("closedLine"), card, QStringLiteral("border: none;"));
     title->setAlignment(Qt::AlignCenter);
     line->setAlignment(Qt::AlignCenter);
     m_amount->setObjectName(QStringLiteral("openCashAmount"));

@@ -108,9 +108,10 @@ ReceiptDetailDialog::ReceiptDetailDialog(const CashScreenContext &context, const
         auto *boxLayout = new QVBoxLayout(box);
         boxLayout->addWidget(cashLabel(QStringLiteral("Comprobante X (Uso Interno / No Fiscal)"),
                                        QStringLiteral("detailInternalHeading"), box, kBold));
-        boxLayout->addWidget(cashLabel(QStringLiteral("Puedes convertir y emitir la Factura Fiscal A, B, C o M en "
-                                                      "ARCA en cualquier momento."),
-                                       QStringLiteral("detailInternalText"), box));
+        boxLayout->addWidget(
+            cashLabel(QStringLiteral("Podés convertir y emitir la Factura Fiscal A, B, C o M en "
+                                     "ARCA en cualquier momento."),
+                      QStringLiteral("detailInternalText"), box));
         QPushButton *invoice = coloredButton(QStringLiteral("Facturar ARCA"), QStringLiteral("detailBoxInvoice"),
                                              kGreen800, box);
         invoice->setVisible(isOpenForAnnulment(sale));

@@ -56,8 +56,9 @@ TypedShop typedShop(const SettingsForm &form)
 QCoro::Task<> testConnection(QPointer<SettingsScreen> screen, TypedShop typed)
 {
     if (!typed.complete()) {
-        showSnackBar(screen, QStringLiteral("Por favor, completa la URL, la Key y el Secret primero."), SnackKind::Info,
-                     kShort);
+        showSnackBar(screen,
+                     QStringLiteral("Por favor, completá la URL, la Key y el Secret primero."),
+                     SnackKind::Info, kShort);
         co_return;
     }
     if (const std::optional<QString> refusal = wooUrlRefusal(typed.url)) {
@@ -72,8 +73,10 @@ QCoro::Task<> testConnection(QPointer<SettingsScreen> screen, TypedShop typed)
     if (accepted)
         showSnackBar(screen, QStringLiteral("¡Conexión exitosa con WooCommerce!"), SnackKind::Success, kShort);
     else
-        showSnackBar(screen, QStringLiteral("Error al conectar. Verifica la URL y las credenciales REST API."),
-                     SnackKind::Error, kShort);
+        showSnackBar(
+            screen,
+            QStringLiteral("Error al conectar. Verificá la URL y las credenciales REST API."),
+            SnackKind::Error, kShort);
 }
 
 // The typed shop fields and switch into the stored record when they differ; a failure here
@@ -107,7 +110,8 @@ QCoro::Task<> importProducts(QPointer<SettingsScreen> screen)
 {
     SettingsForm &form = screen->form();
     if (!form.values().wooEnableSync) {
-        showSnackBar(screen, QStringLiteral("Primero activa la sincronización y guarda los cambios."),
+        showSnackBar(screen,
+                     QStringLiteral("Primero activá la sincronización y guardá los cambios."),
                      SnackKind::Warning, kShort);
         co_return;
     }
@@ -145,9 +149,10 @@ QWidget *buildIntegrationsTab(SettingsForm &form, bool, QPointer<SettingsScreen>
     QWidget *content = page.page->widget();
     QVBoxLayout *column = page.column;
     column->addWidget(settingsTitle(QStringLiteral("Sincronización con WooCommerce"), content));
-    column->addWidget(settingsMutedText(QStringLiteral("Configura las credenciales de tu tienda WooCommerce para "
-                                                       "sincronizar productos, stock y ventas."),
-                                        content));
+    column->addWidget(
+        settingsMutedText(QStringLiteral("Configurá las credenciales de tu tienda WooCommerce para "
+                                         "sincronizar productos, stock y ventas."),
+                          content));
     column->addSpacing(8);
     ToggleSwitch *toggle =
         addSwitchRow(column, QStringLiteral("Habilitar Sincronización"),

@@ -363,8 +363,10 @@ void TestUserRepository::deleteUserRules()
 
     const User lastAdmin = *m_f->state().currentUser().value();
     loginManager();
-    QCOMPARE(users().deleteUser(lastAdmin).message,
-             QStringLiteral("No es posible eliminar al único Administrador activo. Crea o asigna otro Administrador primero."));
+    QCOMPARE(
+        users().deleteUser(lastAdmin).message,
+        QStringLiteral(
+            "No es posible eliminar al único Administrador activo. Creá o asigná otro Administrador primero."));
     // A lower-case "admin" is an ordinary user.
     const User lower = m_f->addUser(QStringLiteral("Minúscula"), QStringLiteral("admin"), quickHash(QStringLiteral("3333")));
     QVERIFY(users().deleteUser(lower).succeeded);

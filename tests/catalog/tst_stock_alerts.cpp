@@ -51,7 +51,7 @@ private Q_SLOTS:
         QCOMPARE(rows[0].minimum, QStringLiteral("Mínimo: 5.0"));
         QCOMPARE(rows[0].variantBadge, 0);
         QCOMPARE(stockAlertBanner(rows.size()),
-                 QStringLiteral("Tienes 1 productos que necesitan reposición urgente."));
+                 QStringLiteral("Tenés 1 productos que necesitan reposición urgente."));
     }
 
     void oneLowVariant()

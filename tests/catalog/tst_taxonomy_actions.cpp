@@ -166,12 +166,15 @@ void TestTaxonomyActions::createDialogFlow()
         WidgetDriver d(dialog);
         QCOMPARE(dialog->windowTitle(), QString("Nueva Marca"));
         d.click("taxonomySave");
-        QCOMPARE(d.find<QLabel>("taxonomyError")->text(), QString("Ingresa un nombre"));
+        QCOMPARE(d.find<QLabel>("taxonomyError")->text(), QString("Ingresá un nombre"));
         d.type("taxonomyName", "Nikes");
         onNextDialog([](QWidget *similar) {
             const QString body = similar->findChildren<QLabel *>().last()->text();
-            QCOMPARE(body, QString("Ya existe \"Marca\" con un nombre similar: \"Nike\".\n\n¿Deseas crear \"Nikes\" de "
-                                   "todas formas?"));
+            QCOMPARE(
+                body,
+                QString(
+                    "Ya existe \"Marca\" con un nombre similar: \"Nike\".\n\n¿Deseás crear \"Nikes\" de "
+                    "todas formas?"));
             WidgetDriver(similar).click("confirmButton");
         });
         d.click("taxonomySave");
@@ -193,7 +196,7 @@ void TestTaxonomyActions::deleteDialogFlow()
         QStringList texts;
         for (QLabel *label : dialog->findChildren<QLabel *>())
             texts << label->text();
-        QVERIFY(texts.contains("¿Estás seguro de que deseas eliminar Etiqueta: \"Oferta\"?"));
+        QVERIFY(texts.contains("¿Estás seguro de que deseás eliminar Etiqueta: \"Oferta\"?"));
         QVERIFY(texts.contains("Hay 3 producto(s) asignados a esta Etiqueta. Se desvincularán automáticamente, pero "
                                "los productos no se borrarán."));
         WidgetDriver(dialog).click("confirmButton");

@@ -169,11 +169,11 @@ void NewRouteSheetTest::savingNeedsDriverThenSales()
     Sheet sheet(f);
     sheet.ui.click(QStringLiteral("saveRouteSheet"));
     QCOMPARE(currentSnackBar(sheet.screen)->text(),
-             QStringLiteral("Debes seleccionar un chofer o transporte."));
+             QStringLiteral("Debés seleccionar un chofer o transporte."));
     sheet.chooseDriver(0);
     sheet.ui.click(QStringLiteral("saveRouteSheet"));
     QCOMPARE(currentSnackBar(sheet.screen)->text(),
-             QStringLiteral("Debes seleccionar al menos una venta para el reparto."));
+             QStringLiteral("Debés seleccionar al menos una venta para el reparto."));
     QCOMPARE(deliveryRouteCollection(f.db()).count(), 0);
 }
 
@@ -278,7 +278,7 @@ void NewRouteSheetTest::noDriverMessage()
     LogisticsFixture f;
     Sheet sheet(f);
     QCOMPARE(sheet.text("driversMessage"),
-             QStringLiteral("No hay choferes cargados. Ve a Logística."));
+             QStringLiteral("No hay choferes cargados. Andá a Logística."));
     QVERIFY(sheet.ui.find<QWidget>(QStringLiteral("noPendingSales"))->isVisible());
     QVERIFY(!sheet.ui.find<QPushButton>(QStringLiteral("selectAllListed"))->isEnabled());
 }

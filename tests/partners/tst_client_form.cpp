@@ -55,7 +55,7 @@ void ClientFormTest::saving_data()
                                 << required << required << QString();
     QTest::newRow("document of a deleted client")
         << admin << QStringLiteral("Ana") << QStringLiteral("20-9") << false << QString()
-        << QString() << QStringLiteral("Error: Verifica que el DNI/CUIT no esté repetido.");
+        << QString() << QStringLiteral("Error: Verificá que el DNI/CUIT no esté repetido.");
     QTest::newRow("another failure")
         << admin << QStringLiteral("Ana") << QStringLiteral("27-111") << true << QString()
         << QString() << QStringLiteral("No se pudo guardar el cliente: ");
@@ -168,7 +168,7 @@ void ClientFormTest::failedEditLeavesTheCallersClient()
     driver.retype(QStringLiteral("clientDocument"), QStringLiteral("20-2"));
     driver.click(QStringLiteral("saveClient"));
     QCOMPARE(driver.snackText(),
-             QStringLiteral("Error: Verifica que el DNI/CUIT no esté repetido."));
+             QStringLiteral("Error: Verificá que el DNI/CUIT no esté repetido."));
     QVERIFY(form);
     QCOMPARE(shown.name, QStringLiteral("Ana"));
     QCOMPARE(shown.documentNumber, QStringLiteral("27-1"));

@@ -114,7 +114,7 @@ void ClientsDirectoryTest::listStates()
     m_screen = std::make_unique<ClientsDirectoryScreen>(m_f->partners());
     auto *message = m_screen->findChild<QLabel *>(QStringLiteral("clientsMessage"));
     QCOMPARE(message->text(),
-             QStringLiteral("Aún no hay clientes registrados. Usa el botón + para agregar uno."));
+             QStringLiteral("Aún no hay clientes registrados. Usá el botón + para agregar uno."));
 
     // A client deleted elsewhere drops out at the next read of the list.
     const Client ana = m_f->client(QStringLiteral("Ana"), QStringLiteral("1"));
@@ -215,7 +215,7 @@ void ClientsDirectoryTest::singleDeleteAsksFirst()
     });
     screen.confirmDeleteClient(juan);
     QVERIFY(
-        text.contains(QStringLiteral("¿Estás seguro de que deseas eliminar a \"Juan Pérez\"?")));
+        text.contains(QStringLiteral("¿Estás seguro de que deseás eliminar a \"Juan Pérez\"?")));
     QVERIFY(!m_f->stored(juan.id).isDeleted);
 
     onNextDialog<ConfirmDialog>([](ConfirmDialog *dialog) { dialog->accept(); });

@@ -87,7 +87,7 @@ private Q_SLOTS:
             QCOMPARE(
                 screen.findChild<QLabel *>(QStringLiteral("suppliersMessage"))->text(),
                 QStringLiteral(
-                    "Aún no tienes proveedores cargados. Toca el botón de sincronizar o + para agregar."));
+                    "Aún no tenés proveedores cargados. Tocá el botón de sincronizar o + para agregar."));
         }
         Supplier s = f.storeSupplier(QStringLiteral("Molinos"), 1500.5, QStringLiteral("30-1"));
         f.suppliers().liveSuppliers().invalidate();

@@ -100,7 +100,8 @@ void CheckoutConfirmTest::invoicesNeedArcaBilling()
     CheckoutDialog *dialog = f.charge();
     f.chooseKind(QStringLiteral("Factura B"));
     f.click(QStringLiteral("confirmPaymentButton"));
-    QCOMPARE(f.snack(dialog), QStringLiteral("Para emitir Facturas A, B, C o M debes activar ARCA en los Ajustes."));
+    QCOMPARE(f.snack(dialog),
+             QStringLiteral("Para emitir Facturas A, B, C o M debés activar ARCA en los Ajustes."));
     QCOMPARE(currentSnackBar(dialog)->kind(), SnackKind::Error);
     QCOMPARE(f.checkout(), dialog);
     QVERIFY(f.all<Sale>().isEmpty());

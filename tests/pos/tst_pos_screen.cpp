@@ -141,7 +141,7 @@ private Q_SLOTS:
 
         QTest::newRow("search") << 0 << GuideKeys::posSearch
                                 << QStringLiteral(
-                                       "Busca productos por nombre, código de barras o SKU "
+                                       "Buscá productos por nombre, código de barras o SKU "
                                        "para agregarlos al carrito.");
         QTest::newRow("new product") << 1 << GuideKeys::posNewProduct
                                      << QStringLiteral("Tocá acá para cargar un producto nuevo al "
@@ -152,9 +152,8 @@ private Q_SLOTS:
                               "cliente nuevo con el ícono de la persona \"+\" para venta a "
                               "fiado o cuenta corriente.");
         QTest::newRow("cart") << 3 << GuideKeys::posCart
-                              << QStringLiteral(
-                                     "Aquí verás los productos agregados. Puedes cambiar "
-                                     "cantidades, descuentos y seleccionar un cliente.");
+                              << QStringLiteral("Aquí verás los productos agregados. Podés cambiar "
+                                                "cantidades, descuentos y seleccionar un cliente.");
         QTest::newRow("promotions")
             << 4 << GuideKeys::posPromotions
             << QStringLiteral(
@@ -162,7 +161,7 @@ private Q_SLOTS:
                    "volumen, bonificaciones). El detalle y el descuento total se ven en "
                    "este panel.");
         QTest::newRow("charge") << 5 << GuideKeys::posCharge
-                                << QStringLiteral("Cuando estés listo, presiona aquí para cobrar. "
+                                << QStringLiteral("Cuando estés listo, presioná aquí para cobrar. "
                                                   "Podrás elegir el método de pago.");
     }
     void theTourShowsEachElementInOrderWithItsText()

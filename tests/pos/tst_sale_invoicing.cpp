@@ -153,9 +153,10 @@ void SaleInvoicingTest::refusalsAskNothing_data()
     QTest::newRow("missing sale") << "missing" << "Comprobante #999 no encontrado.";
     QTest::newRow("already fiscal") << "fiscal"
                                     << "Este comprobante ya fue emitido fiscalmente con CAE: 75000000000001";
-    QTest::newRow("ARCA billing off") << "off"
-                                      << "Para emitir Facturas ARCA debes activar y configurar la Facturación "
-                                         "Electrónica en Ajustes.";
+    QTest::newRow("ARCA billing off")
+        << "off"
+        << "Para emitir Facturas ARCA debés activar y configurar la Facturación "
+           "Electrónica en Ajustes.";
     QTest::newRow("A without CUIT") << "A with 10 digits"
                                     << "Para emitir Factura A es obligatorio ingresar un CUIT fiscal válido de 11 "
                                        "dígitos.";

@@ -282,7 +282,8 @@ void SalesServiceTest::currentAccountNeedsAStoredClient()
     SalesTestFixture f;
     SaleRequest request = xReceipt({cartLine(f.product(QStringLiteral("Yerba"), 100, 5), 1)});
     request.paymentMethod = currentAccountMethod();
-    const QString refusal = QStringLiteral("Debes seleccionar un cliente registrado para anotar fiado.");
+    const QString refusal =
+        QStringLiteral("Debés seleccionar un cliente registrado para anotar fiado.");
     QCOMPARE(f.complete(request).outcome.message, refusal);
     Client unsaved = initClient();
     unsaved.name = QStringLiteral("Sin guardar");

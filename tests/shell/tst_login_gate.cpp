@@ -177,7 +177,7 @@ void TestLoginGate::pinLogin_data()
         << QStringLiteral("5555") << QString()
         << QStringLiteral("Este PIN está asignado a más de un usuario. Solicitá al administrador que lo regenere.")
         << int(SnackKind::Error);
-    QTest::newRow("empty") << QString() << QString() << QStringLiteral("Ingresa tu PIN de acceso")
+    QTest::newRow("empty") << QString() << QString() << QStringLiteral("Ingresá tu PIN de acceso")
                            << int(SnackKind::Warning);
 }
 
@@ -251,9 +251,10 @@ void TestLoginGate::emailLogin_data()
     QTest::newRow("inactive user") << QStringLiteral("beto@negocio.test") << QStringLiteral("clave beto") << false
                                    << wrong;
     QTest::newRow("no password") << QStringLiteral("ana@negocio.test") << QString() << false
-                                 << QStringLiteral("Ingresa tu email y contraseña");
-    QTest::newRow("only blanks as e-mail") << QStringLiteral("   ") << QStringLiteral("clave ana") << false
-                                           << QStringLiteral("Ingresa tu email y contraseña");
+                                 << QStringLiteral("Ingresá tu email y contraseña");
+    QTest::newRow("only blanks as e-mail")
+        << QStringLiteral("   ") << QStringLiteral("clave ana") << false
+        << QStringLiteral("Ingresá tu email y contraseña");
 }
 
 void TestLoginGate::emailLogin()

@@ -162,7 +162,9 @@ void TestStaffSettings::deleteRefusalsAreOrangeWithoutAsking_data()
     QTest::addColumn<QString>("refusal");
     QTest::newRow("own account") << false << QStringLiteral("No podés eliminar tu propia cuenta.");
     QTest::newRow("only administrator")
-        << true << QStringLiteral("No es posible eliminar al único Administrador activo. Crea o asigna otro Administrador primero.");
+        << true
+        << QStringLiteral(
+               "No es posible eliminar al único Administrador activo. Creá o asigná otro Administrador primero.");
 }
 
 void TestStaffSettings::deleteRefusalsAreOrangeWithoutAsking()
@@ -205,8 +207,9 @@ void TestStaffSettings::deleteAsksWithTheUsersTextsThenRemoves()
     });
     clickIn(userCard(screen.get(), cashier), QStringLiteral("deleteUserButton"));
     QCOMPARE(title, QStringLiteral("Eliminar a Caro"));
-    QVERIFY(texts.contains(QStringLiteral("¿Estás seguro de que deseas eliminar permanentemente al usuario \"Caro\" "
-                                          "(caro@negocio.test)?\n\nEsta acción borrará la cuenta de la base de datos.")));
+    QVERIFY(texts.contains(QStringLiteral(
+        "¿Estás seguro de que deseás eliminar permanentemente al usuario \"Caro\" "
+        "(caro@negocio.test)?\n\nEsta acción borrará la cuenta de la base de datos.")));
     QCOMPARE(confirmLabel, QStringLiteral("Eliminar Definitivamente"));
     QVERIFY(stored(cashier)); // "Cancelar" keeps the account
 

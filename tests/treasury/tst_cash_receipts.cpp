@@ -319,8 +319,9 @@ void CashReceiptsTest::invoiceChecksTheCuitOfLetterA()
         QCOMPARE(f.actions().calls.first().arguments, arguments);
         QCOMPARE(f.actions().calls.first().saleId, sale.id);
     } else {
-        QCOMPARE(child<QLabel>(&dialog, QStringLiteral("invoiceError"))->text(),
-                 QStringLiteral("Para Factura A debes ingresar un CUIT fiscal válido de 11 dígitos."));
+        QCOMPARE(
+            child<QLabel>(&dialog, QStringLiteral("invoiceError"))->text(),
+            QStringLiteral("Para Factura A debés ingresar un CUIT fiscal válido de 11 dígitos."));
     }
 }
 

@@ -415,7 +415,7 @@ void TestFinanceCheques::deleteAsksFirst()
         dialog->cancelButton()->click();
     });
     f.clickCard(QStringLiteral("chequesList"), 0, QStringLiteral("delete"));
-    QCOMPARE(question, QStringLiteral("¿Deseas eliminar el cheque N° 4711 del Galicia?"));
+    QCOMPARE(question, QStringLiteral("¿Deseás eliminar el cheque N° 4711 del Galicia?"));
     QCOMPARE(checkRecordCollection(f.db()).query().all().size(), 1);
     onNextDialog<ConfirmDialog>([](ConfirmDialog *dialog) { dialog->confirmButton()->click(); });
     f.clickCard(QStringLiteral("chequesList"), 0, QStringLiteral("delete"));

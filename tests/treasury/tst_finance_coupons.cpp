@@ -200,7 +200,7 @@ void TestFinanceCoupons::deleteClosesTheConfirmationFirst()
     connect(&f.treasury().cardTransactions(), &StateHolderBase::changed, this,
             [&] { QVERIFY(!confirmation || !confirmation->isVisible()); });
     f.clickCard(QStringLiteral("couponsList"), 0, QStringLiteral("delete"));
-    QCOMPARE(question, QStringLiteral("¿Deseas eliminar el registro del cupón Visa por $100.50?"));
+    QCOMPARE(question, QStringLiteral("¿Deseás eliminar el registro del cupón Visa por $100.50?"));
     QCOMPARE(cardTransactionCollection(f.db()).query().all().size(), 0);
     QVERIFY(f.driver().find<QLabel>(QStringLiteral("couponsEmpty"))->isVisible());
 }

@@ -230,7 +230,7 @@ void TestFinanceExpenses::deleteAsksFirst()
         dialog->confirmButton()->click();
     });
     f.clickCard(QStringLiteral("expensesList"), 0, QStringLiteral("delete"));
-    QCOMPARE(question, QStringLiteral("¿Deseas eliminar el registro \"Varios\" de $40.50?"));
+    QCOMPARE(question, QStringLiteral("¿Deseás eliminar el registro \"Varios\" de $40.50?"));
     QCOMPARE(operatingExpenseCollection(f.db()).query().all().size(), 0);
     QCOMPARE(f.driver().find<QLabel>(QStringLiteral("expensesHeaderCount"))->text(),
              QStringLiteral("0 Registros"));

@@ -126,11 +126,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         const QString testing = QStringLiteral("Probando conexión con WooCommerce...");
-        QTest::newRow("empty secret") << "shop" << "" << ""
-                                      << "Por favor, completa la URL, la Key y el Secret primero.";
+        QTest::newRow("empty secret") << "shop"
+                                      << ""
+                                      << ""
+                                      << "Por favor, completá la URL, la Key y el Secret primero.";
         QTest::newRow("accepted") << "shop" << "cs_test_secret" << testing << "¡Conexión exitosa con WooCommerce!";
-        QTest::newRow("refused") << "shop" << "cs_otro" << testing
-                                 << "Error al conectar. Verifica la URL y las credenciales REST API.";
+        QTest::newRow("refused")
+            << "shop"
+            << "cs_otro" << testing
+            << "Error al conectar. Verificá la URL y las credenciales REST API.";
         QTest::newRow("not https") << "http://tienda.com.ar" << "cs_test_secret" << ""
                                    << "La URL de la tienda debe empezar con https://.";
     }
@@ -156,7 +160,7 @@ private Q_SLOTS:
         openTab();
         typeShop(m_shop->rootUrl(), m_shop->consumerKey(), m_shop->consumerSecret());
         click(QStringLiteral("wooImportProducts"));
-        QCOMPARE(snack(), QStringLiteral("Primero activa la sincronización y guarda los cambios."));
+        QCOMPARE(snack(), QStringLiteral("Primero activá la sincronización y guardá los cambios."));
         QVERIFY(m_shop->http().requests().isEmpty());
         QVERIFY(!m_s->stored().wooEnableSync);
     }
