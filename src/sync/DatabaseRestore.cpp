@@ -2,6 +2,7 @@
 
 #include "DatabaseBackup.h"
 #include "FileReplacement.h"
+#include "PullChainJournal.h"
 #include "RestoreFileCheck.h"
 #include "SteppedDatabaseCopy.h"
 #include "SyncStopping.h"
@@ -58,6 +59,7 @@ QCoro::Task<Outcome> replaceWith(const DatabaseRestore &restore, QString copy)
         db.reopen();
         ensureRegisteredCollections(db);
         restore.preferences.remove(profileKey(restore.profileId, kSyncServerTimestampKey));
+        clearPullChain(restore.preferences, restore.profileId);
     } catch (const std::exception &error) {
         QString reason = QString::fromUtf8(error.what());
         try {

@@ -35,7 +35,8 @@ struct DatabaseRestore
 // opened once with every collection before anything changes. Then the sync stops, the
 // database closes and, unless another program still holds it, the current file moves to the
 // profile's automatic backup path, the copy takes its place and opens, the profile's sync
-// timestamp is removed (the next pull reads everything again) and the process ends with 0.
+// timestamp and kept pull chain are removed (the next pull reads everything again) and the
+// process ends with 0.
 // Any failure after the close puts the current file back and opens it again.
 // Refusals and failures as values: "El archivo elegido no es una copia de seguridad
 // válida: " + reason, "La base de datos está abierta en otro programa. Cerralo e intentá de

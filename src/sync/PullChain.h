@@ -19,13 +19,15 @@ struct RecordsFromRows
     QSet<qint64> drivers;
 };
 
-// What one chain of pull pages gathers until its last page. A run that stops at the page
-// limit hands it to the next run, which goes on from its cursors.
+// What one chain of pull pages gathers until its last page. A run that stops before it (the
+// page limit, a failure, the end of the process) leaves it kept (PullChainJournal), and the
+// next run goes on from its cursors.
 struct PullChain
 {
     QString lastSync;
     QJsonObject cursors;
     std::optional<QString> serverTimestamp; // of the chain's first page
+    int pages = 0;                          // pages applied
     // Rows held until the chain's end: they name records that may come on later pages.
     QList<QJsonObject> heldPayments;
     QList<QJsonObject> heldAdjustments;
@@ -35,8 +37,7 @@ struct PullChain
     QList<QString> stockBaseOrder;
     QHash<QString, double> stockBase;
     QSet<QString> touchedProducts; // a pulled movement was applied to them
-    // Created in this chain, or in a chain that failed since the last complete one (whose
-    // records come again).
+    // Created in this chain from rows.
     RecordsFromRows fromRows;
 };
 

@@ -138,7 +138,8 @@ PullResult refused(const QString &reason)
 
 } // namespace
 
-QCoro::Task<PullResult> pullChanges(const SyncClient &client, PullChain &chain, PullReport &report)
+QCoro::Task<PullResult> pullChanges(const SyncClient &client, PullChain &chain, PullReport &report,
+                                    std::function<void()> pageApplied)
 {
     PullContext context{client.database, client.machineId, &chain, &report};
     PullResult result;
@@ -181,6 +182,9 @@ QCoro::Task<PullResult> pullChanges(const SyncClient &client, PullChain &chain, 
             co_return result;
         }
         chain.cursors = cursors.toObject();
+        ++chain.pages;
+        if (pageApplied)
+            pageApplied();
     }
     result.ok = true;
     result.pageLimit = true;

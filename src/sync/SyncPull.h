@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
 struct PullChain;
@@ -27,7 +28,9 @@ struct PullResult
 
 // Pulls up to 100 pages of the chain from "/sync/pull" and applies them, each collection in
 // write transactions of at most 200 rows; payments, adjustments, sale lines and stock
-// movements wait for the chain's last page, then the stock base is taken. A page refused or
-// answered with another status than 200 fails the pull (ok false); a network failure, a
-// reply that is not a JSON object or a database error throws.
-QCoro::Task<PullResult> pullChanges(const SyncClient &client, PullChain &chain, PullReport &report);
+// movements wait for the chain's last page, then the stock base is taken. After each page
+// that more pages follow, the chain holds the next cursors and pageApplied runs. A page
+// refused or answered with another status than 200 fails the pull (ok false); a network
+// failure, a reply that is not a JSON object or a database error throws.
+QCoro::Task<PullResult> pullChanges(const SyncClient &client, PullChain &chain, PullReport &report,
+                                    std::function<void()> pageApplied = {});

@@ -1,5 +1,6 @@
 #include "SyncService.h"
 
+#include "PullChainJournal.h"
 #include "SyncClient.h"
 #include "SyncLog.h"
 #include "SyncPull.h"
@@ -156,6 +157,14 @@ void SyncService::log(const QString &message, bool isError, bool isWarning)
     appendSyncLog(*m_context.preferences, m_context.profileId, message, isError, isWarning);
 }
 
+void SyncService::showChainPage(const PullChain &chain)
+{
+    m_status.updateSyncStatus([&](SyncStatus status) {
+        status.chainPage = chain.pages > 0 ? std::optional<int>(chain.pages + 1) : std::nullopt;
+        return status;
+    });
+}
+
 QCoro::Task<> SyncService::runOnce(QString reason)
 {
     m_status.updateSyncStatus([&](SyncStatus status) {
@@ -166,8 +175,9 @@ QCoro::Task<> SyncService::runOnce(QString reason)
     });
     bool follow = false;
     std::optional<QString> failure;
+    PullChainJournal journal(*m_context.preferences, m_context.profileId);
     PullChain chain;
-    chain.fromRows = m_fromFailedChains;
+    bool pulling = false;
     try {
         const CloudAccountSettings settings = m_context.cloudSettings();
         if (settings.accountKey.trimmed().isEmpty()) {
@@ -185,27 +195,34 @@ QCoro::Task<> SyncService::runOnce(QString reason)
         const PushResult push = co_await pushChanges(client);
 
         PreferenceStore &preferences = *m_context.preferences;
-        if (m_continuing) {
-            chain = std::move(*m_continuing);
-            m_continuing.reset();
+        if (std::optional<PullChain> kept = journal.load()) {
+            chain = std::move(*kept);
         } else {
             chain.lastSync =
                 pullSinceTimestamp(preferences.stringValue(serverTimestampKey(m_context.profileId))
                                        .value_or(QString()));
         }
+        showChainPage(chain);
         PullReport report;
-        const PullResult pull = co_await pullChanges(client, chain, report);
+        pulling = true;
+        // After every page the chain's position is kept, so a later run goes on from there.
+        std::function<void()> pageApplied = [&] {
+            journal.save(chain);
+            showChainPage(chain);
+        };
+        const PullResult pull = co_await pullChanges(client, chain, report, pageApplied);
         if (!pull.ok) {
-            m_fromFailedChains = chain.fromRows;
+            journal.save(chain);
             scheduleRetry(pull.refusal.value_or(QStringLiteral("pull sin respuesta")));
             co_return;
         }
-        if (pull.chainEnded && pull.serverTimestamp)
-            preferences.setString(serverTimestampKey(m_context.profileId), *pull.serverTimestamp);
-        if (pull.chainEnded)
-            m_fromFailedChains = RecordsFromRows();
-        if (pull.pageLimit)
-            m_continuing = std::move(chain);
+        if (pull.chainEnded) {
+            if (pull.serverTimestamp)
+                preferences.setString(serverTimestampKey(m_context.profileId),
+                                      *pull.serverTimestamp);
+            journal.clear();
+            showChainPage(PullChain());
+        }
         m_retryCount = 0;
         m_retry.stop();
         refreshPendingCounts();
@@ -253,8 +270,14 @@ QCoro::Task<> SyncService::runOnce(QString reason)
         failure = QStringLiteral("error desconocido");
     }
     if (failure) {
-        m_continuing.reset();
-        m_fromFailedChains = chain.fromRows;
+        // What the chain applied before the failure stays known to the next run.
+        if (pulling) {
+            try {
+                journal.save(chain);
+            } catch (...) {
+                // The run goes on from the position kept last.
+            }
+        }
         scheduleRetry(*failure);
         co_return;
     }

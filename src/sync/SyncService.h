@@ -9,9 +9,6 @@
 
 #include <QCoroTask>
 
-#include <exception>
-#include <optional>
-
 class SyncRequests;
 
 // Keeps one computer's synchronised records in step with the cloud sync server: a run every
@@ -47,6 +44,8 @@ private:
     QCoro::Task<> runOnce(QString reason);
     void scheduleRetry(const QString &reason);
     void log(const QString &message, bool isError = false, bool isWarning = false);
+    // The page a chain under way is at, or none once it ended.
+    void showChainPage(const PullChain &chain);
 
     SyncContext m_context;
     SyncRequests &m_requests;
@@ -57,10 +56,6 @@ private:
     bool m_running = false;
     bool m_rerunRequested = false;
     qint64 m_retryCount = 0;
-    // A pull chain stopped at the page limit, which the next run goes on with.
-    std::optional<PullChain> m_continuing;
-    // The records a failed chain created from rows, handed to the chain that pulls them again.
-    RecordsFromRows m_fromFailedChains;
 };
 
 // The pending records per collection key (non-zero only, in push order): records not yet

@@ -1,15 +1,18 @@
 #include "SyncStatus.h"
 
+QString syncChainPageText(int page)
+{
+    return QStringLiteral("Sincronizando (página %1)").arg(page);
+}
+
 QString syncStatusLabel(const SyncStatus &status)
 {
-    switch (status.phase) {
-    case SyncPhase::offline:
+    if (status.phase == SyncPhase::offline)
         return QStringLiteral("Sin conexión");
-    case SyncPhase::syncing:
+    if (status.chainPage)
+        return syncChainPageText(*status.chainPage);
+    if (status.phase == SyncPhase::syncing)
         return QStringLiteral("Sincronizando…");
-    case SyncPhase::idle:
-        break;
-    }
     if (status.pendingCount < 1)
         return QStringLiteral("Sincronizado");
     return QString::number(status.pendingCount) + QStringLiteral(" pendientes");

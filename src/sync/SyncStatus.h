@@ -23,11 +23,16 @@ struct SyncStatus
     std::optional<DateTime> nextRetry;
     std::optional<QString> lastError;
     std::optional<QString> message; // the reason of the last run started
+    // The page a pull chain of more than one page is at, until its last page is in.
+    std::optional<int> chainPage;
 };
 
-// Short Spanish text of the status: "Sin conexión", "Sincronizando…", "Sincronizado" or
-// the pending count followed by " pendientes".
+// Short Spanish text of the status: "Sin conexión", "Sincronizando (página N)" while a pull
+// chain is under way, "Sincronizando…", "Sincronizado" or the pending count followed by
+// " pendientes".
 QString syncStatusLabel(const SyncStatus &status);
+// "Sincronizando (página N)".
+QString syncChainPageText(int page);
 
 // Holds the current status; every update notifies changed(), also when nothing differs.
 class SyncStatusNotifier final : public QObject

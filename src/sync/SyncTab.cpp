@@ -71,14 +71,13 @@ void addRow(QVBoxLayout *layout, const QString &name, const QString &key, const 
 
 std::pair<QString, QColor> phaseLook(const SyncStatus &status)
 {
-    switch (status.phase) {
-    case SyncPhase::offline:
+    if (status.phase == SyncPhase::offline)
         return {QStringLiteral("Sin conexión"), kOrange};
-    case SyncPhase::syncing:
+    // A pull chain under way is not "up to date", also between its runs.
+    if (status.chainPage)
+        return {syncChainPageText(*status.chainPage), kBlueGrey};
+    if (status.phase == SyncPhase::syncing)
         return {QStringLiteral("Sincronizando…"), kBlueGrey};
-    case SyncPhase::idle:
-        break;
-    }
     if (status.pendingCount == 0)
         return {QStringLiteral("Al día"), kGreen};
     return {QStringLiteral("Con cambios pendientes"), kAmber};

@@ -53,6 +53,7 @@ private:
         QVERIFY(m_f->backupFolderFiles().isEmpty());
         QVERIFY(m_restarter->exitCodes().isEmpty());
         QVERIFY(preferences().contains(profileKey(kSyncServerTimestampKey)));
+        QVERIFY(preferences().contains(profileKey(QStringLiteral("sync_pull_chain"))));
         const QStringList leftovers = QDir(m_f->profile().home().documents())
                                           .entryList({QStringLiteral("*.parcial*")}, QDir::Files);
         QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QLatin1Char(' '))));
@@ -65,6 +66,11 @@ private Q_SLOTS:
         m_restarter = std::make_unique<RecordingRestarter>();
         m_moveFile = nullptr;
         preferences().setInt(profileKey(kSyncServerTimestampKey), 1735000000000);
+        // A pull chain under way.
+        preferences().setString(profileKey(QStringLiteral("sync_pull_chain")),
+                                QStringLiteral("{\"parts\":1}"));
+        preferences().setString(profileKey(QStringLiteral("sync_pull_chain_part_0")),
+                                QStringLiteral("{}"));
         preferences().setString(profileKey(QStringLiteral("sync_log_entries")),
                                 QStringLiteral("[]"));
     }
@@ -149,6 +155,8 @@ private Q_SLOTS:
                                                          + kept.first())),
                  QStringList{QStringLiteral("Original")});
         QVERIFY(!preferences().contains(profileKey(kSyncServerTimestampKey)));
+        QVERIFY(!preferences().contains(profileKey(QStringLiteral("sync_pull_chain"))));
+        QVERIFY(!preferences().contains(profileKey(QStringLiteral("sync_pull_chain_part_0"))));
         QVERIFY(preferences().contains(profileKey(QStringLiteral("sync_log_entries"))));
         const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
                                           | QFile::WriteOther;

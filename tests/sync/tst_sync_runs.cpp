@@ -428,6 +428,12 @@ private Q_SLOTS:
         QCOMPARE(syncStatusLabel(status), QStringLiteral("Sincronizado"));
         status.phase = SyncPhase::syncing;
         QCOMPARE(syncStatusLabel(status), QStringLiteral("Sincronizando…"));
+        status.chainPage = 101;
+        QCOMPARE(syncStatusLabel(status), QStringLiteral("Sincronizando (página 101)"));
+        status.phase = SyncPhase::idle;
+        QCOMPARE(syncStatusLabel(status), QStringLiteral("Sincronizando (página 101)"));
+        status.phase = SyncPhase::offline;
+        QCOMPARE(syncStatusLabel(status), QStringLiteral("Sin conexión"));
     }
 
     void errorReasons()

@@ -128,6 +128,17 @@ private Q_SLOTS:
         syncing.phase = SyncPhase::syncing;
         QTest::newRow("syncing") << syncing << "Sincronizando…" << QColor(0x60, 0x7d, 0x8b)
                                  << QStringList() << Rows{};
+        SyncStatus chainSyncing = syncing;
+        chainSyncing.chainPage = 57;
+        QTest::newRow("syncing a chain's page")
+            << chainSyncing << "Sincronizando (página 57)" << QColor(0x60, 0x7d, 0x8b)
+            << QStringList() << Rows{};
+        SyncStatus chainBetweenRuns;
+        chainBetweenRuns.chainPage = 101;
+        chainBetweenRuns.lastSync = last;
+        QTest::newRow("a chain between runs")
+            << chainBetweenRuns << "Sincronizando (página 101)" << QColor(0x60, 0x7d, 0x8b)
+            << QStringList() << Rows{{"syncLastSync", "06/03 23:59"}};
         SyncStatus idleAfterFailure;
         idleAfterFailure.nextRetry = retry;
         idleAfterFailure.lastError = QStringLiteral("sin conexión con el servidor");
@@ -139,6 +150,12 @@ private Q_SLOTS:
         QTest::newRow("offline without error")
             << offline << "Sin conexión" << QColor(0xfb, 0x8c, 0x00) << QStringList()
             << Rows{{"syncNextRetry", "—"}, {"syncLastError", "(ninguno)"}};
+        SyncStatus chainOffline = offline;
+        chainOffline.chainPage = 150;
+        chainOffline.lastError = QStringLiteral("licencia inválida");
+        QTest::newRow("offline in a chain")
+            << chainOffline << "Sin conexión" << QColor(0xfb, 0x8c, 0x00) << QStringList()
+            << Rows{{"syncLastError", "licencia inválida"}};
         SyncStatus failed = offline;
         failed.nextRetry = retry;
         failed.lastError = QStringLiteral("HTTP 503");

@@ -74,6 +74,21 @@ private:
         b->sync();
     }
 
+    // 250 client rows on the server, as another computer sent them.
+    void store250ClientRows()
+    {
+        QList<QJsonObject> rows;
+        for (int i = 0; i < 250; ++i) {
+            rows.append(QJsonObject{
+                {QStringLiteral("local_id"), newSyncId()},
+                {QStringLiteral("document_number"),
+                 QStringLiteral("27%1").arg(i, 6, 10, QLatin1Char('0'))},
+                {QStringLiteral("name"), QStringLiteral("Cliente %1").arg(i)},
+                {QStringLiteral("updated_at"), QStringLiteral("2026-03-01T10:00:00.000")}});
+        }
+        cloud->storeRows(QStringLiteral("clients"), rows);
+    }
+
     void expectNothingPending()
     {
         QCOMPARE(countPendingRecords(a->db()).size(), 0);
@@ -198,16 +213,7 @@ private Q_SLOTS:
 
     void twoHundredFiftyPagesGoOnFromTheCursors()
     {
-        QList<QJsonObject> rows;
-        for (int i = 0; i < 250; ++i) {
-            rows.append(QJsonObject{
-                {QStringLiteral("local_id"), newSyncId()},
-                {QStringLiteral("document_number"),
-                 QStringLiteral("27%1").arg(i, 6, 10, QLatin1Char('0'))},
-                {QStringLiteral("name"), QStringLiteral("Cliente %1").arg(i)},
-                {QStringLiteral("updated_at"), QStringLiteral("2026-03-01T10:00:00.000")}});
-        }
-        cloud->storeRows(QStringLiteral("clients"), rows);
+        store250ClientRows();
         cloud->setPageSize(1);
         b->sync();
         QCOMPARE(b->all<Client>().size(), 100);
@@ -219,6 +225,43 @@ private Q_SLOTS:
         QCOMPARE(cloud->pullCount(), 250);
         QVERIFY(
             home->preferences().stringValue(QStringLiteral("caja_b:sync_last_server_timestamp")));
+    }
+
+    void aLongPullGoesOnAfterARestartOrAFailure_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<int>("failedPage");
+        QTest::newRow("restart after the page limit") << true << 0;
+        QTest::newRow("page 150 fails") << false << 150;
+    }
+
+    void aLongPullGoesOnAfterARestartOrAFailure()
+    {
+        QFETCH(bool, restart);
+        QFETCH(int, failedPage);
+        store250ClientRows();
+        cloud->setPageSize(1);
+        if (failedPage > 0)
+            cloud->failPullPage(failedPage, ScriptedAnswer::withStatus(500));
+
+        b->sync();
+        QCOMPARE(b->all<Client>().size(), 100);
+        QCOMPARE(syncStatusLabel(b->service().status()),
+                 QStringLiteral("Sincronizando (página 101)"));
+        if (restart) {
+            b.reset();
+            b = std::make_unique<SyncComputer>(*home, *cloud, QStringLiteral("caja_b"),
+                                               QStringLiteral("WIN-BBBB-0000-0002"));
+        }
+        for (int run = 0; run < 4 && b->all<Client>().size() < 250; ++run)
+            b->sync();
+        QCOMPARE(b->all<Client>().size(), 250);
+        // Every page asked once, the failed one twice: the chain never started over.
+        QCOMPARE(cloud->pullCount(), failedPage > 0 ? 251 : 250);
+        QCOMPARE(syncStatusLabel(b->service().status()), QStringLiteral("Sincronizado"));
+        QVERIFY(
+            home->preferences().stringValue(QStringLiteral("caja_b:sync_last_server_timestamp")));
+        QVERIFY(!home->preferences().stringValue(QStringLiteral("caja_b:sync_pull_chain")));
     }
 
     void productEditedOnBothTakesTheLaterEdit()
