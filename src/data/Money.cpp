@@ -73,7 +73,17 @@ QString formatFixed(double value, int decimals)
 
 QString moneyText(double amount)
 {
-    return QLatin1Char('$') + formatFixed(std::isfinite(amount) ? amount : 0.0);
+    const QString digits = formatFixed(std::isfinite(amount) ? amount : 0.0);
+    if (digits.startsWith(QLatin1Char('-')))
+        return QStringLiteral("-$") + digits.mid(1);
+    return QLatin1Char('$') + digits;
+}
+
+QString deductionText(double amount)
+{
+    const QString shown = moneyText(amount);
+    return shown.startsWith(QLatin1Char('-')) ? QLatin1Char('+') + shown.mid(1)
+                                              : QLatin1Char('-') + shown;
 }
 
 QString shortestDecimalText(double value)

@@ -10,9 +10,13 @@ double roundHalfAwayFromZero(double value, int decimals = 2);
 // without grouping ("830.50"); minus zero is written as zero.
 QString formatFixed(double value, int decimals = 2);
 
-// "$" and the amount with two decimals after a point, rounded as above, without grouping
-// ("$905.50", "$-12.00"); minus zero and an amount that is not a number show "$0.00".
+// "$" and the amount with two decimals after a point, rounded as above, without grouping, a
+// negative amount with its sign before the "$" ("$905.50", "-$12.00"); minus zero, an amount
+// that rounds to zero and an amount that is not a number show "$0.00".
 QString moneyText(double amount);
+
+// An amount taken off, after a minus ("-$12.00"); a negative one is added back ("+$12.00").
+QString deductionText(double amount);
 
 // The shortest decimal text that reads back as the value, with at least one decimal and
 // never an exponent ("150.0", "2.5").

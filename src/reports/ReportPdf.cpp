@@ -27,11 +27,6 @@ LayoutNodePtr text(const QString &content, qreal size, bool bold = false, QColor
     return layout::text(content, TextStyle{.size = size, .bold = bold, .color = colour});
 }
 
-QString deduction(double amount)
-{
-    return QStringLiteral("-$") + formatFixed(amount);
-}
-
 QString percent(double value, int decimals)
 {
     return formatFixed(value, decimals) + QLatin1Char('%');
@@ -108,12 +103,14 @@ QList<LayoutNodePtr> vatBook(const SalesAnalytics &a)
     const QList<SummaryItem> items{
         SummaryLine{QStringLiteral("Facturación Bruta (Facturas emitidas):"),
                     moneyText(a.grossInvoiced)},
-        SummaryLine{QStringLiteral("Notas de Crédito Emitidas:"), deduction(a.creditNotesTotal)},
+        SummaryLine{QStringLiteral("Notas de Crédito Emitidas:"),
+                    deductionText(a.creditNotesTotal)},
         SummaryLine{QStringLiteral("Base Imponible Neta Liquidación:"), moneyText(a.netBase)},
         SummaryLine{QStringLiteral("Exento / No Gravado:"), moneyText(a.exemptTotal)},
         SummaryBreak{12, kOrange},
         SummaryLine{QStringLiteral("IVA Débito Fiscal Facturas:"), moneyText(a.grossVat)},
-        SummaryLine{QStringLiteral("IVA Deducible Notas de Crédito:"), deduction(a.creditNotesVat)},
+        SummaryLine{QStringLiteral("IVA Deducible Notas de Crédito:"),
+                    deductionText(a.creditNotesVat)},
         SummaryBreak{12, kOrange},
         SummaryLine{QStringLiteral("IVA DÉBITO FISCAL NETO A LIQUIDAR / PAGAR:"),
                     moneyText(a.netVat), true},
@@ -156,8 +153,8 @@ QList<LayoutNodePtr> profitability(const SalesAnalytics &a)
 {
     const QList<SummaryItem> items{
         SummaryLine{QStringLiteral("Facturación Bruta:"), moneyText(a.revenue)},
-        SummaryLine{QStringLiteral("Costo de Mercadería (CMV):"), deduction(a.cogs)},
-        SummaryLine{QStringLiteral("Pérdidas por Mermas / Ajustes:"), deduction(a.shrinkage)},
+        SummaryLine{QStringLiteral("Costo de Mercadería (CMV):"), deductionText(a.cogs)},
+        SummaryLine{QStringLiteral("Pérdidas por Mermas / Ajustes:"), deductionText(a.shrinkage)},
         SummaryBreak{12, kLineGrey},
         SummaryLine{QStringLiteral("GANANCIA NETA REAL:"), moneyText(a.netProfit), true},
         SummaryBreak{6},

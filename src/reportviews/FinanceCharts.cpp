@@ -157,7 +157,7 @@ QStringList trendDetailTexts(const TrendDay &day)
     return {QStringLiteral("Fecha: ") + day.day.toString(QStringLiteral("dd/MM/yyyy")),
             QStringLiteral("Ventas: $") + formatFixed(day.revenue),
             QStringLiteral("Costo: $") + formatFixed(day.cost),
-            QStringLiteral("Ganancia: $") + formatFixed(day.profit) + QStringLiteral(" (")
+            QStringLiteral("Ganancia: ") + moneyText(day.profit) + QStringLiteral(" (")
                 + formatFixed(margin, 1) + QStringLiteral("%)")};
 }
 

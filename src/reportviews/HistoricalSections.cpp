@@ -192,7 +192,7 @@ QWidget *HistoricalSections::summaryTiles()
                           std::nullopt, row),
         new ReportKpiTile(TileColor::Red, IconKind::DeleteForever,
                           QStringLiteral("Pérdidas (Mermas)"), QStringLiteral("Roturas / ajustes"),
-                          QStringLiteral("-$") + formatFixed(a.shrinkage), 100, std::nullopt, row),
+                          deductionText(a.shrinkage), 100, std::nullopt, row),
         new ReportKpiTile(TileColor::Green, IconKind::Wallet, QStringLiteral("Ganancia Neta Real"),
                           QStringLiteral("Bruto - Costos - Mermas"), signedMoney(a.netProfit), 100,
                           profitGrowth, row),

@@ -114,7 +114,7 @@ QList<RankingEntry> rankingEntries(const SalesAnalytics &analytics, RankingTab t
                                         : QStringLiteral("⚠️ Sin costo"),
                             !row.hasCost,
                             QStringLiteral("Vendidas: ") + rankingQuantityText(row.qty)
-                                + QStringLiteral(" un. • Ganancia: $") + formatFixed(row.profit),
+                                + QStringLiteral(" un. • Ganancia: ") + moneyText(row.profit),
                             QStringLiteral("$") + formatFixed(row.revenue),
                             QColor()};
     });

@@ -23,15 +23,6 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
-namespace {
-
-QString deduction(double amount)
-{
-    return QStringLiteral("-$") + formatFixed(amount);
-}
-
-} // namespace
-
 QString vatShareText(double rateNetVat, double periodNetVat)
 {
     return (periodNetVat > 0 ? formatFixed(rateNetVat / periodNetVat * 100, 1)
@@ -125,7 +116,7 @@ void VatReportScreen::showAnalytics(const SalesAnalytics &a)
              QStringLiteral("Base Imponible Gravada"), IconKind::Receipt, kBlue, false},
             {QStringLiteral("DÉBITO FISCAL BRUTO"), moneyText(a.grossVat),
              QStringLiteral("IVA Facturas Emitidas"), IconKind::Add, kAmber, false},
-            {QStringLiteral("DEDUCCIÓN POR NCs"), deduction(a.creditNotesVat),
+            {QStringLiteral("DEDUCCIÓN POR NCs"), deductionText(a.creditNotesVat),
              QStringLiteral("IVA Notas de Crédito"), IconKind::Close, kRed, false},
             {QStringLiteral("IVA NETO A PAGAR"), moneyText(a.netVat),
              QStringLiteral("Débito Fiscal a Liquidar"), IconKind::Wallet, kGreen, true},
@@ -262,11 +253,11 @@ QWidget *VatReportScreen::originCard(const SalesAnalytics &a, QWidget *parent)
     panel(QStringLiteral("vatFiscal"), QStringLiteral("OFICIAL AFIP / ARCA (con CAE)"),
           IconKind::Shield, kIndigo, a.fiscalNetVat,
           QStringLiteral("Facturas: ") + moneyText(a.fiscalGrossVat) + QStringLiteral(" | NCs: ")
-              + deduction(a.fiscalCreditNotesVat));
+              + deductionText(a.fiscalCreditNotesVat));
     panel(QStringLiteral("vatInternal"), QStringLiteral("INTERNO ESTIMADO (Comprobantes X)"),
           IconKind::Receipt, kBlueGrey, a.internalNetVat,
           QStringLiteral("Ventas: ") + moneyText(a.internalGrossVat) + QStringLiteral(" | NCs: ")
-              + deduction(a.internalCreditNotesVat));
+              + deductionText(a.internalCreditNotesVat));
     layout->addLayout(panels);
     return frame;
 }
@@ -335,10 +326,10 @@ QWidget *VatReportScreen::ratesCard(const SalesAnalytics &a, QWidget *parent)
                             bool total) {
         put(row, 0, name, {}, total);
         put(row, 1, moneyText(r.grossBase), total ? QColor() : kBlue, total);
-        put(row, 2, deduction(r.creditNotesBase), total ? QColor() : kRed, total);
+        put(row, 2, deductionText(r.creditNotesBase), total ? QColor() : kRed, total);
         put(row, 3, moneyText(r.netBase), {}, true);
         put(row, 4, moneyText(r.grossVat), total ? QColor() : kOrange, total);
-        put(row, 5, deduction(r.creditNotesVat), total ? QColor() : kRed, total);
+        put(row, 5, deductionText(r.creditNotesVat), total ? QColor() : kRed, total);
         put(row, 6, moneyText(r.netVat), total ? QColor() : kGreen, true);
         put(row, 7, share, total ? QColor() : QColor(Qt::gray), total);
     };

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString wholeMoney(double amount)
-{
-    return QStringLiteral("$") + formatFixed(amount, 0);
-}
-
 QString badgeStyle(const QColor &text, const QColor &background, const QColor &border)
 {
     return QStringLiteral(
@@ -47,10 +42,10 @@ void CashDrawerBadge::refresh()
     const DrawerFigures figures = drawerFigures(m_state);
     if (figures.session) {
         setIcon(coloredIcon(IconKind::PointOfSale, drawerpalette::kGreen800));
-        setText(QStringLiteral("Gaveta: ") + wholeMoney(figures.expectedCash));
-        setToolTip(QStringLiteral("Fondo: ") + wholeMoney(figures.session->initialAmount)
-                   + QStringLiteral(" | Ventas Ef.: ") + wholeMoney(figures.cashSales)
-                   + QStringLiteral(" | Gaveta: ") + wholeMoney(figures.expectedCash)
+        setText(QStringLiteral("Gaveta: ") + moneyText(figures.expectedCash));
+        setToolTip(QStringLiteral("Fondo: ") + moneyText(figures.session->initialAmount)
+                   + QStringLiteral(" | Ventas Ef.: ") + moneyText(figures.cashSales)
+                   + QStringLiteral(" | Gaveta: ") + moneyText(figures.expectedCash)
                    + QStringLiteral(" (Click para ver detalle)"));
         setStyleSheet(badgeStyle(drawerpalette::kGreen800, drawerpalette::kGreen50,
                                  drawerpalette::kGreen300));

@@ -282,9 +282,10 @@ void CurrentShiftPanel::showFigures()
         tile->setAmount(totals ? totals->amount(key) : 0.0);
     m_floatTile->setAmount(m_session.initialAmount);
     m_expectedTile->setAmount(m_expectedCash);
-    m_closeNotice->setText(QStringLiteral("Efectivo esperado en gaveta: $") + formatFixed(m_expectedCash)
-                           + QStringLiteral("\n(Fondo Inicial + Ventas Efectivo + Cobro Deudas - Gastos Caja - Pagos "
-                                            "Prov.)"));
+    m_closeNotice->setText(
+        QStringLiteral("Efectivo esperado en gaveta: ") + moneyText(m_expectedCash)
+        + QStringLiteral("\n(Fondo Inicial + Ventas Efectivo + Cobro Deudas - Gastos Caja - Pagos "
+                         "Prov.)"));
 }
 
 bool CurrentShiftPanel::eventFilter(QObject *watched, QEvent *event)

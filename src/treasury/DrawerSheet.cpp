@@ -62,7 +62,7 @@ DrawerSheet::DrawerSheet(const DrawerFigures &figures, bool canManageCash, QWidg
     caption->setAlignment(Qt::AlignCenter);
     caption->setStyleSheet(
         QStringLiteral("font-weight: bold; color: %1;").arg(cssColor(drawerpalette::kGreen800)));
-    auto *expected = new QLabel(QStringLiteral("$") + formatFixed(figures.expectedCash), totalBox);
+    auto *expected = new QLabel(moneyText(figures.expectedCash), totalBox);
     expected->setObjectName(QStringLiteral("drawerSheetExpected"));
     expected->setAlignment(Qt::AlignCenter);
     expected->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: bold; color: %1;")

@@ -140,11 +140,6 @@ QVBoxLayout *twoLines(QWidget *title, QWidget *subtitle)
     return lines;
 }
 
-QString minus(double amount)
-{
-    return QStringLiteral("-$") + formatFixed(amount);
-}
-
 } // namespace
 
 void openShiftCardCoupons(QWidget *screen, TreasuryState &state, DateTime openedAt)
@@ -265,8 +260,9 @@ void openShiftDrawerMovements(QWidget *screen, const CashScreenContext &context,
         QLabel *caption = cashLabel(label, name + QStringLiteral("Label"), summary,
                                     bold ? QStringLiteral("font-weight: bold; border: none;")
                                          : QStringLiteral("border: none;"));
-        QLabel *value = cashLabel(minus(amount), name, summary,
-                                  QStringLiteral("font-weight: bold; border: none; color: %1;").arg(color.name()));
+        QLabel *value = cashLabel(
+            deductionText(amount), name, summary,
+            QStringLiteral("font-weight: bold; border: none; color: %1;").arg(color.name()));
         caption->setAlignment(Qt::AlignCenter);
         value->setAlignment(Qt::AlignCenter);
         columns->addLayout(twoLines(caption, value), 1);
@@ -292,7 +288,8 @@ void openShiftDrawerMovements(QWidget *screen, const CashScreenContext &context,
         first->addWidget(cashLabel(movement.description, QStringLiteral("movementDescription"), parent,
                                    QStringLiteral("font-weight: bold; font-size: 13px;")),
                          1);
-        first->addWidget(cashLabel(minus(movement.amount), QStringLiteral("movementAmount"), parent,
+        first->addWidget(cashLabel(deductionText(movement.amount), QStringLiteral("movementAmount"),
+                                   parent,
                                    QStringLiteral("font-weight: bold; font-size: 14px; color: %1;")
                                        .arg(color.darker(130).name())));
         auto *second = new QHBoxLayout;

@@ -30,8 +30,9 @@ void TextFormatTest::money_data()
     QTest::newRow("half cents") << 905.5 << "$905.50";
     QTest::newRow("exact half rounds away") << 0.125 << "$0.13";
     QTest::newRow("stored below the half") << 1.005 << "$1.00";
-    QTest::newRow("negative half rounds away") << -0.125 << "$-0.13";
-    QTest::newRow("negative keeps its sign after $") << -12.0 << "$-12.00";
+    QTest::newRow("negative half rounds away") << -0.125 << "-$0.13";
+    QTest::newRow("negative shows its sign before $") << -39.45 << "-$39.45";
+    QTest::newRow("negative whole") << -12.0 << "-$12.00";
     QTest::newRow("minus zero") << -0.0 << "$0.00";
     QTest::newRow("rounds to minus zero") << -0.004 << "$0.00";
     QTest::newRow("no grouping") << 1234567.891 << "$1234567.89";

@@ -142,7 +142,7 @@ void TestStockValuation::totals()
 void TestStockValuation::loss()
 {
     const StockValuation valuation = valueStock({product("Caro", 1, 7.5, 20)}, {});
-    QCOMPARE(moneyText(valuation.margin()), QString("$-12.50"));
+    QCOMPARE(moneyText(valuation.margin()), QString("-$12.50"));
 }
 
 void TestStockValuation::csvBytes()
@@ -168,9 +168,10 @@ void TestStockValuation::pdfText()
     PdfReader reader(pdf);
     QCOMPARE(reader.pageCount(), 1);
     const QString text = reader.allText();
-    for (const char *part : {"Reporte de Valoracion de Inventario", "Fecha: 2026-12-31 09:05",
-                                "Filtros: Categoría=Todas | Marca=Todas | Lista=Mayorista", "Costo Tot.", "$20.00",
-                                "Total Items: 1.0", "Margen de Ganancia Estimado: $-12.50"})
+    for (const char *part :
+         {"Reporte de Valoracion de Inventario", "Fecha: 2026-12-31 09:05",
+          "Filtros: Categoría=Todas | Marca=Todas | Lista=Mayorista", "Costo Tot.", "$20.00",
+          "Total Items: 1.0", "Margen de Ganancia Estimado: -$12.50"})
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
 }
 

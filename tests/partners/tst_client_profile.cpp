@@ -94,7 +94,7 @@ void ClientProfileTest::accountStatus_data()
     QTest::newRow("nothing owed, compact")
         << 0.0 << 600 << QStringLiteral("Cuenta al día") << QStringLiteral("$0.00") << false;
     QTest::newRow("in the client's favour")
-        << -12.5 << 1000 << QStringLiteral("Al día") << QStringLiteral("$-12.50") << false;
+        << -12.5 << 1000 << QStringLiteral("Al día") << QStringLiteral("-$12.50") << false;
 }
 
 void ClientProfileTest::accountStatus()

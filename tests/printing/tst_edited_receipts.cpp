@@ -162,8 +162,9 @@ void EditedReceiptsTest::numbersAndMoney()
     receipt.lines << ReceiptLine{QStringLiteral("Queso"), 1.5, 987.5, 0, 987.5}
                   << ReceiptLine{QStringLiteral("Devuelto"), 3, -12, 2.5, -12};
     const QString text = textOf(receipt);
-    for (const char *expected : {"1.50", "$987.50", "$-12.00", "$0.00", "$2.50", "Descripción", "Cantidad",
-                                 "Precio Unit.", "Desc.", "Subtotal", "Fecha: 05/03/2024", "Hora: 09:07"})
+    for (const char *expected :
+         {"1.50", "$987.50", "-$12.00", "$0.00", "$2.50", "Descripción", "Cantidad", "Precio Unit.",
+          "Desc.", "Subtotal", "Fecha: 05/03/2024", "Hora: 09:07"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Devuelto\\s+3\\s"))));
 }

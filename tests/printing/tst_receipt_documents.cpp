@@ -355,18 +355,16 @@ void ReceiptDocumentsTest::a4Texts_data()
     QTest::newRow("taxes switched off")
         << SaleChange([](Sale &) {}) << SettingsChange([](BusinessProfile &p) { p.receiptShowTaxes = false; })
         << QStringList{"TOTAL FINAL:"} << QStringList{"Alícuota IVA", "Neto Gravado:", "IVA Débito:"};
-    QTest::newRow("rates, bonus and credit-note prices")
-        << SaleChange([](Sale &s) {
-               s.items[0].vatRate.reset();
-               s.items[1].vatRate = 10.5;
-               s.items << sampleItem(QStringLiteral("Regalo"), 1, 50);
-               s.items.last().isBonus = true;
-               s.items << sampleItem(QStringLiteral("Devuelto"), -1, -80);
-               s.items.last().unitPrice = -80.0;
-               s.items.last().subtotal = -80.0;
-           })
-        << sameSettings << QStringList{"21%", "10.5%", "Regalo [BONIFICADO]", "$-80.00", "$80.00"}
-        << QStringList{"$50.00"};
+    QTest::newRow("rates, bonus and credit-note prices") << SaleChange([](Sale &s) {
+        s.items[0].vatRate.reset();
+        s.items[1].vatRate = 10.5;
+        s.items << sampleItem(QStringLiteral("Regalo"), 1, 50);
+        s.items.last().isBonus = true;
+        s.items << sampleItem(QStringLiteral("Devuelto"), -1, -80);
+        s.items.last().unitPrice = -80.0;
+        s.items.last().subtotal = -80.0;
+    }) << sameSettings << QStringList{"21%", "10.5%", "Regalo [BONIFICADO]", "-$80.00", "$80.00"}
+                                                         << QStringList{"$50.00"};
     QTest::newRow("an empty legal name still prints its label")
         << SaleChange([](Sale &s) { s.clientDocument = QString(); })
         << SettingsChange([](BusinessProfile &p) { p.legalName = QString(); }) << QStringList{"Razón Social:", "Doc/CUIT:"}

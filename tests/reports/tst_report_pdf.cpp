@@ -136,7 +136,7 @@ void ReportPdfTest::profitabilitySummary()
         a.categoryRows = {{QStringLiteral("Bebidas"), 2.25, 980.5, -12, 992.5, 101.22}};
     const QString text = pdfText(reportPdf(kFirstHalfOfMarch, title, a, kIssued));
     for (const char *part :
-         {"BALANCE Y RENTABILIDAD FINANCIERA", "Costo de Mercadería (CMV):", "-$-12.00",
+         {"BALANCE Y RENTABILIDAD FINANCIERA", "Costo de Mercadería (CMV):", "+$12.00",
           "GANANCIA NETA REAL:", "$992.50", "Margen Bruto sobre Ventas (%):", "101.22%",
           "4 tickets", "$245.13", "TOP PRODUCTOS MÁS RENTABLES", "2.50"})
         QVERIFY2(onOneLine(text, QString::fromUtf8(part)), part);
@@ -178,7 +178,7 @@ void ReportPdfTest::clientAndSupplierRankings()
     a.supplierRows = {{1, QStringLiteral("Distribuidora Sur"), 2, 20000}};
     const QString clients =
         pdfText(reportPdf(kFirstHalfOfMarch, QStringLiteral("Ranking de Clientes"), a, kIssued));
-    for (const char *part : {"Compras Realizadas", "3 tickets", "$1500.00", "$-50.00"})
+    for (const char *part : {"Compras Realizadas", "3 tickets", "$1500.00", "-$50.00"})
         QVERIFY2(onOneLine(clients, QString::fromUtf8(part)), part);
     QVERIFY(!clients.contains(QStringLiteral("BALANCE")));
     const QString suppliers =

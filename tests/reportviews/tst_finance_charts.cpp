@@ -104,7 +104,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("profit");
         QTest::addColumn<QString>("profitText");
         QTest::newRow("margin") << 200.0 << 50.0 << QStringLiteral("Ganancia: $50.00 (25.0%)");
-        QTest::newRow("loss") << 200.0 << -30.0 << QStringLiteral("Ganancia: $-30.00 (-15.0%)");
+        QTest::newRow("loss") << 200.0 << -30.0 << QStringLiteral("Ganancia: -$30.00 (-15.0%)");
         QTest::newRow("no revenue") << 0.0 << 0.0 << QStringLiteral("Ganancia: $0.00 (0.0%)");
     }
     void detailLine()

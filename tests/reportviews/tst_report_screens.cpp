@@ -277,7 +277,7 @@ private Q_SLOTS:
         QTest::newRow("negative net")
             << 1000.0 << 1500.0
             << QStringList{QStringLiteral("$1000.00"), QStringLiteral("-$1500.00"),
-                           QStringLiteral("$-500.00")}
+                           QStringLiteral("-$500.00")}
             << int(TileColor::Orange);
     }
     void projectionTiles()
@@ -318,7 +318,7 @@ private Q_SLOTS:
             chips << chip->text();
         QCOMPARE(chips, QStringList{QStringLiteral("Nota de Crédito X: 1")});
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("vatValue_IVA NETO A PAGAR"))->text(),
-                 QStringLiteral("$-21.00"));
+                 QStringLiteral("-$21.00"));
     }
 
     void vatShares_data()

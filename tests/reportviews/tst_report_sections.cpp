@@ -148,7 +148,7 @@ private Q_SLOTS:
 
         const QList<ReportKpiTile *> tiles = sections.findChildren<ReportKpiTile *>();
         QCOMPARE(tiles[0]->chipText(), std::optional<QString>(QStringLiteral("▲ +0.0%")));
-        QCOMPARE(tiles[3]->value(), QStringLiteral("$-120.50"));
+        QCOMPARE(tiles[3]->value(), QStringLiteral("-$120.50"));
         QCOMPARE(tiles[3]->chipText(), std::optional<QString>(QStringLiteral("▼ -3.2%")));
         QCOMPARE(labelText(&sections, QStringLiteral("margin_TICKET PROM.")),
                  QStringLiteral("$250.4"));

@@ -571,7 +571,7 @@ private Q_SLOTS:
                              [](const SyncLogEntry &entry) { return entry.isWarning; });
             QVERIFY(warning != log.cend());
             QCOMPARE(warning->message,
-                     QStringLiteral("El vale VCH-0000ABCD quedó con saldo negativo: $-100.00"));
+                     QStringLiteral("El vale VCH-0000ABCD quedó con saldo negativo: -$100.00"));
         }
         expectNothingPending();
         Q_UNUSED(made);

@@ -133,9 +133,9 @@ void TestCashDrawer::badgeFollowsTheSession()
     openCash(1000);
     m_f->sale(TreasuryFixture::at(15, 0), 200.5);
     refreshCashViews(m_f->treasury());
-    QCOMPARE(badge.text(), QStringLiteral("Gaveta: $1201"));
+    QCOMPARE(badge.text(), QStringLiteral("Gaveta: $1200.50"));
     QCOMPARE(badge.toolTip(),
-             QStringLiteral("Fondo: $1000 | Ventas Ef.: $201 | Gaveta: $1201 (Click para "
+             QStringLiteral("Fondo: $1000.00 | Ventas Ef.: $200.50 | Gaveta: $1200.50 (Click para "
                             "ver detalle)"));
 
     m_f->db().exec(QStringLiteral("DROP TABLE \"CashRegister\""));
@@ -153,7 +153,7 @@ void TestCashDrawer::badgeOfAClosedCashOpensIt()
     });
     QTest::mouseClick(&badge, Qt::LeftButton);
     QVERIFY(m_f->cash().session());
-    QCOMPARE(badge.text(), QStringLiteral("Gaveta: $500"));
+    QCOMPARE(badge.text(), QStringLiteral("Gaveta: $500.00"));
 }
 
 void TestCashDrawer::sheetShowsOnlyLinesAboveZero()
@@ -440,7 +440,7 @@ void TestCashDrawer::hooksGiveTheBadgeAndTheOpening()
     QCOMPARE(badge->parent(), m_screen.get());
     onNextDialog<OpenCashDialog>([](OpenCashDialog *dialog) { click(dialog, "openCashConfirm"); });
     QVERIFY(hooks.openCash(m_screen.get()));
-    QCOMPARE(badge->text(), QStringLiteral("Gaveta: $0"));
+    QCOMPARE(badge->text(), QStringLiteral("Gaveta: $0.00"));
     onNextDialog<DrawerSheet>([](DrawerSheet *sheet) { click(sheet, "drawerSheetManage"); });
     QTest::mouseClick(badge, Qt::LeftButton);
     QCOMPARE(cashScreens, 1);

@@ -188,7 +188,7 @@ void CashScreenTest::closeConfirmation_data()
     QTest::addColumn<double>("stored");
     QTest::addColumn<QString>("difference");
     QTest::newRow("exact") << "1500" << 1500.0 << "Diferencia: $0.00 (Sobrante / Exacto)";
-    QTest::newRow("100 short") << "1400" << 1400.0 << "Diferencia: $-100.00 (Faltante)";
+    QTest::newRow("100 short") << "1400" << 1400.0 << "Diferencia: -$100.00 (Faltante)";
     QTest::newRow("decimal comma") << "1500,50" << 1500.5 << "Diferencia: $0.50 (Sobrante / Exacto)";
 }
 
@@ -281,7 +281,7 @@ void CashScreenTest::closedSessionShowsInCajasAnteriores()
     uncounted.notes = QStringLiteral("Faltan $100");
     const ClosedShiftTexts counted = closedShiftTexts(f.store(uncounted));
     QCOMPARE(counted.counted, QStringLiteral("$1400.00"));
-    QCOMPARE(counted.difference, QStringLiteral("$-100.00"));
+    QCOMPARE(counted.difference, QStringLiteral("-$100.00"));
     QCOMPARE(counted.differenceSign, -1);
 
     // A close from the screen reaches the second tab.
