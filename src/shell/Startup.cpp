@@ -9,6 +9,7 @@
 #include "app/StartupArguments.h"
 
 #include "ui/ScreenFit.h"
+#include "ui/WheelGuard.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -20,6 +21,7 @@ int runVendrix(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vendrix"));
     installScreenFit();
+    installWheelGuard();
     startVendrix(QApplication::arguments());
     return app.exec();
 }

@@ -1,16 +1,23 @@
-// The styled text field, the taken-amount line, the screen guide button and the snack bar.
+// The styled text field, the taken-amount line, the wheel guard, the screen guide button and the snack bar.
 #include "ui/ConfirmDialog.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/ScreenGuides.h"
 #include "ui/SnackBar.h"
 #include "ui/StyledTextField.h"
 #include "ui/TakenAmountHint.h"
+#include "ui/WheelGuard.h"
 #include "ui/WrappingButton.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QToolButton>
 
@@ -44,6 +51,16 @@ public:
     QWidget *m_screen = nullptr;
     QStringList m_keys;
 };
+
+// Turns the wheel one notch down over the widget; true when the widget took the turn.
+bool turnWheel(QWidget *widget)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+    return wheel.isAccepted();
+}
 
 } // namespace
 
@@ -132,6 +149,53 @@ private Q_SLOTS:
         QCOMPARE(hint->text(), shown);
         field->clear();
         QVERIFY(!hint->isVisible());
+    }
+
+    void wheelChangesOnlyFocusedChoices()
+    {
+        installWheelGuard();
+        QScrollArea area;
+        auto *form = new QWidget;
+        auto *layout = new QVBoxLayout(form);
+        auto *method = new QComboBox;
+        method->addItems({QStringLiteral("Efectivo"), QStringLiteral("Tarjeta Débito"),
+                          QStringLiteral("Cheque")});
+        auto *count = new QSpinBox;
+        count->setValue(5);
+        auto *day = new QDateEdit(QDate(2025, 3, 5));
+        auto *search = new QLineEdit;
+        layout->addWidget(search);
+        layout->addWidget(method);
+        layout->addWidget(count);
+        layout->addWidget(day);
+        layout->addSpacing(2000);
+        area.setWidget(form);
+        area.resize(300, 200);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        search->setFocus();
+        for (QWidget *guarded : QList<QWidget *>{method, count, day}) {
+            QVERIFY(isWheelGuarded(guarded));
+            // A wheel turn neither gives them the focus nor changes them.
+            QCOMPARE(guarded->focusPolicy(), Qt::StrongFocus);
+        }
+        QVERIFY(!isWheelGuarded(form));
+
+        // Left to the scroll area: the turn over them is not taken.
+        QVERIFY(!turnWheel(method));
+        QVERIFY(!turnWheel(count));
+        QVERIFY(!turnWheel(day));
+        QCOMPARE(method->currentText(), QStringLiteral("Efectivo"));
+        QCOMPARE(count->value(), 5);
+        QCOMPARE(day->date(), QDate(2025, 3, 5));
+
+        method->setFocus();
+        QVERIFY(method->hasFocus());
+        QVERIFY(turnWheel(method));
+        QCOMPARE(method->currentText(), QStringLiteral("Tarjeta Débito"));
+        count->setFocus();
+        QVERIFY(turnWheel(count));
+        QCOMPARE(count->value(), 4);
     }
 
     void guideButtonWithoutTourTellsSo_data()
