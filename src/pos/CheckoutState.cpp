@@ -66,11 +66,14 @@ QStringList offeredReceiptKinds(const QSet<QString> &permissions, const std::opt
     return kinds;
 }
 
-QString preselectedReceiptKind(const QStringList &offered, const std::optional<QString> &vatCondition,
-                               const std::optional<Client> &client)
+QString preselectedReceiptKind(const QStringList &offered,
+                               const std::optional<QString> &vatCondition,
+                               const std::optional<Client> &client, bool arcaBillingEnabled)
 {
     if (offered.isEmpty())
         return QString();
+    if (!arcaBillingEnabled && offered.contains(xReceiptKind()))
+        return xReceiptKind();
     if (vatCondition == kResponsableInscripto) {
         const QString letter = client && client->accountType == kResponsableInscripto ? QStringLiteral("Factura A")
                                                                                        : QStringLiteral("Factura B");
@@ -93,7 +96,8 @@ CheckoutState newCheckoutState(const QList<CartLine> &lines, double promotionDis
     state.settings = settings;
     state.permissions = permissions;
     state.offeredKinds = offeredReceiptKinds(permissions, settings.vatCondition);
-    state.receiptKind = preselectedReceiptKind(state.offeredKinds, settings.vatCondition, client);
+    state.receiptKind = preselectedReceiptKind(state.offeredKinds, settings.vatCondition, client,
+                                               settings.enableArcaBilling);
     state.amountReceived = formatFixed(state.total);
     state.chequeIssuer = client ? client->name : QString();
     state.chequePaymentDate = DateTime::now().addMicroseconds(30 * kDayUs);

@@ -27,10 +27,13 @@ QString xReceiptKind(); // "Comprobante X (Uso Interno)"
 // the invoice letters ARCA accepts for the issuer ("Factura A", "Factura B" and "Factura M"
 // for a "Responsable Inscripto", "Factura C" otherwise), "billing.blank" the X receipt, last.
 QStringList offeredReceiptKinds(const QSet<QString> &permissions, const std::optional<QString> &vatCondition);
-// The kind chosen at opening: "Factura A" for a registered client of a "Responsable
-// Inscripto" business, "Factura B" for anyone else there, else the first offered.
-QString preselectedReceiptKind(const QStringList &offered, const std::optional<QString> &vatCondition,
-                               const std::optional<Client> &client);
+// The kind chosen at opening: without ARCA billing enabled the X receipt when it is offered
+// (an invoice would be refused at the confirmation); otherwise "Factura A" for a registered
+// client of a "Responsable Inscripto" business, "Factura B" for anyone else there, else the
+// first offered.
+QString preselectedReceiptKind(const QStringList &offered,
+                               const std::optional<QString> &vatCondition,
+                               const std::optional<Client> &client, bool arcaBillingEnabled);
 
 // The working state of one checkout, from its opening to its dialog's closing. Texts hold
 // what the fields show, numbers are read from them when needed.

@@ -79,24 +79,41 @@ void CheckoutStateTest::receiptKindsFollowRightsAndIssuer_data()
     QTest::addColumn<QString>("client"); // accountType; empty: no client
     QTest::addColumn<QStringList>("offered");
     QTest::addColumn<QString>("preselected");
+    QTest::addColumn<bool>("arcaBilling");
     const QString ri = QStringLiteral("Responsable Inscripto");
     const QString x = xReceiptKind();
     const QStringList both{QStringLiteral("billing.arca"), QStringLiteral("billing.blank")};
     const QStringList riKinds{QStringLiteral("Factura A"), QStringLiteral("Factura B"), QStringLiteral("Factura M")};
-    QTest::newRow("only blank") << QStringList{QStringLiteral("billing.blank")} << ri << ri << QStringList{x} << x;
-    QTest::newRow("neither") << QStringList{} << ri << QString() << QStringList{} << QString();
-    QTest::newRow("both, RI, RI client") << both << ri << ri << (riKinds + QStringList{x}) << QStringLiteral("Factura A");
+    QTest::newRow("only blank") << QStringList{QStringLiteral("billing.blank")} << ri << ri
+                                << QStringList{x} << x << true;
+    QTest::newRow("neither") << QStringList{} << ri << QString() << QStringList{} << QString()
+                             << true;
+    QTest::newRow("both, RI, RI client")
+        << both << ri << ri << (riKinds + QStringList{x}) << QStringLiteral("Factura A") << true;
     QTest::newRow("both, RI, final consumer")
-        << both << ri << QStringLiteral("Consumidor Final") << (riKinds + QStringList{x}) << QStringLiteral("Factura B");
-    QTest::newRow("arca, RI, no client") << QStringList{QStringLiteral("billing.arca")} << ri << QString() << riKinds
-                                         << QStringLiteral("Factura B");
+        << both << ri << QStringLiteral("Consumidor Final") << (riKinds + QStringList{x})
+        << QStringLiteral("Factura B") << true;
+    QTest::newRow("arca, RI, no client")
+        << QStringList{QStringLiteral("billing.arca")} << ri << QString() << riKinds
+        << QStringLiteral("Factura B") << true;
     QTest::newRow("arca, Monotributo, RI client")
         << QStringList{QStringLiteral("billing.arca")} << QStringLiteral("Monotributo") << ri
-        << QStringList{QStringLiteral("Factura C")} << QStringLiteral("Factura C");
+        << QStringList{QStringLiteral("Factura C")} << QStringLiteral("Factura C") << true;
     QTest::newRow("both, Exento") << both << QStringLiteral("Exento") << ri
-                                  << QStringList{QStringLiteral("Factura C"), x} << QStringLiteral("Factura C");
-    QTest::newRow("both, no condition") << both << QString() << QString() << QStringList{QStringLiteral("Factura C"), x}
-                                        << QStringLiteral("Factura C");
+                                  << QStringList{QStringLiteral("Factura C"), x}
+                                  << QStringLiteral("Factura C") << true;
+    QTest::newRow("both, no condition")
+        << both << QString() << QString() << QStringList{QStringLiteral("Factura C"), x}
+        << QStringLiteral("Factura C") << true;
+    // Without ARCA billing the X receipt comes first whenever the user may make it.
+    QTest::newRow("both, RI, RI client, billing off")
+        << both << ri << ri << (riKinds + QStringList{x}) << x << false;
+    QTest::newRow("both, Monotributo, billing off")
+        << both << QStringLiteral("Monotributo") << QString()
+        << QStringList{QStringLiteral("Factura C"), x} << x << false;
+    QTest::newRow("arca only, billing off")
+        << QStringList{QStringLiteral("billing.arca")} << ri << QString() << riKinds
+        << QStringLiteral("Factura B") << false;
 }
 
 void CheckoutStateTest::receiptKindsFollowRightsAndIssuer()
@@ -106,7 +123,9 @@ void CheckoutStateTest::receiptKindsFollowRightsAndIssuer()
     QFETCH(QString, client);
     QFETCH(QStringList, offered);
     QFETCH(QString, preselected);
+    QFETCH(bool, arcaBilling);
     BusinessProfile settings = initBusinessProfile();
+    settings.enableArcaBilling = arcaBilling;
     settings.vatCondition = vat.isEmpty() ? std::nullopt : std::optional(vat);
     const std::optional<Client> buyer = client.isEmpty() ? std::nullopt : std::optional(::client(client));
     const CheckoutState s =
