@@ -722,6 +722,17 @@ void InventoryScreen::rebuildTools()
             return true;
         }
     };
+    // A tool offered dimmed says why in its hint.
+    const auto unusableBecause = [](int value) {
+        switch (value) {
+        case 7:
+            return QStringLiteral("Tu usuario no tiene permiso para ver costos y márgenes.");
+        case 6:
+            return QStringLiteral("La tienda web no está instalada en este equipo.");
+        default:
+            return QStringLiteral("No está disponible en esta instalación.");
+        }
+    };
     if (m_wide) {
         const qsizetype alerts = stockAlertCount(m_model->products());
         for (const Tool &tool : tools()) {
@@ -730,6 +741,8 @@ void InventoryScreen::rebuildTools()
             QToolButton *button = barButton(tool.icon, tool.tooltip,
                                             QStringLiteral("inventoryTool%1").arg(tool.value), this);
             button->setEnabled(enabled(tool.value));
+            if (!button->isEnabled())
+                button->setToolTip(tool.tooltip + QLatin1Char('\n') + unusableBecause(tool.value));
             if (tool.value == 5)
                 button->setProperty("guideKey", kImportKey);
             if (tool.value == 5)

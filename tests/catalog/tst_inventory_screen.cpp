@@ -194,9 +194,20 @@ void TestInventoryScreen::toolsPerRight()
         QCOMPARE(hasChild(screen, tool), manage);
     QCOMPARE(hasChild(screen, "inventoryAdd"), manage);
     QVERIFY(hasChild(screen, "inventoryTool7"));
-    QCOMPARE(WidgetDriver(&screen).find<QToolButton>("inventoryTool7")->isEnabled(), cost);
+    const QToolButton *valuation = WidgetDriver(&screen).find<QToolButton>("inventoryTool7");
+    QCOMPARE(valuation->isEnabled(), cost);
+    // A dimmed tool says why.
+    QCOMPARE(
+        valuation->toolTip(),
+        cost
+            ? QStringLiteral("Valoración de Inventario")
+            : QStringLiteral(
+                "Valoración de Inventario\nTu usuario no tiene permiso para ver costos y márgenes."));
     // Documents not installed yet are offered disabled.
-    QVERIFY(!WidgetDriver(&screen).find<QToolButton>("inventoryTool2")->isEnabled());
+    const QToolButton *catalogue = WidgetDriver(&screen).find<QToolButton>("inventoryTool2");
+    QVERIFY(!catalogue->isEnabled());
+    QCOMPARE(catalogue->toolTip(),
+             QStringLiteral("Exportar Catálogo PDF\nNo está disponible en esta instalación."));
 
     screen.resize(600, 700);
     QVERIFY(!hasChild(screen, "inventoryTool1"));
