@@ -48,7 +48,7 @@ CartLineRow::CartLineRow(QWidget *parent)
     : QFrame(parent),
       m_badge(new QFrame(this)),
       m_badgeIcon(new IconView(IconKind::Gift, 18, IconTone::Success, m_badge)),
-      m_title(new ElidedLabel(QString(), this)),
+      m_title(new QLabel(this)),
       m_free(new QLabel(QStringLiteral("GRATIS"), this)),
       m_detail(new ElidedLabel(QString(), this)),
       m_amount(new QLabel(this)),
@@ -77,6 +77,9 @@ CartLineRow::CartLineRow(QWidget *parent)
     titleRow->setSpacing(6);
     m_title->setObjectName(QStringLiteral("lineTitle"));
     m_title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    // A long name wraps, so the variant at its end stays in sight.
+    m_title->setWordWrap(true);
+    m_title->setTextFormat(Qt::PlainText);
     titleRow->addWidget(m_title, 1);
     m_free->setObjectName(QStringLiteral("lineFree"));
     titleRow->addWidget(m_free);
@@ -115,7 +118,7 @@ void CartLineRow::setLine(const CartLine &line, bool canEditPrice)
                 : QStringLiteral("font-weight: bold;"));
     }
     m_badge->setVisible(line.isBonus || line.variant);
-    m_title->setFullText(cartLineName(line));
+    m_title->setText(cartLineName(line));
     m_free->setVisible(line.isBonus);
     m_detail->setFullText(cartLineDetail(line));
     m_amount->setText(moneyText(lineSubtotal(line)));

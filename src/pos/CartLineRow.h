@@ -31,7 +31,7 @@ Q_SIGNALS:
 private:
     QFrame *m_badge;
     IconView *m_badgeIcon;
-    ElidedLabel *m_title;
+    QLabel *m_title;
     QLabel *m_free;
     ElidedLabel *m_detail;
     QLabel *m_amount;

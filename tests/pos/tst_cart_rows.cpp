@@ -92,6 +92,22 @@ private Q_SLOTS:
         QVERIFY(rowShows(f, 2, QStringLiteral("removeLineButton")));
     }
 
+    void aLongNameKeepsItsVariantInSight()
+    {
+        PosScreenFixture f;
+        f.open();
+        Product remera = f.samples.remera;
+        remera.name =
+            QStringLiteral("Remera Básica de Algodón Peinado Premium Manga Larga Cuello Redondo");
+        f.pos.cart().addToCart(remera, remera.variants->at(0));
+        const QString name = remera.name + QStringLiteral(" (Talle S)");
+        auto *title = row(f, 0)->findChild<QLabel *>(QStringLiteral("lineTitle"));
+        QCOMPARE(title->text(), name);
+        QTRY_VERIFY(title->height() >= title->heightForWidth(title->width()));
+        QVERIFY(title->geometry().right()
+                < row(f, 0)->findChild<QWidget *>(QStringLiteral("lineAmount"))->x());
+    }
+
     void priceEditsNeedTheDiscountRight()
     {
         PosScreenFixture f({QStringLiteral("pos.view"), QStringLiteral("pos.sale")});
