@@ -15,6 +15,14 @@ constexpr int kButtonHeight = 28;
 const QColor kCreditRed(0xD3, 0x2F, 0x2F);
 const QColor kSaleGreen(0x2E, 0x7D, 0x32);
 
+// The colour seen where tint, at the given opacity, covers base.
+QColor tinted(const QColor &base, const QColor &tint, double opacity)
+{
+    return QColor::fromRgbF(float(base.redF() + (tint.redF() - base.redF()) * opacity),
+                            float(base.greenF() + (tint.greenF() - base.greenF()) * opacity),
+                            float(base.blueF() + (tint.blueF() - base.blueF()) * opacity));
+}
+
 QFont sized(QFont font, int pixels, bool bold)
 {
     font.setPixelSize(pixels);
@@ -28,6 +36,15 @@ ReceiptCard::ReceiptCard(const Sale &sale, bool wide, bool dark, bool expanded,
                          QList<HistoryAction> actions)
     : m_sale(sale), m_wide(wide), m_dark(dark), m_expanded(expanded), m_actions(std::move(actions))
 {
+}
+
+ReceiptCard::ButtonColours ReceiptCard::buttonColours(const Theme &theme, const QColor &background,
+                                                      const QString &key)
+{
+    const QColor fill = tinted(background, theme.primary, theme.dark ? 0.16 : 0.08);
+    if (key == QLatin1String("cambio"))
+        return {fill, theme.dark ? QColor(0xEF, 0x9A, 0x9A) : QColor(0xB7, 0x1C, 0x1C)};
+    return {fill, theme.primary};
 }
 
 int ReceiptCard::height(int) const
@@ -131,11 +148,12 @@ void ReceiptCard::paint(QPainter &painter, const QRect &rect) const
         Qt::AlignRight | Qt::AlignVCenter, amount);
 
     for (const Button &button : buttons(rect)) {
+        const ButtonColours colours = buttonColours(theme, background, button.key);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(theme.primary.lighter(m_dark ? 60 : 180));
+        painter.setBrush(colours.fill);
         painter.drawRoundedRect(button.box, 6, 6);
         painter.setFont(sized(base, button.key == QLatin1String("menu") ? 16 : 12, true));
-        painter.setPen(button.key == QLatin1String("cambio") ? kCreditRed : theme.primary);
+        painter.setPen(colours.text);
         painter.drawText(button.box, Qt::AlignCenter, button.label);
     }
 

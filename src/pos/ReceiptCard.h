@@ -2,10 +2,12 @@
 
 #include "SalesHistoryRules.h"
 
+#include <QColor>
 #include <QList>
 #include <QRect>
 
 class QPainter;
+struct Theme;
 
 // The card of one receipt in the sales history, painted by the list: heading, badge, date and
 // client, payment, amount, the wide layout's buttons or the compact one's menu button, and,
@@ -15,6 +17,17 @@ class ReceiptCard
 public:
     ReceiptCard(const Sale &sale, bool wide, bool dark, bool expanded,
                 QList<HistoryAction> actions);
+
+    // A button's fill and text over the card's background: a tint of the theme's primary with
+    // the primary as text, and "Cambio / Devolución" in a red that reads on that tint in light
+    // and dark themes alike.
+    struct ButtonColours
+    {
+        QColor fill;
+        QColor text;
+    };
+    static ButtonColours buttonColours(const Theme &theme, const QColor &background,
+                                       const QString &key);
 
     int height(int width) const;
     void paint(QPainter &painter, const QRect &rect) const;

@@ -3,6 +3,7 @@
 #include "pos/AnnulmentDialogs.h"
 #include "pos/PeriodSalesList.h"
 #include "pos/PosModulePages.h"
+#include "pos/ReceiptCard.h"
 #include "pos/SalesHistoryRules.h"
 #include "pos/SalesHistoryScreen.h"
 #include "printing/SaleReceiptData.h"
@@ -13,6 +14,7 @@
 #include "reports/ReportPeriodState.h"
 
 #include "support/FixedClock.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
 
 Q_DECLARE_METATYPE(Sale)
 
@@ -54,6 +58,21 @@ User user(qint64 id, const QString &role)
     return u;
 }
 
+// The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
+               + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
 
 class SalesHistoryTest : public QObject
@@ -72,6 +91,8 @@ private Q_SLOTS:
     void fiscalAnnulmentOffersOnlyTheInternalNote();
     void whatsAppPhoneIsTheClientsPhone();
     void startUpInstallsTheWhatsAppShare();
+    void cardButtonsReadInEveryTheme_data();
+    void cardButtonsReadInEveryTheme();
 };
 
 void SalesHistoryTest::headingsAndBadges_data()
@@ -346,6 +367,27 @@ void SalesHistoryTest::startUpInstallsTheWhatsAppShare()
         dialog->reject();
     ShellState::setInstance(nullptr);
     QVERIFY(shown);
+}
+
+void SalesHistoryTest::cardButtonsReadInEveryTheme_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("key");
+    for (const QString &theme : themePresetNames())
+        for (const QString &key : {QStringLiteral("cambio"), QStringLiteral("detail")})
+            QTest::newRow(qPrintable(theme + QLatin1Char(' ') + key)) << theme << key;
+}
+
+void SalesHistoryTest::cardButtonsReadInEveryTheme()
+{
+    // "Cambio / Devolución" was red on amber in "Oscuro": every button's text reads on its
+    // fill (small bold text: at least 4.5 to 1).
+    QFETCH(QString, theme);
+    QFETCH(QString, key);
+    const Theme preset = themeForPreset(theme);
+    const ReceiptCard::ButtonColours colours = ReceiptCard::buttonColours(preset, preset.card, key);
+    QVERIFY2(contrastRatio(colours.text, colours.fill) >= 4.5,
+             qPrintable(QString::number(contrastRatio(colours.text, colours.fill))));
 }
 
 QTEST_MAIN(SalesHistoryTest)
