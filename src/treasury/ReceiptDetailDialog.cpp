@@ -7,6 +7,7 @@
 
 #include "app/TextFormat.h"
 #include "data/Money.h"
+#include "ui/FlowLayout.h"
 #include "ui/Icons.h"
 #include "ui/SnackBar.h"
 #include "ui/WindowMetrics.h"
@@ -145,8 +146,8 @@ ReceiptDetailDialog::ReceiptDetailDialog(const CashScreenContext &context, const
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
 
-    auto *actions = new QHBoxLayout;
-    actions->addStretch();
+    // The actions wrap to a second row rather than cutting their texts in a narrow dialog.
+    auto *actions = new FlowLayout(nullptr, 8);
     if (kind == ShiftReceiptKind::Internal && isOpenForAnnulment(sale)
         && context.hasPermission(QStringLiteral("billing.arca"))) {
         QPushButton *invoice = coloredButton(QStringLiteral("Facturar en ARCA"), QStringLiteral("detailInvoice"),
@@ -181,7 +182,9 @@ ReceiptDetailDialog::ReceiptDetailDialog(const CashScreenContext &context, const
     layout->setContentsMargins(24, 22, 24, 18);
     layout->addLayout(header);
     layout->addWidget(scroll, 1);
-    layout->addLayout(actions);
+    auto *actionRow = new QWidget(this);
+    actionRow->setLayout(actions);
+    layout->addWidget(actionRow);
     if (parent) {
         setFixedWidth(int(dialogWidth(parent, 600)));
         resize(width(), int(dialogHeight(parent, 0.85)));

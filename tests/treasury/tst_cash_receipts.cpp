@@ -15,6 +15,8 @@
 
 #include "data/BusinessProfileQueries.h"
 #include "ui/SnackBar.h"
+#include "ui/Theme.h"
+#include "ui/ThemeStyle.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void chipsCountTheWholeShift();
     void detailActions_data();
     void detailActions();
+    void detailActionsShowTheirWholeTexts();
     void aReturnedSaleIsNotAnnulledInvoicedOrEdited();
     void cancellingAnAnnulmentChangesNothing();
     void annulmentMakesOneCreditNote();
@@ -123,6 +126,31 @@ void CashReceiptsTest::detailActions_data()
             }
         }
     }
+}
+
+void CashReceiptsTest::detailActionsShowTheirWholeTexts()
+{
+    // Five actions in a 600-wide dialog, dressed as the program dresses them: they wrap
+    // instead of cutting "Facturar en ARCA".
+    applyTheme(themeForPreset(QStringLiteral("Claro")));
+    CashScreenFixture f;
+    const Sale sale = f.shiftSale(100, QStringLiteral("Efectivo"), false, {1});
+    QWidget window;
+    window.resize(700, 700);
+    window.show();
+    ReceiptDetailDialog dialog(f.context(), sale, initBusinessProfile(), &window);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const QString &name : {QStringLiteral("detailInvoice"), QStringLiteral("detailEdit"),
+                                QStringLiteral("detailPrint"), QStringLiteral("detailAnnul"),
+                                QStringLiteral("detailClose")}) {
+        const QPushButton *button = child<QPushButton>(&dialog, name);
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(name));
+        QVERIFY2(dialog.rect().contains(button->geometry().translated(
+                     button->parentWidget()->mapTo(&dialog, QPoint()))),
+                 qPrintable(name));
+    }
+    qApp->setStyleSheet(QString());
 }
 
 void CashReceiptsTest::detailActions()
