@@ -5,20 +5,28 @@
 
 #include "data/Money.h"
 #include "data/ProductQueries.h"
+#include "data/ProductStock.h"
 #include "data/StockMovementRecording.h"
 
-int saveProductsBulk(ProductRepository &products, const QList<ProductBulkEdit> &edits)
+BulkEditResult saveProductsBulk(ProductRepository &products, const QList<ProductBulkEdit> &edits)
 {
     requireCatalogRight(products.permissions(), kInventoryManage);
-    int written = 0;
+    BulkEditResult result;
     products.writeProducts(QStringLiteral("edición masiva de productos"), [&](WriteTxn &txn) {
         const Collection<Product> collection = productCollection(products.database());
         const DateTime now = DateTime::now();
         QList<qint64> ids;
-        for (const ProductBulkEdit &edit : edits) {
+        for (ProductBulkEdit edit : edits) {
             std::optional<Product> product = edit.isEmpty() ? std::nullopt : collection.get(edit.id);
             if (!product || product->isDeleted)
                 continue;
+            const double change = edit.stock ? *edit.stock - product->stock : 0;
+            if (change != 0 && soldThroughVariants(*product)) {
+                result.refused.append(product->name + QStringLiteral(": ") + kVariantStockRefusal);
+                edit.stock.reset();
+                if (edit.isEmpty())
+                    continue;
+            }
             if (edit.price)
                 product->price = *edit.price;
             if (edit.vatRate)
@@ -26,8 +34,7 @@ int saveProductsBulk(ProductRepository &products, const QList<ProductBulkEdit> &
             ensureProductSyncId(*product);
             product->isSynced = false;
             product->lastUpdated = now;
-            const double change = edit.stock ? *edit.stock - product->stock : 0;
-            if (change != 0) {
+            if (edit.stock && change != 0) {
                 product->stock = *edit.stock;
                 recordStockMovement(txn, change, QStringLiteral("Edición masiva de stock"), *product);
             } else {
@@ -35,10 +42,10 @@ int saveProductsBulk(ProductRepository &products, const QList<ProductBulkEdit> &
             }
             ids.append(product->id);
         }
-        written = int(ids.size());
+        result.written = int(ids.size());
         return ids;
     });
-    return written;
+    return result;
 }
 
 double priceWithPercentage(double price, double percent)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -17,11 +19,19 @@ struct ProductBulkEdit
     bool isEmpty() const { return !price && !vatRate && !stock; }
 };
 
+struct BulkEditResult
+{
+    int written = 0;     // products written
+    QStringList refused; // "name: reason" of each stock edit that was not applied
+};
+
 // Writes the edits in one write transaction: each product is read again, a deleted or missing
 // one is skipped, only the edited fields are set, and a stock edit that differs from the stored
-// stock goes through recordStockMovement ("Edición masiva de stock"). Announces "edición
-// masiva de productos". Needs "inventory.manage". Returns how many products were written.
-int saveProductsBulk(ProductRepository &products, const QList<ProductBulkEdit> &edits);
+// stock goes through recordStockMovement ("Edición masiva de stock"). The stock of a product
+// sold through variants changes only through its variants: such an edit is refused for its row
+// (kVariantStockRefusal), the row's other fields and the other rows are written. Announces
+// "edición masiva de productos". Needs "inventory.manage".
+BulkEditResult saveProductsBulk(ProductRepository &products, const QList<ProductBulkEdit> &edits);
 
 // price + price × percent ÷ 100, to the nearest cent of the double-precision result.
 double priceWithPercentage(double price, double percent);

@@ -212,15 +212,21 @@ void BulkEditScreen::saveAll()
     overlay->setBusy(true);
     overlay->repaint();
     QPointer<QWidget> window(this->window());
+    BulkEditResult result;
     try {
-        saveProductsBulk(m_catalog.products(), m_model->edits());
+        result = saveProductsBulk(m_catalog.products(), m_model->edits());
     } catch (const MessageError &e) {
         overlay->setBusy(false);
         showSnackBar(this, QStringLiteral("No se pudo guardar la edición masiva: ") + e.message(), SnackKind::Error);
         return;
     }
     overlay->setBusy(false);
-    if (window)
+    if (window && result.refused.isEmpty())
         showSnackBar(window, QStringLiteral("¡Actualización masiva exitosa!"), SnackKind::Success);
+    else if (window)
+        showSnackBar(window,
+                     QStringLiteral("Se guardó el resto de los cambios. ")
+                         + result.refused.join(QStringLiteral(" ")),
+                     SnackKind::Warning, std::chrono::seconds(8));
     Q_EMIT finished();
 }

@@ -9,6 +9,7 @@
 #include "data/MessageError.h"
 #include "data/NewSyncId.h"
 #include "data/ProductQueries.h"
+#include "data/ProductStock.h"
 #include "data/StockMovementQueries.h"
 #include "data/StockMovementRecording.h"
 
@@ -33,6 +34,18 @@ QSet<QString> barcodesOf(Query<Product> query)
     for (const Product &product : query.onlyProperties({QStringLiteral("barcode")}).all())
         codes.insert(product.barcode);
     return codes;
+}
+
+// The live products sold through variants, by barcode.
+QHash<QString, Product> liveVariantProducts(const Collection<Product> &collection)
+{
+    QHash<QString, Product> found;
+    Query<Product> query = filterProductsNotDeleted(collection.query());
+    query.where(QueryCondition::equal(QStringLiteral("hasVariants"), true));
+    for (Product &product : query.all())
+        if (soldThroughVariants(product))
+            found.insert(product.barcode, std::move(product));
+    return found;
 }
 
 // The column of each imported field, looked up once per file.
@@ -142,7 +155,7 @@ void applyRow(const CsvImportRow &row, Product &product)
         product.price = row.price->value_or(0);
     if (row.cost)
         product.costPrice = *row.cost;
-    if (row.stock)
+    if (row.stock && !soldThroughVariants(product))
         product.stock = row.stock->value_or(0);
     if (row.minStock)
         product.minStock = *row.minStock;
@@ -157,6 +170,30 @@ void applyRow(const CsvImportRow &row, Product &product)
     if (row.categories)
         setProductCategories(product, *row.categories);
     product.companyId = companyIdValue();
+}
+
+// A row that names a variant by its sku sets that variant's stock, and nothing else: its other
+// cells are not the product's. Whether the stock changed (and the product was written).
+bool setVariantStock(WriteTxn &txn, Product &owner, const CsvImportRow &row,
+                     ProductsWithMovements &withMovements)
+{
+    if (!row.stock)
+        return false;
+    for (ProductVariant &variant : *owner.variants) {
+        if (variant.sku != row.code)
+            continue;
+        const double change = row.stock->value_or(0) - variant.stock;
+        if (change == 0)
+            return false;
+        variant.stock = row.stock->value_or(0);
+        owner.stock = effectiveStock(owner);
+        ensureProductSyncId(owner);
+        recordStockMovement(txn, change, QStringLiteral("Actualización vía CSV"), owner,
+                            {.originSaleSyncId = std::nullopt, .variantSku = variant.sku},
+                            &withMovements);
+        return true;
+    }
+    return false;
 }
 
 Product newImportedProduct()
@@ -200,6 +237,7 @@ QCoro::Task<CsvAnalysis> analyzeCsvFile(const ProductRepository &products, QStri
     analysis.mapping = detectCsvColumns(rows);
     const Collection<Product> collection = productCollection(products.database());
     const QSet<QString> deletedCodes = barcodesOf(filterProductsDeleted(collection.query()));
+    const QHash<QString, Product> variantProducts = liveVariantProducts(collection);
     const QString codePrefix = QString::number(DateTime::now().microsecondsSinceEpoch() / 1000);
     const ImportColumns columns(analysis.mapping);
     const int total = int(rows.size()) - 1;
@@ -216,6 +254,9 @@ QCoro::Task<CsvAnalysis> analyzeCsvFile(const ProductRepository &products, QStri
         // Barcodes are unique: a deleted product's code belongs to no live product.
         if (auto *row = std::get_if<CsvImportRow>(&read); row && deletedCodes.contains(row->code))
             read = QStringLiteral("el código \"%1\" es de un producto eliminado.").arg(row->code);
+        else if (row && row->stock && variantProducts.contains(row->code)
+                 && row->stock->value_or(0) != effectiveStock(variantProducts[row->code]))
+            read = kVariantStockRefusal;
         if (auto *problem = std::get_if<QString>(&read))
             analysis.problems.append(QStringLiteral("Fila %1: ").arg(index + 1) + *problem);
         else
@@ -242,12 +283,31 @@ int importProductsCsv(ProductRepository &products, const CsvAnalysis &analysis)
             byCode.insert(product.barcode, std::move(product));
         live.clear();
         const QSet<QString> deletedCodes = barcodesOf(filterProductsDeleted(collection.query()));
+        // A variant's sku that is no product's barcode names that variant of its product.
+        QHash<QString, QString> variantOwners;
+        for (const Product &product : std::as_const(byCode))
+            if (soldThroughVariants(product))
+                for (const ProductVariant &variant : *product.variants)
+                    if (!byCode.contains(variant.sku))
+                        variantOwners.insert(variant.sku, product.barcode);
         ProductsWithMovements withMovements(products.database());
         QList<qint64> touched;
         QSet<qint64> seen;
         const DateTime now = DateTime::now();
+        auto touch = [&](const Product &product) {
+            if (!seen.contains(product.id)) {
+                seen.insert(product.id);
+                touched.append(product.id);
+            }
+        };
         for (const CsvImportRow &row : analysis.rows) {
             auto found = byCode.find(row.code);
+            if (found == byCode.end() && variantOwners.contains(row.code)) {
+                Product &owner = byCode[variantOwners.value(row.code)];
+                if (setVariantStock(txn, owner, row, withMovements))
+                    touch(owner);
+                continue;
+            }
             const bool isNew = found == byCode.end();
             if (isNew && deletedCodes.contains(row.code))
                 continue;
@@ -281,10 +341,7 @@ int importProductsCsv(ProductRepository &products, const CsvAnalysis &analysis)
             } else {
                 collection.put(txn, product);
             }
-            if (!seen.contains(product.id)) {
-                seen.insert(product.id);
-                touched.append(product.id);
-            }
+            touch(product);
         }
         touchedCount = int(touched.size());
         return touched;

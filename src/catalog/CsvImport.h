@@ -42,8 +42,9 @@ struct CsvAnalysis
 
 // Reads a CSV file and checks every row against the stored products, yielding to the event loop
 // between batches; progress receives the rows checked and the rows in the file. Blank rows are
-// ignored; a row with one cell, without a name, with a number cell that is not a number or with
-// the code of a deleted product is listed in problems. Needs "inventory.manage"; only one analysis
+// ignored; a row with one cell, without a name, with a number cell that is not a number, with
+// the code of a deleted product, or with a stock for a product sold through variants that
+// differs from its stock (kVariantStockRefusal) is listed in problems. Needs "inventory.manage"; only one analysis
 // runs at a time. A refusal or a file that cannot be read gives the error and no rows.
 QCoro::Task<CsvAnalysis> analyzeCsvFile(const ProductRepository &products, QString path,
                                         std::function<void(int done, int total)> progress = {});
@@ -52,6 +53,8 @@ QCoro::Task<CsvAnalysis> analyzeCsvFile(const ProductRepository &products, QStri
 // live product with its code, read again in the transaction, else it
 // creates one; two rows with one code touch one product. Stock changes of matched products go
 // through recordStockMovement ("Actualización vía CSV"); new products get "Importación Inicial
-// CSV". A row whose code now belongs only to a deleted product is left out. Needs
+// CSV". The stock of a product sold through variants is never set from its own row: a row whose
+// code is a variant's sku (and no product's barcode) sets that variant's stock, and only that.
+// A row whose code now belongs only to a deleted product is left out. Needs
 // "inventory.manage". Returns the number of products created or updated.
 int importProductsCsv(ProductRepository &products, const CsvAnalysis &analysis);

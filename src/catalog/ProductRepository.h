@@ -11,6 +11,10 @@ class Database;
 class PermissionSet;
 class WriteTxn;
 
+// Why a stock change of a product sold through variants was not applied to the product itself.
+inline const QString kVariantStockRefusal =
+    QStringLiteral("El producto tiene variantes: ajustá el stock de cada variante.");
+
 // The write side of the catalogue. Each operation is one write transaction; once it has
 // committed, the change is announced with notifyLocalChange and the ids of the products it
 // wrote are handed to the written hook (which refreshes the live product list). A failed

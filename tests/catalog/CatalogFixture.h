@@ -42,6 +42,22 @@ public:
             edit(product);
         return m_shell.profile().store(product);
     }
+    // "Remera" ("REM", stock 5) sold through two variants: S ("REM-S", 2) and M ("REM-M", 3).
+    Product storeShirtWithVariants()
+    {
+        return storeProduct(QStringLiteral("Remera"), QStringLiteral("REM"), 5, [](Product &p) {
+            p.hasVariants = true;
+            p.variants = QList<ProductVariant>{variant("S", "REM-S", 2), variant("M", "REM-M", 3)};
+        });
+    }
+    static ProductVariant variant(const QString &name, const QString &sku, double stock)
+    {
+        ProductVariant v = initProductVariant();
+        v.name = name;
+        v.sku = sku;
+        v.stock = stock;
+        return v;
+    }
     std::optional<Product> product(qint64 id) { return productCollection(db()).get(id); }
     QList<StockMovement> movements() { return stockMovementCollection(db()).query().all(); }
 

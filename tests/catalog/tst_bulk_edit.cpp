@@ -24,6 +24,8 @@ private Q_SLOTS:
     void rowEdits();
     void filtersAndOptions();
     void saveWritesOnlyEdits();
+    void variantStockChangesOnlyThroughVariants_data();
+    void variantStockChangesOnlyThroughVariants();
     void saveNeedsTheRight();
     void screenAppliesPercentage();
     void filterRowFollowsWidth_data();
@@ -125,7 +127,7 @@ void TestBulkEdit::saveWritesOnlyEdits()
     f.catalog().products().saveProduct(renamed);
     const int before = int(f.movements().size());
     f.reasons().take();
-    QCOMPARE(saveProductsBulk(f.catalog().products(), model.edits()), 2);
+    QCOMPARE(saveProductsBulk(f.catalog().products(), model.edits()).written, 2);
     QCOMPARE(f.product(yerba)->stock, 8.0);
     QCOMPARE(f.product(yerba)->price, 50.0);
     QVERIFY(f.product(fideos)->isDeleted);
@@ -140,6 +142,43 @@ void TestBulkEdit::saveWritesOnlyEdits()
     QCOMPARE(movements[1].quantityChange, 2.0);
     QCOMPARE(f.reasons().take(), QStringList{"edición masiva de productos"});
     QCOMPARE(f.catalog().liveProducts().value()[0].price, 50.0);
+}
+
+void TestBulkEdit::variantStockChangesOnlyThroughVariants_data()
+{
+    QTest::addColumn<QString>("price"); // also typed on the variant product's row, or empty
+    QTest::addColumn<double>("storedPrice");
+    QTest::addColumn<int>("written");
+    QTest::newRow("stock only") << "" << 100.0 << 1;
+    QTest::newRow("stock and price") << "250" << 250.0 << 2;
+}
+
+void TestBulkEdit::variantStockChangesOnlyThroughVariants()
+{
+    QFETCH(QString, price);
+    QFETCH(double, storedPrice);
+    QFETCH(int, written);
+    CatalogFixture f;
+    const Product shirt = f.storeShirtWithVariants();
+    const Product yerba = f.storeProduct("Yerba", "779", 4);
+    BulkEditModel model(f.catalog().liveProducts().value());
+    QVERIFY(model.setData(model.index(0, BulkEditModel::StockColumn), "10", Qt::EditRole));
+    if (!price.isEmpty())
+        QVERIFY(model.setData(model.index(0, BulkEditModel::PriceColumn), price, Qt::EditRole));
+    QVERIFY(model.setData(model.index(1, BulkEditModel::StockColumn), "6", Qt::EditRole));
+
+    const BulkEditResult result = saveProductsBulk(f.catalog().products(), model.edits());
+    QCOMPARE(result.written, written);
+    QCOMPARE(result.refused,
+             QStringList{"Remera: El producto tiene variantes: ajustá el stock de cada variante."});
+    const Product stored = *f.product(shirt.id);
+    QCOMPARE(stored.stock, 5.0);
+    QCOMPARE(stored.variants->at(0).stock, 2.0);
+    QCOMPARE(stored.variants->at(1).stock, 3.0);
+    QCOMPARE(stored.price, storedPrice);
+    QCOMPARE(f.product(yerba.id)->stock, 6.0);
+    for (const StockMovement &movement : f.movements())
+        QCOMPARE(movement.productId, yerba.id);
 }
 
 void TestBulkEdit::saveNeedsTheRight()

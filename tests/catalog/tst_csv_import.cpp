@@ -40,6 +40,8 @@ class TestCsvImport : public QObject
 private Q_SLOTS:
     void import_data();
     void import();
+    void variantStockChangesOnlyThroughVariants_data();
+    void variantStockChangesOnlyThroughVariants();
     void generatedCodesMakeNewProducts();
     void largeImportReachesTheHolders();
     void saleBetweenAnalysisAndImportIsKept();
@@ -195,6 +197,66 @@ void TestCsvImport::import()
     }
     QCOMPARE(written, movements);
     QCOMPARE(f.reasons().take(), touched > 0 ? QStringList{"importación de CSV"} : QStringList{});
+}
+
+void TestCsvImport::variantStockChangesOnlyThroughVariants_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QStringList>("problems");
+    QTest::addColumn<int>("touched");
+    QTest::addColumn<QString>("stored"); // price, stock, stock of S, stock of M
+    QTest::addColumn<QStringList>("movements");
+    const QByteArray header("Nombre;Precio;Stock;SKU\n");
+    QTest::newRow("a variant's row")
+        << header + "Remera S;150;7;REM-S\n"
+        << QStringList{} << 1 << "100.0 10.0 7.0 3.0"
+        << QStringList{"Stock base 5.0 -", "Actualización vía CSV 5.0 REM-S"};
+    QTest::newRow("both variants")
+        << header + "Remera S;150;1;REM-S\nRemera M;150;3;REM-M\nRemera M;150;0;REM-M\n"
+        << QStringList{} << 1 << "100.0 1.0 1.0 0.0"
+        << QStringList{"Stock base 5.0 -", "Actualización vía CSV -1.0 REM-S",
+                       "Actualización vía CSV -3.0 REM-M"};
+    QTest::newRow("the product's row with another stock")
+        << header + "Remera;120;8;REM\n"
+        << QStringList{"Fila 2: El producto tiene variantes: ajustá el stock de cada variante."}
+        << 0 << "100.0 5.0 2.0 3.0" << QStringList{};
+    QTest::newRow("the product's row with its stock")
+        << header + "Remera;120;5;REM\n"
+        << QStringList{} << 1 << "120.0 5.0 2.0 3.0" << QStringList{};
+    QTest::newRow("the product's row without stock")
+        << QByteArray("Nombre;Precio;SKU\nRemera;130;REM\n") << QStringList{} << 1
+        << "130.0 5.0 2.0 3.0" << QStringList{};
+}
+
+void TestCsvImport::variantStockChangesOnlyThroughVariants()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QStringList, problems);
+    QFETCH(int, touched);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, movements);
+    CatalogFixture f;
+    const Product shirt = f.storeShirtWithVariants();
+    const CsvAnalysis analysis = analyze(f, csv);
+    QCOMPARE(analysis.problems, problems);
+    QCOMPARE(importProductsCsv(f.catalog().products(), analysis), touched);
+    const Product back = *f.product(shirt.id);
+    QCOMPARE(QStringList({shortestDecimalText(back.price), shortestDecimalText(back.stock),
+                          shortestDecimalText(back.variants->at(0).stock),
+                          shortestDecimalText(back.variants->at(1).stock)})
+                 .join(' '),
+             stored);
+    QStringList written;
+    double sum = 0;
+    for (const StockMovement &m : f.movements()) {
+        written << m.description + " " + shortestDecimalText(m.quantityChange) + " "
+                       + m.variantSku.value_or("-");
+        sum += m.quantityChange;
+    }
+    QCOMPARE(written, movements);
+    if (!movements.isEmpty())
+        QCOMPARE(sum, back.stock);
+    QVERIFY(!byCode(f, "REM-S") && !byCode(f, "REM-M"));
 }
 
 void TestCsvImport::generatedCodesMakeNewProducts()
