@@ -79,6 +79,8 @@ void storeProduct(WriteTxn &txn, Product &saved, const ProductRepository::Stored
     products.put(txn, saved);
     const double change = saved.stock - oldStock;
     if (isNew || change != 0) {
+        if (!isNew)
+            recordStockBase(txn, saved, oldStock);
         StockMovement movement = initStockMovement();
         movement.productId = saved.id;
         movement.productName = saved.name;

@@ -31,7 +31,8 @@ public:
     Database &database() const { return m_db; }
 
     // Stores a new or edited product: a new one (automatic id, or an id no longer stored)
-    // gets "Carga Inicial de Inventario", a stock change "Ajuste Manual de Stock". An empty
+    // gets "Carga Inicial de Inventario", a stock change "Ajuste Manual de Stock" (after the
+    // "Stock base" of the stock before it when no movement names the product yet). An empty
     // wooCommerceId keeps the stored one. The product receives its id, syncId and marks.
     // Before the write, keepStored may take values from the stored record (read in the
     // same transaction) into the product to store.

@@ -68,22 +68,26 @@ void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Pr
     product.lastUpdated = now;
     productCollection(db).put(txn, product);
 
-    const Collection<StockMovement> movements = stockMovementCollection(db);
-    if (product.syncId && !product.syncId->isEmpty()
-        && !(known ? known->contains(product) : hasMovements(db, product))) {
-        const double base = product.stock - change;
-        if (base != 0) {
-            StockMovement baseMovement = movementOf(product, base, base, QStringLiteral("Stock base"), now);
-            baseMovement.syncId = stockBaseSyncId(*product.syncId);
-            movements.put(txn, baseMovement);
-        }
-    }
-
+    recordStockBase(txn, product, product.stock - change, known);
     StockMovement movement = movementOf(product, change, product.stock, reason, now);
     movement.syncId = origin.movementSyncId ? *origin.movementSyncId : newSyncId();
     movement.originSaleSyncId = origin.originSaleSyncId;
     movement.variantSku = origin.variantSku;
-    movements.put(txn, movement);
+    stockMovementCollection(db).put(txn, movement);
     if (known)
         known->add(product);
+}
+
+void recordStockBase(WriteTxn &txn, const Product &product, double stockBefore,
+                     ProductsWithMovements *known)
+{
+    if (stockBefore == 0 || !product.syncId || product.syncId->isEmpty())
+        return;
+    Database &db = txn.database();
+    if (known ? known->contains(product) : hasMovements(db, product))
+        return;
+    StockMovement base = movementOf(product, stockBefore, stockBefore, QStringLiteral("Stock base"),
+                                    DateTime::now());
+    base.syncId = stockBaseSyncId(*product.syncId);
+    stockMovementCollection(db).put(txn, base);
 }

@@ -49,3 +49,10 @@ private:
 void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Product &product,
                          const StockMovementOrigin &origin = {},
                          ProductsWithMovements *known = nullptr);
+
+// The "Stock base" of recordStockMovement alone, for a writer that stores the movement of a
+// stock change itself (the product editor): when the stored product has a syncId and no stored
+// movement names it yet, a movement of stockBefore (none when it is 0). Call it before storing
+// that change's movement, inside the same write transaction.
+void recordStockBase(WriteTxn &txn, const Product &product, double stockBefore,
+                     ProductsWithMovements *known = nullptr);

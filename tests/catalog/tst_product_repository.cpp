@@ -13,6 +13,7 @@ private Q_SLOTS:
     void newProductGetsInitialLoad_data();
     void newProductGetsInitialLoad();
     void editWithoutStockChangeWritesNoMovement();
+    void stockChangeIsManualAdjustment_data();
     void stockChangeIsManualAdjustment();
     void emptyWooCommerceIdKeepsStored_data();
     void emptyWooCommerceIdKeepsStored();
@@ -72,17 +73,49 @@ void TestProductRepository::editWithoutStockChangeWritesNoMovement()
     QCOMPARE(f.reasons().take(), QStringList{"producto"});
 }
 
+void TestProductRepository::stockChangeIsManualAdjustment_data()
+{
+    QTest::addColumn<bool>("earlierMovement");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QStringList>("movements");
+    QTest::newRow("first change: the stock base first")
+        << false << 5.0 << QStringList{"Stock base 5 5", "Ajuste Manual de Stock -3 2"};
+    QTest::newRow("first change from 0: no base")
+        << false << 0.0 << QStringList{"Ajuste Manual de Stock 2 2"};
+    QTest::newRow("after an earlier movement")
+        << true << 5.0 << QStringList{"Merma 0 5", "Ajuste Manual de Stock -3 2"};
+}
+
 void TestProductRepository::stockChangeIsManualAdjustment()
 {
+    QFETCH(bool, earlierMovement);
+    QFETCH(double, stored);
+    QFETCH(QStringList, movements);
     CatalogFixture f;
-    Product product = f.storeProduct("Yerba", "779", 5);
+    Product product = f.storeProduct("Yerba", "779", stored);
+    if (earlierMovement) {
+        StockMovement earlier = initStockMovement();
+        earlier.productId = product.id;
+        earlier.description = QStringLiteral("Merma");
+        earlier.quantityChange = 0;
+        earlier.resultingStock = stored;
+        f.shell().profile().store(earlier);
+    }
     product.stock = 2;
     f.catalog().products().saveProduct(product);
-    const QList<StockMovement> movements = f.movements();
-    QCOMPARE(movements.size(), 1);
-    QCOMPARE(movements[0].description, QString("Ajuste Manual de Stock"));
-    QCOMPARE(movements[0].quantityChange, -3.0);
-    QCOMPARE(movements[0].resultingStock, 2.0);
+    QStringList written;
+    double sum = 0;
+    for (const StockMovement &m : f.movements()) {
+        written << QStringLiteral("%1 %2 %3")
+                       .arg(m.description)
+                       .arg(m.quantityChange)
+                       .arg(m.resultingStock);
+        sum += m.quantityChange;
+        QCOMPARE(m.productId, product.id);
+    }
+    QCOMPARE(written, movements);
+    if (!earlierMovement)
+        QCOMPARE(sum, 2.0);
 }
 
 void TestProductRepository::emptyWooCommerceIdKeepsStored_data()
