@@ -8,6 +8,7 @@
 #include "ProductCategories.h"
 #include "ProductEditorDialogs.h"
 #include "ProductImages.h"
+#include "ProductRepository.h"
 #include "ProductVat.h"
 #include "TaxonomyPickerDialog.h"
 #include "TaxonomySuggestionField.h"
@@ -1172,9 +1173,26 @@ bool ProductEditorScreen::saveForChannel()
         refreshFieldsFromState();
         return true;
     } catch (const std::exception &error) {
-        showSnackBar(this, saveErrorMessage(error), SnackKind::Error);
+        showSaveFailure(error);
         return false;
     }
+}
+
+void ProductEditorScreen::showSaveFailure(const std::exception &error)
+{
+    const auto *deleted = dynamic_cast<const DeletedProductError *>(&error);
+    if (!deleted) {
+        showSnackBar(this, saveErrorMessage(error), SnackKind::Error);
+        return;
+    }
+    showSnackBar(this, deleted->message(), SnackKind::Warning);
+    ConfirmDialog ask(this, deleted->message(), QStringLiteral("Seguir editando"),
+                      QStringLiteral("Cerrar editor"), IconKind::Info, IconTone::Warning);
+    ask.setObjectName(QStringLiteral("productDeletedDialog"));
+    ask.addText(QStringLiteral("No se guardó ningún cambio."));
+    QPointer<ProductEditorScreen> guard(this);
+    if (ask.exec() == QDialog::Accepted && guard)
+        Q_EMIT finished();
 }
 
 void ProductEditorScreen::refreshFieldsFromState()
@@ -1199,7 +1217,7 @@ void ProductEditorScreen::saveProductAndClose()
                      SnackKind::Success);
         Q_EMIT finished();
     } catch (const std::exception &error) {
-        showSnackBar(this, saveErrorMessage(error), SnackKind::Error);
+        showSaveFailure(error);
     }
 }
 

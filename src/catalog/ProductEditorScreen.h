@@ -5,6 +5,8 @@
 #include <QCoroTask>
 #include <QWidget>
 
+#include <exception>
+
 class CatalogState;
 class LiveProducts;
 class QBoxLayout;
@@ -83,6 +85,8 @@ private:
     void refreshVariants();
     void refreshChannels();
     void refreshFieldsFromState();
+    // A failed save: red with its text; a product deleted meanwhile orange, offering to close.
+    void showSaveFailure(const std::exception &error);
     // Saves without the brand question for the channel actions; false when it stopped.
     bool saveForChannel();
     QCoro::Task<> loadMeliPublication();

@@ -64,6 +64,8 @@ void storeProduct(WriteTxn &txn, Product &saved, const ProductRepository::Stored
     double oldStock = 0;
     if (saved.id != kAutoId) {
         if (const std::optional<Product> stored = products.get(saved.id)) {
+            if (stored->isDeleted)
+                throw DeletedProductError();
             isNew = false;
             oldStock = stored->stock;
             if (keepStored)

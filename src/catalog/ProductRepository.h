@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/MessageError.h"
 #include "data/Product.h"
 
 #include <QList>
@@ -14,6 +15,16 @@ class WriteTxn;
 // Why a stock change of a product sold through variants was not applied to the product itself.
 inline const QString kVariantStockRefusal =
     QStringLiteral("El producto tiene variantes: ajustá el stock de cada variante.");
+
+// A save of a product that was soft-deleted since it was read: nothing is written.
+class DeletedProductError : public MessageError
+{
+public:
+    DeletedProductError()
+        : MessageError(QStringLiteral("El producto fue eliminado mientras lo editabas."))
+    {
+    }
+};
 
 // The write side of the catalogue. Each operation is one write transaction; once it has
 // committed, the change is announced with notifyLocalChange and the ids of the products it
@@ -32,7 +43,8 @@ public:
 
     // Stores a new or edited product: a new one (automatic id, or an id no longer stored)
     // gets "Carga Inicial de Inventario", a stock change "Ajuste Manual de Stock" (after the
-    // "Stock base" of the stock before it when no movement names the product yet). An empty
+    // "Stock base" of the stock before it when no movement names the product yet). A product
+    // stored as deleted is refused with DeletedProductError. An empty
     // wooCommerceId keeps the stored one. The product receives its id, syncId and marks.
     // Before the write, keepStored may take values from the stored record (read in the
     // same transaction) into the product to store.

@@ -1,6 +1,7 @@
 #include "CatalogFixture.h"
 
 #include "catalog/ProductEditorState.h"
+#include "catalog/ProductRepository.h"
 #include "catalog/ProductVat.h"
 #include "catalog/VariantTable.h"
 #include "data/storage/DatabaseError.h"
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void keepsStockSoldWhileTheFormIsOpen();
     void keepsVariantStockLoadedWithItsSku();
     void refusesADuplicateCode();
+    void refusesAProductDeletedWhileOpen();
     void goingBackFromTheBrandQuestionStoresNothing();
     void splitsThePriceAtTheRate_data();
     void splitsThePriceAtTheRate();
@@ -236,6 +238,29 @@ void ProductEditorTest::refusesADuplicateCode()
     }
     QCOMPARE(saveErrorMessage(DatabaseError(QStringLiteral("disco lleno"))),
              QStringLiteral("Error al guardar el producto: disco lleno"));
+}
+
+void ProductEditorTest::refusesAProductDeletedWhileOpen()
+{
+    CatalogFixture fixture;
+    const Product stored = fixture.storeProduct(QStringLiteral("Yerba"), QStringLiteral("779"), 10);
+    ProductEditorState state = loadProductIntoEditor(stored);
+    fixture.catalog().products().deleteProduct(stored.id);
+    state.salePrice = QStringLiteral("150");
+    state.stock = QStringLiteral("12");
+    try {
+        saveProductForm(state, fixture.catalog(), true, kKeepNew);
+        QFAIL("a deleted product was saved");
+    } catch (const DeletedProductError &error) {
+        QCOMPARE(error.message(),
+                 QStringLiteral("El producto fue eliminado mientras lo editabas."));
+    }
+    const Product after = *fixture.product(stored.id);
+    QVERIFY(after.isDeleted);
+    QCOMPARE(after.price, 100.0);
+    QCOMPARE(after.stock, 10.0);
+    QVERIFY(fixture.movements().isEmpty());
+    QVERIFY(fixture.catalog().liveProducts().value().isEmpty());
 }
 
 void ProductEditorTest::goingBackFromTheBrandQuestionStoresNothing()

@@ -13,6 +13,7 @@
 #include "data/RoleQueries.h"
 #include "data/ProductStock.h"
 #include "shell/SettingsAssist.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/TopBar.h"
 
@@ -137,6 +138,8 @@ private Q_SLOTS:
     void saleDuringEditingSurvivesTheUpdate();
     void ctrlSSavesAndBackCloses();
     void vatBreakdownKeepsItsRoom();
+    void deletedWhileOpenOffersToClose_data();
+    void deletedWhileOpenOffersToClose();
     void backgroundPushNamesTheSavedProductAndStillCloses_data();
     void backgroundPushNamesTheSavedProductAndStillCloses();
     void marketplaceLineFollowsRightsAndStatus_data();
@@ -234,6 +237,43 @@ void ProductEditorScreenTest::vatBreakdownKeepsItsRoom()
     QVERIFY2(box->sizeHint().height() <= empty,
              qPrintable(QString::number(box->sizeHint().height())));
     QTRY_COMPARE(box->height(), empty);
+}
+
+void ProductEditorScreenTest::deletedWhileOpenOffersToClose_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("closed");
+    QTest::newRow("close") << "confirmButton" << 1;
+    QTest::newRow("keep editing") << "cancelButton" << 0;
+}
+
+void ProductEditorScreenTest::deletedWhileOpenOffersToClose()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, closed);
+    CatalogFixture fixture;
+    const Product stored = fixture.storeProduct(QStringLiteral("Yerba"), QStringLiteral("779"), 10);
+    ProductEditorScreen screen(fixture.catalog(), stored);
+    screen.show();
+    WidgetDriver driver(&screen);
+    fixture.catalog().products().deleteProduct(stored.id);
+    driver.retype(QStringLiteral("productPrice"), QStringLiteral("121"));
+    QSignalSpy finished(&screen, &ProductEditorScreen::finished);
+    QString title;
+    QTimer::singleShot(0, [&title, answer] {
+        auto *dialog = qobject_cast<ConfirmDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("productDeletedDialog"));
+        title = dialog->windowTitle();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(answer), Qt::LeftButton);
+    });
+    driver.click(QStringLiteral("productSave"));
+    QCOMPARE(title, QStringLiteral("El producto fue eliminado mientras lo editabas."));
+    QCOMPARE(driver.snackText(), QStringLiteral("El producto fue eliminado mientras lo editabas."));
+    QCOMPARE(driver.snackKind(), std::optional<SnackKind>(SnackKind::Warning));
+    QCOMPARE(finished.size(), closed);
+    QVERIFY(fixture.product(stored.id)->isDeleted);
+    QCOMPARE(fixture.product(stored.id)->price, 100.0);
 }
 
 void ProductEditorScreenTest::backgroundPushNamesTheSavedProductAndStillCloses_data()

@@ -2,6 +2,7 @@
 
 #include "data/storage/DatabaseError.h"
 #include "data/MessageError.h"
+#include "catalog/ProductRepository.h"
 
 #include <QTest>
 
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void editWithoutStockChangeWritesNoMovement();
     void stockChangeIsManualAdjustment_data();
     void stockChangeIsManualAdjustment();
+    void refusesAProductDeletedMeanwhile();
     void emptyWooCommerceIdKeepsStored_data();
     void emptyWooCommerceIdKeepsStored();
     void duplicateBarcodeStoresAndNotifiesNothing();
@@ -116,6 +118,23 @@ void TestProductRepository::stockChangeIsManualAdjustment()
     QCOMPARE(written, movements);
     if (!earlierMovement)
         QCOMPARE(sum, 2.0);
+}
+
+void TestProductRepository::refusesAProductDeletedMeanwhile()
+{
+    CatalogFixture f;
+    Product product = f.storeProduct("Yerba", "779", 5);
+    f.catalog().products().deleteProduct(product.id);
+    f.reasons().take();
+    product.price = 150;
+    product.stock = 8;
+    QVERIFY_THROWS_EXCEPTION(DeletedProductError, f.catalog().products().saveProduct(product));
+    const Product back = *f.product(product.id);
+    QVERIFY(back.isDeleted);
+    QCOMPARE(back.price, 100.0);
+    QCOMPARE(back.stock, 5.0);
+    QVERIFY(f.movements().isEmpty());
+    QVERIFY(f.reasons().take().isEmpty());
 }
 
 void TestProductRepository::emptyWooCommerceIdKeepsStored_data()
