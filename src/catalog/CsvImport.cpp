@@ -153,7 +153,8 @@ void applyRow(const CsvImportRow &row, Product &product)
     product.name = row.name;
     if (row.price)
         product.price = row.price->value_or(0);
-    if (row.cost)
+    // An empty cost cell keeps the stored cost (a backup made without the cost right has none).
+    if (row.cost && *row.cost)
         product.costPrice = *row.cost;
     if (row.stock && !soldThroughVariants(product))
         product.stock = row.stock->value_or(0);

@@ -24,12 +24,16 @@ QString numberText(std::optional<double> value)
     return value ? shortestDecimalText(*value) : QString();
 }
 
+// The cost column sits third; a backup without costs leaves it out, so that importing the file
+// keeps the stored costs.
+constexpr int kCostColumn = 2;
+
 QStringList backupRow(const Product &product, bool withCosts)
 {
-    return {
+    QStringList row{
         product.name,
         shortestDecimalText(product.price),
-        withCosts ? numberText(product.costPrice) : QString(),
+        numberText(product.costPrice),
         shortestDecimalText(product.stock),
         numberText(product.minStock),
         product.barcode,
@@ -38,6 +42,9 @@ QStringList backupRow(const Product &product, bool withCosts)
         product.supplierName.value_or(QString()),
         product.unitOfMeasure,
     };
+    if (!withCosts)
+        row.removeAt(kCostColumn);
+    return row;
 }
 
 } // namespace
@@ -50,7 +57,10 @@ QByteArray csvTemplateBytes()
 QByteArray buildInventoryBackupCsv(const ProductRepository &products)
 {
     const bool withCosts = products.permissions().hasPermission(kInventoryCost);
-    CsvRows rows{csvFileHeaders()};
+    QStringList headers = csvFileHeaders();
+    if (!withCosts)
+        headers.removeAt(kCostColumn);
+    CsvRows rows{headers};
     for (const Product &product : products.allLiveProducts())
         rows.append(backupRow(product, withCosts));
     return csvBytes(rows, {u';', ByteOrderMark::with});

@@ -11,7 +11,7 @@ class QWidget;
 QByteArray csvTemplateBytes();
 
 // Every live product in the template's columns, in storage order, read from the database now;
-// the cost column is filled only for a user who holds "inventory.cost".
+// the cost column is written only for a user who holds "inventory.cost".
 QByteArray buildInventoryBackupCsv(const ProductRepository &products);
 
 // "Backup_Inventario_" + the current time in milliseconds since the epoch + ".csv".

@@ -116,9 +116,14 @@ void TestCsvImport::import_data()
     QTest::newRow("same code twice, new stock") << QByteArray("Nombre;Precio;Stock;SKU\nA;10;4;N1\nB;12;6;N1\n")
         << QStringList{} << 1 << "N1" << "B, 12.0, -, 6.0, -, -, -, /-, Unidad, entero"
         << QStringList{"Importación Inicial CSV 4.0", "Actualización vía CSV 2.0"};
-    QTest::newRow("empty cells of a matched product") << kAllColumns + "Yerba;;;;;779;;;;"
-        << QStringList{} << 1 << "779" << "Yerba, 0.0, -, 0.0, -, -, -, /-, Unidad, entero"
+    QTest::newRow("empty cells of a matched product")
+        << kAllColumns + "Yerba;;;;;779;;;;" << QStringList{} << 1 << "779"
+        << "Yerba, 0.0, 50.0, 0.0, -, -, -, /-, Unidad, entero"
         << QStringList{"Stock base 5.0", "Actualización vía CSV -5.0"};
+    QTest::newRow("a typed 0 cost")
+        << QByteArray("Nombre;Precio;Costo;SKU\nYerba;100;0;779\n") << QStringList{} << 1 << "779"
+        << "Yerba, 100.0, 0.0, 5.0, 2.0, Taragüí, Distribuidora, Almacén/Almacén, Unidad, entero"
+        << QStringList{};
     QTest::newRow("columns the file lacks are kept") << QByteArray("Nombre;Precio;SKU\r\nYerba Suave;120;779\r\n")
         << QStringList{} << 1 << "779"
         << "Yerba Suave, 120.0, 50.0, 5.0, 2.0, Taragüí, Distribuidora, Almacén/Almacén, Unidad, entero"
@@ -126,8 +131,9 @@ void TestCsvImport::import_data()
     QTest::newRow("cells past the row's end are kept") << kAllColumns + "Yerba;130;40;5;2;779"
         << QStringList{} << 1 << "779"
         << "Yerba, 130.0, 40.0, 5.0, 2.0, Taragüí, Distribuidora, Almacén/Almacén, Unidad, entero" << QStringList{};
-    QTest::newRow("by position without headers") << QByteArray("x;y\nYerba;90;;7;;779\n") << QStringList{} << 1
-        << "779" << "Yerba, 90.0, -, 7.0, -, Taragüí, Distribuidora, Almacén/Almacén, Unidad, entero"
+    QTest::newRow("by position without headers")
+        << QByteArray("x;y\nYerba;90;;7;;779\n") << QStringList{} << 1 << "779"
+        << "Yerba, 90.0, 50.0, 7.0, -, Taragüí, Distribuidora, Almacén/Almacén, Unidad, entero"
         << QStringList{"Stock base 5.0", "Actualización vía CSV 2.0"};
     QTest::newRow("leading zeros match") << QByteArray("Nombre;Precio;SKU\nFideos largos;10;00123\n")
         << QStringList{} << 1 << "00123" << "Fideos largos, 10.0, -, 3.0, -, -, -, /-, Unidad, entero"
@@ -417,11 +423,18 @@ void TestCsvImport::backupBytes()
                         "Leche;100.0;;1.5;;L1;Lácteos;;;Litro"));
 }
 
+// A backup without the cost right has no cost column, and importing it keeps the stored costs.
 void TestCsvImport::backupWithoutCostRight()
 {
     CatalogFixture f(QStringLiteral("VENDEDOR"));
-    f.storeProduct("Yerba", "779", 5, [](Product &p) { p.costPrice = 50; });
-    QVERIFY(buildInventoryBackupCsv(f.catalog().products()).endsWith("Yerba;100.0;;5.0;;779;;;;Unidad"));
+    const Product yerba = f.storeProduct("Yerba", "779", 5, [](Product &p) { p.costPrice = 50; });
+    const QByteArray backup = buildInventoryBackupCsv(f.catalog().products());
+    QCOMPARE(backup,
+             QByteArray("\xEF\xBB\xBFNombre;Precio Venta;Stock;Stock Minimo;SKU;Categoria;Marca;"
+                        "Proveedor;Unidad Medida\r\nYerba;100.0;5.0;;779;;;;Unidad"));
+    f.shell().state().currentUser().set(f.shell().addUser("Admin", "ADMIN", "5678"));
+    QCOMPARE(importProductsCsv(f.catalog().products(), analyze(f, backup)), 1);
+    QCOMPARE(f.product(yerba.id)->costPrice, std::optional<double>(50));
 }
 
 void TestCsvImport::backupRoundTrip()
