@@ -365,8 +365,8 @@ void InvoiceReaderScreen::confirmRows()
 {
     if (m_state->rows().isEmpty())
         return;
-    if (m_state->hasInvalidCells()) {
-        m_confirmError->setText(QStringLiteral("Revisá las celdas marcadas: no son números."));
+    if (const std::optional<QString> refusal = m_state->rowsRefusal()) {
+        m_confirmError->setText(*refusal);
         m_confirmError->show();
         return;
     }

@@ -256,9 +256,24 @@ bool InvoiceReaderState::invoiceTotalMatches() const
 
 bool InvoiceReaderState::hasInvalidCells() const
 {
-    return std::any_of(m_rows.begin(), m_rows.end(), [](const InvoiceReaderRow &row) {
-        return row.quantityInvalid || row.unitCostInvalid || row.suggestedPriceInvalid;
-    });
+    return rowsRefusal().has_value();
+}
+
+std::optional<QString> InvoiceReaderState::rowsRefusal() const
+{
+    const auto any = [this](const auto &marked) {
+        return std::any_of(m_rows.begin(), m_rows.end(), marked);
+    };
+    if (any([](const InvoiceReaderRow &row) {
+            return row.quantityInvalid || row.unitCostInvalid || row.suggestedPriceInvalid;
+        }))
+        return QStringLiteral("Revisá las celdas marcadas: no son números.");
+    if (any([](const InvoiceReaderRow &row) {
+            return row.quantityMarked() || row.unitCostMarked();
+        }))
+        return QStringLiteral(
+            "Revisá las celdas marcadas: la cantidad y el costo deben ser mayores que 0.");
+    return std::nullopt;
 }
 
 std::optional<InvoiceReaderState::CostNote> InvoiceReaderState::costChangeNote(qsizetype index) const

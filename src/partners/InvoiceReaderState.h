@@ -29,9 +29,12 @@ struct InvoiceReaderRow
     QString quantityText;
     QString unitCostText;
     QString suggestedPriceText;
-    bool quantityInvalid = false;
+    bool quantityInvalid = false; // the typed text is not a number
     bool unitCostInvalid = false;
     bool suggestedPriceInvalid = false;
+    // Marked for correction: not a number, or (quantity and unit cost) not above 0.
+    bool quantityMarked() const { return quantityInvalid || !(line->quantity > 0); }
+    bool unitCostMarked() const { return unitCostInvalid || !(line->unitCost > 0); }
 };
 
 // The invoice reader's state: the file being read, the reading's outcome and the rows the
@@ -90,6 +93,8 @@ public:
     // The invoice's own lines (as read, with their edits) add up to its printed total.
     bool invoiceTotalMatches() const;
     bool hasInvalidCells() const;
+    // Why the rows cannot go to the purchase yet (a marked cell), or none.
+    std::optional<QString> rowsRefusal() const;
     // "↗ Costo subió +20.0%" (rising) or "↘ Costo bajó -12.5%", none without a change.
     struct CostNote { QString text; bool rising; };
     std::optional<CostNote> costChangeNote(qsizetype row) const;

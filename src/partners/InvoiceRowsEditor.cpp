@@ -252,8 +252,8 @@ void InvoiceRowsEditor::refreshRow(qsizetype index)
         const char *name;
         const QString &text;
         bool invalid;
-    } cells[] = {{"rowQuantity", values.quantityText, values.quantityInvalid},
-                 {"rowUnitCost", values.unitCostText, values.unitCostInvalid},
+    } cells[] = {{"rowQuantity", values.quantityText, values.quantityMarked()},
+                 {"rowUnitCost", values.unitCostText, values.unitCostMarked()},
                  {"rowSuggestedPrice", values.suggestedPriceText, values.suggestedPriceInvalid}};
     for (const auto &cell : cells) {
         auto *edit = row->findChild<QLineEdit *>(QLatin1String(cell.name));

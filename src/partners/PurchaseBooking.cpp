@@ -68,7 +68,7 @@ private:
 Product newPurchasedProduct(const QString &name, const PurchaseItem &line, qsizetype position,
                             const PurchaseRequest &request)
 {
-    const double cost = line.costPrice.value_or(0) > 0 ? *line.costPrice : 0;
+    const double cost = *line.costPrice;
     Product product = initProduct();
     product.name = name;
     product.barcode = QStringLiteral("AUTO-%1-%2")
@@ -133,10 +133,30 @@ std::optional<QString> raiseStock(Product &product, const PurchaseItem &line, do
                        + QStringLiteral("\"."));
 }
 
+bool aboveZero(std::optional<double> value)
+{
+    return value && std::isfinite(*value) && *value > 0;
+}
+
 } // namespace
+
+std::optional<QString> purchaseLineRefusal(const PurchaseItem &line)
+{
+    const QString name = line.productName.value_or(QString()).trimmed();
+    const QString of = name.isEmpty() ? QString()
+                                      : QStringLiteral(" de \"") + name + QLatin1Char('"');
+    if (!aboveZero(line.quantity))
+        return QStringLiteral("La cantidad") + of + QStringLiteral(" debe ser mayor que 0.");
+    if (!aboveZero(line.costPrice))
+        return QStringLiteral("El costo") + of + QStringLiteral(" debe ser mayor que 0.");
+    return std::nullopt;
+}
 
 QList<qint64> bookPurchase(WriteTxn &txn, PurchaseRequest &request)
 {
+    for (const PurchaseItem &line : std::as_const(request.lines))
+        if (const std::optional<QString> refusal = purchaseLineRefusal(line))
+            throw MessageError(*refusal);
     Database &db = txn.database();
     NameLookup names(db, request.lines);
     const QString reason =
@@ -150,12 +170,9 @@ QList<qint64> bookPurchase(WriteTxn &txn, PurchaseRequest &request)
             continue;
         if (!written.contains(product->id))
             written.append(product->id);
-        const double quantity = line.quantity.value_or(0);
-        if (quantity == 0)
-            continue; // the product stays as it was
+        const double quantity = *line.quantity;
         const std::optional<QString> sku = raiseStock(*product, line, quantity);
-        if (line.costPrice && *line.costPrice > 0)
-            product->costPrice = *line.costPrice;
+        product->costPrice = *line.costPrice;
         if (const auto price = request.newSalePrices.constFind(product->id);
             price != request.newSalePrices.constEnd())
             product->price = *price;

@@ -1,5 +1,6 @@
 #include "PurchaseLineEditor.h"
 
+#include "PurchaseBooking.h"
 #include "PurchaseDraft.h"
 
 #include "app/TypedNumber.h"
@@ -152,8 +153,16 @@ bool PurchaseLineEditor::apply()
         if (!price)
             return false;
     }
-    m_line.costPrice = *cost;
-    m_line.quantity = *quantity;
+    PurchaseItem edited = m_line;
+    edited.costPrice = *cost;
+    edited.quantity = *quantity;
+    if (const std::optional<QString> refusal = purchaseLineRefusal(edited)) {
+        m_error->setText(*refusal);
+        m_error->show();
+        (*quantity > 0 ? m_cost : m_quantity)->setFocus();
+        return false;
+    }
+    m_line = edited;
     m_line.subtotal = *cost * *quantity;
     if (m_variant && m_variant->currentIndex() >= 0)
         m_line.variantSku = m_variant->currentData().toString();

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void layoutFollowsTheWindow();
     void attachedReceiptIsReadAtOnce();
     void rowsAndFooter();
+    void markedCellsStopTheHandOver_data();
     void markedCellsStopTheHandOver();
     void errorViewLoadsManually();
     void cameraNotices();
@@ -177,8 +178,29 @@ void InvoiceReaderScreenTest::rowsAndFooter()
     QVERIFY(ui.find("invoiceRowsEditor")->isVisible());
 }
 
+void InvoiceReaderScreenTest::markedCellsStopTheHandOver_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    const QString notANumber = QStringLiteral("Revisá las celdas marcadas: no son números.");
+    const QString notAboveZero = QStringLiteral(
+        "Revisá las celdas marcadas: la cantidad y el costo deben ser mayores que 0.");
+    QTest::newRow("cost not a number") << "rowUnitCost"
+                                       << "1.23,50" << notANumber;
+    QTest::newRow("negative cost") << "rowUnitCost"
+                                   << "-1234,50" << notAboveZero;
+    QTest::newRow("cost 0") << "rowUnitCost"
+                            << "0" << notAboveZero;
+    QTest::newRow("negative quantity") << "rowQuantity"
+                                       << "-5" << notAboveZero;
+}
+
 void InvoiceReaderScreenTest::markedCellsStopTheHandOver()
 {
+    QFETCH(QString, cell);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
     QWidget main;
     main.resize(800, 700);
     StoredValues stored;
@@ -187,15 +209,15 @@ void InvoiceReaderScreenTest::markedCellsStopTheHandOver()
     WidgetDriver ui(&screen);
     QTRY_COMPARE(screen.state().rows().size(), 2);
     QCOMPARE(ui.find<QPushButton>("confirmButton")->text(), QStringLiteral("PASAR ÍTEMS A LA COMPRA (2)"));
-    QLineEdit *cost = screen.findChildren<QLineEdit *>(QStringLiteral("rowUnitCost"))[0];
-    retypeCell(cost, QStringLiteral("1.23,50"));
-    QVERIFY(cost->property("invalid").toBool());
-    QCOMPARE(cost->text(), QStringLiteral("1.23,50"));
+    QLineEdit *edit = screen.findChildren<QLineEdit *>(cell)[0];
+    retypeCell(edit, typed);
+    QVERIFY(edit->property("invalid").toBool());
+    QCOMPARE(edit->text(), typed);
     ui.click("confirmButton");
     QVERIFY(screen.isVisible());
-    QCOMPARE(ui.find<QLabel>("confirmError")->text(), QStringLiteral("Revisá las celdas marcadas: no son números."));
-    retypeCell(cost, QStringLiteral("1.234,50"));
-    QVERIFY(!cost->property("invalid").toBool());
+    QCOMPARE(ui.find<QLabel>("confirmError")->text(), refusal);
+    retypeCell(edit, QStringLiteral("3"));
+    QVERIFY(!edit->property("invalid").toBool());
     ui.click("confirmButton");
     QCOMPARE(screen.result(), int(QDialog::Accepted));
 }

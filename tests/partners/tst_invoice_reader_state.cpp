@@ -72,7 +72,14 @@ void InvoiceReaderStateTest::cellEdits_data()
     QTest::newRow("broken grouping is not a number")
         << CellEdits{{c, "1.23,50"}} << 1.0 << 0.0 << 0.0 << 0.0 << true;
     QTest::newRow("letters are not a number") << CellEdits{{q, "abc"}} << 1.0 << 0.0 << 0.0 << 0.0 << true;
-    QTest::newRow("a corrected cell is no longer marked") << CellEdits{{q, "abc"}, {q, "2"}} << 2.0 << 0.0 << 0.0 << 0.0 << false;
+    QTest::newRow("a corrected cell is no longer marked")
+        << CellEdits{{c, "10"}, {q, "abc"}, {q, "2"}} << 2.0 << 10.0 << 20.0 << 13.0 << false;
+    QTest::newRow("a cost of 0 is marked")
+        << CellEdits{{q, "2"}} << 2.0 << 0.0 << 0.0 << 0.0 << true;
+    QTest::newRow("a negative quantity is marked")
+        << CellEdits{{c, "10"}, {q, "-5"}} << -5.0 << 10.0 << -50.0 << 13.0 << true;
+    QTest::newRow("a negative cost is marked")
+        << CellEdits{{c, "-10"}} << 1.0 << -10.0 << -10.0 << -13.0 << true;
     QTest::newRow("price typed by hand") << CellEdits{{c, "10"}, {p, "20"}} << 1.0 << 10.0 << 10.0 << 20.0 << false;
 }
 

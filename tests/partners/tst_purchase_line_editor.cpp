@@ -94,21 +94,38 @@ private Q_SLOTS:
         QTest::addColumn<bool>("applied");
         QTest::addColumn<double>("subtotal");
         QTest::addColumn<double>("newPrice"); // 0: none chosen
+        QTest::addColumn<QString>("refusal"); // a part of the refusal's text
 
         QTest::newRow("fractional quantity") << "100"
-                                             << "2,5" << false << "" << true << 250.0 << 0.0;
+                                             << "2,5" << false << "" << true << 250.0 << 0.0 << "";
         QTest::newRow("price switch on") << "120"
-                                         << "2" << true << "199,9" << true << 240.0 << 199.9;
+                                         << "2" << true << "199,9" << true << 240.0 << 199.9 << "";
         QTest::newRow("new price 0") << "120"
-                                     << "2" << true << "0" << true << 240.0 << 0.0;
-        QTest::newRow("switch off keeps no price") << "120"
-                                                   << "2" << false << "300" << true << 240.0 << 0.0;
-        QTest::newRow("cost not a number") << "abc"
-                                           << "2" << false << "" << false << 100.0 << 0.0;
-        QTest::newRow("quantity not a number") << "100"
-                                               << "dos" << false << "" << false << 100.0 << 0.0;
-        QTest::newRow("price not a number") << "100"
-                                            << "1" << true << "x" << false << 100.0 << 0.0;
+                                     << "2" << true << "0" << true << 240.0 << 0.0 << "";
+        QTest::newRow("switch off keeps no price")
+            << "120"
+            << "2" << false << "300" << true << 240.0 << 0.0 << "";
+        QTest::newRow("cost not a number")
+            << "abc"
+            << "2" << false << "" << false << 100.0 << 0.0 << "no es un número";
+        QTest::newRow("quantity not a number")
+            << "100"
+            << "dos" << false << "" << false << 100.0 << 0.0 << "no es un número";
+        QTest::newRow("price not a number")
+            << "100"
+            << "1" << true << "x" << false << 100.0 << 0.0 << "no es un número";
+        QTest::newRow("quantity 0") << "100"
+                                    << "0" << false << "" << false << 100.0 << 0.0
+                                    << "La cantidad de \"Queso\" debe ser mayor que 0.";
+        QTest::newRow("negative quantity") << "100"
+                                           << "-5" << false << "" << false << 100.0 << 0.0
+                                           << "La cantidad de \"Queso\" debe ser mayor que 0.";
+        QTest::newRow("cost 0") << "0"
+                                << "2" << false << "" << false << 100.0 << 0.0
+                                << "El costo de \"Queso\" debe ser mayor que 0.";
+        QTest::newRow("negative cost") << "-100"
+                                       << "2" << false << "" << false << 100.0 << 0.0
+                                       << "El costo de \"Queso\" debe ser mayor que 0.";
     }
 
     void applyReadsTypedNumbers()
@@ -120,6 +137,7 @@ private Q_SLOTS:
         QFETCH(bool, applied);
         QFETCH(double, subtotal);
         QFETCH(double, newPrice);
+        QFETCH(QString, refusal);
         const Product product = productAt(100, 150);
         PurchaseLineEditor editor(lineOf(product), product, nullptr);
         editor.show();
@@ -133,8 +151,9 @@ private Q_SLOTS:
         auto *error = driver.find<QLabel>(QStringLiteral("lineError"));
         QCOMPARE(error->isVisible(), !applied);
         if (!applied) {
-            QVERIFY(error->text().contains(QStringLiteral("no es un número")));
+            QVERIFY2(error->text().contains(refusal), qPrintable(error->text()));
             QVERIFY(editor.isVisible());
+            QCOMPARE(editor.line().subtotal, std::optional<double>(subtotal));
             return;
         }
         QCOMPARE(editor.line().subtotal, std::optional<double>(subtotal));

@@ -130,7 +130,7 @@ private Q_SLOTS:
                                            {line(known.id, QStringLiteral("Yerba"), 10, 1),
                                             line(std::nullopt, QStringLiteral(" Fideos "), 1000, 4),
                                             line(std::nullopt, QStringLiteral("fideos"), 1000, 2),
-                                            line(std::nullopt, QStringLiteral("Sal"), 0, 1)});
+                                            line(std::nullopt, QStringLiteral("Sal"), 50, 1)});
         f.repository().registerPurchase(request);
 
         const QList<Product> products = productCollection(f.db()).query().all();
@@ -146,8 +146,8 @@ private Q_SLOTS:
         QCOMPARE(fideos.barcode,
                  QStringLiteral("AUTO-%1-1").arg(kNow.toLocalQDateTime().toMSecsSinceEpoch()));
         QVERIFY(!fideos.syncId.value_or(QString()).isEmpty());
-        QCOMPARE(products[2].price, 0.0); // bought at cost 0
-        QCOMPARE(products[2].costPrice, std::optional<double>(0));
+        QCOMPARE(products[2].price, 65.0); // the cost plus 30 %
+        QCOMPARE(products[2].costPrice, std::optional<double>(50));
 
         const QList<PurchaseItem> stored = f.orders().first().items;
         QCOMPARE(stored[1].productId, std::optional<qint64>(fideos.id));
@@ -163,8 +163,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("storedCost");
         QTest::addColumn<int>("movements");
 
-        QTest::newRow("cost 0 keeps the cost") << 0.0 << 2.0 << 12.0 << 100.0 << 2;
-        QTest::newRow("quantity 0 changes nothing") << 150.0 << 0.0 << 10.0 << 100.0 << 0;
+        QTest::newRow("a new cost") << 150.0 << 2.0 << 12.0 << 150.0 << 2;
         QTest::newRow("half a kilo") << 100.0 << 0.5 << 10.5 << 100.0 << 2;
     }
 
@@ -228,17 +227,31 @@ private Q_SLOTS:
     void refusedLinesStoreNothing_data()
     {
         QTest::addColumn<QString>("lastLine");
+        QTest::addColumn<double>("cost");
+        QTest::addColumn<double>("quantity");
         QTest::addColumn<QString>("message");
         QTest::newRow("deleted product by id")
-            << "deleted"
+            << "deleted" << 10.0 << 1.0
             << "El producto \"Viejo\" fue eliminado del catálogo: quitá la línea.";
-        QTest::newRow("variant product without variant") << "variants"
-                                                         << "Elegí la variante de \"Remera\".";
+        QTest::newRow("variant product without variant")
+            << "variants" << 10.0 << 1.0 << "Elegí la variante de \"Remera\".";
+        QTest::newRow("negative quantity")
+            << "Queso" << 100.0 << -5.0 << "La cantidad de \"Queso\" debe ser mayor que 0.";
+        QTest::newRow("quantity 0")
+            << "Queso" << 100.0 << 0.0 << "La cantidad de \"Queso\" debe ser mayor que 0.";
+        QTest::newRow("negative cost")
+            << "Queso" << -100.0 << 5.0 << "El costo de \"Queso\" debe ser mayor que 0.";
+        QTest::newRow("cost 0") << "Queso" << 0.0 << 5.0
+                                << "El costo de \"Queso\" debe ser mayor que 0.";
+        QTest::newRow("cost not a number")
+            << "Queso" << std::nan("") << 5.0 << "El costo de \"Queso\" debe ser mayor que 0.";
     }
 
     void refusedLinesStoreNothing()
     {
         QFETCH(QString, lastLine);
+        QFETCH(double, cost);
+        QFETCH(double, quantity);
         QFETCH(QString, message);
         SupplierFixture f;
         const Supplier s = f.storeSupplier(QStringLiteral("Molinos"), 100);
@@ -253,12 +266,14 @@ private Q_SLOTS:
                                                  v.sku = QStringLiteral("R-M");
                                                  p.variants = QList<ProductVariant>{v};
                                              });
-        const Product &last = lastLine == QLatin1String("deleted") ? deleted : shirt;
+        const Product &last = lastLine == QLatin1String("deleted")    ? deleted
+                              : lastLine == QLatin1String("variants") ? shirt
+                                                                      : ok;
         PurchaseRequest request = purchase(s,
                                            {line(ok.id, QStringLiteral("Queso"), 10, 2),
                                             line(std::nullopt, QStringLiteral("Nuevo"), 10, 2),
-                                            line(last.id, last.name, 10, 1)},
-                                           kCurrentAccount, 60);
+                                            line(last.id, last.name, cost, quantity)},
+                                           kCurrentAccount, 20 + 20 + cost * quantity);
         QCOMPARE(refusal([&] { f.repository().registerPurchase(request); }),
                  std::optional<QString>(message));
         QCOMPARE(productCollection(f.db()).count(), 3); // "Nuevo" was not kept
