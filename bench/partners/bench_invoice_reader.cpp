@@ -1,5 +1,6 @@
 // Invoice reader: preparing a 100,000-product catalogue for a reading, matching a text line and
-// a structured line against it, and parsing a 300-line invoice text.
+// a structured line against it, parsing a 300-line invoice text, and parsing against the
+// catalogue one 2,000-token line (a text layer without line breaks) and 8,000 ordinary lines.
 #include "partners/InvoiceLineMatching.h"
 #include "partners/InvoiceTextParser.h"
 
@@ -106,10 +107,77 @@ void BM_ParseInvoiceText300Lines(benchmark::State &state)
     }
 }
 
+// One line of 2,000 tokens, words of the catalogue and amounts in turn, as a PDF's text layer
+// or an OCR run without line breaks gives it; no three of its amounts make quantity × price.
+QString longLine()
+{
+    const QStringList words = {"ACEITE", "VARIEDAD12", "900ML",  "YERBA",
+                               "1KG",    "GALLETITAS", "DULCES", "X12"};
+    QStringList tokens;
+    for (int i = 0; tokens.size() < 2000; ++i) {
+        tokens.append(words[i % words.size()]);
+        tokens.append(QStringLiteral("1.%1,50").arg(100 + i % 900));
+    }
+    return tokens.join(QLatin1Char(' '));
+}
+
+void BM_ParseLongLineAgainstCatalogue(benchmark::State &state)
+{
+    const InvoiceCatalogue &prepared = catalogue();
+    const QStringList lines = {longLine()};
+    for (auto _ : state) {
+        ParsedInvoice invoice = parseInvoiceText(prepared, lines);
+        benchmark::DoNotOptimize(invoice);
+    }
+}
+
+// 8,000 item lines as invoices print them, with a wrapped description now and then.
+QStringList ordinaryLines()
+{
+    const QStringList kinds = {"ACEITE",       "YERBA", "HARINA", "FIDEOS", "GALLETITAS DULCES",
+                               "QUESO CREMOSO"};
+    QStringList lines;
+    for (int i = 0; lines.size() < 8000; ++i) {
+        const int quantity = i % 9 + 1;
+        const QString item = QStringLiteral("%1 %2 VARIEDAD%3")
+                                 .arg(quantity)
+                                 .arg(kinds[i % kinds.size()])
+                                 .arg(i % 300);
+        const QString amounts = QStringLiteral("1.250,00 %1").arg(quantity * 1250);
+        if (i % 11 == 5)
+            lines << item << QStringLiteral("900ML CAJA ") + amounts;
+        else
+            lines << item + QStringLiteral(" 900ML ") + amounts;
+    }
+    return lines;
+}
+
+void BM_ParseOrdinaryLines(benchmark::State &state)
+{
+    static const InvoiceCatalogue empty;
+    const InvoiceCatalogue &against = state.range(0) ? catalogue() : empty;
+    const QStringList lines = ordinaryLines();
+    for (auto _ : state) {
+        ParsedInvoice invoice = parseInvoiceText(against, lines);
+        benchmark::DoNotOptimize(invoice);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_PrepareCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MatchTextLine)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MatchStructuredLine)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ParseInvoiceText300Lines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ParseLongLineAgainstCatalogue)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->Iterations(1);
+BENCHMARK(BM_ParseOrdinaryLines)
+    ->ArgName("catalogue")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->Iterations(1);
 BENCHMARK_MAIN();

@@ -1,8 +1,7 @@
 #include "InvoiceLineMatching.h"
 
-#include <QStringMatcher>
-
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -11,15 +10,27 @@ constexpr qsizetype kShortestLinkingCode = 4;
 constexpr double kContainmentScore = 0.8;
 constexpr double kMarkupWithoutMargin = 1.3;
 
-double overlapWith(const QList<QString> &descriptionWords, const QString &lowerName)
+// Lower case, blanks collapsed: words joined by single spaces.
+QString wordText(const QString &text)
 {
-    const QList<QString> nameWords = comparisonWords(lowerName);
-    if (nameWords.isEmpty())
-        return 0;
-    qsizetype shared = 0;
-    for (const QString &word : descriptionWords)
-        shared += nameWords.contains(word) ? 1 : 0;
-    return double(shared) / double(descriptionWords.size());
+    return text.toLower().simplified();
+}
+
+QStringList wordsOf(const QString &wordText)
+{
+    return wordText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Whether the words of `name` hold those of `run` in a row (both word texts).
+bool holdsRun(const QString &name, const QString &run)
+{
+    for (qsizetype at = name.indexOf(run); at >= 0; at = name.indexOf(run, at + 1)) {
+        const qsizetype end = at + run.size();
+        if ((at == 0 || name[at - 1] == QLatin1Char(' '))
+            && (end == name.size() || name[end] == QLatin1Char(' ')))
+            return true;
+    }
+    return false;
 }
 
 void link(ParsedInvoiceLine &line, const Product &product)
@@ -32,14 +43,26 @@ void link(ParsedInvoiceLine &line, const Product &product)
         line.suggestedPrice = line.unitCost * kMarkupWithoutMargin;
 }
 
+// The products whose name holds the description's words in a row or stands in them.
+std::vector<qsizetype> containing(const InvoiceCatalogue &catalogue, const QStringList &words)
+{
+    std::vector<qsizetype> found = catalogue.namesHolding(words);
+    const std::vector<qsizetype> within = catalogue.namesWithin(words);
+    found.insert(found.end(), within.begin(), within.end());
+    return found;
+}
+
 } // namespace
 
 QList<QString> comparisonWords(const QString &lowerText)
 {
     QList<QString> words;
+    QSet<QString> seen;
     for (const QString &part : lowerText.split(QLatin1Char(' '))) {
-        if (part.size() >= 3 && !words.contains(part))
+        if (part.size() >= 3 && !seen.contains(part)) {
+            seen.insert(part);
             words.append(part);
+        }
     }
     return words;
 }
@@ -48,21 +71,35 @@ InvoiceCatalogue::InvoiceCatalogue(QList<Product> products)
     : m_products(std::move(products))
 {
     m_names.reserve(m_products.size());
-    m_nameStarts.reserve(m_products.size());
     for (qsizetype i = 0; i < m_products.size(); ++i) {
-        const QString name = m_products[i].name.trimmed().toLower();
+        const QString name = wordText(m_products[i].name);
         m_names.append(name);
-        m_nameStarts.push_back(m_allNames.size());
-        m_allNames += name;
-        m_allNames += QLatin1Char('\n');
         if (!name.isEmpty() && !m_firstByName.contains(name))
             m_firstByName.insert(name, i);
         const QString code = m_products[i].barcode.trimmed().toLower();
         if (!code.isEmpty() && !m_firstByCode.contains(code))
             m_firstByCode.insert(code, i);
-        for (const QString &word : comparisonWords(name))
-            m_byWord[word].push_back(i);
+        const QStringList words = wordsOf(name);
+        QString prefix;
+        for (qsizetype k = 0; k < words.size(); ++k) {
+            std::vector<qsizetype> &withWord = m_byWord[words[k]];
+            if (withWord.empty() || withWord.back() != i)
+                withWord.push_back(i);
+            if (k + 1 < words.size()) {
+                if (k > 0)
+                    prefix += QLatin1Char(' ');
+                prefix += words[k];
+                m_namePrefixes.insert(prefix);
+            }
+        }
+        m_mostComparisonWords = std::max(m_mostComparisonWords, comparisonWords(name).size());
     }
+}
+
+const std::vector<qsizetype> *InvoiceCatalogue::withWord(const QString &word) const
+{
+    const auto found = m_byWord.constFind(word);
+    return found == m_byWord.constEnd() ? nullptr : &found.value();
 }
 
 std::optional<qsizetype> InvoiceCatalogue::firstWithCode(const QString &code) const
@@ -71,49 +108,109 @@ std::optional<qsizetype> InvoiceCatalogue::firstWithCode(const QString &code) co
     return found == m_firstByCode.constEnd() ? std::nullopt : std::optional(found.value());
 }
 
-std::optional<qsizetype> InvoiceCatalogue::firstWithName(const QString &name) const
+std::optional<qsizetype> InvoiceCatalogue::firstWithName(const QString &words) const
 {
-    const auto found = m_firstByName.constFind(name);
+    const auto found = m_firstByName.constFind(words);
     return found == m_firstByName.constEnd() ? std::nullopt : std::optional(found.value());
 }
 
-std::vector<qsizetype> InvoiceCatalogue::namesContaining(const QString &text) const
+std::vector<qsizetype> InvoiceCatalogue::namesHolding(const QStringList &words) const
 {
     std::vector<qsizetype> found;
-    if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+    // Only the products with the description's rarest word can hold them all.
+    const std::vector<qsizetype> *rarest = nullptr;
+    for (const QString &word : words) {
+        const std::vector<qsizetype> *products = withWord(word);
+        if (!products)
+            return found;
+        if (!rarest || products->size() < rarest->size())
+            rarest = products;
+    }
+    if (!rarest)
         return found;
-    const QStringMatcher matcher(text);
-    for (qsizetype at = matcher.indexIn(m_allNames); at >= 0;) {
-        const auto next = std::upper_bound(m_nameStarts.begin(), m_nameStarts.end(), at);
-        found.push_back(qsizetype(next - m_nameStarts.begin()) - 1);
-        if (next == m_nameStarts.end())
-            break;
-        at = matcher.indexIn(m_allNames, *next);
+    const QString run = words.join(QLatin1Char(' '));
+    for (const qsizetype index : *rarest) {
+        if (m_names[index].size() >= run.size() && holdsRun(m_names[index], run))
+            found.push_back(index);
     }
     return found;
 }
 
-std::vector<qsizetype> InvoiceCatalogue::namesInside(const QString &text) const
+std::vector<qsizetype> InvoiceCatalogue::namesWithin(const QStringList &words) const
 {
     std::vector<qsizetype> found;
-    for (qsizetype from = 0; from < text.size(); ++from) {
-        for (qsizetype length = 1; from + length <= text.size(); ++length) {
-            if (const auto index = firstWithName(text.mid(from, length)))
+    for (qsizetype from = 0; from < words.size(); ++from) {
+        // Longer runs from here are looked up only while they begin some name.
+        QString run = words[from];
+        for (qsizetype to = from + 1;; ++to) {
+            if (const auto index = firstWithName(run))
                 found.push_back(*index);
+            if (to == words.size() || !m_namePrefixes.contains(run))
+                break;
+            run += QLatin1Char(' ');
+            run += words[to];
         }
     }
     return found;
 }
 
-std::vector<qsizetype> InvoiceCatalogue::sharingAWord(const QList<QString> &words) const
+std::vector<std::pair<qsizetype, qsizetype>> InvoiceCatalogue::sharingMostOf(
+    const QList<QString> &words, double above) const
 {
-    std::vector<qsizetype> found;
+    std::vector<std::pair<qsizetype, qsizetype>> found;
+    // More than half, and at least `above` (a product reaching it ties and may come first).
+    const qsizetype needed = std::max(words.size() / 2 + 1,
+                                      qsizetype(std::ceil(above * double(words.size()) - 1e-9)));
+    if (words.isEmpty() || needed > m_mostComparisonWords)
+        return found;
+    std::vector<const std::vector<qsizetype> *> lists;
     for (const QString &word : words) {
-        const auto it = m_byWord.constFind(word);
-        if (it != m_byWord.constEnd())
-            found.insert(found.end(), it->begin(), it->end());
+        if (const std::vector<qsizetype> *products = withWord(word))
+            lists.push_back(products);
     }
-    return found;
+    if (qsizetype(lists.size()) < needed)
+        return found;
+    // A product in `needed` of the lists is in one of the shortest (count − needed + 1): those
+    // give the candidates, in catalogue order, and the longer ones are only looked up, each
+    // from where the previous candidate left it.
+    std::sort(lists.begin(), lists.end(),
+              [](const auto *a, const auto *b) { return a->size() < b->size(); });
+    const size_t giving = lists.size() - size_t(needed) + 1;
+    std::vector<size_t> next(lists.size(), 0);
+    for (;;) {
+        qsizetype candidate = -1;
+        for (size_t k = 0; k < giving; ++k) {
+            if (next[k] < lists[k]->size() && (candidate < 0 || (*lists[k])[next[k]] < candidate))
+                candidate = (*lists[k])[next[k]];
+        }
+        if (candidate < 0)
+            return found;
+        qsizetype shared = 0;
+        for (size_t k = 0; k < lists.size(); ++k) {
+            const std::vector<qsizetype> &list = *lists[k];
+            if (k >= giving) {
+                // Galloping: double the step until past the candidate, then search that span.
+                size_t step = 1;
+                size_t from = next[k];
+                while (from + step < list.size() && list[from + step] < candidate) {
+                    from += step;
+                    step *= 2;
+                }
+                next[k] = size_t(
+                    std::lower_bound(
+                        list.begin() + qsizetype(from),
+                        list.begin() + qsizetype(std::min(from + step + 1, list.size())), candidate)
+                    - list.begin());
+            }
+            if (next[k] < list.size() && list[next[k]] == candidate) {
+                ++shared;
+                if (k < giving)
+                    ++next[k];
+            }
+        }
+        if (shared >= needed)
+            found.emplace_back(candidate, shared);
+    }
 }
 
 void matchParsedLine(ParsedInvoiceLine &line, const InvoiceCatalogue &catalogue)
@@ -122,7 +219,7 @@ void matchParsedLine(ParsedInvoiceLine &line, const InvoiceCatalogue &catalogue)
     line.suggestedPrice = line.unitCost * kMarkupWithoutMargin;
     if (catalogue.isEmpty())
         return;
-    const QString description = line.description.trimmed().toLower();
+    const QString description = wordText(line.description);
 
     // A code standing in the line or the very name: the first such product wins at once.
     std::optional<qsizetype> exact = catalogue.firstWithName(description);
@@ -138,32 +235,19 @@ void matchParsedLine(ParsedInvoiceLine &line, const InvoiceCatalogue &catalogue)
     }
 
     // Else the highest score, the first product reaching it on a tie.
-    const QList<QString> words = comparisonWords(description);
-    std::vector<qsizetype> candidates = catalogue.namesContaining(description);
-    const std::vector<qsizetype> inside = catalogue.namesInside(description);
-    candidates.insert(candidates.end(), inside.begin(), inside.end());
-    const std::vector<qsizetype> sharing = catalogue.sharingAWord(words);
-    candidates.insert(candidates.end(), sharing.begin(), sharing.end());
-    std::sort(candidates.begin(), candidates.end());
-    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-
     std::optional<qsizetype> best;
     double bestScore = 0;
-    for (const qsizetype index : candidates) {
-        const QString &name = catalogue.lowerName(index);
-        double score = 0;
-        if (!name.isEmpty() && (name.contains(description) || description.contains(name)))
-            score = kContainmentScore;
-        if (!words.isEmpty()) {
-            const double overlap = overlapWith(words, name);
-            if (overlap > 0.5)
-                score = std::max(score, overlap);
-        }
-        if (score > bestScore) {
+    const auto consider = [&best, &bestScore](qsizetype index, double score) {
+        if (score > bestScore || (score == bestScore && best && index < *best)) {
             best = index;
             bestScore = score;
         }
-    }
+    };
+    for (const qsizetype index : containing(catalogue, wordsOf(description)))
+        consider(index, kContainmentScore);
+    const QList<QString> words = comparisonWords(description);
+    for (const auto &[index, shared] : catalogue.sharingMostOf(words, bestScore))
+        consider(index, double(shared) / double(words.size()));
     if (best)
         link(line, catalogue.product(*best));
 }
@@ -180,13 +264,11 @@ void matchStructuredLine(ParsedInvoiceLine &line, const InvoiceCatalogue &catalo
     const QString trimmedCode = code ? code->trimmed().toLower() : QString();
     if (!trimmedCode.isEmpty())
         match = catalogue.firstWithCode(trimmedCode);
-    const QString description = line.description.trimmed().toLower();
+    const QString description = wordText(line.description);
     if (!match)
         match = catalogue.firstWithName(description);
-    if (!match && !description.isEmpty()) {
-        std::vector<qsizetype> candidates = catalogue.namesContaining(description);
-        const std::vector<qsizetype> inside = catalogue.namesInside(description);
-        candidates.insert(candidates.end(), inside.begin(), inside.end());
+    if (!match) {
+        const std::vector<qsizetype> candidates = containing(catalogue, wordsOf(description));
         if (!candidates.empty())
             match = *std::min_element(candidates.begin(), candidates.end());
     }

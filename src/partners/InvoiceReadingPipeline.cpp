@@ -90,7 +90,10 @@ QCoro::Task<InvoiceReadingOutcome> readInvoiceFile(InvoiceReadingRequest request
             co_return outcome;
         }
         outcome.kind = InvoiceReadingOutcome::Kind::Parsed;
-        outcome.invoice = parseInvoiceText(catalogue, text.lines, request.ownPostalCode);
+        std::shared_ptr<const InvoiceCatalogue> against =
+            request.catalogue ? request.catalogue : std::make_shared<const InvoiceCatalogue>();
+        outcome.invoice = co_await parseInvoiceTextInTurns(against, text.lines,
+                                                           request.ownPostalCode);
         co_return outcome;
     } catch (const std::exception &error) {
         co_return failedWith(QString::fromUtf8(error.what()));

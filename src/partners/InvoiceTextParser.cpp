@@ -2,7 +2,9 @@
 
 #include "InvoiceLineMatching.h"
 
+#include <QCoroTimer>
 #include <QDate>
+#include <QElapsedTimer>
 
 #include <cmath>
 
@@ -13,18 +15,52 @@ using Rx = QRegularExpression;
 constexpr auto kInsensitive = Rx::CaseInsensitiveOption | Rx::UseUnicodePropertiesOption;
 
 // Searched in the lower-cased line; any hit makes it a line without an item. "subtotal" holds
-// an amount but never an item of its own.
-const char *const kNoisePatterns[] = {
-    R"(\bc\.?u\.?i\.?t\b)", R"(\bi\.?i\.?b\.?b\b)", R"(ingresos\s+brutos)",
-    R"(inicio\s+de\s+actividades)", R"(responsable\s+inscripto)", R"(monotributo)", R"(exento)",
-    R"(se[ñn]or(?:/es)?[:\s])", R"(domicilio[:\s])", R"(direcci[oó]n[:\s])", R"(tel(?:/fax)?[:\s])",
-    R"(e-?mail[:\s])", R"(http[s]?://)", R"(www\.)", R"(condiciones\s+de\s+venta)",
-    R"(cta\s*n[º°o]?[:\s])", R"(cuenta\s+corriente)", R"(remito\s*:)", R"(punto\s+de\s+venta)",
-    R"(comp\.?\s*nro)", R"(cae[:\s])", R"(vto\.?\s*cae)", R"(base\s+imponible)", R"(iva\s+21)",
-    R"(iva\s+10)", R"(i\.?v\.?a\.?[:\s])", R"(1\.?v\.?a\.?[:\s])", R"(percepci[oó]n)",
-    R"(retenci[oó]n)", R"(av\.\s*[a-z]+)", R"(capital\s+federal)", R"(buenos\s+aires)",
-    R"(\bsubtotal\b)",
+// an amount but never an item of its own. The tax-id, telephone and CAE patterns also mark lines
+// whose numbers are never the invoice's.
+struct NoisePattern
+{
+    const char *pattern;
+    bool otherNumbers = false;
 };
+const NoisePattern kNoisePatterns[] = {
+    {R"(\bc\.?u\.?i\.?t\b)", true},
+    {R"(\bi\.?i\.?b\.?b\b)", true},
+    {R"(ingresos\s+brutos)", true},
+    {R"(\bing\.?\s*brutos)", true},
+    {R"(inicio\s+de\s+actividades)"},
+    {R"(responsable\s+inscripto)"},
+    {R"(monotributo)"},
+    {R"(exento)"},
+    {R"(se[ñn]or(?:/es)?[:\s])"},
+    {R"(domicilio[:\s])"},
+    {R"(direcci[oó]n[:\s])"},
+    {R"(tel(?:/fax)?[:\s])", true},
+    {R"(e-?mail[:\s])"},
+    {R"(http[s]?://)"},
+    {R"(www\.)"},
+    {R"(condiciones\s+de\s+venta)"},
+    {R"(cta\s*n[º°o]?[:\s])"},
+    {R"(cuenta\s+corriente)"},
+    {R"(remito\s*:)"},
+    {R"(punto\s+de\s+venta)"},
+    {R"(comp\.?\s*nro)"},
+    {R"(cae[:\s])", true},
+    {R"(vto\.?\s*cae)", true},
+    {R"(base\s+imponible)"},
+    {R"(iva\s+21)"},
+    {R"(iva\s+10)"},
+    {R"(i\.?v\.?a\.?[:\s])"},
+    {R"(1\.?v\.?a\.?[:\s])"},
+    {R"(percepci[oó]n)"},
+    {R"(retenci[oó]n)"},
+    {R"(av\.\s*[a-z]+)"},
+    {R"(capital\s+federal)"},
+    {R"(buenos\s+aires)"},
+    {R"(\bsubtotal\b)"},
+};
+
+// The unit cost and the subtotal are read among this many amounts at the line's end.
+constexpr qsizetype kAmountsAtTheEnd = 4;
 
 struct AmountToken
 {
@@ -71,19 +107,27 @@ QString numberFromRuns(const QString &pointOfSale, const QString &number)
 InvoiceNoiseRules::InvoiceNoiseRules(const QString &ownPostalCode)
     : m_ownPostalCode(ownPostalCode.trimmed().toLower())
 {
-    for (const char *pattern : kNoisePatterns)
-        m_patterns.append(Rx(QString::fromUtf8(pattern), kInsensitive));
+    // Each group searched as one alternation: one pass over the line instead of one a pattern.
+    QStringList noise;
+    QStringList numbers;
+    for (const NoisePattern &pattern : kNoisePatterns)
+        (pattern.otherNumbers ? numbers : noise)
+            .append(QStringLiteral("(?:%1)").arg(QString::fromUtf8(pattern.pattern)));
+    m_noise = Rx(noise.join(QLatin1Char('|')), kInsensitive);
+    m_otherNumbers = Rx(numbers.join(QLatin1Char('|')), kInsensitive);
 }
 
 bool InvoiceNoiseRules::isNoiseLine(const QString &text, const QString &lower) const
 {
-    if (text.trimmed().size() < 3)
+    if (text.trimmed().size() < 3 || holdsOtherNumbers(text, lower)
+        || m_noise.match(lower).hasMatch())
         return true;
-    for (const Rx &pattern : m_patterns) {
-        if (pattern.match(lower).hasMatch())
-            return true;
-    }
-    if (!m_ownPostalCode.isEmpty() && lower.contains(m_ownPostalCode))
+    return !m_ownPostalCode.isEmpty() && lower.contains(m_ownPostalCode);
+}
+
+bool InvoiceNoiseRules::holdsOtherNumbers(const QString &text, const QString &lower) const
+{
+    if (m_otherNumbers.match(lower).hasMatch())
         return true;
     static const Rx phone(QStringLiteral(R"(\b\d{4,5}[-\s]\d{4,5}\b)"));
     return phone.match(text).hasMatch() && lower.contains(QLatin1String("tel"));
@@ -145,13 +189,39 @@ bool isTotalLine(const QString &lower)
            || lower.contains(QLatin1String("total:"));
 }
 
-QString cleanItemDescription(const QString &text)
+namespace {
+
+// A leading code is stripped only when it looks like one: it holds a digit, and none of its words
+// is made of letters only, is a size (500G, 1KG, 2.25L, X12) or is the line's quantity.
+bool looksLikeCode(const QString &code, double quantity)
+{
+    static const Rx digit(QStringLiteral(R"(\d)"));
+    static const Rx lettersOnly(QStringLiteral(R"(^\p{L}+$)"), kInsensitive);
+    static const Rx size(
+        QStringLiteral(
+            R"(^(?:\d+(?:[.,]\d+)?(?:g|gr|grs|kg|kgs|k|cc|ml|l|lt|lts|m|mt|mts|cm|mm|oz|un|u)|x\d+)$)"),
+        kInsensitive);
+    if (!digit.match(code).hasMatch())
+        return false;
+    for (const QString &word : code.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (lettersOnly.match(word).hasMatch() || size.match(word).hasMatch()
+            || parseAmount(word) == quantity)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString cleanItemDescription(const QString &text, double quantity)
 {
     static const Rx leadingCode(QStringLiteral(R"(^\s*([A-Z0-9]{1,8}[-\s][A-Z0-9]{1,6})\s+)"), kInsensitive);
     static const Rx leadingUnit(QStringLiteral(R"(^\s*(?:KG|UN|U|LT|LTS|MTS|PZA)\s+)"), kInsensitive);
     static const Rx blanks(QStringLiteral(R"(\s+)"));
     QString cleaned = text;
-    cleaned.replace(leadingCode, QStringLiteral(" "));
+    if (const auto code = leadingCode.match(cleaned);
+        code.hasMatch() && looksLikeCode(code.captured(1), quantity))
+        cleaned.replace(0, code.capturedLength(), QStringLiteral(" "));
     cleaned.replace(leadingUnit, QStringLiteral(" "));
     cleaned.replace(blanks, QStringLiteral(" "));
     return cleaned.trimmed();
@@ -183,12 +253,14 @@ std::optional<ParsedInvoiceLine> parseItemLine(const QString &text)
     };
     std::optional<Reading> reading;
 
-    // quantity × unit cost ≈ subtotal, within 1.5 or 2 %.
+    // quantity × unit cost ≈ subtotal, within 1.5 or 2 %: the subtotal is one of the line's last
+    // amounts and the unit cost stands before it among them; the quantity is any amount before.
+    const qsizetype lastAmounts = std::max<qsizetype>(0, amounts.size() - kAmountsAtTheEnd);
     for (qsizetype a = 0; a < amounts.size() && !reading; ++a) {
         const double quantity = amounts[a].value;
         if (quantity > 100000)
             continue;
-        for (qsizetype b = a + 1; b < amounts.size() && !reading; ++b) {
+        for (qsizetype b = std::max(a + 1, lastAmounts); b < amounts.size() && !reading; ++b) {
             for (qsizetype c = b + 1; c < amounts.size(); ++c) {
                 const double difference = std::abs(quantity * amounts[b].value - amounts[c].value);
                 if (difference < 1.5 || difference / amounts[c].value < 0.02) {
@@ -225,7 +297,7 @@ std::optional<ParsedInvoiceLine> parseItemLine(const QString &text)
     } else {
         description = joinTokens(tokens, reading->from, reading->to);
     }
-    description = cleanItemDescription(description);
+    description = cleanItemDescription(description, reading->quantity);
     if (description.size() < 2)
         return std::nullopt;
 
@@ -274,70 +346,97 @@ std::optional<QDateTime> findInvoiceDate(const QString &text)
     return QDateTime(rolled, QTime(0, 0));
 }
 
-ParsedInvoice parseInvoiceText(const InvoiceCatalogue &catalogue, const QStringList &lines,
-                               const QString &ownPostalCode)
+InvoiceTextReader::InvoiceTextReader(const InvoiceCatalogue &catalogue, QStringList lines,
+                                     const QString &ownPostalCode)
+    : m_catalogue(catalogue), m_lines(std::move(lines)), m_noise(ownPostalCode)
 {
-    const InvoiceNoiseRules noise(ownPostalCode);
-    const auto isNoise = [&noise](const QString &text) { return noise.isNoiseLine(text, text.toLower()); };
+}
+
+bool InvoiceTextReader::continuesItem(const QString &text) const
+{
     // A wrapped description goes on in plain lines only: not into the table header or a total.
-    const auto continuesItem = [&isNoise](const QString &text) {
-        const QString lower = text.toLower();
-        return !isNoise(text) && !isTableHeader(lower) && !isTotalLine(lower);
-    };
-    ParsedInvoice invoice;
+    const QString lower = text.toLower();
+    return !m_noise.isNoiseLine(text, lower) && !isTableHeader(lower) && !isTotalLine(lower);
+}
 
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty())
-            continue;
-        const QString lower = line.toLower();
-        if (isTableHeader(lower))
-            continue;
-        if (!invoice.invoiceNumber) {
-            if ((invoice.invoiceNumber = findInvoiceNumber(line)))
-                continue;
+void InvoiceTextReader::readLine()
+{
+    const qsizetype i = m_next++;
+    const QString line = m_lines[i].trimmed();
+    if (line.isEmpty())
+        return;
+    const QString lower = line.toLower();
+    if (isTableHeader(lower))
+        return;
+    // Tax ids, telephones and CAEs look like invoice numbers but never are.
+    if (!m_invoice.invoiceNumber && !m_noise.holdsOtherNumbers(line, lower)) {
+        if ((m_invoice.invoiceNumber = findInvoiceNumber(line)))
+            return;
+    }
+    if (!m_invoice.date)
+        m_invoice.date = findInvoiceDate(line);
+    if (isTotalLine(lower)) {
+        const QList<double> amounts = lineAmounts(line);
+        if (!amounts.isEmpty() && amounts.last() > 0) {
+            m_invoice.total = amounts.last();
+            return;
         }
-        if (!invoice.date)
-            invoice.date = findInvoiceDate(line);
-        if (isTotalLine(lower)) {
-            const QList<double> amounts = lineAmounts(line);
-            if (!amounts.isEmpty() && amounts.last() > 0) {
-                invoice.total = amounts.last();
-                continue;
-            }
-        }
-        if (noise.isNoiseLine(line, lower))
-            continue;
+    }
+    if (m_noise.isNoiseLine(line, lower))
+        return;
 
-        std::optional<ParsedInvoiceLine> item = parseItemLine(line);
-        qsizetype joined = 0;
-        if (!worthKeeping(item) && i + 1 < lines.size()) {
-            const QString next = lines[i + 1].trimmed();
-            if (continuesItem(next)) {
-                auto two = parseItemLine(line + QLatin1Char(' ') + next);
-                if (worthKeeping(two)) {
-                    item = std::move(two);
-                    joined = 1;
-                } else if (i + 2 < lines.size()) {
-                    const QString afterNext = lines[i + 2].trimmed();
-                    if (continuesItem(afterNext)) {
-                        auto three = parseItemLine(line + QLatin1Char(' ') + next + QLatin1Char(' ') + afterNext);
-                        if (worthKeeping(three)) {
-                            item = std::move(three);
-                            joined = 2;
-                        }
+    std::optional<ParsedInvoiceLine> item = parseItemLine(line);
+    qsizetype joined = 0;
+    if (!worthKeeping(item) && i + 1 < m_lines.size()) {
+        const QString next = m_lines[i + 1].trimmed();
+        if (continuesItem(next)) {
+            auto two = parseItemLine(line + QLatin1Char(' ') + next);
+            if (worthKeeping(two)) {
+                item = std::move(two);
+                joined = 1;
+            } else if (i + 2 < m_lines.size()) {
+                const QString afterNext = m_lines[i + 2].trimmed();
+                if (continuesItem(afterNext)) {
+                    auto three = parseItemLine(line + QLatin1Char(' ') + next + QLatin1Char(' ')
+                                               + afterNext);
+                    if (worthKeeping(three)) {
+                        item = std::move(three);
+                        joined = 2;
                     }
                 }
             }
         }
-        if (!item || item->description.trimmed().size() < 2 || item->subtotal <= 0
-            || isNoise(item->description))
-            continue;
-        invoice.lines.append(std::move(*item));
-        i += joined;
     }
+    if (!item || item->description.trimmed().size() < 2 || item->subtotal <= 0
+        || m_noise.isNoiseLine(item->description, item->description.toLower()))
+        return;
+    matchParsedLine(*item, m_catalogue);
+    m_invoice.lines.append(std::move(*item));
+    m_next += joined;
+}
 
-    for (ParsedInvoiceLine &item : invoice.lines)
-        matchParsedLine(item, catalogue);
-    return invoice;
+ParsedInvoice parseInvoiceText(const InvoiceCatalogue &catalogue, const QStringList &lines,
+                               const QString &ownPostalCode)
+{
+    InvoiceTextReader reader(catalogue, lines, ownPostalCode);
+    while (!reader.atEnd())
+        reader.readLine();
+    return reader.invoice();
+}
+
+QCoro::Task<ParsedInvoice> parseInvoiceTextInTurns(
+    std::shared_ptr<const InvoiceCatalogue> catalogue, QStringList lines, QString ownPostalCode,
+    std::chrono::milliseconds turn)
+{
+    InvoiceTextReader reader(*catalogue, std::move(lines), ownPostalCode);
+    QElapsedTimer sinceTurn;
+    sinceTurn.start();
+    while (!reader.atEnd()) {
+        reader.readLine();
+        if (!reader.atEnd() && std::chrono::milliseconds(sinceTurn.elapsed()) >= turn) {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+            sinceTurn.restart();
+        }
+    }
+    co_return reader.invoice();
 }

@@ -50,6 +50,8 @@ const QStringList kShop = {
     "Yerba;AB-12;900;1400",
     "Queso cremoso;QC10;5000;7000",
     "AZUCAR 1KG;7790009;400;520",
+    "Aceite Oliva Extra Botella Chica;7790010;;900",
+    "Oliva;7790011;;1800",
 };
 
 } // namespace
@@ -92,6 +94,13 @@ void InvoiceLineMatchingTest::textLines_data()
     QTest::newRow("exact name") << "QUESO CREMOSO 5000" << "QUESO CREMOSO" << 5000.0 << "Queso cremoso" << 7000.0;
     QTest::newRow("a name inside the description")
         << "YERBA SUAVE 900" << "YERBA SUAVE" << 900.0 << "Yerba" << 1400.0;
+    QTest::newRow("an overlap of 0.8 ties a later name inside")
+        << "ACEITE OLIVA EXTRA BOTELLA GRANDE 1000"
+        << "ACEITE OLIVA EXTRA BOTELLA GRANDE" << 1000.0 << "Aceite Oliva Extra Botella Chica"
+        << 1300.0;
+    QTest::newRow("names hold whole words only")
+        << "ACEITE OLIVA EXTRA BOT 1000"
+        << "ACEITE OLIVA EXTRA BOT" << 1000.0 << "Oliva" << 1300.0;
 }
 
 void InvoiceLineMatchingTest::textLines()

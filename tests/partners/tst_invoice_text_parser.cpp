@@ -1,6 +1,7 @@
 #include "partners/InvoiceLineMatching.h"
 #include "partners/InvoiceTextParser.h"
 
+#include <QCoroTask>
 #include <QtTest>
 
 #include <optional>
@@ -39,9 +40,12 @@ private Q_SLOTS:
     void itemLines();
     void headerFields_data();
     void headerFields();
+    void cleanDescriptions_data();
+    void cleanDescriptions();
     void wholeInvoices_data();
     void wholeInvoices();
     void ownPostalCodeIsAnAddressLine();
+    void returnsToTheEventLoopBetweenLines();
 };
 
 void InvoiceTextParserTest::amounts_data()
@@ -75,7 +79,15 @@ void InvoiceTextParserTest::itemLines_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("item"); // empty: no item
     QTest::newRow("triple") << "3 GALLETITAS DULCES 1.250,00 3.750,00" << "GALLETITAS DULCES|3|1250|3750";
-    QTest::newRow("two leading words are a code") << "3 YERBA MATE 500G 1.250,00 3.750,00" << "500G|3|1250|3750";
+    QTest::newRow("words of letters are no code") << "3 YERBA MATE 500G 1.250,00 3.750,00"
+                                                  << "YERBA MATE 500G|3|1250|3750";
+    QTest::newRow("three words of letters") << "2 YERBA MATE SUAVE 2.345,60 4.691,20"
+                                            << "YERBA MATE SUAVE|2|2345.6|4691.2";
+    QTest::newRow("a code with digits") << "2 AB-12 YERBA SUAVE 1.000,00 2.000,00"
+                                        << "YERBA SUAVE|2|1000|2000";
+    // Measures in the description are not the price: it stands among the line's last amounts.
+    QTest::newRow("amounts read at the end") << "2 TORNILLO 6 X 40 100 UN 12,50 25,00"
+                                             << "TORNILLO 6 X 40 100 UN|2|12.5|25";
     QTest::newRow("quantity and subtotal") << "5 ACEITE GIRASOL 4500" << "ACEITE GIRASOL|5|900|4500";
     QTest::newRow("price and subtotal") << "ACEITE GIRASOL 900 4500" << "ACEITE GIRASOL|1|900|4500";
     QTest::newRow("one amount at the end") << "ENVASE RETORNABLE 350" << "ENVASE RETORNABLE|1|350|350";
@@ -126,6 +138,31 @@ void InvoiceTextParserTest::headerFields()
         QCOMPARE(*found, QDateTime(date, QTime(0, 0)));
 }
 
+void InvoiceTextParserTest::cleanDescriptions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<QString>("cleaned");
+    QTest::newRow("words of letters") << "YERBA MATE SUAVE" << 2.0 << "YERBA MATE SUAVE";
+    QTest::newRow("a word of letters before digits")
+        << "HARINA 000 X 1KG" << 1.0 << "HARINA 000 X 1KG";
+    QTest::newRow("a size") << "GASEOSA COLA 2.25L" << 1.0 << "GASEOSA COLA 2.25L";
+    QTest::newRow("two sizes") << "500G 1KG AZUCAR" << 1.0 << "500G 1KG AZUCAR";
+    QTest::newRow("a hyphenated code") << "AB-12 YERBA SUAVE" << 1.0 << "YERBA SUAVE";
+    QTest::newRow("a code of two numbers") << "7790001 0003 GALLETITAS" << 1.0 << "GALLETITAS";
+    QTest::newRow("the quantity is no code") << "2 500 FIDEOS" << 2.0 << "2 500 FIDEOS";
+    QTest::newRow("another number is") << "2 500 FIDEOS" << 3.0 << "FIDEOS";
+    QTest::newRow("a unit word") << "KG PAPA  BLANCA" << 1.0 << "PAPA BLANCA";
+}
+
+void InvoiceTextParserTest::cleanDescriptions()
+{
+    QFETCH(QString, text);
+    QFETCH(double, quantity);
+    QFETCH(QString, cleaned);
+    QCOMPARE(cleanItemDescription(text, quantity), cleaned);
+}
+
 void InvoiceTextParserTest::wholeInvoices_data()
 {
     QTest::addColumn<QStringList>("lines");
@@ -172,7 +209,8 @@ ACEITE GIRASOL 900 4500)")
         << OptionalText("0001-00056789") << QDate(2025, 1, 2) << OptionalNumber()
         << QStringList{"ENVASE RETORNABLE|1|350|350", "ACEITE GIRASOL|1|900|4500"};
 
-    QTest::newRow("ticket read by OCR") << textLines(R"(SUPERMERCADO LA ESQUINA
+    QTest::newRow("ticket read by OCR")
+        << textLines(R"(SUPERMERCADO LA ESQUINA
 Tel: 011 4567-8901
 Teléfono 4567-8901
 0004 - 00001234
@@ -182,7 +220,7 @@ Teléfono 4567-8901
 1VA 21% 2.415,00
 TOTAL 11.500,00)")
         << OptionalText("0004-00001234") << QDate(2024, 11, 15) << OptionalNumber(11500)
-        << QStringList{"500G|2|1250|2500", "QUESO CREMOSO|1.5|6000|9000"};
+        << QStringList{"YERBA MATE 500G|2|1250|2500", "QUESO CREMOSO|1.5|6000|9000"};
 
     QTest::newRow("point decimals, three-line description") << textLines(R"(Factura C 00002-00000077
 Fecha: 31/02/2024
@@ -204,6 +242,23 @@ SUBTOTAL 12.000,00)")
 Retención Ganancias 50,00
 CAE: 74123456789012 Vto. CAE 10/10/2024)")
         << OptionalText() << QDate(2024, 10, 10) << OptionalNumber() << QStringList{};
+
+    // Tax ids and telephones ahead of the number are never taken for it.
+    QTest::newRow("tax numbers before the invoice number")
+        << textLines(R"(DISTRIBUIDORA DEL NORTE S.R.L.
+C.U.I.T.: 30-70987654-3   IIBB: 901-123456-7
+Ing. Brutos: 901-7654321
+Tel: 0381-4221556
+FACTURA A 0005-00001234
+Fecha: 03/04/2025
+2 YERBA MATE SUAVE 2.345,60 4.691,20
+1 HARINA 000 X 1KG 950,00 950,00
+6 GASEOSA COLA 2.25L 1.500,00 9.000,00
+CAE: 75123456789012
+TOTAL $ 14.641,20)")
+        << OptionalText("0005-00001234") << QDate(2025, 4, 3) << OptionalNumber(14641.2)
+        << QStringList{"YERBA MATE SUAVE|2|2345.6|4691.2", "HARINA 000 X 1KG|1|950|950",
+                       "GASEOSA COLA 2.25L|6|1500|9000"};
 
     // A wrapped description never takes in the table header or the total below it.
     QTest::newRow("no join into a header or a total") << textLines(R"(Fecha: 02-01-2025
@@ -240,5 +295,29 @@ void InvoiceTextParserTest::ownPostalCodeIsAnAddressLine()
              (QStringList{"Calle Falsa|1|123|2500", "HARINA 000|2|800|1600"}));
 }
 
-QTEST_APPLESS_MAIN(InvoiceTextParserTest)
+// A long text lets the event loop run between its lines, and reads as it does at once.
+void InvoiceTextParserTest::returnsToTheEventLoopBetweenLines()
+{
+    QStringList lines{QStringLiteral("FACTURA A N° 0003-00029154")};
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("%1 GALLETITAS DULCES 1.250,00 %2")
+                     .arg(i % 9 + 1)
+                     .arg((i % 9 + 1) * 1250);
+    int turns = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
+    ticker.start();
+    const ParsedInvoice invoice =
+        QCoro::waitFor(parseInvoiceTextInTurns(std::make_shared<const InvoiceCatalogue>(), lines,
+                                               QString(), std::chrono::milliseconds(0)));
+    ticker.stop();
+    QVERIFY2(turns >= 20, qPrintable(QString::number(turns)));
+    const ParsedInvoice atOnce = parseInvoiceText(InvoiceCatalogue(), lines);
+    QCOMPARE(invoice.invoiceNumber, atOnce.invoiceNumber);
+    QCOMPARE(itemsOf(invoice), itemsOf(atOnce));
+    QCOMPARE(invoice.lines.size(), 40);
+}
+
+QTEST_GUILESS_MAIN(InvoiceTextParserTest)
 #include "tst_invoice_text_parser.moc"
