@@ -22,7 +22,9 @@ struct ProcessResult
 
 // Runs external programs: directly with an argument list (never through a shell), with
 // standard input closed and a time limit. The process uses the system runner; tests may
-// install their own.
+// install their own. On Unix the system runner starts each program in a process group of its
+// own; when the time limit runs out the whole group is asked to end (SIGTERM) and, after a
+// short grace, killed, so that no child of the program outlives it.
 class ProcessRunner
 {
 public:

@@ -1,5 +1,7 @@
 #include "InvoiceImageSample.h"
 
+#include "support/ProcessLiveness.h"
+
 #include "app/ProcessRunner.h"
 #include "partners/InvoiceLineMatching.h"
 #include "partners/InvoiceOcr.h"
@@ -9,8 +11,11 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <signal.h>
 
 Q_DECLARE_METATYPE(ProcessResult)
 
@@ -69,6 +74,8 @@ private Q_SLOTS:
     void programOutcomes_data();
     void programOutcomes();
     void missingProgramIsNamed();
+    void programEndsItsChildAndFolder_data();
+    void programEndsItsChildAndFolder();
     void pdfEmbeddedText();
 
 private:
@@ -181,6 +188,92 @@ void InvoiceOcrTest::missingProgramIsNamed()
     QVERIFY(QFile::link(QStringLiteral(WIN_OCR_PROGRAM), installedProgram()));
     QVERIFY(!read.ok);
     QCOMPARE(read.error, std::optional<QString>(QStringLiteral("No se encontró el ejecutable OCR de Windows (win_ocr.exe).")));
+}
+
+void InvoiceOcrTest::programEndsItsChildAndFolder_data()
+{
+    QTest::addColumn<QString>("stuck"); // the tool that does not end by itself
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("its deadline while rendering") << "pdftoppm"
+                                                  << "deadline";
+    QTest::newRow("its deadline while reading a page") << "tesseract"
+                                                       << "deadline";
+    QTest::newRow("asked to end while reading a page") << "tesseract"
+                                                       << "signal";
+    QTest::newRow("the reader's time limit") << "tesseract"
+                                             << "runner";
+}
+
+// Stub tools on PATH: the stuck one records its pid and sleeps; pdftoppm otherwise renders two
+// pages, tesseract reads one line.
+void InvoiceOcrTest::programEndsItsChildAndFolder()
+{
+    QFETCH(QString, stuck);
+    QFETCH(QString, ending);
+    QTemporaryDir stubs;
+    QTemporaryDir temporary;
+    const QString stuckPid = stubs.filePath(QStringLiteral("stuck.pid"));
+    const auto writeStub = [&](const QString &name, const QByteArray &work) {
+        QFile stub(stubs.filePath(name));
+        QVERIFY(stub.open(QIODevice::WriteOnly));
+        stub.write(
+            "#!/bin/sh\n"
+            + (name == stuck ? "echo $$ > '" + stuckPid.toUtf8() + "'\nexec sleep 30\n" : work));
+        stub.close();
+        QVERIFY(stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    };
+    writeStub(QStringLiteral("pdftoppm"), ": > \"$5-1.png\"; : > \"$5-2.png\"\n");
+    writeStub(QStringLiteral("tesseract"), "echo LINEA\n");
+    const QString pdf = m_dir.filePath(QStringLiteral("atascada.pdf"));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n");
+    file.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"),
+                       stubs.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    if (ending == QLatin1String("runner")) {
+        // The system runner, as the reader uses it, with a time limit below the program's own.
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("PATH", environment.value(QStringLiteral("PATH")).toUtf8());
+        qputenv("TMPDIR", temporary.path().toUtf8());
+        SystemProcessRunner runner;
+        const QStringList arguments{pdf};
+        const ProcessResult result = QCoro::waitFor(runner.run(
+            QStringLiteral(WIN_OCR_PROGRAM), arguments, std::chrono::milliseconds(1500)));
+        qputenv("PATH", path);
+        qputenv("TMPDIR", tmp);
+        QVERIFY(result.timedOut);
+    } else {
+        if (ending == QLatin1String("deadline"))
+            environment.insert(QStringLiteral("WIN_OCR_TIME_LIMIT_MS"), QStringLiteral("1500"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(WIN_OCR_PROGRAM), {pdf});
+        QVERIFY(program.waitForStarted());
+        if (ending == QLatin1String("signal")) {
+            QTRY_VERIFY(QFile::exists(stuckPid));
+            ::kill(pid_t(program.processId()), SIGTERM);
+        }
+        QVERIFY(program.waitForFinished(10'000));
+        QCOMPARE(program.exitCode(), ending == QLatin1String("signal") ? 7 : 4);
+        const QString error = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(error.contains(ending == QLatin1String("signal")
+                                    ? QStringLiteral("se interrumpió")
+                                    : stuck + QStringLiteral(" no terminó a tiempo")),
+                 qPrintable(error));
+    }
+    QFile pidFile(stuckPid);
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const qint64 child = pidFile.readAll().trimmed().toLongLong();
+    QTRY_VERIFY_WITH_TIMEOUT(!processRuns(child), 3000);
+    QVERIFY2(
+        QDir(temporary.path()).isEmpty(),
+        qPrintable(
+            QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ')));
 }
 
 void InvoiceOcrTest::pdfEmbeddedText()
