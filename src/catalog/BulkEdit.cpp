@@ -16,15 +16,15 @@ BulkEditResult saveProductsBulk(ProductRepository &products, const QList<Product
         const Collection<Product> collection = productCollection(products.database());
         const DateTime now = DateTime::now();
         QList<qint64> ids;
-        for (ProductBulkEdit edit : edits) {
+        for (const ProductBulkEdit &edit : edits) {
             std::optional<Product> product = edit.isEmpty() ? std::nullopt : collection.get(edit.id);
             if (!product || product->isDeleted)
                 continue;
-            const double change = edit.stock ? *edit.stock - product->stock : 0;
+            double change = edit.stock ? *edit.stock - product->stock : 0;
             if (change != 0 && soldThroughVariants(*product)) {
                 result.refused.append(product->name + QStringLiteral(": ") + kVariantStockRefusal);
-                edit.stock.reset();
-                if (edit.isEmpty())
+                change = 0;
+                if (!edit.price && !edit.vatRate)
                     continue;
             }
             if (edit.price)
@@ -34,7 +34,7 @@ BulkEditResult saveProductsBulk(ProductRepository &products, const QList<Product
             ensureProductSyncId(*product);
             product->isSynced = false;
             product->lastUpdated = now;
-            if (edit.stock && change != 0) {
+            if (change != 0) {
                 product->stock = *edit.stock;
                 recordStockMovement(txn, change, QStringLiteral("Edición masiva de stock"), *product);
             } else {
