@@ -82,7 +82,7 @@ void storeProduct(WriteTxn &txn, Product &saved, const ProductRepository::Stored
     const double change = saved.stock - oldStock;
     if (isNew || change != 0) {
         if (!isNew)
-            recordStockBase(txn, saved, oldStock);
+            recordStockBase(txn, saved, oldStock, now);
         StockMovement movement = initStockMovement();
         movement.productId = saved.id;
         movement.productName = saved.name;

@@ -68,7 +68,7 @@ void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Pr
     product.lastUpdated = now;
     productCollection(db).put(txn, product);
 
-    recordStockBase(txn, product, product.stock - change, known);
+    recordStockBase(txn, product, product.stock - change, now, known);
     StockMovement movement = movementOf(product, change, product.stock, reason, now);
     movement.syncId = origin.movementSyncId ? *origin.movementSyncId : newSyncId();
     movement.originSaleSyncId = origin.originSaleSyncId;
@@ -78,7 +78,7 @@ void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Pr
         known->add(product);
 }
 
-void recordStockBase(WriteTxn &txn, const Product &product, double stockBefore,
+void recordStockBase(WriteTxn &txn, const Product &product, double stockBefore, DateTime at,
                      ProductsWithMovements *known)
 {
     if (stockBefore == 0 || !product.syncId || product.syncId->isEmpty())
@@ -87,7 +87,7 @@ void recordStockBase(WriteTxn &txn, const Product &product, double stockBefore,
     if (known ? known->contains(product) : hasMovements(db, product))
         return;
     StockMovement base = movementOf(product, stockBefore, stockBefore, QStringLiteral("Stock base"),
-                                    DateTime::now());
+                                    at);
     base.syncId = stockBaseSyncId(*product.syncId);
     stockMovementCollection(db).put(txn, base);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/storage/DateTime.h"
+
 #include <QSet>
 #include <QString>
 
@@ -52,7 +54,8 @@ void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Pr
 
 // The "Stock base" of recordStockMovement alone, for a writer that stores the movement of a
 // stock change itself (the product editor): when the stored product has a syncId and no stored
-// movement names it yet, a movement of stockBefore (none when it is 0). Call it before storing
-// that change's movement, inside the same write transaction.
-void recordStockBase(WriteTxn &txn, const Product &product, double stockBefore,
+// movement names it yet, a movement of stockBefore (none when it is 0), dated `at` (the
+// change's date, so that it never sorts after the change). Call it before storing that
+// change's movement, inside the same write transaction.
+void recordStockBase(WriteTxn &txn, const Product &product, double stockBefore, DateTime at,
                      ProductsWithMovements *known = nullptr);
