@@ -5,6 +5,7 @@
 #include "GuideService.h"
 
 #include "app/SettingsForm.h"
+#include "app/WhenReady.h"
 #include "shell/SettingsPageKit.h"
 #include "shell/SettingsScreen.h"
 #include "ui/Icons.h"
@@ -89,7 +90,7 @@ void testAiConnection(QWidget *tab, const QString &fieldText)
     }
     showSnackBar(tab, QStringLiteral("Verificando conexión con proveedores de IA..."), SnackKind::Info,
                  std::chrono::seconds(1));
-    QCoro::connect(checkAiKey(text, kAiKeyCheckLimit), tab, [tab](const AiKeyCheck &check) {
+    whenReady(tab, checkAiKey(text, kAiKeyCheckLimit), [tab](const AiKeyCheck &check) {
         showSnackBar(tab, check.message,
                      check.outcome == AiKeyCheck::Outcome::Valid ? SnackKind::Success : SnackKind::Error,
                      std::chrono::seconds(4));

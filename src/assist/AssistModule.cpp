@@ -102,6 +102,5 @@ void registerAssistModule()
                                            return new ChatHubScreen(inbox, parent);
                                        }});
     // Each login hands the stored key to the store's chatbot once, in the background.
-    ShellJobRegistry::instance().addHook([] { QCoro::connect(pushStoredAiKey(), qApp, [](const GeminiKeyPushResult &) {}); },
-                                         [] {});
+    ShellJobRegistry::instance().addHook([] { static_cast<void>(pushStoredAiKey()); }, [] {});
 }

@@ -2,6 +2,7 @@
 
 #include "MarkdownText.h"
 
+#include "app/WhenReady.h"
 #include "ui/FlowLayout.h"
 #include "ui/GuideKeys.h"
 #include "ui/Icons.h"
@@ -141,12 +142,12 @@ void AssistantChatTab::ask(const QString &text)
     addMessage({question, true, {}, true});
     m_writing->show();
     scrollToEnd();
-    QCoro::connect(m_assistant.answer(question, m_geminiKey ? m_geminiKey() : std::nullopt), this,
-                   [this](const AssistantMessage &answer) {
-                       m_writing->hide();
-                       addMessage(answer);
-                       scrollToEnd();
-                   });
+    whenReady(this, m_assistant.answer(question, m_geminiKey ? m_geminiKey() : std::nullopt),
+              [this](const AssistantMessage &answer) {
+                  m_writing->hide();
+                  addMessage(answer);
+                  scrollToEnd();
+              });
 }
 
 void AssistantChatTab::addMessage(const AssistantMessage &message)

@@ -231,13 +231,14 @@ QWidget *descriptionEditor(const QString &label, QString &text, bool &codeMode, 
 }
 
 // The background pushes after a save: they hold copies only, so they may outlive the editor.
-QCoro::Task<> pushProductAfterSave(Product product, LiveProducts *live)
+QCoro::Task<> pushProductAfterSave(Product product, QPointer<LiveProducts> live)
 {
     if (product.syncWithWooCommerce) {
         if (WebStoreChannel *store = WebStoreChannel::installed()) {
             try {
                 co_await store->pushProductToWoo(product, false);
-                live->invalidate();
+                if (live)
+                    live->invalidate();
             } catch (const std::exception &error) {
                 qDebug().noquote() << "Background sync to Woo failed: " + QString::fromUtf8(error.what());
             }
@@ -362,7 +363,7 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     refreshVariants();
     refreshChannels();
     if (product && !product->syncId.value_or(QString()).isEmpty())
-        QCoro::connect(loadMeliPublication(), this, [] {});
+        static_cast<void>(loadMeliPublication());
     guideAnchor(
         save,
         QStringLiteral(
@@ -969,7 +970,7 @@ QWidget *ProductEditorScreen::buildDescriptions()
     m_aiButton->setIcon(themedIcon(IconKind::Sparkles, IconTone::Primary));
     m_aiButton->setEnabled(ProductAiTexts::installed() != nullptr);
     connect(m_aiButton, &QPushButton::clicked, this,
-            [this] { QCoro::connect(runProductAiGeneration(), this, [] {}); });
+            [this] { static_cast<void>(runProductAiGeneration()); });
     m_aiSpinner = new ProgressSpinner(nullptr, 18);
     m_aiSpinner->setObjectName(QStringLiteral("productAiSpinner"));
     m_aiSpinner->hide();
@@ -1091,7 +1092,8 @@ QWidget *ProductEditorScreen::buildChannelsCard()
         status = new QLabel;
         auto *button = new QPushButton(action);
         button->setObjectName(name);
-        connect(button, &QPushButton::clicked, this, [this, run] { QCoro::connect((this->*run)(), this, [] {}); });
+        connect(button, &QPushButton::clicked, this,
+                [this, run] { static_cast<void>((this->*run)()); });
         h->addWidget(channel);
         h->addWidget(status, 1);
         h->addWidget(button);
@@ -1115,7 +1117,7 @@ QWidget *ProductEditorScreen::buildChannelsCard()
         m_meliPublishOther->setObjectName(QStringLiteral("meliPublishOther"));
         m_meliPublishOther->setFlat(true);
         connect(m_meliPublishOther, &QPushButton::clicked, this,
-                [this] { QCoro::connect(publishToMeliFromEditor(), this, [] {}); });
+                [this] { static_cast<void>(publishToMeliFromEditor()); });
         body->addWidget(m_meliPublishOther, 0, Qt::AlignRight);
         m_meliButtons.append(m_meliPublishOther);
     }
@@ -1210,8 +1212,8 @@ void ProductEditorScreen::saveProductAndClose()
                 showSnackBar(this, refusal->message, SnackKind::Error);
             return;
         }
-        QCoro::connect(pushProductAfterSave(std::get<Product>(saved), &m_catalog.liveProducts()),
-                       &m_catalog.liveProducts(), [] {});
+        static_cast<void>(
+            pushProductAfterSave(std::get<Product>(saved), &m_catalog.liveProducts()));
         showSnackBar(parentWidget() ? parentWidget() : this, m_state.givenProduct ? QStringLiteral("¡Producto actualizado con éxito!")
                                                     : QStringLiteral("¡Producto guardado con éxito!"),
                      SnackKind::Success);

@@ -1,5 +1,7 @@
 #include "AddressSuggestions.h"
 
+#include "app/WhenReady.h"
+
 AddressSuggestions::AddressSuggestions(AddressSearchService service, QObject *parent)
     : QObject(parent), m_service(std::move(service))
 {
@@ -19,7 +21,7 @@ void AddressSuggestions::search(const QString &text)
         return;
     }
     m_searching = true;
-    QCoro::connect(m_service.searchAddresses(text), this, [this, text](const QStringList &found) {
+    whenReady(this, m_service.searchAddresses(text), [this, text](const QStringList &found) {
         m_searching = false;
         if (text == m_latest)
             show(found.mid(0, kMaxShown));

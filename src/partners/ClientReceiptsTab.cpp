@@ -183,20 +183,19 @@ void ClientReceiptsTab::printReceipt(int row, bool thermal)
 {
     ReceiptPrintOptions options;
     options.thermal = thermal;
-    QCoro::connect(printReceiptPdf(this, m_settings(), m_model->saleAt(row), options), this, [] {});
+    static_cast<void>(printReceiptPdf(this, m_settings(), m_model->saleAt(row), options));
 }
 
 void ClientReceiptsTab::shareReceipt(int row)
 {
-    QCoro::connect(shareReceiptPdf(m_settings(), m_model->saleAt(row)), this, [] {});
+    static_cast<void>(shareReceiptPdf(m_settings(), m_model->saleAt(row)));
 }
 
 void ClientReceiptsTab::sendReceiptWhatsApp(int row)
 {
     // The client's phone, never the document: a document is no chat number.
-    QCoro::connect(showWhatsAppShareDialog(this, m_client.phone.value_or(QString()), m_settings(),
-                                           m_model->saleAt(row)),
-                   this, [] {});
+    static_cast<void>(showWhatsAppShareDialog(this, m_client.phone.value_or(QString()),
+                                              m_settings(), m_model->saleAt(row)));
 }
 
 void ClientReceiptsTab::showReceiptDetail(int row)

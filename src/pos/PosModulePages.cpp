@@ -50,10 +50,10 @@ void registerPosModulePages()
                              Qt::UniqueConnection);
         },
         {});
-    SalesHistoryScreen::setWhatsAppShare([](QWidget *over, const QString &phone,
-                                            const BusinessProfile &settings, const Sale &sale) {
-        QCoro::connect(showWhatsAppShareDialog(over, phone, settings, sale), over, [] {});
-    });
+    SalesHistoryScreen::setWhatsAppShare(
+        [](QWidget *over, const QString &phone, const BusinessProfile &settings, const Sale &sale) {
+            static_cast<void>(showWhatsAppShareDialog(over, phone, settings, sale));
+        });
     ShellPageRegistry::instance().add({PromotionsModule, QStringLiteral("Promociones"),
                                        IconKind::PriceTag, QStringLiteral("promotions.view"),
                                        createPromotionsScreen});

@@ -47,7 +47,7 @@ QPushButton *button(const QString &text, const QString &name, const QString &var
 
 void startSharing(const Quote &quote)
 {
-    QCoro::connect(shareQuotePdf(quote), qApp, [] {});
+    static_cast<void>(shareQuotePdf(quote));
 }
 
 QWidget *quoteCard(const Quote &quote, QuotesDialog *dialog, QWidget *parent)

@@ -135,5 +135,7 @@ QString quotePdfName(const Quote &quote)
 QCoro::Task<> shareQuotePdf(Quote quote)
 {
     PdfFile file{buildQuotePdf(quote), quotePdfName(quote)};
-    co_await ShareSink::instance().share(std::move(file));
+    // Awaited as a named task: GCC 12 destroys temporaries of a co_await expression twice.
+    QCoro::Task<> sharing = ShareSink::instance().share(std::move(file));
+    co_await sharing;
 }

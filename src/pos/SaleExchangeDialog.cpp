@@ -236,7 +236,7 @@ ReturnSuccessDialog::ReturnSuccessDialog(QWidget *parent, const std::optional<Vo
         connect(print, &QPushButton::clicked, this, [this, voucher = *voucher] {
             const BusinessProfile settings =
                 ShellState::instance().settings().loadOrCreateSettings();
-            QCoro::connect(printVoucherTicket(settings, voucher), this, [] {});
+            static_cast<void>(printVoucherTicket(settings, voucher));
         });
     } else {
         QLabel *account = new QLabel(QStringLiteral("Se descontó $") + formatFixed(accountCredit)

@@ -12,6 +12,7 @@
 #include "app/Session.h"
 #include "app/ShellState.h"
 #include "app/SystemReset.h"
+#include "app/WhenReady.h"
 
 #include "ui/Icons.h"
 #include "ui/ProgressSpinner.h"
@@ -270,7 +271,7 @@ void LoginScreen::loginWithPin()
         return;
     }
     setPinBusy(true);
-    QCoro::connect(m_state.users().findUserByPin(pin), this, [this](const PinLoginResult &result) {
+    whenReady(this, m_state.users().findUserByPin(pin), [this](const PinLoginResult &result) {
         setPinBusy(false);
         // Somebody logged in another way while the PINs were being checked: that login stands.
         if (m_state.currentUser().value())
@@ -323,7 +324,7 @@ void LoginScreen::submitEmailLogin()
 void LoginScreen::loginWithGoogle()
 {
     m_google->setBusy(true);
-    QCoro::connect(googleSignIn(), this, [this](const GoogleAccount &account) {
+    whenReady(this, googleSignIn(), [this](const GoogleAccount &account) {
         m_google->setBusy(false);
         // Somebody logged in another way while the browser was open: that login stands.
         if (m_state.currentUser().value() || !isVisible())

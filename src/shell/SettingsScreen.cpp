@@ -5,6 +5,7 @@
 
 #include "app/SettingsSaving.h"
 #include "app/ShellState.h"
+#include "app/WhenReady.h"
 
 #include "ui/FileDialogs.h"
 #include "ui/ProgressSpinner.h"
@@ -303,7 +304,7 @@ void SettingsScreen::fetchAiKeyOnce()
     if (!assist || !m_form.values().geminiApiKey.isEmpty() || m_form.values().aiKeyFetchStarted)
         return;
     m_form.update([](SettingsFormValues &v) { v.aiKeyFetchStarted = true; });
-    QCoro::connect(assist->fetchChatConfigKey(), this, [this](const std::optional<QString> &key) {
+    whenReady(this, assist->fetchChatConfigKey(), [this](const std::optional<QString> &key) {
         if (!key || key->isEmpty() || !m_form.values().geminiApiKey.isEmpty())
             return;
         m_form.update([&](SettingsFormValues &v) { v.geminiApiKey = *key; });
@@ -331,7 +332,7 @@ void SettingsScreen::saveSettingsAndSyncAiKey()
         showSnackBar(this, kSaved, SnackKind::Success);
         return;
     }
-    QCoro::connect(assist->pushGeminiKeyToStore(), this, [this](const GeminiKeyPushResult &pushed) {
+    whenReady(this, assist->pushGeminiKeyToStore(), [this](const GeminiKeyPushResult &pushed) {
         if (pushed.ok)
             showSnackBar(this, kSaved, SnackKind::Success);
         else if (pushed.message.contains(QStringLiteral("No hay un sitio vinculado")))

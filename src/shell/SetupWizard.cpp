@@ -10,6 +10,7 @@
 #include "app/PinLength.h"
 #include "app/SettingsForm.h"
 #include "app/ShellState.h"
+#include "app/WhenReady.h"
 
 #include "ui/Icons.h"
 #include "ui/ProgressSpinner.h"
@@ -368,7 +369,7 @@ void SetupWizard::finishSetupWizard()
 void SetupWizard::autofillAdminFromGoogle()
 {
     m_google->setBusy(true);
-    QCoro::connect(googleSignIn(), this, [this](const GoogleAccount &account) {
+    whenReady(this, googleSignIn(), [this](const GoogleAccount &account) {
         m_google->setBusy(false);
         if (!account.success)
             return;

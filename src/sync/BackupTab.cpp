@@ -4,6 +4,7 @@
 #include "DatabaseRestore.h"
 
 #include "app/ShellState.h"
+#include "app/WhenReady.h"
 
 #include "data/Clock.h"
 #include "data/KnownFolders.h"
@@ -145,7 +146,7 @@ void BackupTab::saveDatabaseBackup()
     if (!target)
         return;
     setBusy(m_backup, true);
-    QCoro::connect(writeDatabaseBackup(m_state, *target), this, [this](const Outcome &outcome) {
+    whenReady(this, writeDatabaseBackup(m_state, *target), [this](const Outcome &outcome) {
         setBusy(m_backup, false);
         if (outcome.succeeded)
             showSnackBar(this, outcome.message, SnackKind::Success, std::chrono::seconds(5));
@@ -163,12 +164,12 @@ void BackupTab::pickRestoreFile()
     if (!picked || !self || !confirmRestoreDialog(this) || !self)
         return;
     setBusy(m_restore, true);
-    QCoro::connect(restoreDatabase(DatabaseRestore::forProcess(m_state), *picked), this,
-                   [this](const Outcome &outcome) {
-                       setBusy(m_restore, false);
-                       if (!outcome.succeeded)
-                           showSnackBar(this, outcome.message, SnackKind::Error);
-                   });
+    whenReady(this, restoreDatabase(DatabaseRestore::forProcess(m_state), *picked),
+              [this](const Outcome &outcome) {
+                  setBusy(m_restore, false);
+                  if (!outcome.succeeded)
+                      showSnackBar(this, outcome.message, SnackKind::Error);
+              });
 }
 
 void BackupTab::runFactoryReset()

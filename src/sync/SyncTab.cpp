@@ -3,6 +3,7 @@
 #include "SyncLog.h"
 #include "SyncService.h"
 
+#include "app/WhenReady.h"
 #include "data/Clock.h"
 #include "data/PreferenceStore.h"
 #include "data/ProfileKey.h"
@@ -306,7 +307,7 @@ QWidget *SyncTab::activityLog()
 
 void SyncTab::syncNow()
 {
-    QCoro::connect(m_service.syncNow(), this, [this] {
+    whenReady(this, m_service.syncNow(), [this] {
         showSnackBar(this, QStringLiteral("Sincronización finalizada."), SnackKind::Info);
         rebuild();
     });

@@ -231,8 +231,8 @@ void ProductAiButtonTest::aSecondPressWhileBusyDoesNothing()
     ProductEditorScreen screen(fixture.catalog(), std::nullopt);
     screen.show();
     WidgetDriver(&screen).type(QStringLiteral("productName"), QStringLiteral("Yerba"));
-    QCoro::connect(screen.runProductAiGeneration(), &screen, [] {});
-    QCoro::connect(screen.runProductAiGeneration(), &screen, [] {});
+    static_cast<void>(screen.runProductAiGeneration());
+    static_cast<void>(screen.runProductAiGeneration());
     QTRY_VERIFY(!screen.state().generatingAi);
     QCOMPARE(writer.requests.size(), 1);
     QCOMPARE(screen.state().shortDescription, QStringLiteral("Corta"));

@@ -366,8 +366,8 @@ void ProductEditorScreenTest::secondChannelActionWhileOneRunsDoesNothing()
     const Product stored = fixture.storeProduct(QStringLiteral("Queso"), QStringLiteral("80"), 2);
     ProductEditorScreen screen(fixture.catalog(), stored);
     QTRY_COMPARE(market.fetches, 1);
-    QCoro::connect(screen.pushMeliFromEditor(), &screen, [] {});
-    QCoro::connect(screen.pushMeliFromEditor(), &screen, [] {});
+    static_cast<void>(screen.pushMeliFromEditor());
+    static_cast<void>(screen.pushMeliFromEditor());
     QVERIFY(screen.state().channelBusy);
     QTRY_VERIFY(!screen.state().channelBusy);
     QCOMPARE(market.updates.size(), 1);

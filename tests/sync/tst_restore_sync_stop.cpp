@@ -2,6 +2,7 @@
 // awaited.
 #include "SyncSamples.h"
 
+#include "app/WhenReady.h"
 #include "sync/SyncStopping.h"
 
 #include <QTest>
@@ -27,7 +28,7 @@ private Q_SLOTS:
 
         ServiceSyncStopping stopping(computer.service());
         bool stopped = false;
-        QCoro::connect(stopping.stopAndAwait(), this, [&] { stopped = true; });
+        whenReady(this, stopping.stopAndAwait(), [&] { stopped = true; });
         QTest::qWait(100);
         QVERIFY(!stopped);
         QTRY_VERIFY(stopped);
