@@ -8,8 +8,10 @@ JOBS ?= $(shell nproc)
 deps:
 	@scripts/install-deps.sh
 
+# Warnings are errors: a new one fails the build, and so CI.
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -g0 -DNDEBUG" > /dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -g0 -DNDEBUG" \
+		-DCMAKE_COMPILE_WARNING_AS_ERROR=ON > /dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)

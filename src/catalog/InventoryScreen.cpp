@@ -412,8 +412,8 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
             m_refreshed = ids;
     });
     connect(&m_catalog.liveProducts(), &StateHolderBase::changed, this, &InventoryScreen::reload);
-    for (const QString type : {QStringLiteral("category"), QStringLiteral("brand"),
-                               QStringLiteral("attribute"), QStringLiteral("tag")})
+    for (const QString &type : {QStringLiteral("category"), QStringLiteral("brand"),
+                                QStringLiteral("attribute"), QStringLiteral("tag")})
         connect(&m_catalog.itemsOf(type), &StateHolderBase::changed, this, [this] {
             refreshFilters();
             refreshTaxonomy();

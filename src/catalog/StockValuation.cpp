@@ -58,7 +58,9 @@ StockValuation valueStock(const QList<Product> &products, const ValuationFilters
     for (const Product &product : products) {
         if (!passes(product.category, filters.category) || !passes(product.brand, filters.brand))
             continue;
-        const std::optional<double> tier = base ? std::nullopt : tierPrice(product, filters.priceList);
+        std::optional<double> tier;
+        if (!base)
+            tier = tierPrice(product, filters.priceList);
         const double productCost = product.costPrice.value_or(0);
         if (!product.hasVariants || !product.variants || product.variants->isEmpty()) {
             if (product.stock > 0)

@@ -5,6 +5,11 @@
 
 #include <algorithm>
 
+QList<int> mondayToFriday()
+{
+    return {1, 2, 3, 4, 5};
+}
+
 int parseClockMinutes(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(':'));

@@ -5,6 +5,9 @@
 
 class QDateTime;
 
+// Days 1 to 5 (Monday to Friday), the schedule's default.
+QList<int> mondayToFriday();
+
 // When the helpdesk answers as people, and what the waiting-clients notice says.
 struct HumanHoursSettings
 {
@@ -13,7 +16,7 @@ struct HumanHoursSettings
     bool humanHoursEnabled = false;
     QString startTime = QStringLiteral("09:00");
     QString endTime = QStringLiteral("18:00");
-    QList<int> days{1, 2, 3, 4, 5}; // 0 = Sunday … 6 = Saturday, in the order they were added
+    QList<int> days = mondayToFriday(); // 0 = Sunday … 6 = Saturday, in the order they were added
 };
 
 // "H:MM" as minutes of the day; anything but two parts gives 0, a part that is not a whole

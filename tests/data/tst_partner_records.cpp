@@ -192,8 +192,8 @@ private Q_SLOTS:
         PurchaseItem made; // product created with the purchase: no id, no quantity yet
         made.productName = QStringLiteral("Nuevo");
         made.costPrice = 10.5;
-        p.items = {PurchaseItem{100.0, 7, QStringLiteral("Yerba"), 3, 300.0}, made,
-                   PurchaseItem{2.25, 9, QStringLiteral("Azúcar"), 4, 9.0}};
+        p.items = {PurchaseItem{100.0, 7, QStringLiteral("Yerba"), 3, 300.0, std::nullopt}, made,
+                   PurchaseItem{2.25, 9, QStringLiteral("Azúcar"), 4, 9.0, std::nullopt}};
         const PurchaseOrder back = storedAndReadBack(db(), p);
         QCOMPARE(firstDifferentProperty(p, back), QString());
         QCOMPARE(back.items.size(), 3);
@@ -238,7 +238,7 @@ private Q_SLOTS:
     void purchaseStoredBeforeItsPropertiesReadsAbsentValues()
     {
         PurchaseOrder p = purchase(DateTime::fromLocal(2026, 4, 2));
-        p.items = {PurchaseItem{1.0, 1, QStringLiteral("Yerba"), 1, 1.0}};
+        p.items = {PurchaseItem{1.0, 1, QStringLiteral("Yerba"), 1, 1.0, std::nullopt}};
         p = store(p);
         for (const char *column : {"items", "supplierId", "total", "date"})
             setStoredColumn(db(), QStringLiteral("PurchaseOrder"), QString::fromLatin1(column), p.id,

@@ -166,12 +166,13 @@ private Q_SLOTS:
         f().bridge().setShipments({shipment(2001, 77, "delivered"), QJsonObject{{"meli_shipment_id", 78}}});
         openTab();
         const QStringList first = texts(cards()[0]);
-        for (const QString &text : {"2001", "Comprador: COMPRADOR1", "Total: $1210.00", "Comisión MELI: $145.20",
-                                    "Envío: $950.00", "Fecha: 2026-12-30 14:05:00", "Envío: delivered · TRK1",
-                                    "Destino: Córdoba", "2× Yerba · 1× MLA-Z · 3× Ítem", "Sin stock"})
+        for (const QString text :
+             {"2001", "Comprador: COMPRADOR1", "Total: $1210.00", "Comisión MELI: $145.20",
+              "Envío: $950.00", "Fecha: 2026-12-30 14:05:00", "Envío: delivered · TRK1",
+              "Destino: Córdoba", "2× Yerba · 1× MLA-Z · 3× Ítem", "Sin stock"})
             QVERIFY2(first.contains(text), qPrintable(text + " in " + first.join("|")));
         const QStringList second = texts(cards()[1]);
-        for (const QString &text : {"2002", "Comprador: OTRO", "Total: —"})
+        for (const QString text : {"2002", "Comprador: OTRO", "Total: —"})
             QVERIFY2(second.contains(text), qPrintable(text + " in " + second.join("|")));
         QVERIFY(!cards()[1]->findChild<QLabel *>("meliOrderItems"));
         QVERIFY(!second.contains("viejo"));
