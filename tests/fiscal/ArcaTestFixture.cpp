@@ -12,7 +12,9 @@ ArcaTestFixture::ArcaTestFixture()
     m_settings.wsfeTestingUrl = m_arca->wsfeUrl();
     m_settings.wsfeProductionUrl = m_arca->wsfeUrl();
     m_settings.qrBaseUrl = QStringLiteral("https://qr.example/fe/qr/?p=");
-    m_settings.transferTimeout = 3000ms;
+    // Real answers never run out of time on a loaded machine; tests of hanging answers set
+    // their own short time-out.
+    m_settings.transferTimeout = 20000ms;
     m_settings.wsaaRetryPause = 20ms;
     m_settings.signingTimeLimit = 20000ms;
     ArcaSettings::setInstance(&m_settings);

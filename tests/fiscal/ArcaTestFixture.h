@@ -53,7 +53,7 @@ ArcaCallEnd<T> await(QCoro::Task<T> task)
 }
 
 // A fake ARCA on loopback with throw-away certificates, the client's settings pointed at it
-// (short time-outs), a temporary HOME and an empty ticket store of its own.
+// (a short retry pause), a temporary HOME and an empty ticket store of its own.
 class ArcaTestFixture
 {
 public:

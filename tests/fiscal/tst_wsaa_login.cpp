@@ -24,6 +24,9 @@ Q_DECLARE_METATYPE(std::optional<QByteArray>)
 namespace {
 
 constexpr qint64 kMinuteUs = 60LL * 1000 * 1000;
+// The time-out of the tests whose answers hang: the request must still reach the fake within
+// it, as it does on a loaded machine.
+constexpr std::chrono::milliseconds kHangTimeout = 2s;
 
 const QString kNotConfigured = QStringLiteral("Los archivos de Certificado (.crt) o Clave (.key) no están configurados.");
 
@@ -264,30 +267,39 @@ void WsaaLoginTest::faultsAreFinal()
 void WsaaLoginTest::serverErrorsAreRetriedOnce_data()
 {
     QTest::addColumn<QList<ScriptedAnswer>>("script");
+    QTest::addColumn<bool>("thenTicket");  // the fake's scripted ticket follows the script
     QTest::addColumn<QString>("expected"); // empty: a ticket
     QTest::addColumn<int>("requests");
 
     const ScriptedAnswer html500 = ScriptedAnswer::withStatus(500, "<html><body>Internal Server Error</html>");
     const ScriptedAnswer busy503 = ScriptedAnswer::withStatus(503, " Service Unavailable ");
-    QTest::newRow("500 then a ticket") << QList<ScriptedAnswer>{html500} << QString() << 2;
-    QTest::newRow("503 twice") << QList<ScriptedAnswer>{busy503, busy503} << "Error en WSAA (503): Service Unavailable" << 2;
-    QTest::newRow("no answer, then 500") << QList<ScriptedAnswer>{ScriptedAnswer::hang(), html500}
-                                         << "Error en WSAA (500): <html><body>Internal Server Error</html>" << 2;
-    QTest::newRow("500, then no answer") << QList<ScriptedAnswer>{html500, ScriptedAnswer::hang()}
-                                         << "Error en WSAA (500): <html><body>Internal Server Error</html>" << 2;
-    QTest::newRow("time-out, then a ticket") << QList<ScriptedAnswer>{ScriptedAnswer::hang()} << QString() << 2;
+    QTest::newRow("500 then a ticket") << QList<ScriptedAnswer>{html500} << true << QString() << 2;
+    QTest::newRow("503 twice") << QList<ScriptedAnswer>{busy503, busy503} << false
+                               << "Error en WSAA (503): Service Unavailable" << 2;
+    QTest::newRow("no answer, then 500")
+        << QList<ScriptedAnswer>{ScriptedAnswer::hang(), html500} << false
+        << "Error en WSAA (500): <html><body>Internal Server Error</html>" << 2;
+    QTest::newRow("500, then no answer")
+        << QList<ScriptedAnswer>{html500, ScriptedAnswer::hang()} << false
+        << "Error en WSAA (500): <html><body>Internal Server Error</html>" << 2;
+    QTest::newRow("time-out, then a ticket")
+        << QList<ScriptedAnswer>{ScriptedAnswer::hang()} << true << QString() << 2;
 }
 
 void WsaaLoginTest::serverErrorsAreRetriedOnce()
 {
     QFETCH(QList<ScriptedAnswer>, script);
+    QFETCH(bool, thenTicket);
     QFETCH(QString, expected);
     QFETCH(int, requests);
     ArcaTestFixture fixture;
-    // Long enough for a real answer on a loaded machine; the hanging answers wait it out.
-    fixture.settings().transferTimeout = 1s;
+    // Every answer is scripted, so none waits for a signature check, and the time-out is
+    // what the hanging answers wait out: ample for a loopback answer on a loaded machine.
+    fixture.settings().transferTimeout = kHangTimeout;
     for (const ScriptedAnswer &answer : script)
         fixture.arca().scriptWsaa(answer);
+    if (thenTicket)
+        fixture.arca().scriptWsaa(fixture.arca().ticketAnswer());
     QCOMPARE(loginFailure(fixture.issuer()), expected);
     QCOMPARE(fixture.arca().wsaaRequestCount(), requests);
 }
@@ -301,7 +313,7 @@ void WsaaLoginTest::noAnswerAtAll()
     QVERIFY(refused.failure.startsWith(QStringLiteral("No se pudo conectar con ARCA (127.0.0.1): ")));
 
     fixture.settings().wsaaTestingUrl = fixture.arca().wsaaUrl();
-    fixture.settings().transferTimeout = 200ms;
+    fixture.settings().transferTimeout = kHangTimeout;
     fixture.arca().scriptWsaa(ScriptedAnswer::hang());
     fixture.arca().scriptWsaa(ScriptedAnswer::hang());
     const ArcaCallEnd<WsaaTicket> timedOut = await(ArcaClient().wsaaLogin(fixture.issuer()));

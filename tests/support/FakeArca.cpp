@@ -249,12 +249,18 @@ ScriptedAnswer FakeArca::answerWsaa(const RecordedRequest &request)
     if (m_refuseWhileTicketValid && m_ticketExpiryBySigner.value(signer, 0) > now.microsecondsSinceEpoch())
         return soapFault(QStringLiteral("ns1:coe.alreadyAuthenticated"),
                          QStringLiteral("El CEE ya posee un TA valido para el acceso al WSN solicitado"), 500);
+    return issueTicket(signer);
+}
 
+ScriptedAnswer FakeArca::issueTicket(const QByteArray &signer)
+{
+    const DateTime now = DateTime::now();
     const DateTime expiration = now.addMicroseconds(12 * kMicrosecondsPerHour);
     const QString token = randomBase64(48);
     const QString sign = randomBase64(32);
     m_validTokens.insert(token + QLatin1Char('|') + sign);
-    m_ticketExpiryBySigner.insert(signer, expiration.microsecondsSinceEpoch());
+    if (!signer.isEmpty())
+        m_ticketExpiryBySigner.insert(signer, expiration.microsecondsSinceEpoch());
     ++m_ticketsIssued;
     const QString ticket =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<loginTicketResponse version=\"1.0\">"

@@ -92,6 +92,9 @@ public:
     void scriptWsaa(ScriptedAnswer answer) { m_wsaaScript.push_back(std::move(answer)); }
     // A SOAP fault as WSAA sends it.
     static ScriptedAnswer wsaaFault(const QString &code, const QString &reason, int status = 500);
+    // A loginCms answer with a new valid ticket, issued now, for scriptWsaa: it answers at once,
+    // without the signature check that the unscripted answer runs.
+    ScriptedAnswer ticketAnswer() { return issueTicket(QByteArray()); }
     // Like the real WSAA: no new ticket for a certificate while its last one is valid.
     void setRefuseWhileTicketValid(bool refuse) { m_refuseWhileTicketValid = refuse; }
     QByteArray lastTra() const { return m_lastTra; }
@@ -151,6 +154,8 @@ private:
 
     ScriptedAnswer answer(const RecordedRequest &request);
     ScriptedAnswer answerWsaa(const RecordedRequest &request);
+    // A new ticket for the signer (its certificate as PEM), valid 12 hours.
+    ScriptedAnswer issueTicket(const QByteArray &signer);
     ScriptedAnswer answerWsfe(const RecordedRequest &request);
     ScriptedAnswer pointsOfSale();
     ScriptedAnswer lastAuthorized(const QHash<QString, QString> &fields);
