@@ -26,8 +26,10 @@ packages=(
     libsodium-dev
     # benchmarks
     libbenchmark-dev
-    # fonts of the screens and documents
-    fonts-roboto-unhinted fonts-dejavu-core
+    # fonts of the screens and documents; colour emoji for the texts that carry them ("💰", "📅")
+    fonts-roboto-unhinted fonts-dejavu-core fonts-noto-color-emoji
+    # Qt's own dialogs and buttons in Spanish (qtbase_es)
+    qt6-translations-l10n
     # time zones for the date-time tests
     tzdata
 )

@@ -8,6 +8,7 @@
 #include "app/ShellState.h"
 #include "app/StartupArguments.h"
 
+#include "ui/QtSpanishTexts.h"
 #include "ui/ScreenFit.h"
 #include "ui/WheelGuard.h"
 
@@ -20,6 +21,7 @@ int runVendrix(int argc, char *argv[])
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vendrix"));
+    installQtSpanishTexts();
     installScreenFit();
     installWheelGuard();
     startVendrix(QApplication::arguments());

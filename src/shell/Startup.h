@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-// Runs the program: silences debug output, starts the toolkit, shows the first window and
-// runs the event loop. Returns the exit code.
+// Runs the program: silences debug output, starts the toolkit with Qt's own texts in Spanish,
+// shows the first window and runs the event loop. Returns the exit code.
 int runVendrix(int argc, char *argv[]);
 
 // Shows the first window for the command line: the profile that start-up may open by itself
