@@ -25,7 +25,6 @@ StyledTextField *field(const QString &label, IconKind icon, bool required, QWidg
     options.required = required;
     options.keyboard = keyboard;
     options.secret = secret;
-    options.dark = appliedTheme().dark;
     return new StyledTextField(options, parent);
 }
 

@@ -58,11 +58,14 @@ QCoro::Task<> saveKey(QPointer<GeminiKeyDialog> dialog, InvoiceReaderServices se
 } // namespace
 
 GeminiKeyDialog::GeminiKeyDialog(InvoiceReaderServices services, QWidget *parent)
-    : QDialog(parent)
-    , m_services(std::move(services))
-    , m_setting(m_services.aiKeySetting ? m_services.aiKeySetting() : std::nullopt)
-    , m_key(new StyledTextField({QStringLiteral("Google Gemini API Key"), IconKind::Lock, false, true}, this))
-    , m_error(new QLabel(this))
+    : QDialog(parent),
+      m_services(std::move(services)),
+      m_setting(m_services.aiKeySetting ? m_services.aiKeySetting() : std::nullopt),
+      m_key(new StyledTextField({.label = QStringLiteral("Google Gemini API Key"),
+                                 .icon = IconKind::Lock,
+                                 .secret = true},
+                                this)),
+      m_error(new QLabel(this))
 {
     setObjectName(QStringLiteral("geminiKeyDialog"));
     setWindowTitle(QStringLiteral("✨ Activar IA Gemini Vision"));

@@ -18,7 +18,6 @@
 #include "ui/ProgressSpinner.h"
 #include "ui/SnackBar.h"
 #include "ui/StyledTextField.h"
-#include "ui/ThemeStyle.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -143,7 +142,6 @@ QWidget *LoginScreen::buildPinForm()
 
     m_pin = new StyledTextField({.label = QStringLiteral("Ingresá tu PIN de Caja"),
                                  .icon = IconKind::PointOfSale,
-                                 .dark = appliedTheme().dark,
                                  .secret = true,
                                  .keyboard = StyledTextField::Keyboard::Number,
                                  .eyeShowsAction = true},
@@ -191,8 +189,7 @@ QWidget *LoginScreen::buildEmailForm()
     layout->setSpacing(14);
 
     m_email = new StyledTextField(
-        {.label = QStringLiteral("Correo Electrónico"), .icon = IconKind::ChatBubble, .dark = appliedTheme().dark},
-        form);
+        {.label = QStringLiteral("Correo Electrónico"), .icon = IconKind::ChatBubble}, form);
     m_email->setObjectName(QStringLiteral("emailField"));
     m_email->lineEdit()->setObjectName(QStringLiteral("emailInput"));
     m_email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
@@ -201,7 +198,6 @@ QWidget *LoginScreen::buildEmailForm()
 
     m_password = new StyledTextField({.label = QStringLiteral("Contraseña"),
                                       .icon = IconKind::Lock,
-                                      .dark = appliedTheme().dark,
                                       .secret = true,
                                       .eyeShowsAction = true},
                                      form);

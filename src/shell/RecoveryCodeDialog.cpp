@@ -6,7 +6,6 @@
 
 #include "ui/Icons.h"
 #include "ui/StyledTextField.h"
-#include "ui/ThemeStyle.h"
 #include "ui/WindowMetrics.h"
 
 #include <QComboBox>
@@ -92,10 +91,9 @@ QWidget *RecoveryCodeDialog::buildCodeStep(const std::optional<QString> &unavail
     intro->setStyleSheet(QStringLiteral("font-size: 13px;"));
     intro->setWordWrap(true);
     layout->addWidget(intro);
-    m_code = new StyledTextField({.label = QStringLiteral("Código de recuperación (RST-...)"),
-                                  .icon = IconKind::Shield,
-                                  .dark = appliedTheme().dark},
-                                 step);
+    m_code = new StyledTextField(
+        {.label = QStringLiteral("Código de recuperación (RST-...)"), .icon = IconKind::Shield},
+        step);
     m_code->setObjectName(QStringLiteral("recoveryCodeField"));
     // Without a verifying key no code can be valid: none is asked for.
     m_code->setVisible(!unavailable);
@@ -119,18 +117,15 @@ QWidget *RecoveryCodeDialog::buildCredentialsStep()
     layout->addWidget(m_chooser);
 
     m_password = new StyledTextField(
-        {.label = QStringLiteral("Nueva clave"), .icon = IconKind::Lock, .dark = appliedTheme().dark, .secret = true},
-        step);
+        {.label = QStringLiteral("Nueva clave"), .icon = IconKind::Lock, .secret = true}, step);
     m_password->setObjectName(QStringLiteral("newPasswordField"));
     m_repeated = new StyledTextField(
-        {.label = QStringLiteral("Repetir clave"), .icon = IconKind::Lock, .dark = appliedTheme().dark, .secret = true},
-        step);
+        {.label = QStringLiteral("Repetir clave"), .icon = IconKind::Lock, .secret = true}, step);
     m_repeated->setObjectName(QStringLiteral("repeatPasswordField"));
     m_pin = new StyledTextField({.label = QStringLiteral("Nuevo PIN de caja (%1 a %2 dígitos)")
                                               .arg(kMinPinLength)
                                               .arg(kMaxPinLength),
                                  .icon = IconKind::PointOfSale,
-                                 .dark = appliedTheme().dark,
                                  .keyboard = StyledTextField::Keyboard::Number},
                                 step);
     m_pin->setObjectName(QStringLiteral("newPinField"));

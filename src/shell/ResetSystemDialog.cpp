@@ -9,13 +9,10 @@
 ResetSystemDialog::ResetSystemDialog(QWidget *parent)
     : ConfirmDialog(parent, QStringLiteral("Restablecer Sistema"), QStringLiteral("Cancelar"),
                     QStringLiteral("Restablecer"), IconKind::Shield, IconTone::Error),
-      m_email(new StyledTextField({.label = QStringLiteral("Email de Administrador"),
-                                   .icon = IconKind::ChatBubble,
-                                   .dark = appliedTheme().dark},
-                                  this)),
+      m_email(new StyledTextField(
+          {.label = QStringLiteral("Email de Administrador"), .icon = IconKind::ChatBubble}, this)),
       m_password(new StyledTextField(
-          {.label = QStringLiteral("Contraseña"), .icon = IconKind::Lock, .dark = appliedTheme().dark, .secret = true},
-          this))
+          {.label = QStringLiteral("Contraseña"), .icon = IconKind::Lock, .secret = true}, this))
 {
     setObjectName(QStringLiteral("resetSystemDialog"));
     setBodySpacing(16);

@@ -16,7 +16,6 @@
 #include "ui/ProgressSpinner.h"
 #include "ui/SnackBar.h"
 #include "ui/StyledTextField.h"
-#include "ui/ThemeStyle.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -136,21 +135,19 @@ QWidget *SetupWizard::buildBusinessStep()
         13, step));
     layout->addSpacing(20);
 
-    m_businessName = field(QStringLiteral("businessNameField"),
-                           {.label = QStringLiteral("Nombre de Fantasía del Negocio *"),
-                            .icon = IconKind::Storefront,
-                            .dark = appliedTheme().dark},
-                           step);
+    m_businessName = field(
+        QStringLiteral("businessNameField"),
+        {.label = QStringLiteral("Nombre de Fantasía del Negocio *"), .icon = IconKind::Storefront},
+        step);
     m_businessName->lineEdit()->setPlaceholderText(QStringLiteral("Ej. Almacén Don Pepe"));
     m_businessName->setText(newBusinessNameOfProfile());
     connect(m_businessName, &StyledTextField::submitted, this, &SetupWizard::continueToAdmin);
     layout->addWidget(m_businessName);
     layout->addSpacing(14);
 
-    m_taxId = field(
-        QStringLiteral("taxIdField"),
-        {.label = kTaxIdLabel + QStringLiteral(" (Opcional)"), .icon = IconKind::Badge, .dark = appliedTheme().dark},
-        step);
+    m_taxId = field(QStringLiteral("taxIdField"),
+                    {.label = kTaxIdLabel + QStringLiteral(" (Opcional)"), .icon = IconKind::Badge},
+                    step);
     m_taxId->lineEdit()->setInputMethodHints(Qt::ImhPreferNumbers);
     m_taxIdLabel = fieldLabel(m_taxId);
 
@@ -230,19 +227,17 @@ QWidget *SetupWizard::buildAdminStep()
 
     auto *fields = new QVBoxLayout;
     fields->setSpacing(14);
-    m_adminName = field(
-        QStringLiteral("adminNameField"),
-        {.label = QStringLiteral("Nombre Completo *"), .icon = IconKind::People, .dark = appliedTheme().dark}, step);
+    m_adminName = field(QStringLiteral("adminNameField"),
+                        {.label = QStringLiteral("Nombre Completo *"), .icon = IconKind::People},
+                        step);
     m_adminEmail = field(QStringLiteral("adminEmailField"),
                          {.label = QStringLiteral("Correo Electrónico (Para Login) *"),
-                          .icon = IconKind::ChatBubble,
-                          .dark = appliedTheme().dark},
+                          .icon = IconKind::ChatBubble},
                          step);
     m_adminEmail->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
     m_password = field(QStringLiteral("adminPasswordField"),
                        {.label = QStringLiteral("Contraseña Principal *"),
                         .icon = IconKind::Lock,
-                        .dark = appliedTheme().dark,
                         .secret = true,
                         .eyeShowsAction = true},
                        step);
@@ -251,7 +246,6 @@ QWidget *SetupWizard::buildAdminStep()
                                 .arg(kMinPinLength)
                                 .arg(kMaxPinLength),
                    .icon = IconKind::PointOfSale,
-                   .dark = appliedTheme().dark,
                    .secret = true,
                    .keyboard = StyledTextField::Keyboard::Number,
                    .eyeShowsAction = true},

@@ -1,7 +1,5 @@
 #include "StyledTextField.h"
 
-#include "ThemeStyle.h"
-
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,18 +8,10 @@
 
 namespace {
 
-const QColor kFocusBorder = QColor::fromRgba(0xFF6C63FF);
-
-QString fieldStyle(bool dark)
-{
-    const QColor text = QColor::fromRgba(dark ? 0xFFFFFFFF : 0xDD000000);
-    const QColor background = QColor::fromRgba(dark ? 0xFF262626 : 0xFFF5F5F5);
-    const QColor border = QColor::fromRgba(dark ? 0x1FFFFFFF : 0x1F000000);
-    return QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3; border-radius: 12px;"
-                          " padding: 11px 12px; font-size: 15px; }"
-                          " QLineEdit:focus { border: 2px solid %4; padding: 10px 11px; }")
-        .arg(cssColor(text), cssColor(background), cssColor(border), cssColor(kFocusBorder));
-}
+// Only the field's shape: its fill, border, text and focus colours are the theme's style sheet's.
+const QString kFieldShape = QStringLiteral(
+    "QLineEdit { border-radius: 12px; padding: 11px 12px; font-size: 15px; }"
+    " QLineEdit:focus { padding: 10px 11px; }");
 
 } // namespace
 
@@ -38,15 +28,12 @@ StyledTextField::StyledTextField(const Options &options, QWidget *parent)
 
     auto *label = new QLabel(options.label, this);
     label->setProperty("textRole", QStringLiteral("muted"));
-    if (options.dark)
-        label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 179);"));
     layout->addWidget(label);
 
     m_edit->setObjectName(QStringLiteral("fieldEdit"));
     m_edit->setAccessibleName(options.label);
-    m_edit->setStyleSheet(fieldStyle(options.dark));
-    const QColor iconColor = QColor::fromRgba(options.dark ? 0xB3FFFFFF : 0x8A000000);
-    m_edit->addAction(coloredIcon(options.icon, iconColor), QLineEdit::LeadingPosition);
+    m_edit->setStyleSheet(kFieldShape);
+    m_edit->addAction(themedIcon(options.icon, IconTone::Muted), QLineEdit::LeadingPosition);
     switch (options.keyboard) {
     case Keyboard::Number:
         m_edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_edit));
@@ -101,9 +88,8 @@ void StyledTextField::setTextHidden(bool hidden)
     m_hidden = hidden;
     m_edit->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
     if (m_toggle) {
-        const QColor color = QColor::fromRgba(m_options.dark ? 0xB3FFFFFF : 0x8A000000);
         const bool crossed = hidden != m_options.eyeShowsAction;
-        m_toggle->setIcon(coloredIcon(crossed ? IconKind::EyeOff : IconKind::Eye, color));
+        m_toggle->setIcon(themedIcon(crossed ? IconKind::EyeOff : IconKind::Eye, IconTone::Muted));
         m_toggle->setProperty("shows", crossed ? QStringLiteral("eyeOff") : QStringLiteral("eye"));
     }
 }

@@ -11,7 +11,8 @@ class QLabel;
 class QLineEdit;
 
 // A labelled form field with an icon at its start, a filled rounded background, optionally
-// hidden text with a show/hide button, and an optional "required" check.
+// hidden text with a show/hide button, and an optional "required" check. Its colours are the
+// applied theme's, as every other field's.
 class StyledTextField final : public QWidget
 {
     Q_OBJECT
@@ -23,7 +24,6 @@ public:
     {
         QString label;
         IconKind icon = IconKind::Badge;
-        bool dark = false;
         bool secret = false;
         bool required = false;
         Keyboard keyboard = Keyboard::Text;

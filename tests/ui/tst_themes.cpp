@@ -1,5 +1,6 @@
 // The theme presets, their application to the whole program, and the holder of the theme name.
 
+#include "ui/StyledTextField.h"
 #include "ui/Theme.h"
 #include "ui/ThemeNameState.h"
 #include "ui/ThemeStyle.h"
@@ -7,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -126,6 +128,38 @@ private Q_SLOTS:
         const int rowHeight = list->sizeHintForRow(0);
         QVERIFY(list->viewport()->height() >= rows * rowHeight);
         combo->hidePopup();
+    }
+
+    // A styled field made under another theme takes the applied theme's fill, text and
+    // border as a plain field does.
+    void styledFieldFollowsTheTheme_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : themePresetNames())
+            QTest::newRow(name.toUtf8()) << name;
+    }
+    void styledFieldFollowsTheTheme()
+    {
+        QFETCH(QString, name);
+        const QString other = name == QLatin1String("Claro") ? QStringLiteral("Oscuro")
+                                                             : QStringLiteral("Claro");
+        applyTheme(themeForPreset(other));
+        StyledTextField styled({.label = QStringLiteral("Nombre"), .icon = IconKind::Badge});
+        styled.setText(QStringLiteral("Ana"));
+        applyTheme(themeForPreset(name));
+        QLineEdit plain(QStringLiteral("Ana"));
+        QLineEdit *edit = styled.lineEdit();
+        edit->resize(200, 48);
+        plain.resize(200, 48);
+        const QImage styledImage = edit->grab().toImage();
+        const QImage plainImage = plain.grab().toImage();
+        const auto at = [](const QImage &image, int x, int y) {
+            return image.pixelColor(x * image.width() / 200, y * image.height() / 48);
+        };
+        // Inside the fill, right of the text; on the top border, midway.
+        QCOMPARE(at(styledImage, 180, 24), at(plainImage, 180, 24));
+        QCOMPARE(at(styledImage, 100, 0), at(plainImage, 100, 0));
+        QCOMPARE(edit->palette().color(QPalette::Text), plain.palette().color(QPalette::Text));
     }
 
     void holderReadsOnceAndTellsChanges()

@@ -71,7 +71,10 @@ class TestUiWidgets : public QObject
 private Q_SLOTS:
     void secretRequiredField()
     {
-        StyledTextField field({QStringLiteral("Contraseña"), IconKind::Lock, false, true, true});
+        StyledTextField field({.label = QStringLiteral("Contraseña"),
+                               .icon = IconKind::Lock,
+                               .secret = true,
+                               .required = true});
         field.show();
         QLineEdit *edit = field.lineEdit();
         QVERIFY(field.isTextHidden());
