@@ -15,12 +15,11 @@ CounterProducts::CounterProducts(LiveProducts &live, QObject *parent)
 std::shared_ptr<const PreparedProducts> CounterProducts::value()
 {
     if (!m_prepared) {
-        QList<Product> products;
         try {
-            products = m_live.value();
+            m_prepared = std::make_shared<const PreparedProducts>(m_live.value());
         } catch (const DatabaseError &) {
+            m_prepared = std::make_shared<const PreparedProducts>();
         }
-        m_prepared = std::make_shared<const PreparedProducts>(std::move(products));
     }
     return m_prepared;
 }
@@ -42,13 +41,12 @@ void CounterProducts::followLive()
 bool CounterProducts::prepareRefreshed(const QList<qint64> &ids)
 {
     const QList<Product> &live = *m_live.held();
-    const QList<Product> &prepared = m_prepared->products();
-    if (live.size() != prepared.size())
+    if (live.size() != m_prepared->size())
         return false;
     QList<qsizetype> positions;
     for (qint64 id : ids) {
         const std::optional<qsizetype> at = m_live.positionOf(id);
-        if (!at || prepared.at(*at).id != id)
+        if (!at || m_prepared->idAt(*at) != id)
             return false;
         positions.append(*at);
     }

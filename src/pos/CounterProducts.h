@@ -9,9 +9,11 @@
 
 class LiveProducts;
 
-// The live products as the counter uses them: prepared for search and scanning once per
-// value of the list, at the first read after it changed. A re-read of a few products
-// prepares only those again. An empty list while the products cannot be read.
+// The live products as the counter uses them: the catalogue's one live list, prepared for
+// search and scanning once per value of the list, at the first read after it changed. A
+// re-read of a few products prepares only those again. An empty list while the products
+// cannot be read. A preparation read before the last changed() is no longer valid: its
+// positions may name other products.
 class CounterProducts final : public StateHolderBase
 {
     Q_OBJECT

@@ -29,6 +29,15 @@ void ProductResultsModel::search(std::shared_ptr<const PreparedProducts> product
     endResetModel();
 }
 
+void ProductResultsModel::clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_products.reset();
+    m_text.clear();
+    endResetModel();
+}
+
 const Product &ProductResultsModel::productAt(int row) const
 {
     return m_products->products().at(m_rows.at(row));

@@ -21,6 +21,8 @@ public:
     // Searches the prepared list; a text that extends the previous one searches only within
     // its results.
     void search(std::shared_ptr<const PreparedProducts> products, const QString &text);
+    // No results, and no hold on the list searched.
+    void clear();
     const Product &productAt(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;

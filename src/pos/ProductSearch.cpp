@@ -8,6 +8,8 @@
 
 namespace {
 
+const QList<Product> kNoProducts;
+
 // Joins the texts a search looks into: no typed text holds it, so a match never spans two.
 constexpr QChar kSeparator(0x1F);
 
@@ -43,27 +45,39 @@ QStringList priceListNamesOf(const QList<Product> &products)
 
 } // namespace
 
-PreparedProducts::PreparedProducts(QList<Product> products)
-    : m_products(std::move(products)), m_priceListNames(priceListNamesOf(m_products))
+PreparedProducts::PreparedProducts() : PreparedProducts(kNoProducts)
 {
-    m_textStarts.reserve(m_products.size() + 1);
-    for (const Product &product : std::as_const(m_products)) {
+}
+
+PreparedProducts::PreparedProducts(const QList<Product> &products)
+    : m_products(&products), m_priceListNames(priceListNamesOf(products))
+{
+    m_textStarts.reserve(products.size() + 1);
+    m_entries.reserve(products.size());
+    for (const Product &product : products) {
         m_textStarts.append(m_searchTexts.size());
         m_searchTexts += searchTextOf(product);
+        m_entries.append(entryOf(product));
     }
     m_textStarts.append(m_searchTexts.size());
     m_searchTexts.squeeze();
     indexCodes();
 }
 
-PreparedProducts PreparedProducts::replacing(QList<Product> products,
+PreparedProducts::Entry PreparedProducts::entryOf(const Product &product)
+{
+    return Entry{product.id, product.barcode.toLower(), product.hasVariants};
+}
+
+PreparedProducts PreparedProducts::replacing(const QList<Product> &products,
                                              QList<qsizetype> positions) const
 {
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     PreparedProducts next;
-    next.m_products = std::move(products);
-    next.m_priceListNames = priceListNamesOf(next.m_products);
+    next.m_products = &products;
+    next.m_entries = m_entries;
+    next.m_priceListNames = priceListNamesOf(products);
     // One pass: the kept texts are copied in runs, the changed ones made again.
     const QStringView texts(m_searchTexts);
     next.m_searchTexts.reserve(m_searchTexts.size());
@@ -78,11 +92,11 @@ PreparedProducts PreparedProducts::replacing(QList<Product> products,
         next.m_searchTexts += texts.mid(m_textStarts.at(kept),
                                         m_textStarts.at(i) - m_textStarts.at(kept));
         next.m_textStarts.append(next.m_searchTexts.size());
-        next.m_searchTexts += searchTextOf(next.m_products.at(i));
-        const Product &before = m_products.at(i);
-        const Product &after = next.m_products.at(i);
-        codesKept = codesKept && before.barcode.toLower() == after.barcode.toLower()
-                    && !before.hasVariants && !after.hasVariants;
+        next.m_searchTexts += searchTextOf(products.at(i));
+        const Entry &before = m_entries.at(i);
+        const Entry after = entryOf(products.at(i));
+        codesKept = codesKept && before.code == after.code && !before.variants && !after.variants;
+        next.m_entries[i] = after;
         kept = i + 1;
     }
     const qsizetype shift = next.m_searchTexts.size() - m_textStarts.at(kept);
@@ -101,8 +115,9 @@ PreparedProducts PreparedProducts::replacing(QList<Product> products,
 
 void PreparedProducts::indexCodes()
 {
-    for (qsizetype i = 0; i < m_products.size(); ++i) {
-        const Product &product = m_products.at(i);
+    const QList<Product> &products = *m_products;
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        const Product &product = products.at(i);
         if (!product.hasVariants || !product.variants)
             continue;
         for (qsizetype v = 0; v < product.variants->size(); ++v) {
@@ -112,8 +127,8 @@ void PreparedProducts::indexCodes()
         }
     }
     // The first product of a barcode wins: walk back so earlier ones overwrite later ones.
-    for (qsizetype i = m_products.size() - 1; i >= 0; --i)
-        m_barcodes.insert(m_products.at(i).barcode.toLower(), i);
+    for (qsizetype i = m_entries.size() - 1; i >= 0; --i)
+        m_barcodes.insert(m_entries.at(i).code, i);
 }
 
 QList<qsizetype> PreparedProducts::search(const QString &text, const QList<qsizetype> *within) const
@@ -125,7 +140,7 @@ QList<qsizetype> PreparedProducts::search(const QString &text, const QList<qsize
     const QStringView texts(m_searchTexts);
     // Over a large part of the list one pass through the joined texts is quicker than a
     // search in each product's texts, and finds the same products.
-    if (within && within->size() < m_products.size() / 4) {
+    if (within && within->size() < size() / 4) {
         found.reserve(within->size());
         for (qsizetype i : *within) {
             if (texts.mid(m_textStarts.at(i), m_textStarts.at(i + 1) - m_textStarts.at(i))
@@ -136,7 +151,7 @@ QList<qsizetype> PreparedProducts::search(const QString &text, const QList<qsize
         return found;
     }
     // One pass over all the texts; after a hit, on from the next product.
-    found.reserve(m_products.size());
+    found.reserve(size());
     qsizetype product = 0;
     qsizetype at = 0;
     while ((at = texts.indexOf(query, at)) >= 0) {

@@ -9,18 +9,26 @@
 
 #include <optional>
 
-// The product list prepared once per value for the counter: the lower-case texts that the
-// search looks into, the codes a scan looks up, and the price-list names of the tiers.
+// A product list prepared once per value for the counter: the lower-case texts that the
+// search looks into, the codes a scan looks up, and the price-list names of the tiers. It
+// refers to the list without copying it: the list outlives the preparation, and once the list
+// changes only a new preparation of it (or replacing) is read.
 class PreparedProducts
 {
 public:
-    PreparedProducts() : PreparedProducts(QList<Product>{}) {}
-    explicit PreparedProducts(QList<Product> products);
-    // This preparation for `products`, which differs from products() only at the given
-    // positions: the texts of the others are kept, so few changes cost little.
-    PreparedProducts replacing(QList<Product> products, QList<qsizetype> positions) const;
+    // An empty list.
+    PreparedProducts();
+    explicit PreparedProducts(const QList<Product> &products);
+    PreparedProducts(QList<Product> &&) = delete;
+    // The preparation of `products`, which differs from the list this one was made for only at
+    // the given positions: the texts of the others are kept, so few changes cost little.
+    PreparedProducts replacing(const QList<Product> &products, QList<qsizetype> positions) const;
+    PreparedProducts replacing(QList<Product> &&, QList<qsizetype>) const = delete;
 
-    const QList<Product> &products() const { return m_products; }
+    const QList<Product> &products() const { return *m_products; }
+    // How many products were prepared, and the id of the one prepared at that position.
+    qsizetype size() const { return m_entries.size(); }
+    qint64 idAt(qsizetype position) const { return m_entries.at(position).id; }
     // "Minorista", then every other trimmed tier name once, in ascending character order.
     const QStringList &priceListNames() const { return m_priceListNames; }
 
@@ -43,9 +51,18 @@ public:
     qsizetype searchTextSize() const;
 
 private:
+    // What the preparation keeps of each product to compare it with its next value.
+    struct Entry
+    {
+        qint64 id = 0;
+        QString code; // the barcode, lower case
+        bool variants = false;
+    };
+    static Entry entryOf(const Product &product);
     void indexCodes();
 
-    QList<Product> m_products;
+    const QList<Product> *m_products;
+    QList<Entry> m_entries;
     // The lower-case texts of every product one after the other; product i's run from
     // m_textStarts[i] to m_textStarts[i + 1].
     QString m_searchTexts;

@@ -96,9 +96,12 @@ ProductSearchPane::ProductSearchPane(CounterProducts &products, CartState &cart,
     connect(m_results, &QListView::clicked, this,
             [this](const QModelIndex &index) { chooseResult(index.row()); });
     connect(m_field, &QLineEdit::textEdited, this, &ProductSearchPane::updateResults);
+    // The results name positions of the list as it was: search again, or forget them.
     connect(&m_products, &StateHolderBase::changed, this, [this] {
         if (m_results->isVisible())
             updateResults();
+        else
+            m_model->clear();
     });
 }
 
@@ -146,7 +149,8 @@ void ProductSearchPane::scanCode(const QString &text)
     focusSearch();
     if (!match)
         return;
-    const Product &product = products->products().at(match->product);
+    // A copy: the list may change while a dialog asks for the variant or the amount.
+    const Product product = products->products().at(match->product);
     if (match->variant)
         addProductToCart(product, product.variants->at(*match->variant));
     else

@@ -87,6 +87,28 @@ private Q_SLOTS:
             held << p.id;
         QCOMPARE(shown, held);
     }
+
+    // The counter reads the live list itself: a re-read changes that list in place, without
+    // a copy of every product for a second holder, while a preparation is held as the results
+    // list holds one.
+    void sharesTheLiveList()
+    {
+        Product yerba = store(sampleProduct(QStringLiteral("Yerba"), QStringLiteral("111"), 100));
+        store(sampleProduct(QStringLiteral("Queso"), QStringLiteral("222"), 200));
+        LiveProducts live(db());
+        CounterProducts counter(live);
+        const std::shared_ptr<const PreparedProducts> held = counter.value();
+        QCOMPARE(&held->products(), &live.value());
+        const Product *before = live.value().constData();
+
+        yerba.stock = 3;
+        store(yerba);
+        live.refreshProducts({yerba.id});
+        QCOMPARE(live.value().constData(), before);
+        QCOMPARE(&counter.value()->products(), &live.value());
+        QCOMPARE(found(counter, QStringLiteral("yerba")),
+                 QStringList{QStringLiteral("Yerba 3 100")});
+    }
 };
 
 QTEST_GUILESS_MAIN(CounterProductsTest)

@@ -31,7 +31,7 @@ Product withVariants(Product p, QList<ProductVariant> variants)
 // without category whose barcode is the sku "REM-ROJA" of 5, 5 Taza with variants "REM-ROJA"
 // and "TZ-1", 6 Botella whose variants are not sold (hasVariants false), 7 Jarra with variants
 // but no list.
-PreparedProducts catalogue()
+QList<Product> catalogueProducts()
 {
     ProductVariant azul = variant(QStringLiteral("REM-AZUL"), 3);
     azul.name = QStringLiteral("Azul");
@@ -39,7 +39,7 @@ PreparedProducts catalogue()
     botella.variants = QList<ProductVariant>{variant(QStringLiteral("BOT-ESCONDIDA"), 1)};
     Product jarra = product(7, QStringLiteral("Jarra"), QStringLiteral("700"));
     jarra.hasVariants = true;
-    return PreparedProducts({
+    return {
         product(1, QStringLiteral("Yerba Mate"), QStringLiteral("7790001"),
                 QStringLiteral("Almacén")),
         product(2, QStringLiteral("ñandú de peluche"), QStringLiteral("200"),
@@ -50,7 +50,14 @@ PreparedProducts catalogue()
                      {variant(QStringLiteral("REM-ROJA"), 0), variant(QStringLiteral("TZ-1"), 2)}),
         botella,
         jarra,
-    });
+    };
+}
+
+// The catalogue prepared; the list lives as long as the test program.
+PreparedProducts catalogue()
+{
+    static const QList<Product> products = catalogueProducts();
+    return PreparedProducts(products);
 }
 
 // What the search, the scan and the price lists give: for comparing two preparations.
@@ -226,8 +233,9 @@ private Q_SLOTS:
 
     void firstBarcodeWins()
     {
-        const PreparedProducts prepared({product(1, QStringLiteral("A"), QStringLiteral("X1")),
-                                         product(2, QStringLiteral("B"), QStringLiteral("x1"))});
+        const QList<Product> products{product(1, QStringLiteral("A"), QStringLiteral("X1")),
+                                      product(2, QStringLiteral("B"), QStringLiteral("x1"))};
+        const PreparedProducts prepared(products);
         QCOMPARE(prepared.findCode(QStringLiteral("X1"))->product, 0);
     }
 
@@ -241,9 +249,11 @@ private Q_SLOTS:
         b.customPrices = QList<PriceTier>{{QStringLiteral("Mayorista"), 1.0},
                                           {std::nullopt, 2.0},
                                           {QStringLiteral("Distribuidor"), 3.0}};
-        QCOMPARE(PreparedProducts({a}).priceListNames(),
+        const QList<Product> onlyA{a};
+        const QList<Product> both{a, b};
+        QCOMPARE(PreparedProducts(onlyA).priceListNames(),
                  QStringList({QStringLiteral("Minorista"), QStringLiteral("Mayorista")}));
-        QCOMPARE(PreparedProducts({a, b}).priceListNames(),
+        QCOMPARE(PreparedProducts(both).priceListNames(),
                  QStringList({QStringLiteral("Minorista"), QStringLiteral("Distribuidor"),
                               QStringLiteral("Mayorista")}));
         QCOMPARE(PreparedProducts().priceListNames(), QStringList{QStringLiteral("Minorista")});
