@@ -7,6 +7,7 @@
 #include "app/LocalChangeNotifier.h"
 #include "app/ShellState.h"
 #include "app/SyncRequests.h"
+#include "catalog/CatalogState.h"
 #include "data/AppDatabase.h"
 #include "data/ClientQueries.h"
 #include "data/Money.h"
@@ -96,8 +97,11 @@ double paidPerUnit(const SaleItem &item)
 }
 
 ExchangeService::ExchangeService(Database &db, PermissionTest hasPermission,
-                                 SalesChanged salesChanged)
-    : m_db(db), m_hasPermission(std::move(hasPermission)), m_salesChanged(std::move(salesChanged))
+                                 SalesChanged salesChanged, ProductsChanged productsChanged)
+    : m_db(db),
+      m_hasPermission(std::move(hasPermission)),
+      m_salesChanged(std::move(salesChanged)),
+      m_productsChanged(std::move(productsChanged))
 {
 }
 
@@ -105,7 +109,10 @@ ExchangeService &ExchangeService::instance()
 {
     static ExchangeService processService(
         appDatabase(), &hasPermission,
-        [](const QList<qint64> &ids) { Q_EMIT SalesService::instance().salesChanged(ids); });
+        [](const QList<qint64> &ids) { Q_EMIT SalesService::instance().salesChanged(ids); },
+        [](const QList<qint64> &ids) {
+            CatalogState::instance().liveProducts().refreshProducts(ids);
+        });
     return processService;
 }
 
@@ -117,6 +124,7 @@ ReturnResult ExchangeService::returnUnits(qint64 saleId, const QMap<int, double>
             QStringLiteral("Tu usuario no tiene permiso para emitir devoluciones."));
         return result;
     }
+    QList<qint64> moved; // the products whose stock the return changed
     try {
         m_db.write([&](WriteTxn &txn) {
             const Collection<Sale> sales = saleCollection(m_db);
@@ -147,8 +155,11 @@ ReturnResult ExchangeService::returnUnits(qint64 saleId, const QMap<int, double>
             if (comingBack.isEmpty())
                 throw ReturnRefusal(
                     QStringLiteral("Debés seleccionar al menos un artículo para devolver."));
-            moveSoldUnits(txn, comingBack, QStringLiteral("Devolución Venta #%1").arg(sale->id),
-                          sale->syncId.value_or(QString()));
+            for (const Product &product : moveSoldUnits(
+                     txn, comingBack, QStringLiteral("Devolución Venta #%1").arg(sale->id),
+                     sale->syncId.value_or(QString())))
+                if (!moved.contains(product.id))
+                    moved.append(product.id);
             sale->isReturned =
                 std::all_of(sale->items.cbegin(), sale->items.cend(), [](const SaleItem &item) {
                     return returnedOf(item) + kTolerance >= item.quantity.value_or(0);
@@ -177,5 +188,7 @@ ReturnResult ExchangeService::returnUnits(qint64 saleId, const QMap<int, double>
     notifyLocalChange(QStringLiteral("ajuste de stock"));
     if (m_salesChanged)
         m_salesChanged({saleId});
+    if (m_productsChanged && !moved.isEmpty())
+        m_productsChanged(moved);
     return result;
 }

@@ -30,15 +30,20 @@ double returnableUnits(const SaleItem &item);
 double paidPerUnit(const SaleItem &item);
 
 // Takes goods of a sale back. Needs "pos.refund", asked at every call whoever opens the screen.
+// After a return's commit it tells salesChanged the sale's id and productsChanged the ids of
+// the products whose stock it moved.
 class ExchangeService
 {
 public:
     using PermissionTest = std::function<bool(const QString &)>;
     using SalesChanged = std::function<void(const QList<qint64> &ids)>;
+    using ProductsChanged = std::function<void(const QList<qint64> &ids)>;
 
-    ExchangeService(Database &db, PermissionTest hasPermission, SalesChanged salesChanged = {});
+    ExchangeService(Database &db, PermissionTest hasPermission, SalesChanged salesChanged = {},
+                    ProductsChanged productsChanged = {});
 
-    // Over the process's database and permissions, telling the sales service's watchers.
+    // Over the process's database and permissions, telling the sales service's watchers and
+    // re-reading the moved products in the catalogue's live list.
     static ExchangeService &instance();
 
     // Returns the units given per line position, in one write transaction: the sale is read
@@ -53,4 +58,5 @@ private:
     Database &m_db;
     PermissionTest m_hasPermission;
     SalesChanged m_salesChanged;
+    ProductsChanged m_productsChanged;
 };

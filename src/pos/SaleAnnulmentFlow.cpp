@@ -1,6 +1,7 @@
 #include "SaleAnnulmentFlow.h"
 
 #include "AnnulmentDialogs.h"
+#include "SaleProducts.h"
 #include "SalesHistoryRules.h"
 #include "SalesService.h"
 
@@ -38,15 +39,6 @@ std::optional<bool> askAnnulment(QWidget *screen, const AnnulmentScreen &on, con
     if (!shown)
         return std::nullopt;
     return askAnnulFiscalSale(screen, sale, electronicAllowed);
-}
-
-QList<qint64> productIdsOf(const Sale &note)
-{
-    QList<qint64> ids;
-    for (const SaleItem &item : note.items)
-        if (item.productId && !ids.contains(*item.productId))
-            ids.append(*item.productId);
-    return ids;
 }
 
 void showFailure(QWidget *screen, SalesService &sales, bool electronic, const QString &error,

@@ -6,8 +6,10 @@
 #include "TreasuryState.h"
 
 #include "app/ShellState.h"
+#include "catalog/CatalogState.h"
 #include "data/MessageError.h"
 #include "pos/PosState.h"
+#include "pos/SaleProducts.h"
 #include "pos/SalesService.h"
 #include "printing/ReceiptDialog.h"
 #include "shell/ShellJobs.h"
@@ -29,9 +31,12 @@ Sale storedSale(const SaleOutcome &outcome)
 class SalesReceiptActions final : public ShiftReceiptActions
 {
 public:
+    // The units the note puts back show at once wherever the catalogue's products are listed.
     QCoro::Task<Sale> createInternalCreditNote(qint64 saleId) override
     {
         const SaleOutcome outcome = co_await SalesService::instance().createInternalCreditNote(saleId);
+        if (outcome.sale)
+            CatalogState::instance().liveProducts().refreshProducts(productIdsOf(*outcome.sale));
         co_return storedSale(outcome);
     }
 

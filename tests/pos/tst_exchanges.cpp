@@ -1,5 +1,6 @@
 #include "SalesTestFixture.h"
 
+#include "catalog/LiveProducts.h"
 #include "pos/ExchangeService.h"
 #include "pos/SaleExchangeDialog.h"
 
@@ -17,12 +18,29 @@
 
 namespace {
 
-// The sales fixture with an exchange service over its database and permissions.
+// The sales fixture with an exchange service over its database and permissions, which
+// re-reads the products it moved in a live list.
 struct ExchangeFixture : SalesTestFixture
 {
+    LiveProducts live{db()};
     ExchangeService exchanges{db(), [this](const QString &key) { return granted().contains(key); },
-                              [this](const QList<qint64> &ids) { told.append(ids); }};
+                              [this](const QList<qint64> &ids) { told.append(ids); },
+                              [this](const QList<qint64> &ids) { live.refreshProducts(ids); }};
     QList<QList<qint64>> told;
+
+    // The product's stock and its variants' as the live list holds them.
+    QList<double> liveStocks(const Product &product)
+    {
+        for (const Product &p : live.value()) {
+            if (p.id != product.id)
+                continue;
+            QList<double> stocks{p.stock};
+            for (const ProductVariant &v : p.variants.value_or(QList<ProductVariant>()))
+                stocks << v.stock;
+            return stocks;
+        }
+        return {};
+    }
 
     Sale storedSale(qint64 id) { return *saleCollection(db()).get(id); }
 };
@@ -53,6 +71,7 @@ void ExchangesTest::returnsWhatWasPaidForAVoucher()
     // The line was paid less than its price: 100 less a 20 discount.
     sale.items[0].discountAmount = 20;
     f.store(sale);
+    QCOMPARE(f.liveStocks(yerba), QList<double>{6});
 
     const ReturnResult result = f.exchanges.returnUnits(sale.id, {{0, 1}});
     QVERIFY2(result.outcome.succeeded, qPrintable(result.outcome.message));
@@ -67,6 +86,7 @@ void ExchangesTest::returnsWhatWasPaidForAVoucher()
              30LL * 24 * 3600 * 1000000);
     QCOMPARE(voucher.saleIdOrigin, std::optional<qint64>(sale.id));
     QCOMPARE(f.stored(yerba).stock, 7.0);
+    QCOMPARE(f.liveStocks(yerba), QList<double>{7});
     const Sale after = f.storedSale(sale.id);
     QCOMPARE(after.items[0].returnedQuantity, 1.0);
     QVERIFY(after.hasPartialReturn);
@@ -112,11 +132,14 @@ void ExchangesTest::variantLineGoesBackToItsVariant()
                          {variant(QStringLiteral("ROJA"), 3), variant(QStringLiteral("AZUL"), 2)});
     const Sale sale = *f.complete(xReceipt({cartLine(shirt, 2, shirt.variants->at(1))})).sale;
     QCOMPARE(f.stored(shirt).variants->at(1).stock, 0.0);
+    QCOMPARE(f.liveStocks(shirt), (QList<double>{3, 3, 0}));
     QVERIFY(f.exchanges.returnUnits(sale.id, {{0, 1}}).outcome.succeeded);
     const Product after = f.stored(shirt);
     QCOMPARE(after.variants->at(0).stock, 3.0);
     QCOMPARE(after.variants->at(1).stock, 1.0);
     QCOMPARE(after.stock, 4.0);
+    // The screens' one live list shows it without a reload.
+    QCOMPARE(f.liveStocks(shirt), (QList<double>{4, 3, 1}));
 }
 
 void ExchangesTest::lineWithoutProductChangesNoStock()

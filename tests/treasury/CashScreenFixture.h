@@ -41,6 +41,7 @@ public:
     ~CashScreenFixture() { ShiftReceiptActions::setInstance(nullptr); }
 
     RecordingShiftReceiptActions &actions() { return m_actions; }
+    SalesService &sales() { return m_sales; }
     const CashScreenContext &context() const { return m_context; }
 
     // Opens the cash at 9:00 with the float.

@@ -18,7 +18,9 @@
 #include "data/OperatingExpenseQueries.h"
 #include "pos/ActivePromotions.h"
 #include "app/TypedNumber.h"
+#include "catalog/CatalogState.h"
 #include "data/Money.h"
+#include "data/RecordConventions.h"
 #include "pos/PosState.h"
 #include "shell/ShellJobs.h"
 #include "shell/ShellPages.h"
@@ -75,6 +77,7 @@ private Q_SLOTS:
     void registerMovementKeepsTheReceiptAcrossTheKind();
     void registerMovementWithoutUserNotesTheOpener();
     void moduleRegistersThePageAndThePosHooks();
+    void annulmentPutsTheStockBackInTheLiveList();
 };
 
 void CashScreenTest::closedPanelTellsOfEarlierSales()
@@ -463,6 +466,43 @@ void CashScreenTest::moduleRegistersThePageAndThePosHooks()
     QVERIFY(cashPage);
     QVERIFY(cashPage->findChild<CashRegisterScreen *>());
     PosState::setInstance(nullptr);
+    ShellPageRegistry::instance().clear();
+    ShellJobRegistry::instance().clear();
+}
+
+void CashScreenTest::annulmentPutsTheStockBackInTheLiveList()
+{
+    CashScreenFixture f;
+    ShellPageRegistry::instance().clear();
+    ShellJobRegistry::instance().clear();
+    registerCashModule();
+    SalesService::setInstance(&f.sales());
+    CatalogState catalog(f.shell());
+    CatalogState::setInstance(&catalog);
+    Product yerba = initProduct();
+    yerba.name = QStringLiteral("Yerba");
+    yerba.barcode = QStringLiteral("779");
+    yerba.companyId = companyIdValue();
+    yerba.stock = 7;
+    yerba = f.store(yerba);
+    Sale sale = f.shiftSale(300, QStringLiteral("Efectivo"), false, {3});
+    sale.items[0].productId = yerba.id;
+    sale = f.store(sale);
+    const auto liveStock = [&catalog, &yerba] {
+        for (const Product &p : catalog.liveProducts().value())
+            if (p.id == yerba.id)
+                return p.stock;
+        return -1.0;
+    };
+    QCOMPARE(liveStock(), 7.0);
+
+    const Sale note =
+        QCoro::waitFor(ShiftReceiptActions::instance().createInternalCreditNote(sale.id));
+    QVERIFY(note.isCreditNote());
+    QCOMPARE(liveStock(), 10.0);
+
+    CatalogState::setInstance(nullptr);
+    SalesService::setInstance(nullptr);
     ShellPageRegistry::instance().clear();
     ShellJobRegistry::instance().clear();
 }
