@@ -36,23 +36,51 @@ QString htmlToPlainText(const QString &html)
         QStringLiteral("<(script|style)\\b[^>]*>.*?</\\1\\s*>"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tags(QStringLiteral("<[^>]+>"));
-    static const QRegularExpression hex(QStringLiteral("&#[xX]([0-9a-fA-F]+);"));
-    static const QRegularExpression decimal(QStringLiteral("&#([0-9]+);"));
-    static const QList<QPair<QString, QString>> named = {
-        {QStringLiteral("&nbsp;"), QStringLiteral(" ")},   {QStringLiteral("&amp;"), QStringLiteral("&")},
-        {QStringLiteral("&lt;"), QStringLiteral("<")},     {QStringLiteral("&gt;"), QStringLiteral(">")},
-        {QStringLiteral("&quot;"), QStringLiteral("\"")},  {QStringLiteral("&apos;"), QStringLiteral("'")},
-        {QStringLiteral("&#39;"), QStringLiteral("'")},    {QStringLiteral("&ndash;"), QStringLiteral("–")},
-        {QStringLiteral("&mdash;"), QStringLiteral("—")},  {QStringLiteral("&hellip;"), QStringLiteral("…")},
-        {QStringLiteral("&copy;"), QStringLiteral("©")},   {QStringLiteral("&reg;"), QStringLiteral("®")},
-        {QStringLiteral("&deg;"), QStringLiteral("°")},
-    };
     QString text = html;
     text.replace(blocks, QStringLiteral(" "));
     text.replace(tags, QStringLiteral(" "));
+    return decodeHtmlEntities(text).simplified();
+}
+
+QString decodeHtmlEntities(const QString &text)
+{
+    static const QRegularExpression hex(QStringLiteral("&#[xX]([0-9a-fA-F]+);"));
+    static const QRegularExpression decimal(QStringLiteral("&#([0-9]+);"));
+    static const QList<QPair<QString, QString>> named = {
+        {QStringLiteral("&nbsp;"), QStringLiteral(" ")},
+        {QStringLiteral("&amp;"), QStringLiteral("&")},
+        {QStringLiteral("&lt;"), QStringLiteral("<")},
+        {QStringLiteral("&gt;"), QStringLiteral(">")},
+        {QStringLiteral("&quot;"), QStringLiteral("\"")},
+        {QStringLiteral("&apos;"), QStringLiteral("'")},
+        {QStringLiteral("&ndash;"), QStringLiteral("–")},
+        {QStringLiteral("&mdash;"), QStringLiteral("—")},
+        {QStringLiteral("&hellip;"), QStringLiteral("…")},
+        {QStringLiteral("&copy;"), QStringLiteral("©")},
+        {QStringLiteral("&reg;"), QStringLiteral("®")},
+        {QStringLiteral("&deg;"), QStringLiteral("°")},
+        {QStringLiteral("&aacute;"), QStringLiteral("á")},
+        {QStringLiteral("&eacute;"), QStringLiteral("é")},
+        {QStringLiteral("&iacute;"), QStringLiteral("í")},
+        {QStringLiteral("&oacute;"), QStringLiteral("ó")},
+        {QStringLiteral("&uacute;"), QStringLiteral("ú")},
+        {QStringLiteral("&ntilde;"), QStringLiteral("ñ")},
+        {QStringLiteral("&uuml;"), QStringLiteral("ü")},
+        {QStringLiteral("&Aacute;"), QStringLiteral("Á")},
+        {QStringLiteral("&Eacute;"), QStringLiteral("É")},
+        {QStringLiteral("&Iacute;"), QStringLiteral("Í")},
+        {QStringLiteral("&Oacute;"), QStringLiteral("Ó")},
+        {QStringLiteral("&Uacute;"), QStringLiteral("Ú")},
+        {QStringLiteral("&Ntilde;"), QStringLiteral("Ñ")},
+        {QStringLiteral("&Uuml;"), QStringLiteral("Ü")},
+        {QStringLiteral("&iexcl;"), QStringLiteral("¡")},
+        {QStringLiteral("&iquest;"), QStringLiteral("¿")},
+        {QStringLiteral("&ordm;"), QStringLiteral("º")},
+        {QStringLiteral("&ordf;"), QStringLiteral("ª")},
+    };
+    QString decoded = text;
     for (const auto &[entity, character] : named)
-        text.replace(entity, character);
-    text = decodeNumeric(text, hex, 16);
-    text = decodeNumeric(text, decimal, 10);
-    return text.simplified();
+        decoded.replace(entity, character);
+    decoded = decodeNumeric(decoded, hex, 16);
+    return decodeNumeric(decoded, decimal, 10);
 }

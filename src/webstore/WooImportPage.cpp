@@ -1,5 +1,6 @@
 #include "WooImportPage.h"
 
+#include "HtmlText.h"
 #include "WooShopValues.h"
 
 #include "catalog/ProductCategories.h"
@@ -83,8 +84,8 @@ QString trimmedText(const QJsonValue &value)
 void readCategories(const QJsonObject &object, ShopProduct &shop, WooImportPage &page)
 {
     for (const QJsonValue &element : object.value(QStringLiteral("categories")).toArray()) {
-        const QString name =
-            unescapeHtmlEntities(trimmedText(element.isObject() ? element.toObject().value(QStringLiteral("name")) : element));
+        const QString name = decodeHtmlEntities(trimmedText(
+            element.isObject() ? element.toObject().value(QStringLiteral("name")) : element));
         if (name.isEmpty())
             continue;
         const bool known = std::any_of(shop.categories.cbegin(), shop.categories.cend(), [&](const QString &other) {
@@ -260,7 +261,7 @@ Product newShopProduct(Database &db, const QJsonObject &object, const ShopProduc
     product.wooCommerceId = shop.id;
     product.barcode = code;
     const QString name = valueText(object.value(QStringLiteral("name")));
-    product.name = name.isEmpty() ? QStringLiteral("Producto importado") : unescapeHtmlEntities(name);
+    product.name = name.isEmpty() ? QStringLiteral("Producto importado") : decodeHtmlEntities(name);
     product.price = wooProductPrice(object, 0);
     if (object.value(QStringLiteral("description")).isString())
         product.description = object.value(QStringLiteral("description")).toString();
@@ -294,7 +295,7 @@ bool applyShopValues(Product &product, const QJsonObject &object, const ShopProd
     bool changed = false;
     const QString name = valueText(object.value(QStringLiteral("name")));
     if (!name.isEmpty())
-        changed = assign(product.name, unescapeHtmlEntities(name)) || changed;
+        changed = assign(product.name, decodeHtmlEntities(name)) || changed;
     changed = assign(product.price, wooProductPrice(object, product.price)) || changed;
     if (object.value(QStringLiteral("description")).isString())
         changed = assign(product.description, std::optional<QString>(object.value(QStringLiteral("description")).toString())) || changed;

@@ -1,7 +1,7 @@
 #include "WooShopReplies.h"
 
+#include "HtmlText.h"
 #include "WooCommerceService.h"
-#include "WooShopValues.h"
 
 #include "data/BusinessProfile.h"
 
@@ -33,7 +33,7 @@ std::optional<qint64> wooIdOf(const QJsonValue &value)
 
 QString wooNameKey(const QJsonValue &name)
 {
-    return unescapeHtmlEntities(name.toString()).trimmed().toLower();
+    return decodeHtmlEntities(name.toString()).trimmed().toLower();
 }
 
 std::optional<BusinessProfile> activeWooSettings(const WooCommerceService &service)

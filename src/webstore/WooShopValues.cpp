@@ -33,17 +33,6 @@ double wooProductPrice(const QJsonObject &product, double fallback)
     return fallback;
 }
 
-QString unescapeHtmlEntities(const QString &text)
-{
-    QString result = text;
-    result.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    result.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    result.replace(QStringLiteral("&#039;"), QStringLiteral("'"));
-    result.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    result.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    return result;
-}
-
 QString wooHttpErrorText(int status, int importedSoFar)
 {
     QString text;

@@ -14,10 +14,6 @@ QString wooExampleStoreUrl();
 // fallback.
 double wooProductPrice(const QJsonObject &product, double fallback = 0);
 
-// "&amp;", "&quot;", "&#039;", "&lt;" and "&gt;" replaced in that order (so "&amp;lt;" ends as
-// "<"), for names read from the shop.
-QString unescapeHtmlEntities(const QString &text);
-
 // The text of a product page that failed with the status, after that many products imported.
 QString wooHttpErrorText(int status, int importedSoFar);
 

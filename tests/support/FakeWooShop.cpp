@@ -1,5 +1,6 @@
 #include "FakeWooShop.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -8,13 +9,65 @@ namespace {
 const QString kProductsApi = QStringLiteral("/wc/v3");
 const QString kWordPressApi = QStringLiteral("/wp/v2");
 
+// A name as WordPress stores and sends it: "&" (unless it starts an entity), "<", ">" and
+// quotes escaped, and the accented letters as their named entities ("Caf&eacute; &amp; T&eacute;").
+QString shopEscaped(const QString &name)
+{
+    static const QRegularExpression entity(
+        QStringLiteral("^&(#[0-9]+|#[xX][0-9a-fA-F]+|[a-zA-Z]+);"));
+    static const QHash<QChar, QString> named{
+        {QChar(u'<'), QStringLiteral("&lt;")},     {QChar(u'>'), QStringLiteral("&gt;")},
+        {QChar(u'"'), QStringLiteral("&quot;")},   {QChar(u'\''), QStringLiteral("&#039;")},
+        {QChar(u'á'), QStringLiteral("&aacute;")}, {QChar(u'é'), QStringLiteral("&eacute;")},
+        {QChar(u'í'), QStringLiteral("&iacute;")}, {QChar(u'ó'), QStringLiteral("&oacute;")},
+        {QChar(u'ú'), QStringLiteral("&uacute;")}, {QChar(u'ñ'), QStringLiteral("&ntilde;")},
+        {QChar(u'ü'), QStringLiteral("&uuml;")},   {QChar(u'Á'), QStringLiteral("&Aacute;")},
+        {QChar(u'É'), QStringLiteral("&Eacute;")}, {QChar(u'Í'), QStringLiteral("&Iacute;")},
+        {QChar(u'Ó'), QStringLiteral("&Oacute;")}, {QChar(u'Ú'), QStringLiteral("&Uacute;")},
+        {QChar(u'Ñ'), QStringLiteral("&Ntilde;")}, {QChar(u'Ü'), QStringLiteral("&Uuml;")},
+    };
+    QString escaped;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c == QLatin1Char('&'))
+            escaped += entity.match(QStringView(name).sliced(i)).hasMatch()
+                           ? QStringLiteral("&")
+                           : QStringLiteral("&amp;");
+        else
+            escaped += named.value(c, QString(c));
+    }
+    return escaped;
+}
+
+// The value with every "name" text in it escaped as the shop sends it.
+QJsonValue withShopNames(const QJsonValue &value)
+{
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue &item : value.toArray())
+            array.append(withShopNames(item));
+        return array;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() == QLatin1String("name") && it.value().isString())
+            it.value() = shopEscaped(it.value().toString());
+        else
+            it.value() = withShopNames(it.value());
+    }
+    return object;
+}
+
 ScriptedAnswer json(int status, const QJsonValue &value)
 {
     ScriptedAnswer answer;
     answer.status = status;
     answer.contentType = QByteArrayLiteral("application/json; charset=UTF-8");
-    answer.body = value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
-                                  : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    const QJsonValue sent = withShopNames(value);
+    answer.body = sent.isArray() ? QJsonDocument(sent.toArray()).toJson(QJsonDocument::Compact)
+                                 : QJsonDocument(sent.toObject()).toJson(QJsonDocument::Compact);
     return answer;
 }
 

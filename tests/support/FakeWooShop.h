@@ -24,7 +24,9 @@
 // - WordPress media (multipart "file") and the brand taxonomies "product_brand", "pwb-brand",
 //   "yith_product_brand" (those enabled; 404 otherwise), "term_exists" with "term_id";
 // - "system_status", and the site's uploaded files.
-// Delays and failures are scripted per route; every URL received is kept as sent.
+// Delays and failures are scripted per route; every URL received is kept as sent. Every "name"
+// in an answer carries HTML entities as WordPress sends them ("Caf&eacute; &amp; T&eacute;");
+// the accessors below give what was stored, as added or received.
 class FakeWooShop
 {
 public:

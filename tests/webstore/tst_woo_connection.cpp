@@ -4,6 +4,7 @@
 
 #include "WooShopFixture.h"
 
+#include "webstore/HtmlText.h"
 #include "webstore/WooConnection.h"
 #include "webstore/WooShopValues.h"
 
@@ -164,12 +165,20 @@ private Q_SLOTS:
         QTest::newRow("none") << "Almacén" << "Almacén";
         QTest::newRow("order") << "&amp;lt;b&amp;gt;" << "<b>";
         QTest::newRow("quotes") << "&quot;Top&quot; D&#039;Angelo" << "\"Top\" D'Angelo";
+        QTest::newRow("accented letters") << "Caf&eacute; &amp; T&eacute;"
+                                          << "Café & Té";
+        QTest::newRow("capitals and eñe") << "&Aacute;RBOL &Ntilde;and&uacute;"
+                                          << "ÁRBOL Ñandú";
+        QTest::newRow("numeric references") << "Ca&#241;a &#xE9;"
+                                            << "Caña é";
+        QTest::newRow("unknown name kept") << "A &foo; B"
+                                           << "A &foo; B";
     }
     void entities()
     {
         QFETCH(QString, text);
         QFETCH(QString, plain);
-        QCOMPARE(unescapeHtmlEntities(text), plain);
+        QCOMPARE(decodeHtmlEntities(text), plain);
     }
 
     void httpErrorTexts_data()
