@@ -73,6 +73,7 @@ private Q_SLOTS:
     void closeRefusesWhatIsNotAnAmount();
     void closeAsksAgainWhenTheFiguresChanged();
     void closedSessionShowsInCajasAnteriores();
+    void cajasAnterioresNeedCashManagement();
     void quickQueriesListTheShift();
     void registerMovementKeepsTheReceiptAcrossTheKind();
     void registerMovementWithoutUserNotesTheOpener();
@@ -303,6 +304,22 @@ void CashScreenTest::closedSessionShowsInCajasAnteriores()
     QVERIFY(!screen.closedShifts()->model()->isExpanded(0));
     screen.closedShifts()->model()->toggle(0);
     QVERIFY(screen.closedShifts()->model()->isExpanded(0));
+}
+
+void CashScreenTest::cajasAnterioresNeedCashManagement()
+{
+    CashScreenFixture f;
+    const User owner = *f.shell().currentUser().value();
+    CashRegisterScreen screen(f.treasury(), f.shell());
+    screen.show();
+    screen.tabs()->setCurrentIndex(1);
+    // A cashier without "cash.manage" is not offered the closed sessions.
+    f.logInWithout({QStringLiteral("cash.manage")});
+    QVERIFY(!screen.tabs()->isTabVisible(1));
+    QCOMPARE(screen.tabs()->currentIndex(), 0);
+    // The owner logging in again on the same screen gets the tab back.
+    loginAs(f.shell(), owner);
+    QVERIFY(screen.tabs()->isTabVisible(1));
 }
 
 void CashScreenTest::quickQueriesListTheShift()
