@@ -60,7 +60,7 @@ void catalogueRows(benchmark::State &state)
             if (productNeedsPush(p, catalog))
                 selected << p;
         std::stable_sort(selected.begin(), selected.end(), compareByLastUpdated);
-        QJsonArray rows;
+        QStringList rows;
         for (const Product &p : all)
             rows.append(builderProductPayload(p, categories.ids, {}, std::nullopt, builderVariantPayload(p, std::nullopt)));
         benchmark::DoNotOptimize(rows);

@@ -64,14 +64,19 @@ JsonFields withFields(JsonFields fields, const JsonFields &extra)
     return fields;
 }
 
-QByteArray jsonBody(const JsonFields &fields)
+void writeJsonFields(OrderedJsonWriter &json, const JsonFields &fields)
 {
-    OrderedJsonWriter json(0);
-    json.beginObject();
     for (const auto &[name, value] : withFields({}, fields)) {
         json.key(name);
         writeValue(json, value);
     }
+}
+
+QByteArray jsonBody(const JsonFields &fields)
+{
+    OrderedJsonWriter json(0);
+    json.beginObject();
+    writeJsonFields(json, fields);
     json.endObject();
     return json.toUtf8();
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QUrl>
 
+class OrderedJsonWriter;
+
 // JSON object members in the order they are sent.
 using JsonFields = QList<QPair<QString, QJsonValue>>;
 
@@ -19,5 +21,8 @@ QUrl cloudUrl(const QString &base, const QString &path, const QString &query = Q
 // The fields as one JSON object, in order; a later member of the same name replaces the value
 // of the earlier one in its place.
 QByteArray jsonBody(const JsonFields &fields);
+// The same members written into the object open in the writer (whole numbers as integers,
+// nested objects and arrays as QJsonDocument writes them).
+void writeJsonFields(OrderedJsonWriter &json, const JsonFields &fields);
 // The fields with the extra ones added after them (same-name members replaced in place).
 JsonFields withFields(JsonFields fields, const JsonFields &extra);

@@ -2,7 +2,9 @@
 
 #include "HtmlText.h"
 
+#include "app/OrderedJsonWriter.h"
 #include "catalog/ProductCategories.h"
+#include "cloud/CloudHttp.h"
 #include "cloud/CloudReplies.h"
 #include "data/Money.h"
 #include "data/PreferenceStore.h"
@@ -11,7 +13,9 @@
 #include "data/TaxonomyItem.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 
 #include <algorithm>
@@ -89,14 +93,31 @@ QJsonArray variantAttributes(const ProductVariant &variant)
     return out;
 }
 
-QJsonObject categoryRow(const QString &id, const QString &name, bool deleted, const DateTime &updated)
+// A row's members in order, then its variant rows when it has any.
+QString rowText(const JsonFields &fields, const QStringList &variantRows = {})
 {
-    return {{QStringLiteral("local_id"), id},
-            {QStringLiteral("name"), name},
-            {QStringLiteral("color"), QJsonValue::Null},
-            {QStringLiteral("icon"), QJsonValue::Null},
-            {QStringLiteral("is_deleted"), deleted ? 1 : 0},
-            {QStringLiteral("updated_at"), lastUpdatedIso(updated)}};
+    OrderedJsonWriter json(0);
+    json.beginObject();
+    writeJsonFields(json, fields);
+    if (!variantRows.isEmpty()) {
+        json.key(QStringLiteral("variants"));
+        json.beginArray();
+        for (const QString &row : variantRows)
+            json.encoded(row);
+        json.endArray();
+    }
+    json.endObject();
+    return json.text();
+}
+
+QString categoryRow(const QString &id, const QString &name, bool deleted, const DateTime &updated)
+{
+    return rowText({{QStringLiteral("local_id"), id},
+                    {QStringLiteral("name"), name},
+                    {QStringLiteral("color"), QJsonValue::Null},
+                    {QStringLiteral("icon"), QJsonValue::Null},
+                    {QStringLiteral("is_deleted"), deleted ? 1 : 0},
+                    {QStringLiteral("updated_at"), lastUpdatedIso(updated)}});
 }
 
 } // namespace
@@ -183,13 +204,13 @@ void saveCatalogState(const CatalogState &state)
     saveTextMap(catalogStateKey(), state);
 }
 
-QJsonObject builderProductPayload(const Product &product, const QHash<QString, QString> &categoryIds,
-                                  const QStringList &galleryUrls, const std::optional<QString> &mainUrl,
-                                  const QJsonArray &variantRows)
+QString builderProductPayload(const Product &product, const QHash<QString, QString> &categoryIds,
+                              const QStringList &galleryUrls, const std::optional<QString> &mainUrl,
+                              const QStringList &variantRows)
 {
     const QString shortDescription = product.shortDescription.value_or(QString());
     const QJsonArray ids = productCategoryIds(product, categoryIds);
-    QJsonObject row{
+    JsonFields row{
         {QStringLiteral("local_id"), product.syncId.value_or(QString())},
         {QStringLiteral("barcode"), truncateText(product.barcode, 64)},
         {QStringLiteral("name"), truncateText(product.name, 120)},
@@ -209,40 +230,41 @@ QJsonObject builderProductPayload(const Product &product, const QHash<QString, Q
         {QStringLiteral("updated_at"), lastUpdatedIso(product.lastUpdated)},
     };
     if (mainUrl && !mainUrl->isEmpty())
-        row.insert(QStringLiteral("image_url"), *mainUrl);
+        row.append({QStringLiteral("image_url"), *mainUrl});
     if (!galleryUrls.isEmpty())
-        row.insert(QStringLiteral("gallery_urls"), QJsonArray::fromStringList(galleryUrls));
-    if (!variantRows.isEmpty())
-        row.insert(QStringLiteral("variants"), variantRows);
-    return row;
+        row.append({QStringLiteral("gallery_urls"), QJsonArray::fromStringList(galleryUrls)});
+    return rowText(row, variantRows);
 }
 
-QJsonArray builderVariantPayload(const Product &product, const std::optional<ProductImageUrls> &urls)
+QStringList builderVariantPayload(const Product &product,
+                                  const std::optional<ProductImageUrls> &urls)
 {
-    QJsonArray out;
+    QStringList out;
     if (!product.hasVariants || !product.variants)
         return out;
     for (const ProductVariant &variant : *product.variants) {
         const QString name = variant.name.trimmed().left(80);
         if (name.isEmpty())
             continue;
-        QJsonObject row{
+        JsonFields row{
             {QStringLiteral("sku"), variant.sku.trimmed().left(64)},
             {QStringLiteral("name"), name},
             {QStringLiteral("attributes"), variantAttributes(variant)},
-            {QStringLiteral("price"), variant.price ? QJsonValue(*variant.price) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("price"),
+             variant.price ? QJsonValue(*variant.price) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("stock"), clampedCount(variant.stock, 99999)},
         };
         if (urls) {
             const auto found = urls->variants.constFind(variant.sku);
             if (found != urls->variants.cend()) {
                 if (!found->imageUrl.isEmpty())
-                    row.insert(QStringLiteral("image_url"), found->imageUrl);
+                    row.append({QStringLiteral("image_url"), found->imageUrl});
                 if (!found->imageUrls.isEmpty())
-                    row.insert(QStringLiteral("image_urls"), QJsonArray::fromStringList(found->imageUrls));
+                    row.append({QStringLiteral("image_urls"),
+                                QJsonArray::fromStringList(found->imageUrls)});
             }
         }
-        out.append(row);
+        out.append(rowText(row));
     }
     return out;
 }

@@ -3,8 +3,6 @@
 #include "data/storage/DateTime.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -57,15 +55,17 @@ QString siteSyncImageCacheKey();
 QMap<QString, QString> readTextMap(const QString &key);
 void saveTextMap(const QString &key, const QMap<QString, QString> &map);
 
-QJsonObject builderProductPayload(const Product &product, const QHash<QString, QString> &categoryIds,
-                                  const QStringList &galleryUrls, const std::optional<QString> &mainUrl,
-                                  const QJsonArray &variantRows);
-QJsonArray builderVariantPayload(const Product &product, const std::optional<ProductImageUrls> &urls);
+// The rows as the builder takes them: JSON text with the members in the wire order.
+QString builderProductPayload(const Product &product, const QHash<QString, QString> &categoryIds,
+                              const QStringList &galleryUrls, const std::optional<QString> &mainUrl,
+                              const QStringList &variantRows);
+QStringList builderVariantPayload(const Product &product,
+                                  const std::optional<ProductImageUrls> &urls);
 
 struct CategoryRows
 {
     QHash<QString, QString> ids; // lower-cased name or normalized key -> local id
-    QJsonArray rows;
+    QStringList rows;            // JSON texts, as the product rows
 };
 
 // The taxonomy's categories (deleted ones included), then the names only products use.

@@ -3,6 +3,7 @@
 #include "CatalogImages.h"
 #include "CatalogRows.h"
 
+#include "app/OrderedJsonWriter.h"
 #include "app/ShellState.h"
 #include "cloud/BuilderSession.h"
 #include "cloud/CloudHttp.h"
@@ -11,9 +12,6 @@
 #include "data/TaxonomyItem.h"
 #include "data/TaxonomyItemQueries.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
 #include <algorithm>
 
 namespace {
@@ -21,9 +19,10 @@ namespace {
 constexpr int kBatchSize = 200;
 constexpr int kCycleLimit = 1000;
 
-QJsonArray batchRows(const QList<Product> &batch, const BatchImages &images, const QHash<QString, QString> &ids)
+QStringList batchRows(const QList<Product> &batch, const BatchImages &images,
+                      const QHash<QString, QString> &ids)
 {
-    QJsonArray rows;
+    QStringList rows;
     for (const Product &product : batch) {
         const auto found = images.urls.constFind(product.syncId.value_or(QString()));
         const std::optional<ProductImageUrls> urls =
@@ -33,6 +32,36 @@ QJsonArray batchRows(const QList<Product> &batch, const BatchImages &images, con
                                           builderVariantPayload(product, urls)));
     }
     return rows;
+}
+
+void writeRows(OrderedJsonWriter &json, const QString &name, const QStringList &rows)
+{
+    json.key(name);
+    json.beginArray();
+    for (const QString &row : rows)
+        json.encoded(row);
+    json.endArray();
+}
+
+// The auth body, then "data": the products, the categories and the AI key, in that order.
+QByteArray pushBody(const BuilderAuth &auth, const QStringList &products,
+                    const QStringList &categories, const QString &geminiKey)
+{
+    OrderedJsonWriter json(0);
+    json.beginObject();
+    writeJsonFields(json, auth.body);
+    json.key(QStringLiteral("data"));
+    json.beginObject();
+    writeRows(json, QStringLiteral("products"), products);
+    writeRows(json, QStringLiteral("categories"), categories);
+    json.key(QStringLiteral("ai"));
+    json.beginObject();
+    json.key(QStringLiteral("gemini_api_key"));
+    json.string(geminiKey);
+    json.endObject();
+    json.endObject();
+    json.endObject();
+    return json.toUtf8();
 }
 
 } // namespace
@@ -93,19 +122,15 @@ QCoro::Task<BuilderResult> CatalogSync::catalogSyncCycle()
     if (selected.isEmpty())
         co_return BuilderResult::success(QStringLiteral("Catálogo al día."));
 
-    const QJsonObject ai{{QStringLiteral("gemini_api_key"), settings.geminiApiKey.value_or(QString())}};
     const QUrl url = cloudUrl(base, QStringLiteral("/sync/push"));
     int sent = 0;
     QString message;
     while (sent < selected.size() && sent < kCycleLimit) {
         const QList<Product> batch = selected.mid(sent, kBatchSize);
         const BatchImages images = co_await uploadBatchImages(batch, base);
-        const QJsonObject data{{QStringLiteral("products"), batchRows(batch, images, categoryRows.ids)},
-                               {QStringLiteral("categories"), categoryRows.rows},
-                               {QStringLiteral("ai"), ai}};
-        JsonFields fields = auth.body;
-        fields.append({QStringLiteral("data"), data});
-        const QByteArray body = jsonBody(fields);
+        const QByteArray body = pushBody(auth, batchRows(batch, images, categoryRows.ids),
+                                         categoryRows.rows,
+                                         settings.geminiApiKey.value_or(QString()));
         const CatalogPushResult reply = co_await service.pushToBuilder(url, body);
         BuilderResult stopped;
         stopped.count = sent;

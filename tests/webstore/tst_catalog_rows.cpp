@@ -7,7 +7,11 @@
 #include "data/Product.h"
 #include "data/TaxonomyItem.h"
 
+#include "support/JsonKeysInOrder.h"
+
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 namespace {
@@ -29,9 +33,15 @@ Product product(const QString &syncId)
     return p;
 }
 
+QJsonObject parsed(const QString &row)
+{
+    return QJsonDocument::fromJson(row.toUtf8()).object();
+}
+
 QJsonObject row(const Product &p)
 {
-    return builderProductPayload(p, {}, {}, std::nullopt, builderVariantPayload(p, std::nullopt));
+    return parsed(
+        builderProductPayload(p, {}, {}, std::nullopt, builderVariantPayload(p, std::nullopt)));
 }
 
 } // namespace
@@ -111,8 +121,8 @@ private Q_SLOTS:
                              QString(50, QLatin1Char('t'))};
         const QHash<QString, QString> ids{{QStringLiteral("bebidas"), QStringLiteral("c1")},
                                           {QStringLiteral("frías"), QStringLiteral("c1")}};
-        const QJsonObject sent = builderProductPayload(p, ids, {QStringLiteral("https://m/g.png")},
-                                                       QStringLiteral("https://m/a.png"), {});
+        const QJsonObject sent = parsed(builderProductPayload(
+            p, ids, {QStringLiteral("https://m/g.png")}, QStringLiteral("https://m/a.png"), {}));
         QCOMPARE(sent.value(QStringLiteral("category_local_ids")).toArray(), QJsonArray{QStringLiteral("c1")});
         QCOMPARE(sent.value(QStringLiteral("category_local_id")).toString(), QStringLiteral("c1"));
         QCOMPARE(sent.value(QStringLiteral("tags")).toArray(),
@@ -184,9 +194,9 @@ private Q_SLOTS:
         p.hasVariants = true;
         ProductImageUrls urls;
         urls.variants.insert(QStringLiteral(" R-1 "), {QStringLiteral("https://m/r.png"), {}});
-        const QJsonArray rows = builderVariantPayload(p, urls);
+        const QStringList rows = builderVariantPayload(p, urls);
         QCOMPARE(rows.size(), 1);
-        const QJsonObject first = rows.first().toObject();
+        const QJsonObject first = parsed(rows.first());
         QCOMPARE(first.value(QStringLiteral("sku")).toString(), QStringLiteral("R-1"));
         QCOMPARE(first.value(QStringLiteral("name")).toString(), QStringLiteral("Rojo"));
         QCOMPARE(first.value(QStringLiteral("stock")).toInt(), 99999);
@@ -196,6 +206,41 @@ private Q_SLOTS:
         QCOMPARE(first.value(QStringLiteral("image_url")).toString(), QStringLiteral("https://m/r.png"));
         QVERIFY(!first.contains(QStringLiteral("image_urls")));
         QCOMPARE(row(p).value(QStringLiteral("variants")).toArray().size(), 1);
+    }
+
+    void rowsKeepTheWireOrder()
+    {
+        Product p = product(QStringLiteral("p1"));
+        p.hasVariants = true;
+        ProductVariant red = initProductVariant();
+        red.sku = QStringLiteral("R-1");
+        red.name = QStringLiteral("Rojo");
+        red.price = 10;
+        red.attributePairs = QStringList{QStringLiteral("Color: Rojo")};
+        p.variants = QList<ProductVariant>{red};
+        ProductImageUrls urls;
+        urls.variants.insert(QStringLiteral("R-1"), {QStringLiteral("https://m/r.png"),
+                                                     {QStringLiteral("https://m/r2.png")}});
+        const QStringList variants = builderVariantPayload(p, urls);
+        QCOMPARE(keysInOrder(variants.first().toUtf8()),
+                 (QStringList{"sku", "name", "attributes", "price", "stock", "image_url",
+                              "image_urls"}));
+        const QString sent = builderProductPayload(p, {}, {QStringLiteral("https://m/g.png")},
+                                                   QStringLiteral("https://m/a.png"), variants);
+        QCOMPARE(
+            keysInOrder(sent.toUtf8()),
+            (QStringList{"local_id", "barcode", "name", "short_description", "description", "brand",
+                         "cost_price", "sale_price", "stock_quantity", "min_stock",
+                         "category_local_id", "category_local_ids", "tags", "supplier_local_id",
+                         "is_deleted", "updated_at", "image_url", "gallery_urls", "variants"}));
+        QCOMPARE(parsed(sent).value(QStringLiteral("variants")).toArray().first().toObject(),
+                 parsed(variants.first()));
+
+        TaxonomyItem category = initTaxonomyItem();
+        category.name = QStringLiteral("Bebidas");
+        category.syncId = QStringLiteral("t1");
+        QCOMPARE(keysInOrder(builderCategoryRows({category}, {}).rows.first().toUtf8()),
+                 (QStringList{"local_id", "name", "color", "icon", "is_deleted", "updated_at"}));
     }
 
     void categoryRows()
@@ -214,14 +259,17 @@ private Q_SLOTS:
         p.categories = QStringList{QStringLiteral("BEBIDAS"), QStringLiteral("Limpieza")};
         const CategoryRows rows = builderCategoryRows({kept, gone}, {p});
         QCOMPARE(rows.rows.size(), 3);
-        QCOMPARE(rows.rows.at(0).toObject().value(QStringLiteral("local_id")).toString(), QStringLiteral("t1"));
-        QCOMPARE(rows.rows.at(1).toObject().value(QStringLiteral("is_deleted")).toInt(), 1);
-        QCOMPARE(rows.rows.at(1).toObject().value(QStringLiteral("local_id")).toString(),
+        QCOMPARE(parsed(rows.rows.at(0)).value(QStringLiteral("local_id")).toString(),
+                 QStringLiteral("t1"));
+        QCOMPARE(parsed(rows.rows.at(1)).value(QStringLiteral("is_deleted")).toInt(), 1);
+        QCOMPARE(parsed(rows.rows.at(1)).value(QStringLiteral("local_id")).toString(),
                  categoryLocalId(QStringLiteral("Viejas")));
-        QCOMPARE(rows.rows.at(2).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Limpieza"));
+        QCOMPARE(parsed(rows.rows.at(2)).value(QStringLiteral("name")).toString(),
+                 QStringLiteral("Limpieza"));
         QCOMPARE(rows.ids.value(QStringLiteral("bebidas-frias")), QStringLiteral("t1"));
         QVERIFY(!rows.ids.contains(QStringLiteral("viejas")));
-        QCOMPARE(builderProductPayload(p, rows.ids, {}, std::nullopt, {}).value(QStringLiteral("category_local_ids")),
+        QCOMPARE(parsed(builderProductPayload(p, rows.ids, {}, std::nullopt, {}))
+                     .value(QStringLiteral("category_local_ids")),
                  QJsonArray({QStringLiteral("t1"), categoryLocalId(QStringLiteral("Limpieza"))}));
     }
 };

@@ -4,6 +4,8 @@
 
 #include "CatalogSyncFixture.h"
 
+#include "support/JsonKeysInOrder.h"
+
 #include "app/LocalChangeNotifier.h"
 #include "webstore/CatalogSync.h"
 #include "webstore/WebStoreModule.h"
@@ -45,6 +47,9 @@ private Q_SLOTS:
         QCOMPARE(result.message, QStringLiteral("Catálogo sincronizado"));
         const QJsonArray first = CatalogSyncFixture::rowsOf(f.pushes().first());
         QCOMPARE(first.first().toObject().value(QStringLiteral("local_id")).toString(), QStringLiteral("p-00001"));
+        QCOMPARE(keysInOrder(f.pushes().first().body), (QStringList{"machine_id", "device_token", "data"}));
+        QCOMPARE(keysInOrder(memberText(f.pushes().first().body, QStringLiteral("data"))),
+                 (QStringList{"products", "categories", "ai"}));
         QCOMPARE(runCycle().message, QStringLiteral("Catálogo al día."));
         QCOMPARE(f.pushes().size(), 3);
 
