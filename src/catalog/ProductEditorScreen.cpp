@@ -1248,7 +1248,10 @@ QCoro::Task<> ProductEditorScreen::syncNativeStoreFromEditor()
         const ChannelResult result = co_await store->runCatalogSync();
         if (!self)
             co_return;
-        showSnackBar(this, result.message, result.success ? SnackKind::Success : SnackKind::Error);
+        showSnackBar(this, result.message,
+                     result.warning   ? SnackKind::Warning
+                     : result.success ? SnackKind::Success
+                                      : SnackKind::Error);
     }
     m_state.channelBusy = false;
     refreshChannels();

@@ -14,6 +14,7 @@ struct ChannelResult
 {
     bool success = false;
     QString message;
+    bool warning = false; // nothing was done, for the reason in message (shown in orange)
 };
 
 // What the catalogue asks of the web store. The web store module installs its channel at

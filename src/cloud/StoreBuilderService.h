@@ -18,9 +18,20 @@ struct BuilderResult
     QString message;
     int count = 0;
     std::optional<QString> url;
+    bool warning = false; // nothing was done, for the reason in message (shown in orange)
 
-    static BuilderResult success(QString text) { return {true, std::move(text), 0, std::nullopt}; }
-    static BuilderResult failure(QString text) { return {false, std::move(text), 0, std::nullopt}; }
+    static BuilderResult success(QString text)
+    {
+        return {true, std::move(text), 0, std::nullopt, false};
+    }
+    static BuilderResult failure(QString text)
+    {
+        return {false, std::move(text), 0, std::nullopt, false};
+    }
+    static BuilderResult notice(QString text)
+    {
+        return {true, std::move(text), 0, std::nullopt, true};
+    }
 };
 
 // How a builder request authenticates: with the account key until a device session exists,

@@ -43,11 +43,11 @@ QCoro::Task<> BuilderStoreChannel::pushTaxonomyItem(QString type, QString name, 
 QCoro::Task<ChannelResult> BuilderStoreChannel::importFromWooCommerce()
 {
     const WooResult result = co_await WooCommerceService::instance().importFromWooCommerce();
-    co_return ChannelResult{result.ok, result.message};
+    co_return ChannelResult{result.ok, result.message, false};
 }
 
 QCoro::Task<ChannelResult> BuilderStoreChannel::runCatalogSync()
 {
     const BuilderResult result = co_await CatalogSync::instance().runCatalogSync();
-    co_return ChannelResult{result.ok, result.message};
+    co_return ChannelResult{result.ok, result.message, result.warning};
 }

@@ -3,6 +3,7 @@
 #include "CatalogImages.h"
 #include "CatalogRows.h"
 
+#include "app/InstallationSettings.h"
 #include "app/OrderedJsonWriter.h"
 #include "app/ShellState.h"
 #include "cloud/BuilderSession.h"
@@ -66,6 +67,18 @@ QByteArray pushBody(const BuilderAuth &auth, const QStringList &products,
 
 } // namespace
 
+QString catalogSyncOffText()
+{
+    return QStringLiteral("Sincronización de catálogo desactivada: activá \"Sincronización "
+                          "automática\" en Mi Tienda para publicar los cambios.");
+}
+
+QString catalogSyncUnlinkedText()
+{
+    return QStringLiteral("No se puede sincronizar el catálogo: esta computadora no tiene la clave "
+                          "de cuenta ni una sesión de la tienda.");
+}
+
 CatalogSync &CatalogSync::instance()
 {
     static CatalogSync sync;
@@ -98,8 +111,12 @@ QCoro::Task<BuilderResult> CatalogSync::catalogSyncCycle()
     ShellState &shell = ShellState::instance();
     const BusinessProfile settings = shell.settings().loadOrCreateSettings();
     // The switch is the user's: a cycle never turns it back on.
-    if (!settings.builderSyncCatalog || !loadBuilderSession())
-        co_return BuilderResult::success(QStringLiteral("Sincronización de catálogo desactivada."));
+    if (!settings.builderSyncCatalog)
+        co_return BuilderResult::notice(catalogSyncOffText());
+    // Without a builder session the push goes with the account key.
+    if (!loadBuilderSession()
+        && InstallationSettings::instance().cloudAccountKey.trimmed().isEmpty())
+        co_return BuilderResult::notice(catalogSyncUnlinkedText());
 
     StoreBuilderService &service = StoreBuilderService::instance();
     const QString base = service.builderApiBase();

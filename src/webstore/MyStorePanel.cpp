@@ -22,7 +22,7 @@ QCoro::Task<BuilderResult> catalogSync()
     if (!canManageWebStore())
         co_return BuilderResult::failure(webStoreManageRefusal());
     const ChannelResult result = co_await WebStoreChannel::installed()->runCatalogSync();
-    co_return BuilderResult{result.success, result.message, 0, std::nullopt};
+    co_return BuilderResult{result.success, result.message, 0, std::nullopt, result.warning};
 }
 
 QCoro::Task<BuilderResult> orderImport()
@@ -62,10 +62,13 @@ void MyStorePanel::setBusy(bool busy)
     Q_EMIT changed();
 }
 
-void MyStorePanel::showStoreSnack(const QString &message, bool success)
+void MyStorePanel::showStoreSnack(const QString &message, bool success, bool warning)
 {
     if (m_view && m_view->isVisible() && !message.isEmpty())
-        showSnackBar(m_view, message, success ? SnackKind::Success : SnackKind::Error);
+        showSnackBar(m_view, message,
+                     warning   ? SnackKind::Warning
+                     : success ? SnackKind::Success
+                               : SnackKind::Error);
 }
 
 QCoro::Task<> MyStorePanel::loadMyStorePanel()
@@ -158,7 +161,7 @@ QCoro::Task<> MyStorePanel::runBackgroundCatalogSync()
     const QPointer<MyStorePanel> alive(this);
     const ChannelResult result = co_await WebStoreChannel::installed()->runCatalogSync();
     if (alive)
-        showStoreSnack(result.message, result.success);
+        showStoreSnack(result.message, result.success, result.warning);
 }
 
 QCoro::Task<std::optional<BuilderResult>> MyStorePanel::runWhileBusy(Operation operation,
@@ -189,7 +192,7 @@ QCoro::Task<BuilderResult> MyStorePanel::runPanelAction(Operation operation, boo
         co_return BuilderResult::failure(QString());
     if (result->ok && linksOnSuccess)
         enableAutoSyncIfOff();
-    showStoreSnack(result->message, result->ok);
+    showStoreSnack(result->message, result->ok, result->warning);
     co_await refreshSiteStatus(true);
     co_return *result;
 }

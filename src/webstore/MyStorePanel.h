@@ -89,7 +89,8 @@ private:
     // when the panel went away meanwhile.
     QCoro::Task<std::optional<BuilderResult>> runWhileBusy(Operation operation,
                                                            QString failurePrefix);
-    void showStoreSnack(const QString &message, bool success);
+    // Green on success, red on failure, orange for a warning.
+    void showStoreSnack(const QString &message, bool success, bool warning = false);
     // Starts the catalogue push in the background; its message is shown when it ends.
     QCoro::Task<> runBackgroundCatalogSync();
 

@@ -7,6 +7,7 @@
 #include "support/JsonKeysInOrder.h"
 
 #include "app/LocalChangeNotifier.h"
+#include "sync/MachineIdentifier.h"
 #include "webstore/CatalogSync.h"
 #include "webstore/WebStoreModule.h"
 
@@ -18,22 +19,49 @@ class CatalogSyncTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void switchedOffOrUnlinkedSendsNothing()
+    void switchedOffSaysWhyInOrange()
     {
         CatalogSyncFixture f;
         f.storeCount(3);
         f.setAutoSync(false);
-        BuilderResult result = runCycle();
-        QCOMPARE(result.message, QStringLiteral("Sincronización de catálogo desactivada."));
+        const BuilderResult result = runCycle();
+        QCOMPARE(result.message, catalogSyncOffText());
         QVERIFY(result.ok);
+        QVERIFY(result.warning);
         QVERIFY(!f.state().settings().loadOrCreateSettings().builderSyncCatalog);
-
-        f.setAutoSync(true);
-        clearBuilderSession();
-        result = runCycle();
-        QCOMPARE(result.message, QStringLiteral("Sincronización de catálogo desactivada."));
         QVERIFY(f.pushes().isEmpty());
         QVERIFY(readCatalogState().isEmpty());
+    }
+
+    void withoutASessionTheAccountKeyPushes()
+    {
+        CatalogSyncFixture f;
+        f.storeCount(3);
+        clearBuilderSession();
+        f.builder().registerMachine(QCoro::waitFor(machineIdentifier()));
+        BuilderResult result = runCycle();
+        QVERIFY2(result.ok && !result.warning, qPrintable(result.message));
+        QCOMPARE(result.count, 3);
+        QCOMPARE(f.pushes().size(), 1);
+        const RecordedRequest push = f.pushes().first();
+        QVERIFY(push.header(QByteArrayLiteral("device-token")).isEmpty());
+        QCOMPARE(keysInOrder(push.body), (QStringList{"license_key", "machine_id", "data"}));
+        QCOMPARE(QJsonDocument::fromJson(push.body)
+                     .object()
+                     .value(QStringLiteral("license_key"))
+                     .toString(),
+                 f.builder().accountKey());
+
+        // Without a key either, nothing can go and the cycle says why.
+        InstallationSettings keyless = f.builder().installation();
+        keyless.cloudAccountKey.clear();
+        InstallationSettings::setInstance(&keyless);
+        f.storeCount(1, 4);
+        result = runCycle();
+        InstallationSettings::setInstance(&f.builder().installation());
+        QCOMPARE(result.message, catalogSyncUnlinkedText());
+        QVERIFY(result.warning);
+        QCOMPARE(f.pushes().size(), 1);
     }
 
     void batches()
@@ -47,7 +75,8 @@ private Q_SLOTS:
         QCOMPARE(result.message, QStringLiteral("Catálogo sincronizado"));
         const QJsonArray first = CatalogSyncFixture::rowsOf(f.pushes().first());
         QCOMPARE(first.first().toObject().value(QStringLiteral("local_id")).toString(), QStringLiteral("p-00001"));
-        QCOMPARE(keysInOrder(f.pushes().first().body), (QStringList{"machine_id", "device_token", "data"}));
+        QCOMPARE(keysInOrder(f.pushes().first().body),
+                 (QStringList{"machine_id", "device_token", "data"}));
         QCOMPARE(keysInOrder(memberText(f.pushes().first().body, QStringLiteral("data"))),
                  (QStringList{"products", "categories", "ai"}));
         QCOMPARE(runCycle().message, QStringLiteral("Catálogo al día."));

@@ -9,6 +9,8 @@
 #include "data/ProductQueries.h"
 #include "shell/SettingsAssist.h"
 #include "ui/ScreenGuideButton.h"
+#include "webstore/BuilderStoreChannel.h"
+#include "webstore/CatalogSync.h"
 #include "webstore/StoreDialogs.h"
 #include "webstore/WebOrderImport.h"
 
@@ -43,7 +45,7 @@ public:
     QCoro::Task<ChannelResult> runCatalogSync() override
     {
         ++runs;
-        co_return ChannelResult{true, QStringLiteral("Catálogo al día.")};
+        co_return ChannelResult{true, QStringLiteral("Catálogo al día."), false};
     }
     int runs = 0;
 };
@@ -358,6 +360,20 @@ private Q_SLOTS:
         d().click("storeCatalogSync");
         QTRY_COMPARE(d().snackText(), QStringLiteral("Catálogo al día."));
         QVERIFY(f().waitIdle());
+    }
+
+    void aSwitchedOffCatalogueSaysWhyInOrange()
+    {
+        BuilderStoreChannel channel;
+        WebStoreChannel::install(&channel);
+        f().linkSite(1);
+        f().storeAutoSync(false);
+        QVERIFY(f().open());
+        clickAndWait("storeCatalogSync");
+        WebStoreChannel::install(nullptr);
+        QCOMPARE(d().snackText(), catalogSyncOffText());
+        QCOMPARE(d().snackKind(), std::optional(SnackKind::Warning));
+        QVERIFY(f().builder().requestsTo(QStringLiteral("/sync/push")).isEmpty());
     }
 
     void catalogueAndOrderButtonsWaitForTheirFeature()
