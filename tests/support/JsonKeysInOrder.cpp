@@ -1,44 +1,24 @@
 #include "JsonKeysInOrder.h"
 
+#include <QList>
 #include <QString>
 
-QStringList keysInOrder(const QByteArray &body)
-{
-    QStringList keys;
-    const QString text = QString::fromUtf8(body);
-    qsizetype at = 0;
-    int depth = 0;
-    bool inString = false;
-    qsizetype start = -1;
-    for (at = 0; at < text.size(); ++at) {
-        const QChar c = text.at(at);
-        if (inString) {
-            if (c == QLatin1Char('\\'))
-                ++at;
-            else if (c == QLatin1Char('"')) {
-                inString = false;
-                if (depth == 1 && text.mid(at + 1).startsWith(QLatin1Char(':')))
-                    keys.append(text.mid(start, at - start));
-            }
-        } else if (c == QLatin1Char('"')) {
-            inString = true;
-            start = at + 1;
-        } else if (c == QLatin1Char('{') || c == QLatin1Char('[')) {
-            ++depth;
-        } else if (c == QLatin1Char('}') || c == QLatin1Char(']')) {
-            --depth;
-        }
-    }
-    return keys;
-}
+namespace {
 
-QByteArray memberText(const QByteArray &body, const QString &name)
+// A member of the object at the text's top level: its name and where its value lies.
+struct TopMember
 {
-    const QString text = QString::fromUtf8(body);
+    QString name;
+    qsizetype valueStart = 0;
+    qsizetype valueEnd = 0;
+};
+
+QList<TopMember> topMembers(const QString &text)
+{
+    QList<TopMember> members;
     int depth = 0;
     bool inString = false;
     qsizetype start = -1;
-    qsizetype valueStart = -1;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const QChar c = text.at(at);
         if (inString) {
@@ -46,9 +26,8 @@ QByteArray memberText(const QByteArray &body, const QString &name)
                 ++at;
             else if (c == QLatin1Char('"')) {
                 inString = false;
-                if (valueStart < 0 && depth == 1 && text.mid(at + 1).startsWith(QLatin1Char(':'))
-                    && text.mid(start, at - start) == name)
-                    valueStart = at + 2;
+                if (depth == 1 && text.mid(at + 1).startsWith(QLatin1Char(':')))
+                    members.append({text.mid(start, at - start), at + 2, -1});
             }
         } else if (c == QLatin1Char('"')) {
             inString = true;
@@ -56,11 +35,31 @@ QByteArray memberText(const QByteArray &body, const QString &name)
         } else if (c == QLatin1Char('{') || c == QLatin1Char('[')) {
             ++depth;
         } else if (c == QLatin1Char('}') || c == QLatin1Char(']') || c == QLatin1Char(',')) {
-            if (valueStart >= 0 && depth == 1)
-                return text.mid(valueStart, at - valueStart).toUtf8();
+            if (depth == 1 && !members.isEmpty() && members.last().valueEnd < 0)
+                members.last().valueEnd = at;
             if (c != QLatin1Char(','))
                 --depth;
         }
+    }
+    return members;
+}
+
+} // namespace
+
+QStringList keysInOrder(const QByteArray &body)
+{
+    QStringList keys;
+    for (const TopMember &member : topMembers(QString::fromUtf8(body)))
+        keys.append(member.name);
+    return keys;
+}
+
+QByteArray memberText(const QByteArray &body, const QString &name)
+{
+    const QString text = QString::fromUtf8(body);
+    for (const TopMember &member : topMembers(text)) {
+        if (member.name == name && member.valueEnd >= 0)
+            return text.mid(member.valueStart, member.valueEnd - member.valueStart).toUtf8();
     }
     return QByteArray();
 }
