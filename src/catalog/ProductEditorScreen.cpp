@@ -27,6 +27,7 @@
 #include "ui/ConfirmDialog.h"
 #include "ui/ModalDialog.h"
 #include "ui/ProgressSpinner.h"
+#include "ui/FieldCaption.h"
 #include "ui/FileDialogs.h"
 #include "ui/Icons.h"
 #include "ui/LinkOpener.h"
@@ -116,15 +117,21 @@ QFrame *card(const QString &title, QVBoxLayout *&body)
     return frame;
 }
 
+// A text field named by its label, which labelled() shows above it.
 QLineEdit *field(const QString &label, const QString &value, const QString &name,
                  const std::function<void(const QString &)> &write)
 {
     auto *edit = new QLineEdit(value);
-    edit->setPlaceholderText(label);
-    edit->setToolTip(label);
+    edit->setAccessibleName(label);
     edit->setObjectName(name);
     QObject::connect(edit, &QLineEdit::textEdited, edit, write);
     return edit;
+}
+
+// The field under its label, so that the label stays in sight once the field holds a value.
+QWidget *labelled(QWidget *field, QWidget *shown = nullptr)
+{
+    return captionedField(field->accessibleName(), shown ? shown : field, QString(), field);
 }
 
 // A price field above the line that tells the amount it will be read as.
@@ -145,6 +152,8 @@ QLineEdit *chooser(const QString &label, const QStringList &options, const QStri
                    bool severalValues = false)
 {
     auto *edit = new TaxonomySuggestionField(label, options, severalValues);
+    edit->setPlaceholderText(QString()); // labelled() shows the label above it
+    edit->setAccessibleName(label);
     edit->setText(value);
     edit->setObjectName(name);
     QObject::connect(edit, &QLineEdit::textChanged, edit, write);
@@ -326,23 +335,25 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     QLineEdit *supplier = chooser(QStringLiteral("Proveedor Principal"), lists.suppliers,
                                   m_state.supplier, QStringLiteral("productSupplier"),
                                   [this](const QString &t) { m_state.supplier = t; });
-    brandRow->addWidget(brand);
-    brandRow->addWidget(supplier);
+    brandRow->addWidget(labelled(brand));
+    brandRow->addWidget(labelled(supplier));
     column->addLayout(brandRow);
     column->addWidget(buildVariantsCard());
     column->addWidget(new QLabel(QStringLiteral("<h3>Datos de Envío y Atributos</h3>")));
     auto *shipping = new QHBoxLayout;
     m_wideRows.append(shipping);
-    shipping->addWidget(field(QStringLiteral("Peso de Envío en Kg (Logística)"), m_state.weight,
-                              QStringLiteral("productWeight"), [this](const QString &t) { m_state.weight = t; }));
-    shipping->addWidget(field(QStringLiteral("Dimensiones (ej. 10x15x20 cm)"), m_state.dimensions,
-                              QStringLiteral("productDimensions"), [this](const QString &t) { m_state.dimensions = t; }));
+    shipping->addWidget(labelled(field(QStringLiteral("Peso de Envío en Kg (Logística)"),
+                                       m_state.weight, QStringLiteral("productWeight"),
+                                       [this](const QString &t) { m_state.weight = t; })));
+    shipping->addWidget(labelled(field(QStringLiteral("Dimensiones (ej. 10x15x20 cm)"),
+                                       m_state.dimensions, QStringLiteral("productDimensions"),
+                                       [this](const QString &t) { m_state.dimensions = t; })));
     column->addLayout(shipping);
     QLineEdit *attributes = chooser(
         QStringLiteral("Atributos (Separar por comas)"), lists.attributes, m_state.attributes,
         QStringLiteral("productAttributes"), [this](const QString &t) { m_state.attributes = t; },
         true);
-    column->addWidget(attributes);
+    column->addWidget(labelled(attributes));
     column->addWidget(buildTagsCard(lists));
     column->addWidget(new QLabel(QStringLiteral("<h3>Descripciones del Producto (Web y Catálogo)</h3>")));
     column->addWidget(buildDescriptions());
@@ -439,9 +450,11 @@ QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)
         name,
         QStringLiteral(
             "Empezá por el nombre del producto. Es lo único obligatorio junto con el precio."));
-    names->addWidget(name, 3);
-    names->addWidget(field(QStringLiteral("Código de Barras / SKU (Opcional)"), m_state.barcode,
-                           QStringLiteral("productBarcode"), [this](const QString &t) { m_state.barcode = t; }), 2);
+    names->addWidget(labelled(name), 3);
+    names->addWidget(labelled(field(QStringLiteral("Código de Barras / SKU (Opcional)"),
+                                    m_state.barcode, QStringLiteral("productBarcode"),
+                                    [this](const QString &t) { m_state.barcode = t; })),
+                     2);
     fields->addLayout(names);
     auto *prices = new QWidget;
     prices->setObjectName(QStringLiteral("productPrices"));
@@ -451,29 +464,34 @@ QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)
                     "conocer tu margen."));
     auto *priceRow = new QHBoxLayout(prices);
     priceRow->setContentsMargins(0, 0, 0, 0);
-    m_salePriceField = field(QStringLiteral("Precio Venta *  $"), m_state.salePrice, QStringLiteral("productPrice"),
+    m_salePriceField = field(QStringLiteral("Precio Venta *"), m_state.salePrice,
+                             QStringLiteral("productPrice"),
                              [this](const QString &t) { setSalePrice(t); });
-    priceRow->addWidget(withTakenAmount(m_salePriceField));
-    if (m_catalog.products().permissions().hasPermission(QStringLiteral("inventory.cost")))
-        priceRow->addWidget(withTakenAmount(field(
-            QStringLiteral("Precio Costo  $"), m_state.costPrice, QStringLiteral("productCost"),
-            [this](const QString &t) { m_state.costPrice = t; })));
+    priceRow->addWidget(labelled(m_salePriceField, withTakenAmount(m_salePriceField)), 1,
+                        Qt::AlignTop);
+    if (m_catalog.products().permissions().hasPermission(QStringLiteral("inventory.cost"))) {
+        QLineEdit *cost = field(QStringLiteral("Precio Costo"), m_state.costPrice,
+                                QStringLiteral("productCost"),
+                                [this](const QString &t) { m_state.costPrice = t; });
+        priceRow->addWidget(labelled(cost, withTakenAmount(cost)), 1, Qt::AlignTop);
+    }
     fields->addWidget(prices);
     fields->addWidget(buildPriceLists(lists));
     fields->addWidget(buildVatCard());
     auto *stockRow = new QHBoxLayout;
     m_stockField = field(QStringLiteral("Stock Actual *"), m_state.stock, QStringLiteral("productStock"),
                          [this](const QString &t) { m_state.stock = t; });
-    stockRow->addWidget(m_stockField);
+    stockRow->addWidget(labelled(m_stockField));
     auto *unit = new QComboBox;
     unit->setObjectName(QStringLiteral("productUnit"));
-    unit->setToolTip(QStringLiteral("Medida"));
+    unit->setAccessibleName(QStringLiteral("Medida"));
     unit->addItems(m_state.unitChoices);
     unit->setCurrentText(m_state.unitOfMeasure);
     connect(unit, &QComboBox::currentTextChanged, this, [this](const QString &t) { m_state.unitOfMeasure = t; });
-    stockRow->addWidget(unit);
-    stockRow->addWidget(field(QStringLiteral("Stock Mínimo (Alerta)"), m_state.minStock, QStringLiteral("productMinStock"),
-                              [this](const QString &t) { m_state.minStock = t; }));
+    stockRow->addWidget(labelled(unit));
+    stockRow->addWidget(labelled(field(QStringLiteral("Stock Mínimo (Alerta)"), m_state.minStock,
+                                       QStringLiteral("productMinStock"),
+                                       [this](const QString &t) { m_state.minStock = t; })));
     fields->addLayout(stockRow);
     row->addLayout(fields, 2);
     row->addWidget(buildImagesCard(), 1);
@@ -503,9 +521,12 @@ QWidget *ProductEditorScreen::buildPriceLists(const Suggestions &lists)
                 chooser(QStringLiteral("Nombre de la lista (Ej: Mayorista)"), names,
                         m_state.priceListRows[i].name, QStringLiteral("priceListName"),
                         [this, i](const QString &t) { m_state.priceListRows[i].name = t; });
-            h->addWidget(name, 2);
-            h->addWidget(field(QStringLiteral("Precio $"), m_state.priceListRows[i].price, QStringLiteral("priceListPrice"),
-                               [this, i](const QString &t) { m_state.priceListRows[i].price = t; }), 1);
+            h->addWidget(labelled(name), 2);
+            h->addWidget(labelled(field(
+                             QStringLiteral("Precio"), m_state.priceListRows[i].price,
+                             QStringLiteral("priceListPrice"),
+                             [this, i](const QString &t) { m_state.priceListRows[i].price = t; })),
+                         1);
             auto *remove = new QPushButton(QStringLiteral("✕"));
             remove->setStyleSheet(QStringLiteral("color: #D32F2F;"));
             connect(remove, &QPushButton::clicked, this, [this, i, weak] {
@@ -513,7 +534,7 @@ QWidget *ProductEditorScreen::buildPriceLists(const Suggestions &lists)
                 if (auto again = weak.lock())
                     QMetaObject::invokeMethod(this, [again] { (*again)(); }, Qt::QueuedConnection);
             });
-            h->addWidget(remove);
+            h->addWidget(remove, 0, Qt::AlignBottom);
             rows->addWidget(line);
         }
     };
@@ -535,13 +556,13 @@ QWidget *ProductEditorScreen::buildVatCard()
     frame->setObjectName(QStringLiteral("productVatCard"));
     m_vatChoice = new QComboBox;
     m_vatChoice->setObjectName(QStringLiteral("productVat"));
-    m_vatChoice->setToolTip(QStringLiteral("Alícuota de IVA"));
+    m_vatChoice->setAccessibleName(QStringLiteral("Alícuota de IVA"));
     for (double rate : m_state.vatChoices)
         m_vatChoice->addItem(vatChoiceLabel(rate), rate);
     m_vatChoice->setCurrentIndex(std::max(0, int(m_state.vatChoices.indexOf(m_state.vatRate))));
     connect(m_vatChoice, &QComboBox::activated, this,
             [this](int index) { setVatRate(m_vatChoice->itemData(index).toDouble()); });
-    body->addWidget(m_vatChoice);
+    body->addWidget(labelled(m_vatChoice));
     m_vatBox = new QLabel;
     m_vatBox->setObjectName(QStringLiteral("productVatBox"));
     // The breakdown's room is kept from the start, so the form does not jump when a price
@@ -851,11 +872,18 @@ QWidget *ProductEditorScreen::buildVariantsCard()
             auto *line = new QWidget;
             auto *h = new QHBoxLayout(line);
             h->setContentsMargins(0, 0, 0, 0);
-            h->addWidget(field(QStringLiteral("Atributo (ej: Color)"), m_state.attributeAxes[i].name, QStringLiteral("axisName"),
-                               [this, i](const QString &t) { m_state.attributeAxes[i].name = t; }), 2);
-            h->addWidget(field(QStringLiteral("Valores separados por coma"), m_state.attributeAxes[i].values.join(QStringLiteral(", ")),
-                               QStringLiteral("axisValues"),
-                               [this, i](const QString &t) { m_state.attributeAxes[i].values = splitValues(t); }), 3);
+            h->addWidget(
+                labelled(field(QStringLiteral("Atributo (ej: Color)"),
+                               m_state.attributeAxes[i].name, QStringLiteral("axisName"),
+                               [this, i](const QString &t) { m_state.attributeAxes[i].name = t; })),
+                2);
+            h->addWidget(labelled(field(QStringLiteral("Valores separados por coma"),
+                                        m_state.attributeAxes[i].values.join(QStringLiteral(", ")),
+                                        QStringLiteral("axisValues"),
+                                        [this, i](const QString &t) {
+                                            m_state.attributeAxes[i].values = splitValues(t);
+                                        })),
+                         3);
             axes->addWidget(line);
         }
     };

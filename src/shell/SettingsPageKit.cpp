@@ -1,5 +1,6 @@
 #include "SettingsPageKit.h"
 
+#include "ui/FieldCaption.h"
 #include "ui/ToggleSwitch.h"
 
 #include <QFrame>
@@ -52,23 +53,10 @@ QFrame *settingsDivider(QWidget *parent)
 LabelledField makeLabelledField(const QString &label, const QString &objectName, QWidget *parent,
                                 const QString &hint)
 {
-    auto *box = new QWidget(parent);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    auto *caption = new QLabel(label, box);
-    caption->setProperty("textRole", QStringLiteral("muted"));
-    caption->setStyleSheet(QStringLiteral("font-size: 12px;"));
-    layout->addWidget(caption);
-    auto *edit = new QLineEdit(box);
+    auto *edit = new QLineEdit;
     edit->setObjectName(objectName);
-    edit->setAccessibleName(label);
-    layout->addWidget(edit);
-    if (!hint.isEmpty()) {
-        auto *below = settingsMutedText(hint, box);
-        below->setStyleSheet(QStringLiteral("font-size: 12px;"));
-        layout->addWidget(below);
-    }
+    QWidget *box = captionedField(label, edit, hint);
+    box->setParent(parent);
     return {box, edit};
 }
 

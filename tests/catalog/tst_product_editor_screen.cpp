@@ -19,13 +19,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -140,6 +143,7 @@ private Q_SLOTS:
     void vatBreakdownKeepsItsRoom();
     void deletedWhileOpenOffersToClose_data();
     void deletedWhileOpenOffersToClose();
+    void fieldsKeepVisibleLabels();
     void backgroundPushNamesTheSavedProductAndStillCloses_data();
     void backgroundPushNamesTheSavedProductAndStillCloses();
     void marketplaceLineFollowsRightsAndStatus_data();
@@ -274,6 +278,52 @@ void ProductEditorScreenTest::deletedWhileOpenOffersToClose()
     QCOMPARE(finished.size(), closed);
     QVERIFY(fixture.product(stored.id)->isDeleted);
     QCOMPARE(fixture.product(stored.id)->price, 100.0);
+}
+
+// An edited product's fields hold values, and each still shows its label above it.
+void ProductEditorScreenTest::fieldsKeepVisibleLabels()
+{
+    CatalogFixture fixture;
+    const Product stored =
+        fixture.storeProduct(QStringLiteral("Yerba"), QStringLiteral("779"), 8, [](Product &p) {
+            p.costPrice = 60;
+            p.customPrices = QList<PriceTier>{{QStringLiteral("Mayorista"), 90}};
+        });
+    ProductEditorScreen screen(fixture.catalog(), stored);
+    screen.resize(1366, 768);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QHash<QWidget *, QString> labels;
+    for (QLabel *label : screen.findChildren<QLabel *>()) {
+        if (label->buddy() && !label->text().isEmpty())
+            labels.insert(label->buddy(), label->text());
+    }
+    const QList<std::pair<QString, QString>> expected = {
+        {"productName", "Nombre del Producto *"},
+        {"productBarcode", "Código de Barras / SKU (Opcional)"},
+        {"productPrice", "Precio Venta *"},
+        {"productCost", "Precio Costo"},
+        {"priceListName", "Nombre de la lista (Ej: Mayorista)"},
+        {"priceListPrice", "Precio"},
+        {"productVat", "Alícuota de IVA"},
+        {"productStock", "Stock Actual *"},
+        {"productUnit", "Medida"},
+        {"productMinStock", "Stock Mínimo (Alerta)"},
+        {"productBrand", "Marca"},
+        {"productSupplier", "Proveedor Principal"},
+        {"productWeight", "Peso de Envío en Kg (Logística)"},
+        {"productDimensions", "Dimensiones (ej. 10x15x20 cm)"},
+        {"productAttributes", "Atributos (Separar por comas)"}};
+    for (const auto &[name, text] : expected) {
+        auto *field = screen.findChild<QWidget *>(name);
+        QVERIFY2(field, qPrintable(name));
+        QCOMPARE(labels.value(field), text);
+    }
+    // No other field of the form is left with a placeholder only.
+    for (QLineEdit *edit : screen.findChildren<QLineEdit *>()) {
+        if (edit->isVisibleTo(&screen) && !qobject_cast<QComboBox *>(edit->parentWidget()))
+            QVERIFY2(labels.contains(edit), qPrintable(edit->objectName()));
+    }
 }
 
 void ProductEditorScreenTest::backgroundPushNamesTheSavedProductAndStillCloses_data()
