@@ -3,12 +3,12 @@
 #include "ProfileListJson.h"
 
 #include "data/DamagedFile.h"
+#include "data/DurableFile.h"
 #include "data/KnownFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <utility>
@@ -101,22 +101,9 @@ void ProfileStore::saveProfileList(const ProfileList &list) const
     const QString folder = documentsFolder();
     if (!QDir().mkpath(folder))
         failToSave(QStringLiteral("no se pudo crear la carpeta %1.").arg(QDir::toNativeSeparators(folder)));
-    // QSaveFile writes a temporary file and renames it over the old one on commit (after
-    // syncing it to disk), so a failed write leaves the previous list as it was. Unbuffered:
-    // a failure while flushing the buffer at commit goes unreported by Qt 6.4 and commits a
-    // truncated file, so every write is checked here, short writes included.
-    QSaveFile file(profileListFile());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        failToSave(file.errorString());
-    const QByteArray data = encodeProfileList(list);
-    for (qint64 written = 0; written < data.size();) {
-        const qint64 count = file.write(data.constData() + written, data.size() - written);
-        if (count <= 0)
-            failToSave(file.errorString());
-        written += count;
-    }
-    if (!file.commit())
-        failToSave(file.errorString());
+    // A failed write leaves the previous list as it was.
+    if (const auto failure = writeFileDurably(profileListFile(), encodeProfileList(list)))
+        failToSave(*failure);
 }
 
 void ProfileStore::rememberLastProfile(const std::optional<QString> &id) const

@@ -5,6 +5,7 @@
 #include "ArcaRecords.h"
 
 #include "app/TextFormat.h"
+#include "data/DurableFile.h"
 #include "data/ProcessInstance.h"
 
 #include <QCryptographicHash>
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -72,22 +72,17 @@ std::optional<WsaaTicket> TicketStore::loadFromFile(const QString &key)
     return ticket;
 }
 
-void TicketStore::store(const QString &key, const WsaaTicket &ticket)
+std::optional<QString> TicketStore::store(const QString &key, const WsaaTicket &ticket)
 {
     m_tickets.insert(key, ticket);
     if (!makePrivateFolder())
-        return;
+        return QStringLiteral("no se pudo crear la carpeta %1")
+            .arg(QDir::toNativeSeparators(m_folder));
     const QString expiration = isoUtc(ticket.expirationTime);
     const QJsonObject object{{QStringLiteral("token"), ticket.token},
                              {QStringLiteral("sign"), ticket.sign},
                              {QStringLiteral("expirationTime"), expiration}};
-    QSaveFile file(filePath(key));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Compact));
-    if (file.commit())
-        QFile::setPermissions(filePath(key), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return writeFileDurably(filePath(key), QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
 void TicketStore::drop(const QString &key, const WsaaTicket &refused)

@@ -27,7 +27,9 @@ public:
     std::optional<WsaaTicket> inMemory(const QString &key) const;
     // The ticket kept in the key's file, read into memory when found.
     std::optional<WsaaTicket> loadFromFile(const QString &key);
-    void store(const QString &key, const WsaaTicket &ticket);
+    // Keeps the ticket in memory and in the key's file; answers why the file could not be
+    // written (the ticket then lasts only as long as the process).
+    std::optional<QString> store(const QString &key, const WsaaTicket &ticket);
     // Forgets the key's ticket in memory and on disk when it is the one that was refused; a
     // newer ticket that a login stored meanwhile stays.
     void drop(const QString &key, const WsaaTicket &refused);

@@ -7,6 +7,7 @@
 #include "WsaaFaults.h"
 #include "WsaaMessages.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -55,7 +56,8 @@ QCoro::Task<WsaaTicket> wsaaLogin(ArcaIssuer issuer)
     if (answer.status != 200 || answer.body.toLower().contains("faultcode"))
         throw ArcaFailure(explainWsaaFault(answer.status, answer.body, issuer.isProduction));
     const WsaaTicket ticket = parseLoginCmsAnswer(answer.body);
-    store.store(key, ticket);
+    if (const auto failure = store.store(key, ticket))
+        qWarning().noquote() << "The WSAA ticket could not be kept on disk:" << *failure;
     co_return ticket;
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+#include <optional>
+
+// Replaces the file at path with the bytes so that, once it answers nothing, they are on the
+// disk under that name: written to a new file beside it, flushed, fsynced, its size checked
+// and its content read back, renamed over the old file, and the folder fsynced. Any failure
+// leaves the old file as it was and answers why (the system's text). The folder must exist.
+// For the files the program relies on after a crash; QSaveFile alone is not enough, since
+// Qt 6.4's commit() can report success after a write failed for lack of space.
+std::optional<QString> writeFileDurably(
+    const QString &path, const QByteArray &bytes,
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner);
