@@ -43,9 +43,22 @@ QCoro::Task<qint64> ArcaClient::lastAuthorizedNumberOrZero(int receiptType, qint
     return ::lastAuthorizedNumberOrZero(receiptType, pointOfSale, issuer);
 }
 
-QCoro::Task<CaeResult> ArcaClient::requestCae(const ArcaIssuer &issuer, CaeRequest request)
+QCoro::Task<CaeResult> ArcaClient::requestCae(const ArcaIssuer &issuer, CaeRequest request,
+                                              CaeJournal *journal)
 {
-    return ::requestCae(issuer, std::move(request));
+    return ::requestCae(issuer, std::move(request), journal);
+}
+
+QCoro::Task<UnansweredResolution> ArcaClient::resolveUnansweredRequest(const ArcaIssuer &issuer,
+                                                                       SentCaeRequest request,
+                                                                       CaeJournal &journal)
+{
+    return ::resolveUnansweredRequest(issuer, std::move(request), &journal);
+}
+
+bool ArcaClient::awaitsAnswer(const SentCaeRequest &request)
+{
+    return ::awaitsAnswer(request);
 }
 
 QString ArcaClient::lastArcaReport()

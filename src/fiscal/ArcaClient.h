@@ -3,6 +3,7 @@
 #include "ArcaFailure.h"
 #include "ArcaPointOfSale.h"
 #include "ArcaRecords.h"
+#include "CaeJournal.h"
 #include "WsaaTicket.h"
 
 #include <QList>
@@ -35,8 +36,15 @@ public:
                                                    const ArcaIssuer &issuer);
 
     // The result names the point of sale used: after ARCA refused the issuer's, it may be the
-    // only other one usable; a caller keeps it in its settings when it differs.
-    QCoro::Task<CaeResult> requestCae(const ArcaIssuer &issuer, CaeRequest request);
+    // only other one usable; a caller keeps it in its settings when it differs. A journal keeps
+    // each request before it goes out, and ARCA's authorisation (see CaeJournal).
+    QCoro::Task<CaeResult> requestCae(const ArcaIssuer &issuer, CaeRequest request,
+                                      CaeJournal *journal = nullptr);
+    // A request kept in a journal whose answer was never read: what ARCA holds of it.
+    QCoro::Task<UnansweredResolution> resolveUnansweredRequest(const ArcaIssuer &issuer,
+                                                               SentCaeRequest request,
+                                                               CaeJournal &journal);
+    static bool awaitsAnswer(const SentCaeRequest &request);
 
     static QString lastArcaReport();
     static QString lastArcaAttemptText();

@@ -2,8 +2,10 @@
 
 #include "TicketStore.h"
 
+#include "data/DurableFile.h"
+
 #include <QDir>
-#include <QSaveFile>
+#include <QDebug>
 
 namespace {
 
@@ -17,12 +19,6 @@ QString &attemptText()
 {
     static QString text;
     return text;
-}
-
-std::optional<UnreadCaeRequest> &unreadRequest()
-{
-    static std::optional<UnreadCaeRequest> request;
-    return request;
 }
 
 } // namespace
@@ -45,35 +41,16 @@ QString lastArcaAttemptText()
 void writeArcaAttemptFile(const QString &text)
 {
     attemptText() = text;
-    if (!TicketStore::instance().makePrivateFolder())
-        return;
-    QSaveFile file(arcaAttemptFilePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(text.toUtf8());
-    file.commit();
+    const std::optional<QString> failure =
+        TicketStore::instance().makePrivateFolder()
+            ? writeFileDurably(arcaAttemptFilePath(), text.toUtf8())
+            : std::optional(QStringLiteral("no se pudo crear la carpeta"));
+    if (failure)
+        qWarning().noquote() << "The last-attempt file could not be written:" << *failure;
 }
 
 QString arcaAttemptFilePath()
 {
     return QDir(TicketStore::instance().folder())
         .filePath(QStringLiteral("Vendrix_ARCA_ultimo_intento.txt"));
-}
-
-bool UnreadCaeRequest::names(bool production, const QString &cuit, int receiptType,
-                             qint64 pointOfSale, qint64 number) const
-{
-    return this->production == production && this->cuit == cuit && this->receiptType == receiptType
-           && this->pointOfSale == pointOfSale && this->number == number;
-}
-
-std::optional<UnreadCaeRequest> unreadCaeRequest()
-{
-    return unreadRequest();
-}
-
-void setUnreadCaeRequest(const std::optional<UnreadCaeRequest> &request)
-{
-    unreadRequest() = request;
 }

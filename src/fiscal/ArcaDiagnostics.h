@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/storage/DateTime.h"
-
 #include <QString>
 
 #include <optional>
@@ -16,25 +14,7 @@ void setLastArcaReport(const QString &report);
 
 QString lastArcaAttemptText();
 // Keeps the text as lastArcaAttemptText and writes it to the last-attempt file (owner-only),
-// replacing it; a failure to write is ignored.
+// replacing it with a checked write; a failure to write goes only to the debug output.
 void writeArcaAttemptFile(const QString &text);
 
 QString arcaAttemptFilePath();
-
-// The last FECAESolicitar this computer sent whose answer it has not read. Only a receipt
-// that ARCA holds under this number, processed after this moment, can be this computer's.
-struct UnreadCaeRequest
-{
-    bool production = false;
-    QString cuit;
-    int receiptType = 0;
-    qint64 pointOfSale = 0;
-    qint64 number = 0;
-    DateTime sentOnArcaClock; // the first time that number was sent, on ARCA's clock
-
-    bool names(bool production, const QString &cuit, int receiptType, qint64 pointOfSale,
-               qint64 number) const;
-};
-
-std::optional<UnreadCaeRequest> unreadCaeRequest();
-void setUnreadCaeRequest(const std::optional<UnreadCaeRequest> &request);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaeRequestMessage.h"
+#include "CaeJournal.h"
 #include "WsaaTicket.h"
 
 #include <QString>
@@ -8,11 +8,9 @@
 // One FECAESolicitar as this computer prepares and sends it.
 struct CaeAttempt
 {
-    bool production = false;
-    QString cuit;
-    CaeRequestFields fields;
-    QString maskedRequest; // with "***" for the token and sign
-    WsaaTicket ticket;     // the one the request carried
+    SentCaeRequest request; // its moment of sending set just before it goes out
+    QString maskedRequest;  // with "***" for the token and sign
+    WsaaTicket ticket;      // the one the request carried
     // ARCA's clock minus ours, from the last-number answer read just before the request.
     qint64 arcaClockOffsetUs = 0;
 };

@@ -6,6 +6,7 @@
 #include "ArcaRejectionTexts.h"
 #include "CaeAttempt.h"
 #include "OwnReceiptRecovery.h"
+#include "UnreadCaeRequests.h"
 #include "WsaaFaults.h"
 #include "WsaaLogin.h"
 #include "WsfeOperations.h"
@@ -42,6 +43,7 @@ struct CaeAnswer
     std::optional<HttpAnswer> http;
     std::optional<XmlDocument> document;
     QString lostBecause; // not empty when the answer was lost
+    QString notSent;     // not empty when the request could not be kept, and was not sent
 };
 
 QString environmentName(bool production)
@@ -66,16 +68,21 @@ QString statusText(const CaeAnswer &answer)
 QString diagnosticText(const CaeAttempt &attempt, const CaeAnswer &answer,
                        const std::optional<QString> &resultCode, const QString &messages)
 {
-    const CaeRequestFields &f = attempt.fields;
+    const CaeRequestFields &f = attempt.request.fields;
     const QByteArray body = answer.http ? answer.http->body : QByteArray();
     return QStringList{
         QStringLiteral("Vendrix - diagnostico ultimo intento de facturacion ARCA"),
         QStringLiteral("Fecha: ") + DateTime::now().toIsoLocal(),
-        QStringLiteral("Ambiente: ") + environmentName(attempt.production),
+        QStringLiteral("Ambiente: ") + environmentName(attempt.request.production),
         QStringLiteral("CUIT emisor: %1 | Pto. Venta: %2 | CbteTipo: %3 | Nro: %4")
-            .arg(attempt.cuit).arg(f.pointOfSale).arg(f.receiptType).arg(f.number),
+            .arg(attempt.request.cuit)
+            .arg(f.pointOfSale)
+            .arg(f.receiptType)
+            .arg(f.number),
         QStringLiteral("DocTipo: %1 | DocNro: %2 | CondicionIVAReceptorId: %3")
-            .arg(f.receiver.type).arg(f.receiver.number).arg(f.receiverConditionId),
+            .arg(f.receiver.type)
+            .arg(f.receiver.number)
+            .arg(f.receiverConditionId),
         QStringLiteral("ImpTotal: %1 | ImpNeto: %2 | ImpIVA: %3 | ImpOpEx: %4")
             .arg(formatFixed(f.amounts.total), formatFixed(f.amounts.net),
                  formatFixed(f.amounts.vat), formatFixed(f.amounts.exempt)),
@@ -86,26 +93,44 @@ QString diagnosticText(const CaeAttempt &attempt, const CaeAnswer &answer,
         attempt.maskedRequest,
         QStringLiteral("--- RESPUESTA LITERAL DE ARCA ---"),
         withoutCredentials(QString::fromUtf8(body), attempt.ticket),
-    }.join(QLatin1Char('\n'));
+    }
+        .join(QLatin1Char('\n'));
 }
 
-CaeResult success(const CaeAttempt &attempt, const QString &cae, const QDate &dueDate)
+// The QR carries the receipt's own date (CbteFch), also when it is recovered days later.
+CaeResult success(const SentCaeRequest &request, const QString &cae, const QDate &dueDate)
 {
-    const CaeRequestFields &f = attempt.fields;
-    const ArcaQrData qr{DateTime::now().toLocalQDateTime().date(), attempt.cuit, f.pointOfSale,
-                        f.receiptType, f.number, f.amounts.total, f.receiver.type,
-                        f.receiver.number, cae};
+    const CaeRequestFields &f = request.fields;
+    const ArcaQrData qr{QDate::fromString(f.date, QStringLiteral("yyyyMMdd")),
+                        request.cuit,
+                        f.pointOfSale,
+                        f.receiptType,
+                        f.number,
+                        f.amounts.total,
+                        f.receiver.type,
+                        f.receiver.number,
+                        cae};
     return CaeResult{true, cae, dueDate, f.number, f.pointOfSale, arcaQrUrl(qr), std::nullopt};
 }
 
-CaeResult recovered(const CaeAttempt &attempt, const AuthorisedReceipt &receipt)
+CaeResult recovered(const SentCaeRequest &request, const AuthorisedReceipt &receipt,
+                    const QString &diagnostic)
 {
     writeArcaAttemptFile(
-        lastArcaAttemptText() + QStringLiteral("\n--- RECUPERADO CON FECompConsultar ---\n")
+        diagnostic + QStringLiteral("\n--- RECUPERADO CON FECompConsultar ---\n")
         + QStringLiteral("El comprobante %1 ya estaba autorizado: CAE %2, vence %3")
-              .arg(attempt.fields.number)
+              .arg(request.fields.number)
               .arg(receipt.cae, receipt.caeDueDate.toString(QStringLiteral("dd/MM/yyyy"))));
-    return success(attempt, receipt.cae, receipt.caeDueDate);
+    return success(request, receipt.cae, receipt.caeDueDate);
+}
+
+// ARCA's authorisation, kept by the caller before the request counts as answered: until then
+// a run after a crash still asks ARCA for the receipt.
+CaeResult authorised(CaeJournal *journal, const SentCaeRequest &request, CaeResult result)
+{
+    if (!journal || journal->keepAuthorisation(request, result))
+        noteRead(request);
+    return result;
 }
 
 // The failure guard: the request ended without a usable answer of ARCA.
@@ -159,27 +184,40 @@ CaeRequestFields requestFields(const CaeRequest &request, qint64 pointOfSale, qi
 QCoro::Task<CaeAttempt> prepareAttempt(ArcaIssuer issuer, qint64 pointOfSale, CaeRequest request)
 {
     CaeAttempt attempt;
-    attempt.production = issuer.isProduction;
-    attempt.cuit = digitsOnly(issuer.taxId.value_or(QString()));
+    attempt.request.production = issuer.isProduction;
+    attempt.request.cuit = digitsOnly(issuer.taxId.value_or(QString()));
     co_await wsaaLogin(issuer);
     const LastNumberAnswer last = co_await lastNumberBefore(issuer, request.receiptType,
                                                             pointOfSale);
     attempt.arcaClockOffsetUs = last.arcaClockOffsetUs.value_or(0);
-    attempt.fields = requestFields(request, pointOfSale, *last.result.number + 1);
-    attempt.maskedRequest = QString::fromUtf8(buildCaeRequest(
-        {QStringLiteral("***"), QStringLiteral("***"), attempt.cuit}, attempt.fields));
+    attempt.request.fields = requestFields(request, pointOfSale, *last.result.number + 1);
+    attempt.maskedRequest = QString::fromUtf8(
+        buildCaeRequest({QStringLiteral("***"), QStringLiteral("***"), attempt.request.cuit},
+                        attempt.request.fields));
     co_return attempt;
 }
 
-// Posts the request. Raises ArcaFailure when the ticket cannot be renewed.
-QCoro::Task<CaeAnswer> sendAttempt(const ArcaIssuer &issuer, CaeAttempt &attempt)
+// Keeps the request on the caller's disk and in the last-attempt record, then posts it.
+// Raises ArcaFailure when the ticket cannot be renewed.
+QCoro::Task<CaeAnswer> sendAttempt(const ArcaIssuer &issuer, CaeAttempt &attempt,
+                                   CaeJournal *journal)
 {
-    noteSending(attempt);
     CaeAnswer answer;
+    attempt.request = requestToSend(attempt);
+    std::optional<QString> notKept = journal ? journal->keepRequest(attempt.request) : std::nullopt;
+    if (!notKept) {
+        if (const auto failure = noteUnread(attempt.request))
+            notKept = localBackupRefusal(*failure);
+    }
+    if (notKept) {
+        answer.notSent = *notKept;
+        co_return answer;
+    }
     try {
         const WsfeExchange exchange = co_await exchangeWsfe(
-            QStringLiteral("FECAESolicitar"), issuer,
-            [&attempt](const WsfeAuth &auth) { return buildCaeRequest(auth, attempt.fields); });
+            QStringLiteral("FECAESolicitar"), issuer, [&attempt](const WsfeAuth &auth) {
+                return buildCaeRequest(auth, attempt.request.fields);
+            });
         attempt.ticket = exchange.ticket;
         answer.http = exchange.answer;
     } catch (const ArcaNoAnswer &noAnswer) {
@@ -198,14 +236,14 @@ QCoro::Task<CaeAnswer> sendAttempt(const ArcaIssuer &issuer, CaeAttempt &attempt
 
 // ARCA may have authorised the receipt before its answer was lost.
 QCoro::Task<CaeResult> recoverLostAnswer(const ArcaIssuer &issuer, const CaeAttempt &attempt,
-                                         const CaeAnswer &answer)
+                                         const CaeAnswer &answer, CaeJournal *journal)
 {
-    const auto receipt = co_await findOwnReceipt(issuer, attempt);
+    const auto receipt = co_await findOwnReceipt(issuer, attempt.request);
     if (!receipt)
         co_return failed(answer.lostBecause);
-    noteAnswerRead();
-    writeArcaAttemptFile(diagnosticText(attempt, answer, std::nullopt, answer.lostBecause));
-    co_return recovered(attempt, *receipt);
+    const QString diagnostic = diagnosticText(attempt, answer, std::nullopt, answer.lostBecause);
+    co_return authorised(journal, attempt.request,
+                         recovered(attempt.request, *receipt, diagnostic));
 }
 
 // A refusal of the very number asked for, as already used.
@@ -214,16 +252,16 @@ bool refusesAskedNumber(const XmlDocument &document, const CaeAttempt &attempt)
     if (!readArcaMessages(document).hasCode(kUnexpectedNumber))
         return false;
     const auto number = document.textOf(QStringLiteral("CbteDesde"));
-    return !number || number->trimmed().toLongLong() == attempt.fields.number;
+    return !number || number->trimmed().toLongLong() == attempt.request.fields.number;
 }
 
 QString refusalReport(const CaeAttempt &attempt, const CaeAnswer &answer, const QString &messages,
                       const std::optional<QList<ArcaPointOfSale>> &points)
 {
-    const CaeRequestFields &f = attempt.fields;
+    const CaeRequestFields &f = attempt.request.fields;
     QStringList report{
-        QStringLiteral("Ambiente: ") + environmentName(attempt.production)
-            + QStringLiteral(" | CUIT: ") + attempt.cuit,
+        QStringLiteral("Ambiente: ") + environmentName(attempt.request.production)
+            + QStringLiteral(" | CUIT: ") + attempt.request.cuit,
         QStringLiteral("Pto. Venta: %1 | CbteTipo: %2 | Nro: %3 | HTTP: %4")
             .arg(f.pointOfSale)
             .arg(f.receiptType)
@@ -260,14 +298,14 @@ std::optional<qint64> onlyOtherActivePoint(const QList<ArcaPointOfSale> &points,
 }
 
 QCoro::Task<CaeResult> requestAt(ArcaIssuer issuer, qint64 pointOfSale, CaeRequest request,
-                                 Retries retries);
+                                 Retries retries, CaeJournal *journal);
 
 QCoro::Task<CaeResult> refused(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer answer,
-                               CaeRequest request, Retries retries)
+                               CaeRequest request, Retries retries, CaeJournal *journal)
 {
     const QString messages = collectArcaMessages(*answer.document);
     const ArcaMessages codes = readArcaMessages(*answer.document);
-    const qint64 pointOfSale = attempt.fields.pointOfSale;
+    const qint64 pointOfSale = attempt.request.fields.pointOfSale;
     QString error;
     std::optional<QList<ArcaPointOfSale>> points;
     if (codes.hasCode(kPointOfSaleNotEnabled) || codes.hasCode(kServiceNotEnabled)) {
@@ -276,7 +314,7 @@ QCoro::Task<CaeResult> refused(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer 
             const auto other = onlyOtherActivePoint(*points, pointOfSale);
             if (retries.otherPointOfSale && other) {
                 retries.otherPointOfSale = false;
-                co_return co_await requestAt(issuer, *other, request, retries);
+                co_return co_await requestAt(issuer, *other, request, retries, journal);
             }
             error = explainPointOfSaleRejection(pointOfSale, *points);
         }
@@ -299,7 +337,7 @@ QCoro::Task<CaeResult> refused(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer 
 
 // ARCA's answer to the request, read.
 QCoro::Task<CaeResult> answered(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer answer,
-                                CaeRequest request, Retries retries)
+                                CaeRequest request, Retries retries, CaeJournal *journal)
 {
     const XmlDocument &document = *answer.document;
     const auto resultCode = document.textOf(QStringLiteral("Resultado"));
@@ -310,55 +348,104 @@ QCoro::Task<CaeResult> answered(ArcaIssuer issuer, CaeAttempt attempt, CaeAnswer
         const QString cae = document.textOf(QStringLiteral("CAE")).value_or(QString()).trimmed();
         const QDate dueDate = parseArcaDate(
             document.textOf(QStringLiteral("CAEFchVto")).value_or(QString()));
-        if (!cae.isEmpty() && dueDate.isValid()) {
-            noteAnswerRead();
-            co_return success(attempt, cae, dueDate);
-        }
-        if (const auto receipt = co_await findOwnReceipt(issuer, attempt)) {
-            noteAnswerRead();
-            co_return recovered(attempt, *receipt);
+        if (!cae.isEmpty() && dueDate.isValid())
+            co_return authorised(journal, attempt.request, success(attempt.request, cae, dueDate));
+        if (const auto receipt = co_await findOwnReceipt(issuer, attempt.request)) {
+            co_return authorised(journal, attempt.request,
+                                 recovered(attempt.request, *receipt, lastArcaAttemptText()));
         }
         co_return failed(
             QStringLiteral("ARCA autorizó el comprobante pero no devolvió un CAE legible."));
     }
     if (refusesAskedNumber(document, attempt)) {
-        const auto receipt = co_await findOwnReceipt(issuer, attempt);
-        noteAnswerRead();
-        if (receipt)
-            co_return recovered(attempt, *receipt);
+        const auto receipt = co_await findOwnReceipt(issuer, attempt.request);
+        if (receipt) {
+            co_return authorised(journal, attempt.request,
+                                 recovered(attempt.request, *receipt, lastArcaAttemptText()));
+        }
+        noteRead(attempt.request);
         // Another computer took the number: the next one is asked for, once.
         if (retries.nextNumber) {
             retries.nextNumber = false;
-            co_return co_await requestAt(issuer, attempt.fields.pointOfSale, request, retries);
+            co_return co_await requestAt(issuer, attempt.request.fields.pointOfSale, request,
+                                         retries, journal);
         }
     }
-    noteAnswerRead();
-    co_return co_await refused(issuer, attempt, answer, request, retries);
+    noteRead(attempt.request);
+    co_return co_await refused(issuer, attempt, answer, request, retries, journal);
 }
 
 // One complete request at that point of sale: prepared, sent, and its answer read.
 QCoro::Task<CaeResult> requestAt(ArcaIssuer issuer, qint64 pointOfSale, CaeRequest request,
-                                 Retries retries)
+                                 Retries retries, CaeJournal *journal)
 {
     setLastArcaReport(QString());
     CaeAttempt attempt;
     CaeAnswer answer;
     try {
         attempt = co_await prepareAttempt(issuer, pointOfSale, request);
-        answer = co_await sendAttempt(issuer, attempt);
+        answer = co_await sendAttempt(issuer, attempt, journal);
     } catch (const ArcaFailure &failure) {
         co_return failed(failure.message());
     }
+    if (!answer.notSent.isEmpty()) {
+        CaeResult result;
+        result.error = answer.notSent;
+        co_return result;
+    }
     if (!answer.lostBecause.isEmpty())
-        co_return co_await recoverLostAnswer(issuer, attempt, answer);
-    co_return co_await answered(issuer, attempt, answer, request, retries);
+        co_return co_await recoverLostAnswer(issuer, attempt, answer, journal);
+    co_return co_await answered(issuer, attempt, answer, request, retries, journal);
 }
 
 } // namespace
 
-QCoro::Task<CaeResult> requestCae(ArcaIssuer issuer, CaeRequest request)
+QCoro::Task<CaeResult> requestCae(ArcaIssuer issuer, CaeRequest request, CaeJournal *journal)
 {
     const AsyncMutex::Guard guard = co_await caeRequestLock().lock();
     co_return co_await requestAt(issuer, issuer.pointOfSale, request,
-                                 Retries{request.allowPointOfSaleRetry, true});
+                                 Retries{request.allowPointOfSaleRetry, true}, journal);
+}
+
+QCoro::Task<UnansweredResolution> resolveUnansweredRequest(ArcaIssuer issuer,
+                                                           SentCaeRequest request,
+                                                           CaeJournal *journal)
+{
+    const AsyncMutex::Guard guard = co_await caeRequestLock().lock();
+    UnansweredResolution resolution;
+    if (unreadRecordOf(request) == UnreadRecord::DoesNotName) {
+        // Its answer was read, and authorised nothing that was kept: it was refused.
+        resolution.outcome = UnansweredResolution::Outcome::NotAuthorised;
+        co_return resolution;
+    }
+    if (digitsOnly(issuer.taxId.value_or(QString())) != request.cuit) {
+        resolution.reason = QStringLiteral("la CUIT configurada no es la del comprobante");
+        co_return resolution;
+    }
+    issuer.isProduction = request.production;
+    const OwnReceiptSearch search = co_await searchOwnReceipt(issuer, request);
+    if (!search.known) {
+        resolution.reason = search.failure;
+        co_return resolution;
+    }
+    if (!search.receipt) {
+        noteRead(request);
+        resolution.outcome = UnansweredResolution::Outcome::NotAuthorised;
+        co_return resolution;
+    }
+    resolution.outcome = UnansweredResolution::Outcome::Authorised;
+    const QString diagnostic =
+        QStringLiteral(
+            "Comprobante enviado sin respuesta leída: Pto. Venta %1 | CbteTipo %2 | Nro %3")
+            .arg(request.fields.pointOfSale)
+            .arg(request.fields.receiptType)
+            .arg(request.fields.number);
+    resolution.result = authorised(journal, request,
+                                   recovered(request, *search.receipt, diagnostic));
+    co_return resolution;
+}
+
+bool awaitsAnswer(const SentCaeRequest &request)
+{
+    return unreadRecordOf(request) != UnreadRecord::DoesNotName;
 }

@@ -1,8 +1,10 @@
 #include "OwnReceiptRecovery.h"
 
-#include "ArcaDiagnostics.h"
 #include "ArcaFailure.h"
+#include "ArcaSettings.h"
+#include "UnreadCaeRequests.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -26,56 +28,68 @@ bool holdsWhatWasSent(const AuthorisedReceipt &receipt, const CaeRequestFields &
            && sameAmount(receipt.total, amounts.total);
 }
 
-bool processedAfterSending(const AuthorisedReceipt &receipt, const UnreadCaeRequest &request)
+bool processedAfterSending(const AuthorisedReceipt &receipt, const SentCaeRequest &request)
 {
     return receipt.processedAt
            && receipt.processedAt->microsecondsSinceEpoch()
                   >= request.sentOnArcaClock.microsecondsSinceEpoch() - kClockToleranceUs;
 }
 
-std::optional<UnreadCaeRequest> unreadRequestOf(const CaeAttempt &attempt)
+// A request that reached ARCA is authorised or refused within the client's time-out. Both
+// moments are read from whole-second Date headers.
+bool mayStillArrive(const SentCaeRequest &request, qint64 arcaClockOffsetUs)
 {
-    const CaeRequestFields &f = attempt.fields;
-    auto request = unreadCaeRequest();
-    if (request
-        && request->names(attempt.production, attempt.cuit, f.receiptType, f.pointOfSale, f.number))
-        return request;
-    return std::nullopt;
+    const qint64 waitedUs = DateTime::now().microsecondsSinceEpoch() + arcaClockOffsetUs
+                            - request.sentOnArcaClock.microsecondsSinceEpoch();
+    const qint64 timeoutUs = std::chrono::duration_cast<std::chrono::microseconds>(
+                                 ArcaSettings::instance().transferTimeout)
+                                 .count();
+    return waitedUs < timeoutUs + 2 * kClockToleranceUs;
+}
+
+OwnReceiptSearch unknown(const QString &failure)
+{
+    return {std::nullopt, false, failure};
 }
 
 } // namespace
 
-void noteSending(const CaeAttempt &attempt)
+SentCaeRequest requestToSend(const CaeAttempt &attempt)
 {
-    if (unreadRequestOf(attempt))
-        return;
-    const CaeRequestFields &f = attempt.fields;
-    setUnreadCaeRequest(
-        UnreadCaeRequest{attempt.production, attempt.cuit, f.receiptType, f.pointOfSale, f.number,
-                         DateTime::now().addMicroseconds(attempt.arcaClockOffsetUs)});
+    SentCaeRequest request = attempt.request;
+    request.sentOnArcaClock = DateTime::now().addMicroseconds(attempt.arcaClockOffsetUs);
+    if (const std::optional<SentCaeRequest> earlier = unreadRequestLike(request))
+        request.sentOnArcaClock = earlier->sentOnArcaClock;
+    return request;
 }
 
-void noteAnswerRead()
+QCoro::Task<OwnReceiptSearch> searchOwnReceipt(ArcaIssuer issuer, SentCaeRequest request)
 {
-    setUnreadCaeRequest(std::nullopt);
-}
-
-QCoro::Task<std::optional<AuthorisedReceipt>> findOwnReceipt(ArcaIssuer issuer, CaeAttempt attempt)
-{
-    const auto unread = unreadRequestOf(attempt);
-    if (!unread)
-        co_return std::nullopt;
-    const CaeRequestFields &f = attempt.fields;
+    const CaeRequestFields &f = request.fields;
     try {
-        const LastNumberResult last = co_await getLastAuthorizedNumber(f.receiptType, f.pointOfSale,
-                                                                       issuer);
-        if (!last.number || *last.number < f.number)
-            co_return std::nullopt;
+        const LastNumberAnswer last = co_await queryLastNumber(f.receiptType, f.pointOfSale,
+                                                               issuer);
+        if (!last.result.number)
+            co_return unknown(last.result.error.value_or(QString()));
+        if (*last.result.number < f.number) {
+            if (mayStillArrive(request, last.arcaClockOffsetUs.value_or(0)))
+                co_return unknown(QStringLiteral("ARCA todavía no registra el comprobante"));
+            co_return OwnReceiptSearch{};
+        }
         const auto receipt = co_await consultReceipt(f.receiptType, f.pointOfSale, f.number,
                                                      issuer);
-        if (receipt && holdsWhatWasSent(*receipt, f) && processedAfterSending(*receipt, *unread))
-            co_return receipt;
-    } catch (const ArcaFailure &) {
+        if (!receipt)
+            co_return unknown(QStringLiteral("ARCA no devolvió el comprobante %1").arg(f.number));
+        if (holdsWhatWasSent(*receipt, f) && processedAfterSending(*receipt, request))
+            co_return OwnReceiptSearch{receipt, true, QString()};
+        co_return OwnReceiptSearch{};
+    } catch (const ArcaFailure &failure) {
+        co_return unknown(failure.message());
     }
-    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<AuthorisedReceipt>> findOwnReceipt(ArcaIssuer issuer,
+                                                             SentCaeRequest request)
+{
+    co_return (co_await searchOwnReceipt(std::move(issuer), std::move(request))).receipt;
 }

@@ -2,22 +2,32 @@
 
 #include "ArcaRecords.h"
 #include "CaeAttempt.h"
+#include "CaeJournal.h"
 #include "WsfeOperations.h"
 
 #include <QCoroTask>
 
 #include <optional>
 
-// Notes the attempt as sent and not yet answered, just before it goes out. A number sent
-// before without an answer keeps the moment of its first sending.
-void noteSending(const CaeAttempt &attempt);
-// Forgets the unanswered request once ARCA's answer to it has been read.
-void noteAnswerRead();
+// The request the attempt is about to send. A number sent before without an answer keeps the
+// moment of its first sending (the last-attempt record's).
+SentCaeRequest requestToSend(const CaeAttempt &attempt);
 
-// The receipt ARCA authorised for this attempt when its answer was lost or when ARCA refused
-// the number as already used (FECompUltimoAutorizado, then FECompConsultar). Only a receipt
-// under the number this computer sent without reading the answer counts, only when it holds
-// what was sent (date, concept, receiver, net, VAT, exempt, other taxes and total) and when
-// ARCA processed it no earlier than the request was sent, on ARCA's clock; otherwise the
-// number belongs to another receipt. Nothing when ARCA cannot tell.
-QCoro::Task<std::optional<AuthorisedReceipt>> findOwnReceipt(ArcaIssuer issuer, CaeAttempt attempt);
+// What ARCA holds under the number of a request this computer sent without reading the
+// answer (FECompUltimoAutorizado, then FECompConsultar). Only a receipt that holds what was
+// sent (date, concept, receiver, net, VAT, exempt, other taxes and total) and that ARCA
+// processed no earlier than the request was first sent, on ARCA's clock, is the request's;
+// any other receipt under that number belongs to someone else.
+struct OwnReceiptSearch
+{
+    std::optional<AuthorisedReceipt> receipt; // the request's receipt, when found
+    // False when ARCA could not tell: unreachable, the number held but not readable, or not
+    // held yet while the request may still be on its way.
+    bool known = true;
+    QString failure; // why ARCA could not tell
+};
+QCoro::Task<OwnReceiptSearch> searchOwnReceipt(ArcaIssuer issuer, SentCaeRequest request);
+
+// The request's receipt, or nothing (also when ARCA cannot tell).
+QCoro::Task<std::optional<AuthorisedReceipt>> findOwnReceipt(ArcaIssuer issuer,
+                                                             SentCaeRequest request);

@@ -69,7 +69,46 @@ QString today(const QString &format)
     return DateTime::now().toLocalQDateTime().date().toString(format);
 }
 
+// Keeps what the client gives it; may refuse requests or fail to keep an authorisation.
+class RecordingJournal final : public CaeJournal
+{
+public:
+    explicit RecordingJournal(FakeArca &arca) : m_arca(arca) {}
+
+    std::optional<QString> keepRequest(const SentCaeRequest &request) override
+    {
+        requests.append(request);
+        sentBefore.append(int(m_arca.wsfeRequests("FECAESolicitar").size()));
+        return refusal;
+    }
+    bool keepAuthorisation(const SentCaeRequest &request, const CaeResult &result) override
+    {
+        authorised.append({request.fields.number, result});
+        return keepsAuthorisations;
+    }
+
+    std::optional<QString> refusal;
+    bool keepsAuthorisations = true;
+    QList<SentCaeRequest> requests;
+    QList<int> sentBefore; // how many FECAESolicitar ARCA had seen as each was kept
+    QList<std::pair<qint64, CaeResult>> authorised;
+
+private:
+    FakeArca &m_arca;
+};
+
+enum class LostRequest {
+    AuthorisedCaeNotKept,
+    NeverArrived,
+    AnotherComputersNumber,
+    Refused,
+    ArcaUnreachable
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(LostRequest)
+Q_DECLARE_METATYPE(UnansweredResolution::Outcome)
 
 class CaeRequestTest : public QObject
 {
@@ -101,6 +140,10 @@ private Q_SLOTS:
     void expiredTicketIsRenewed();
     void expiredTicketNotRenewed();
     void requestsRunOneAtATime();
+    void eachRequestIsKeptBeforeItGoesOut();
+    void requestTheJournalCannotKeepIsNotSent();
+    void unansweredRequestAfterARestart_data();
+    void unansweredRequestAfterARestart();
 };
 
 void CaeRequestTest::initTestCase()
@@ -569,6 +612,120 @@ void CaeRequestTest::requestsRunOneAtATime()
     QVERIFY2(a.ok && b.ok, qPrintable(a.error.value_or(QString()) + b.error.value_or(QString())));
     QCOMPARE(a.number, std::optional<qint64>(42));
     QCOMPARE(b.number, std::optional<qint64>(43));
+}
+
+void CaeRequestTest::eachRequestIsKeptBeforeItGoesOut()
+{
+    // Number 8 is taken by another computer: the re-send with 9 is kept too, before it goes out.
+    ArcaTestFixture fixture;
+    fixture.arca().setLastNumber(1, 6, 7);
+    fixture.arca().authoriseElsewhere(1, 6, "121.00", "100.00", "21.00", 120);
+    fixture.arca().reportStaleLastNumberOnce();
+    RecordingJournal journal(fixture.arca());
+    const CaeResult result =
+        QCoro::waitFor(ArcaClient().requestCae(fixture.issuer(), invoiceB(), &journal));
+    QVERIFY2(result.ok, qPrintable(result.error.value_or(QString())));
+    QCOMPARE(journal.requests.size(), 2);
+    QCOMPARE(journal.requests[0].fields.number, 8);
+    QCOMPARE(journal.requests[1].fields.number, 9);
+    QCOMPARE(journal.requests[1].cuit, QStringLiteral("20123456786"));
+    QCOMPARE(journal.requests[1].fields.amounts.total, 121.0);
+    QCOMPARE(journal.sentBefore, (QList<int>{0, 1}));
+    QCOMPARE(journal.authorised.size(), 1);
+    QCOMPARE(journal.authorised[0].first, 9);
+    QCOMPARE(journal.authorised[0].second.cae, result.cae);
+    QCOMPARE(journal.authorised[0].second.qrUrl, result.qrUrl);
+    // Its answer read and kept, it no longer awaits one.
+    QVERIFY(!ArcaClient::awaitsAnswer(journal.requests[1]));
+}
+
+void CaeRequestTest::requestTheJournalCannotKeepIsNotSent()
+{
+    ArcaTestFixture fixture;
+    RecordingJournal journal(fixture.arca());
+    journal.refusal = QStringLiteral(
+        "No se puede facturar: no se pudo guardar el respaldo local del comprobante (disco lleno).");
+    const CaeResult result =
+        QCoro::waitFor(ArcaClient().requestCae(fixture.issuer(), invoiceB(), &journal));
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, journal.refusal);
+    QCOMPARE(fixture.arca().wsfeRequests("FECAESolicitar").size(), 0);
+    QVERIFY(!ArcaClient::awaitsAnswer(journal.requests[0]));
+}
+
+void CaeRequestTest::unansweredRequestAfterARestart_data()
+{
+    QTest::addColumn<LostRequest>("lost");
+    QTest::addColumn<UnansweredResolution::Outcome>("outcome");
+    QTest::addColumn<int>("consults"); // FECompConsultar asked by the resolution
+    QTest::newRow("authorised, its CAE not kept")
+        << LostRequest::AuthorisedCaeNotKept << UnansweredResolution::Outcome::Authorised << 1;
+    QTest::newRow("never reached ARCA")
+        << LostRequest::NeverArrived << UnansweredResolution::Outcome::NotAuthorised << 0;
+    QTest::newRow("number of another computer's look-alike")
+        << LostRequest::AnotherComputersNumber << UnansweredResolution::Outcome::NotAuthorised << 1;
+    QTest::newRow("refused, its answer read")
+        << LostRequest::Refused << UnansweredResolution::Outcome::NotAuthorised << 0;
+    QTest::newRow("ARCA unreachable")
+        << LostRequest::ArcaUnreachable << UnansweredResolution::Outcome::Unknown << 0;
+}
+
+void CaeRequestTest::unansweredRequestAfterARestart()
+{
+    QFETCH(LostRequest, lost);
+    QFETCH(UnansweredResolution::Outcome, outcome);
+    QFETCH(int, consults);
+    ArcaTestFixture fixture;
+    fixture.settings().transferTimeout = 300ms;
+    RecordingJournal journal(fixture.arca());
+    switch (lost) {
+    case LostRequest::AuthorisedCaeNotKept:
+    case LostRequest::ArcaUnreachable:
+        journal.keepsAuthorisations = false;
+        break;
+    case LostRequest::NeverArrived:
+        fixture.arca().scriptWsfe("FECAESolicitar", ScriptedAnswer::hang());
+        break;
+    case LostRequest::AnotherComputersNumber:
+        fixture.arca().setLastNumber(1, 6, 7);
+        fixture.arca().authoriseElsewhere(1, 6, "121.00", "100.00", "21.00", 60);
+        fixture.arca().reportStaleLastNumberOnce();
+        fixture.arca().scriptWsfe("FECAESolicitar", ScriptedAnswer::hang());
+        break;
+    case LostRequest::Refused:
+        fixture.arca().scriptCae(FakeCaeScript::refusal("R", {{10015, "Documento invalido"}}));
+        break;
+    }
+    const CaeResult first =
+        QCoro::waitFor(ArcaClient().requestCae(fixture.issuer(), invoiceB(), &journal));
+    const SentCaeRequest request = journal.requests.last();
+    QCOMPARE(ArcaClient::awaitsAnswer(request), lost != LostRequest::Refused);
+
+    // The next run of the program, once a request sent then would have been answered.
+    fixture.restart();
+    QTest::qWait(2500);
+    if (lost == LostRequest::ArcaUnreachable)
+        fixture.arca().scriptWsfe("FECompUltimoAutorizado", ScriptedAnswer::hang());
+    const qsizetype consultsBefore = fixture.arca().wsfeRequests("FECompConsultar").size();
+    const qsizetype requestsBefore = fixture.arca().server().requests().size();
+    RecordingJournal later(fixture.arca());
+    const UnansweredResolution resolution =
+        QCoro::waitFor(ArcaClient().resolveUnansweredRequest(fixture.issuer(), request, later));
+    QCOMPARE(resolution.outcome, outcome);
+    QCOMPARE(fixture.arca().wsfeRequests("FECompConsultar").size() - consultsBefore, consults);
+    QCOMPARE(fixture.arca().wsfeRequests("FECAESolicitar").size(), 1); // nothing sent again
+    if (lost == LostRequest::Refused)
+        QCOMPARE(fixture.arca().server().requests().size(), requestsBefore);
+    if (outcome == UnansweredResolution::Outcome::Authorised) {
+        QVERIFY(first.ok);
+        QCOMPARE(resolution.result.cae, first.cae);
+        QCOMPARE(resolution.result.number, first.number);
+        QCOMPARE(resolution.result.qrUrl, first.qrUrl);
+        QCOMPARE(later.authorised.size(), 1);
+    }
+    if (outcome == UnansweredResolution::Outcome::Unknown)
+        QVERIFY(!resolution.reason.isEmpty());
+    QCOMPARE(ArcaClient::awaitsAnswer(request), outcome == UnansweredResolution::Outcome::Unknown);
 }
 
 QTEST_GUILESS_MAIN(CaeRequestTest)
