@@ -1,6 +1,8 @@
 // The counter after "CONFIRMAR Y COBRAR": a 20-line X receipt in cash, with 100,000 products
 // loaded, from the click to the empty cart with the search focused (the sale's write, the
-// re-read of the sold products and the reset screen).
+// re-read of the sold products and the reset screen). The same as a Factura B that ARCA
+// authorises at once: the difference is what the receipt's pending file costs (written and
+// fsynced before the request and with the answer, removed after the commit).
 #include "pos/ActivePromotions.h"
 #include "pos/AfterSalePushes.h"
 #include "pos/CheckoutDialog.h"
@@ -13,6 +15,7 @@
 
 #include "app/ShellState.h"
 #include "catalog/LiveProducts.h"
+#include "data/BusinessProfileQueries.h"
 #include "data/CashRegisterQueries.h"
 #include "data/CollectionRegistry.h"
 #include "data/ProductQueries.h"
@@ -34,12 +37,41 @@ namespace {
 constexpr int kProducts = 100000;
 constexpr int kReceiptLines = 20;
 
-// ARCA is never asked for an X receipt.
-class NoArca final : public InvoiceAuthorizer
+// An ARCA that authorises every request at once, kept in the journal as the client does.
+class InstantArca final : public InvoiceAuthorizer
 {
 public:
-    QCoro::Task<InvoiceAuthorization> requestCae(BusinessProfile, CaeRequest) override { co_return {}; }
+    QCoro::Task<InvoiceAuthorization> requestCae(BusinessProfile issuer, CaeRequest request,
+                                                 CaeJournal &journal) override
+    {
+        SentCaeRequest sent;
+        sent.fields.pointOfSale = issuer.pointOfSale.value_or(1);
+        sent.fields.receiptType = request.receiptType;
+        sent.fields.number = ++m_number;
+        sent.fields.amounts.total = request.total;
+        InvoiceAuthorization answer;
+        if (const std::optional<QString> refusal = journal.keepRequest(sent)) {
+            answer.result.error = refusal;
+            co_return answer;
+        }
+        answer.result = {
+            true,     QStringLiteral("75000000000042"), QDate::currentDate().addDays(10),
+            m_number, sent.fields.pointOfSale,          QStringLiteral("https://qr.example/?p=a"),
+            {}};
+        answer.pointOfSale = sent.fields.pointOfSale;
+        journal.keepAuthorisation(sent, answer.result);
+        co_return answer;
+    }
+    QCoro::Task<UnansweredResolution> resolveUnanswered(BusinessProfile, SentCaeRequest,
+                                                        CaeJournal &) override
+    {
+        co_return {};
+    }
+    bool awaitsAnswer(const SentCaeRequest &) const override { return false; }
     QString lastArcaReport() const override { return {}; }
+
+private:
+    qint64 m_number = 0;
 };
 
 // The pushes to the web store and the marketplace, which no product here is linked to.
@@ -59,7 +91,7 @@ Product product(int i)
     return p;
 }
 
-void confirmAnXReceipt(benchmark::State &state)
+void confirmAReceipt(benchmark::State &state, const QString &receiptKind)
 {
     QTemporaryDir dir;
     std::unique_ptr<Database> db = Database::open(dir.filePath(QStringLiteral("pos_bench.sqlite")));
@@ -80,6 +112,13 @@ void confirmAnXReceipt(benchmark::State &state)
     admin.role = QStringLiteral("ADMIN");
     admin.companyId = companyIdValue();
     db->write([&](WriteTxn &txn) { userCollection(*db).put(txn, admin); });
+    BusinessProfile settings = initBusinessProfile();
+    settings.businessName = QStringLiteral("Mi Negocio");
+    settings.taxId = QStringLiteral("20-12345678-6");
+    settings.vatCondition = QStringLiteral("Responsable Inscripto");
+    settings.enableArcaBilling = true;
+    settings.pointOfSale = 1;
+    db->write([&](WriteTxn &txn) { businessProfileCollection(*db).put(txn, settings); });
 
     ShellState shell(*db);
     ShellState::setInstance(&shell);
@@ -87,7 +126,7 @@ void confirmAnXReceipt(benchmark::State &state)
     ActivePromotions promotions(*db);
     LiveProducts live(*db);
     PosState pos(*db, shell.currentUser(), promotions);
-    NoArca arca;
+    InstantArca arca;
     NoPushes pushes;
     SalesService sales(*db, [&](const QString &key) { return shell.permissions().hasPermission(key); },
                        [&] { return shell.currentUser().value(); }, arca, &pushes, dir.filePath(QStringLiteral("p")));
@@ -108,7 +147,7 @@ void confirmAnXReceipt(benchmark::State &state)
         pos.hooks().openCheckout(screen);
         auto *dialog = screen.findChild<CheckoutDialog *>();
         dialog->findChild<QComboBox *>(QStringLiteral("receiptKindList"))
-            ->setCurrentText(QStringLiteral("Comprobante X (Uso Interno)"));
+            ->setCurrentText(receiptKind);
         auto *confirm = dialog->findChild<QPushButton *>(QStringLiteral("confirmPaymentButton"));
         state.ResumeTiming();
         confirm->click();
@@ -123,7 +162,21 @@ void confirmAnXReceipt(benchmark::State &state)
         state.SkipWithError("the live products lost some");
     ShellState::setInstance(nullptr);
 }
+void confirmAnXReceipt(benchmark::State &state)
+{
+    confirmAReceipt(state, QStringLiteral("Comprobante X (Uso Interno)"));
+}
 BENCHMARK(confirmAnXReceipt)->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void confirmAFacturaB(benchmark::State &state)
+{
+    confirmAReceipt(state, QStringLiteral("Factura B"));
+}
+BENCHMARK(confirmAFacturaB)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -6,6 +6,11 @@
 class ArcaInvoiceAuthorizer final : public InvoiceAuthorizer
 {
 public:
-    QCoro::Task<InvoiceAuthorization> requestCae(BusinessProfile issuer, CaeRequest request) override;
+    QCoro::Task<InvoiceAuthorization> requestCae(BusinessProfile issuer, CaeRequest request,
+                                                 CaeJournal &journal) override;
+    QCoro::Task<UnansweredResolution> resolveUnanswered(BusinessProfile issuer,
+                                                        SentCaeRequest request,
+                                                        CaeJournal &journal) override;
+    bool awaitsAnswer(const SentCaeRequest &request) const override;
     QString lastArcaReport() const override;
 };

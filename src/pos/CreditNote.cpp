@@ -123,7 +123,7 @@ CreditNoteWrite writeCreditNote(WriteTxn &txn, qint64 saleId, const QString &not
     return {note, *original, false};
 }
 
-QByteArray encodePendingCreditNote(const PendingCreditNote &pending)
+QByteArray encodePendingCreditNote(const PendingCreditNote &pending, const ExtraJsonMembers &extra)
 {
     const ReceiptAuthorization &a = pending.authorization;
     QByteArray out;
@@ -150,11 +150,14 @@ QByteArray encodePendingCreditNote(const PendingCreditNote &pending)
         text("qrDataUrl", *a.qrDataUrl);
     text("stockReason", pending.reasons.stockReason);
     text("changeReason", pending.reasons.changeReason);
+    if (extra)
+        extra(w);
     w.endObject();
     return out;
 }
 
-std::optional<PendingCreditNote> decodePendingCreditNote(const QByteArray &content)
+std::optional<PendingCreditNote> decodePendingCreditNote(const QByteArray &content,
+                                                         const ExtraJsonMemberReader &extra)
 {
     JsonReader r(content);
     if (!r.enterObject())
@@ -186,7 +189,7 @@ std::optional<PendingCreditNote> decodePendingCreditNote(const QByteArray &conte
             pending.reasons.stockReason = r.readString();
         else if (key == QLatin1String("changeReason"))
             pending.reasons.changeReason = r.readString();
-        else
+        else if (!extra || !extra(key, r))
             r.skip();
     }
     if (r.failed() || kind != kKind || pending.noteSyncId.isEmpty())

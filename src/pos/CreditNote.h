@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReceiptAuthorization.h"
+#include "RecordJson.h"
 
 #include "data/MessageError.h"
 #include "data/Sale.h"
@@ -55,7 +56,7 @@ CreditNoteWrite writeCreditNote(WriteTxn &txn, qint64 saleId, const QString &not
                                 const std::optional<ReceiptAuthorization> &authorization,
                                 const CreditNoteReasons &reasons);
 
-// An authorised credit note as the pending file keeps it, and back.
+// A credit note (authorised, or before its CAE) as the pending file keeps it, and back.
 struct PendingCreditNote
 {
     qint64 saleId = 0;
@@ -63,5 +64,7 @@ struct PendingCreditNote
     ReceiptAuthorization authorization;
     CreditNoteReasons reasons;
 };
-QByteArray encodePendingCreditNote(const PendingCreditNote &pending);
-std::optional<PendingCreditNote> decodePendingCreditNote(const QByteArray &content);
+QByteArray encodePendingCreditNote(const PendingCreditNote &pending,
+                                   const ExtraJsonMembers &extra = {});
+std::optional<PendingCreditNote> decodePendingCreditNote(const QByteArray &content,
+                                                         const ExtraJsonMemberReader &extra = {});

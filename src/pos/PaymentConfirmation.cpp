@@ -68,13 +68,14 @@ bool reportFailure(CheckoutDialog &dialog, const QString &receiptKind, const QSt
     notice.report = report;
     notice.fiscal = receiptKind.contains(QLatin1String("Factura"))
                     && (message.toLower().contains(QLatin1String("arca")) || !report.isEmpty());
-    // ARCA authorised the invoice and only its write failed: it waits to be stored, so the
-    // same sale must not become an X receipt as well.
-    const bool authorised = sales.hasPendingInvoice(dialog.state().syncId);
-    notice.title = authorised ? QStringLiteral("No se pudo guardar la factura")
+    // ARCA authorised the invoice (or may have: its answer was lost) and it waits on disk to be
+    // stored, so the same sale must not become an X receipt as well.
+    const SalesService::PendingState pending = sales.pendingStateOf(dialog.state().syncId);
+    notice.title = pending == SalesService::PendingState::Authorised
+                       ? QStringLiteral("No se pudo guardar la factura")
                    : notice.fiscal ? QStringLiteral("No se pudo emitir la factura")
                                    : QStringLiteral("Error");
-    notice.offerSaveAsX = notice.fiscal && !authorised
+    notice.offerSaveAsX = notice.fiscal && pending == SalesService::PendingState::None
                           && dialog.state().permissions.contains(QStringLiteral("billing.blank"));
     const PosHooks *hooks = dialog.screen() ? &dialog.screen()->pos().hooks() : nullptr;
     if (hooks && hooks->showFiscalError)

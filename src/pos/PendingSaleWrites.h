@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -8,10 +9,11 @@
 
 class Database;
 
-// Receipts that ARCA authorised and whose write has not committed yet, one file each, keyed
-// by the receipt's syncId: written (0600, in a 0700 folder of the user's private data) before
-// the write transaction and removed after its commit, so that a failed write is stored later
-// without asking ARCA again.
+// The receipts on their way through ARCA, one file each (0600, in a 0700 folder of the user's
+// private data), keyed by the receipt's syncId: written with a checked write before each
+// request, again with ARCA's answer, and removed after the receipt's commit, so that neither
+// a failed write nor a crash loses a receipt ARCA authorised. A file's name is a hash of its
+// key and a label of digits given at its first save (see PendingReceiptLabel).
 class PendingSaleWrites
 {
 public:
@@ -19,15 +21,28 @@ public:
     PendingSaleWrites(const Database &db, QString folder = QString());
 
     QString folder() const { return m_folder; }
-    // Whether the content is safely on disk.
-    bool save(const QString &syncId, const QByteArray &content) const;
-    std::optional<QByteArray> load(const QString &syncId) const;
-    void remove(const QString &syncId) const;
-    // Every waiting content, oldest first.
-    QList<QByteArray> all() const;
+    // Replaces the key's content; the text tells why it is not safely on disk. The label
+    // (digits and "_") names a new file and is kept afterwards.
+    std::optional<QString> save(const QString &key, const QByteArray &content,
+                                const QString &label) const;
+    std::optional<QByteArray> load(const QString &key) const;
+    void remove(const QString &key) const;
+
+    struct File
+    {
+        QString path;
+        QString label; // empty for a file named by its key alone
+        QDateTime modified;
+        std::optional<QByteArray> content; // none when it cannot be read
+    };
+    // Every waiting file, oldest first.
+    QList<File> all() const;
+    std::optional<File> fileOf(const QString &key) const;
+    // Moves an unreadable file out of the way ("<name>.danado-<time>"); its new name, or empty.
+    QString setAside(const File &file) const;
 
 private:
-    QString filePath(const QString &syncId) const;
+    std::optional<QString> existingPath(const QString &key) const;
 
     QString m_folder;
 };

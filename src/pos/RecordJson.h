@@ -2,6 +2,8 @@
 
 #include "data/storage/RecordDescription.h"
 
+#include <functional>
+
 // A stored record as one JSON object, by its record description: the id and every property
 // that is not absent. Reading starts from the absent-value defaults and skips what it does
 // not know.
@@ -40,3 +42,8 @@ R readRecordJson(JsonReader &reader)
     }
     return record;
 }
+
+// Members a pending file adds to a receipt's own object: written before its closing brace,
+// and offered each member the receipt's reader does not know (true when it took the value).
+using ExtraJsonMembers = std::function<void(JsonWriter &)>;
+using ExtraJsonMemberReader = std::function<bool(const QString &key, JsonReader &)>;

@@ -62,10 +62,11 @@ QString importedSaleLetter(const BusinessProfile &settings)
                                                                             : QStringLiteral("C");
 }
 
-Sale invoicedSale(Sale sale, const InvoiceKind &kind, const InvoiceAuthorization &authorization,
-                  const QString &document, const QString &receiverName, const QString &vatCondition)
+Sale invoiceDraft(Sale sale, const InvoiceKind &kind, const QString &document,
+                  const QString &receiverName, const QString &vatCondition)
 {
-    setInvoiceFields(sale, kind, authorization);
+    sale.invoiceLetter = kind.letter;
+    sale.invoiceType = kind.invoiceType;
     setReceiver(sale, document, receiverName, vatCondition);
     return sale;
 }
@@ -88,7 +89,7 @@ InvoicedSaleWrite writeInvoicedSale(WriteTxn &txn, const Sale &invoiced)
     return {*stored, false};
 }
 
-QByteArray encodeInvoicedSale(const Sale &invoiced)
+QByteArray encodeInvoicedSale(const Sale &invoiced, const ExtraJsonMembers &extra)
 {
     QByteArray out;
     JsonWriter writer(out);
@@ -97,11 +98,14 @@ QByteArray encodeInvoicedSale(const Sale &invoiced)
     writer.string(kInvoicedKind);
     writer.key(kInvoicedKind);
     writeRecordJson(writer, invoiced);
+    if (extra)
+        extra(writer);
     writer.endObject();
     return out;
 }
 
-std::optional<Sale> decodeInvoicedSale(const QByteArray &content)
+std::optional<Sale> decodeInvoicedSale(const QByteArray &content,
+                                       const ExtraJsonMemberReader &extra)
 {
     JsonReader reader(content);
     if (!reader.enterObject())
@@ -114,10 +118,10 @@ std::optional<Sale> decodeInvoicedSale(const QByteArray &content)
             kind = reader.readString();
         else if (key == kInvoicedKind)
             invoiced = readRecordJson<Sale>(reader);
-        else
+        else if (!extra || !extra(key, reader))
             reader.skip();
     }
-    if (reader.failed() || kind != kInvoicedKind || !invoiced || !invoiced->cae)
+    if (reader.failed() || kind != kInvoicedKind || !invoiced)
         return std::nullopt;
     return invoiced;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordJson.h"
 #include "SaleBuilding.h"
 
 #include "data/BusinessProfile.h"
@@ -30,10 +31,11 @@ int creditNoteType(std::optional<qint64> invoiceType);
 // makes no C), any other C.
 QString importedSaleLetter(const BusinessProfile &settings);
 
-// The sale made the invoice authorised by ARCA: its fiscal fields and receiver; stock,
-// amounts and balances stay as they were.
-Sale invoicedSale(Sale sale, const InvoiceKind &kind, const InvoiceAuthorization &authorization,
-                  const QString &document, const QString &receiverName, const QString &vatCondition);
+// The sale as the invoice of that kind will make it before ARCA authorises it: its letter,
+// type and receiver; stock, amounts and balances stay as they were. ARCA's authorisation
+// adds the fiscal fields (setFiscalFields).
+Sale invoiceDraft(Sale sale, const InvoiceKind &kind, const QString &document,
+                  const QString &receiverName, const QString &vatCondition);
 
 struct InvoicedSaleWrite
 {
@@ -46,6 +48,8 @@ struct InvoicedSaleWrite
 // nothing is written. Throws InvoicingRefusal for a missing sale or one fiscal with another CAE.
 InvoicedSaleWrite writeInvoicedSale(WriteTxn &txn, const Sale &invoiced);
 
-// An invoiced sale as the pending file keeps it, and back.
-QByteArray encodeInvoicedSale(const Sale &invoiced);
-std::optional<Sale> decodeInvoicedSale(const QByteArray &content);
+// An invoiced sale (or the draft of one, without its CAE yet) as the pending file keeps it,
+// and back.
+QByteArray encodeInvoicedSale(const Sale &invoiced, const ExtraJsonMembers &extra = {});
+std::optional<Sale> decodeInvoicedSale(const QByteArray &content,
+                                       const ExtraJsonMemberReader &extra = {});

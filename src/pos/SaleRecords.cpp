@@ -102,7 +102,7 @@ SaleWrite saveSaleRecords(WriteTxn &txn, PreparedSale prepared)
     return write;
 }
 
-QByteArray encodePreparedSale(const PreparedSale &prepared)
+QByteArray encodePreparedSale(const PreparedSale &prepared, const ExtraJsonMembers &extra)
 {
     QByteArray out;
     JsonWriter writer(out);
@@ -113,11 +113,14 @@ QByteArray encodePreparedSale(const PreparedSale &prepared)
     writeRecordJson(writer, prepared.sale);
     writeOptional(writer, QStringLiteral("cheque"), prepared.cheque);
     writeOptional(writer, QStringLiteral("cardCoupon"), prepared.cardCoupon);
+    if (extra)
+        extra(writer);
     writer.endObject();
     return out;
 }
 
-std::optional<PreparedSale> decodePreparedSale(const QByteArray &content)
+std::optional<PreparedSale> decodePreparedSale(const QByteArray &content,
+                                               const ExtraJsonMemberReader &extra)
 {
     JsonReader reader(content);
     if (!reader.enterObject())
@@ -134,7 +137,7 @@ std::optional<PreparedSale> decodePreparedSale(const QByteArray &content)
             prepared.cheque = readRecordJson<CheckRecord>(reader);
         else if (key == QLatin1String("cardCoupon"))
             prepared.cardCoupon = readRecordJson<CardTransaction>(reader);
-        else
+        else if (!extra || !extra(key, reader))
             reader.skip();
     }
     if (reader.failed() || kind != kSaleKind || !prepared.sale.syncId)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordJson.h"
+
 #include "data/CardTransaction.h"
 #include "data/CheckRecord.h"
 #include "data/Product.h"
@@ -43,5 +45,6 @@ void storeSale(WriteTxn &txn, Sale &sale);
 SaleWrite saveSaleRecords(WriteTxn &txn, PreparedSale prepared);
 
 // The sale as the pending file keeps it, and back; nothing for content that is not one.
-QByteArray encodePreparedSale(const PreparedSale &prepared);
-std::optional<PreparedSale> decodePreparedSale(const QByteArray &content);
+QByteArray encodePreparedSale(const PreparedSale &prepared, const ExtraJsonMembers &extra = {});
+std::optional<PreparedSale> decodePreparedSale(const QByteArray &content,
+                                               const ExtraJsonMemberReader &extra = {});

@@ -4,6 +4,7 @@
 #include "ArcaInvoiceAuthorizer.h"
 #include "SaleAmounts.h"
 #include "SaleBuilding.h"
+#include "PendingReceiptJournal.h"
 #include "SaleInvoicing.h"
 
 #include "app/LocalChangeNotifier.h"
@@ -80,7 +81,8 @@ SalesService::SalesService(Database &db, PermissionTest hasPermission, CurrentUs
       m_pending(db, std::move(pendingFolder))
 {
     // Queued, so that whoever connects to salesChanged right after building hears of them.
-    QMetaObject::invokeMethod(this, &SalesService::storePendingWrites, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { replayPendingReceipts(); }, Qt::QueuedConnection);
 }
 
 SalesService &SalesService::instance()
@@ -118,8 +120,10 @@ QCoro::Task<SaleOutcome> SalesService::completeSale(SaleRequest request)
         co_return SaleOutcome::refused(QStringLiteral("Esta venta ya se está registrando."));
     m_inFlight.insert(request.syncId);
     const auto done = qScopeGuard([this, syncId = request.syncId] { m_inFlight.remove(syncId); });
-    if (const std::optional<QByteArray> pending = m_pending.load(request.syncId))
-        co_return storePendingWrite(*pending);
+    // This checkout went to ARCA before: what ARCA made of it comes first, so that it is
+    // never invoiced twice nor saved as X after ARCA authorised it.
+    if (std::optional<SaleOutcome> settled = co_await settleOwn(request.syncId, request.settings))
+        co_return *settled;
     if (std::optional<Sale> stored = filterBySyncId(saleCollection(m_db).query(), request.syncId).first())
         co_return SaleOutcome::stored(*stored);
 
@@ -141,17 +145,29 @@ QCoro::Task<SaleOutcome> SalesService::completeSale(SaleRequest request)
     if (!invoice)
         co_return writeSale(prepared);
 
-    const InvoiceAuthorization authorization =
-        co_await m_authorizer.requestCae(request.settings, invoiceCaeRequest(prepared.sale, *invoice));
+    if (const std::optional<QString> wait =
+            co_await settleNumbering(request.settings, invoice->invoiceType, request.syncId))
+        co_return SaleOutcome::refused(*wait);
+    // The sale as it will be stored is on disk before ARCA is asked anything.
+    PendingReceipt receipt{prepared, prepared.sale.total, std::nullopt};
+    std::get<PreparedSale>(receipt.content).sale.invoiceLetter = invoice->letter;
+    std::get<PreparedSale>(receipt.content).sale.invoiceType = invoice->invoiceType;
+    PendingReceiptJournal journal(m_pending, std::move(receipt),
+                                  [this, key = request.syncId](const SentCaeRequest &sent) {
+                                      return numberingWait(sent, key);
+                                  });
+    if (const std::optional<QString> failure = journal.keep())
+        co_return SaleOutcome::refused(*failure);
+    const InvoiceAuthorization authorization = co_await m_authorizer.requestCae(
+        request.settings, invoiceCaeRequest(prepared.sale, *invoice), journal);
     if (!authorization.result.ok) {
         co_return SaleOutcome::refused(
-            authorization.result.error.value_or(QStringLiteral("Error desconocido al facturar en ARCA.")));
+            afterFailedRequest(journal, authorization.result.error.value_or(QStringLiteral(
+                                            "Error desconocido al facturar en ARCA."))));
     }
     if (authorization.pointOfSale != request.settings.pointOfSale.value_or(1))
         savePointOfSale(authorization.pointOfSale);
     setInvoiceFields(prepared.sale, *invoice, authorization);
-    if (!m_pending.save(*prepared.sale.syncId, encodePreparedSale(prepared)))
-        qWarning() << "The authorised invoice could not be kept in the pending file before its write";
     co_return writeSale(prepared);
 }
 
@@ -205,13 +221,17 @@ SaleOutcome SalesService::writeSale(const PreparedSale &prepared)
     } catch (const std::exception &error) {
         if (!prepared.sale.isFiscal)
             return SaleOutcome::refused(QStringLiteral("No se pudo guardar la venta: ") + errorText(error));
+        m_authorisedUnstored.insert(syncId);
         return SaleOutcome::refused(
-            QStringLiteral("ARCA autorizó la %1, pero no se pudo guardar: %2. Quedó pendiente y se "
-                           "guardará sin pedir otro CAE al confirmar de nuevo o al reabrir el sistema.")
-                .arg(authorisedInvoiceText(prepared.sale), errorText(error)));
+            QStringLiteral("ARCA autorizó la %1, pero no se pudo guardar: %2.")
+                .arg(authorisedInvoiceText(prepared.sale), errorText(error))
+            + pendingSentence(syncId,
+                              QStringLiteral("al confirmar de nuevo o al reabrir el sistema")));
     }
-    if (prepared.sale.isFiscal)
+    if (prepared.sale.isFiscal) {
         m_pending.remove(syncId);
+        m_authorisedUnstored.remove(syncId);
+    }
     if (!write.alreadyStored)
         afterCommit({write.sale.id}, QStringLiteral("venta"), write.soldProducts);
     return SaleOutcome::stored(write.sale, write.warning);
@@ -280,8 +300,11 @@ SaleOutcome SalesService::createCreditNote(qint64 saleId,
     pending.reasons = reasons;
     if (authorization) {
         pending.authorization = *authorization;
-        if (!m_pending.save(pending.noteSyncId, encodePendingCreditNote(pending)))
-            qWarning() << "The authorised credit note could not be kept in the pending file before its write";
+        const PendingReceipt receipt{pending, 0, std::nullopt};
+        if (const auto failure = m_pending.save(pending.noteSyncId, encodePendingReceipt(receipt),
+                                                labelText(receipt, QDateTime::currentDateTime())))
+            qWarning().noquote()
+                << "The authorised credit note could not be kept in the pending file:" << *failure;
     }
     return writeCreditNoteOf(pending, bool(authorization));
 }
@@ -304,37 +327,18 @@ SaleOutcome SalesService::writeCreditNoteOf(const PendingCreditNote &pending, bo
         if (!electronic)
             return SaleOutcome::refused(errorText(error));
         return SaleOutcome::refused(
-            QStringLiteral("ARCA autorizó la nota de crédito %1-%2 (CAE %3), pero no se pudo guardar: "
-                           "%4. Quedó pendiente y se guardará sin pedir otro CAE al reabrir el sistema.")
+            QStringLiteral(
+                "ARCA autorizó la nota de crédito %1-%2 (CAE %3), pero no se pudo guardar: %4.")
                 .arg(pending.authorization.pointOfSale, 4, 10, QLatin1Char('0'))
                 .arg(pending.authorization.invoiceNumber, 8, 10, QLatin1Char('0'))
-                .arg(pending.authorization.cae, errorText(error)));
+                .arg(pending.authorization.cae, errorText(error))
+            + pendingSentence(pending.noteSyncId, QStringLiteral("al reabrir el sistema")));
     }
     if (electronic)
         m_pending.remove(pending.noteSyncId);
     if (!write.alreadyStored)
         afterCommit({write.note.id, write.original.id}, pending.reasons.changeReason, {});
     return SaleOutcome::stored(write.note);
-}
-
-void SalesService::storePendingWrites()
-{
-    for (const QByteArray &content : m_pending.all()) {
-        const SaleOutcome outcome = storePendingWrite(content);
-        if (!outcome.outcome.succeeded)
-            qWarning().noquote() << "A pending receipt is still not stored:" << outcome.outcome.message;
-    }
-}
-
-SaleOutcome SalesService::storePendingWrite(const QByteArray &content)
-{
-    if (const std::optional<PreparedSale> sale = decodePreparedSale(content))
-        return writeSale(*sale);
-    if (const std::optional<PendingCreditNote> note = decodePendingCreditNote(content))
-        return writeCreditNoteOf(*note, true);
-    if (const std::optional<Sale> invoiced = decodeInvoicedSale(content))
-        return writeInvoicedSale(*invoiced);
-    return SaleOutcome::refused(QStringLiteral("El comprobante pendiente no se pudo leer."));
 }
 
 QString SalesService::lastArcaReport() const

@@ -2,6 +2,7 @@
 
 #include "CreditNote.h"
 #include "ImportedOrder.h"
+#include "PendingReceipt.h"
 #include "PendingSaleWrites.h"
 #include "SaleRecords.h"
 #include "SaleRequest.h"
@@ -24,6 +25,7 @@
 class AfterSalePushes;
 class Database;
 class InvoiceAuthorizer;
+class PendingReceiptJournal;
 
 // What the electronic credit note of a sale asks ARCA: the note as it would be stored now,
 // with its VAT buckets; or why it cannot be made.
@@ -46,8 +48,8 @@ public:
     using CurrentUser = std::function<std::optional<User>()>;
 
     // pushes: nullptr means AfterSalePushes::instance() at each sale. pendingFolder: empty
-    // means the profile's private folder. Once the event loop runs, stores the receipts left
-    // pending by a failed write.
+    // means the profile's private folder. Once the event loop runs, replays the receipts
+    // left pending (replayPendingReceipts).
     SalesService(Database &db, PermissionTest hasPermission, CurrentUser currentUser,
                  InvoiceAuthorizer &authorizer, AfterSalePushes *pushes = nullptr,
                  QString pendingFolder = QString(), QObject *parent = nullptr);
@@ -115,10 +117,19 @@ public:
     // Marks the quote converted for good; a missing one changes nothing.
     void markQuoteConverted(qint64 quoteId);
 
-    // Stores every receipt whose write failed after ARCA authorised it.
-    void storePendingWrites();
-    // Whether ARCA authorised the receipt of that syncId and its write is still pending.
-    bool hasPendingInvoice(const QString &syncId) const { return m_pending.load(syncId).has_value(); }
+    // Every receipt ARCA was asked for (or authorised) whose write has not committed: with its
+    // CAE it is stored; a request whose answer was never read is looked up at ARCA and stored
+    // when ARCA authorised it, or dropped when not; while ARCA cannot tell, it stays for the
+    // next replay, and new requests of its numbering wait. A damaged file is set aside. Each
+    // outcome the user must learn is told once through receiptNotice. One replay at a time.
+    QCoro::Task<void> replayPendingReceipts();
+
+    enum class PendingState {
+        None,         // nothing of that syncId waits on this computer
+        AwaitingArca, // sent to ARCA, whose answer is not known yet
+        Authorised    // authorised by ARCA, its write pending
+    };
+    PendingState pendingStateOf(const QString &syncId) const;
     QString lastArcaReport() const;
     // The service's permission test, for the steps that other modules run over it.
     bool grants(const QString &key) const { return m_hasPermission(key); }
@@ -128,12 +139,57 @@ Q_SIGNALS:
     void salesChanged(const QList<qint64> &ids);
     // After ARCA's retry moved the settings record to another point of sale.
     void settingsChanged();
+    // What the replay of a pending receipt tells the user once: a receipt recovered from ARCA
+    // or a damaged file set aside (warning), a receipt that ARCA never authorised (failure).
+    void receiptNotice(const QString &text, bool warning);
 
 private:
-    SaleOutcome storePendingWrite(const QByteArray &content);
+    // What became of a pending receipt.
+    struct Settlement
+    {
+        enum class Kind {
+            Stored,     // it is stored (outcome), recovered from ARCA when told so
+            Refused,    // its write failed (outcome); the file stays
+            Dropped,    // ARCA never authorised it; the file is gone
+            Unresolved, // ARCA cannot tell yet (reason); the file stays
+            Busy        // another operation handles it now
+        };
+        Kind kind = Kind::Dropped;
+        SaleOutcome outcome;
+        QString reason;
+        QString notice; // what the user learns of it once, if anything
+        bool noticeIsWarning = false;
+    };
+
+    // The receipt kept under the key, decoded; a damaged file is set aside and told.
+    std::optional<PendingReceipt> pendingReceipt(const QString &key);
+    // The caller holds the receipt's key in flight.
+    QCoro::Task<Settlement> settle(PendingReceipt receipt, BusinessProfile settings);
+    // Settles what the key's file holds before its operation runs again: the outcome when that
+    // ends the operation (stored, its write failed, ARCA cannot tell yet, the file damaged),
+    // nothing when there was none or ARCA never authorised it.
+    QCoro::Task<std::optional<SaleOutcome>> settleOwn(QString key, BusinessProfile settings);
+    // The same for a receipt no other operation holds; Busy otherwise.
+    QCoro::Task<Settlement> settleUnlessBusy(PendingReceipt receipt, BusinessProfile settings);
+    // Settles the other receipts of the numbering of that receipt type at the settings' point
+    // of sale whose requests await ARCA's answer; the refusal to show while one stays unknown.
+    QCoro::Task<std::optional<QString>> settleNumbering(BusinessProfile settings, int receiptType,
+                                                        QString ownKey);
+    // Inside a request: why one of that numbering must wait for another receipt's.
+    std::optional<QString> numberingWait(const SentCaeRequest &request,
+                                         const QString &ownKey) const;
+    // The refusal after a request that ARCA did not authorise; the receipt's file goes unless
+    // ARCA may have authorised it.
+    QString afterFailedRequest(const PendingReceiptJournal &journal, const QString &error);
+    // " Quedó pendiente…" when the key's receipt is safely on disk, else what to do.
+    QString pendingSentence(const QString &key, const QString &retry) const;
+    void tellSettlement(const Settlement &settlement);
+    void tellDamaged(const PendingSaleWrites::File &file, const QString &keptAs);
+    SaleOutcome storeReceipt(const PendingReceipt &receipt);
     SaleOutcome writeSale(const PreparedSale &prepared);
     SaleOutcome writeInvoicedSale(const Sale &invoiced);
-    std::optional<PendingCreditNote> pendingCreditNoteOf(qint64 saleId) const;
+    // The pending electronic credit note of that sale, if any.
+    std::optional<PendingReceipt> pendingCreditNoteOf(qint64 saleId);
     SaleOutcome writeCreditNoteOf(const PendingCreditNote &pending, bool electronic);
     void savePointOfSale(qint64 pointOfSale);
     void afterCommit(const QList<qint64> &ids, const QString &reason, const QList<Product> &sold);
@@ -145,6 +201,8 @@ private:
     InvoiceAuthorizer &m_authorizer;
     AfterSalePushes *m_pushes;
     PendingSaleWrites m_pending;
-    QSet<QString> m_inFlight; // syncIds of the sales being completed
+    QSet<QString> m_inFlight; // keys of the receipts being completed, invoiced or replayed
+    QSet<QString> m_authorisedUnstored; // checkouts ARCA authorised whose sale is not stored
     AsyncMutex m_fiscalLock;  // invoicings and annulments of stored sales, one at a time
+    bool m_replaying = false;
 };

@@ -3,6 +3,7 @@
 #include "SalesService.h"
 
 #include "InvoiceAuthorizer.h"
+#include "PendingReceiptJournal.h"
 #include "SaleAmounts.h"
 #include "SaleInvoicing.h"
 
@@ -10,15 +11,12 @@
 #include "data/SaleQueries.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 
 namespace {
 
 const QString kAnnulled = QStringLiteral("Esta operación ya corresponde a una anulación previa.");
-
-QString syncKeyOf(const Sale &sale)
-{
-    return sale.syncId.value_or(QStringLiteral("venta-%1").arg(sale.id));
-}
+const QString kBusy = QStringLiteral("Este comprobante ya se está registrando.");
 
 } // namespace
 
@@ -32,10 +30,14 @@ QCoro::Task<SaleOutcome> SalesService::invoiceExistingSale(QString document, QSt
     const std::optional<Sale> sale = saleCollection(m_db).get(saleId);
     if (!sale)
         co_return SaleOutcome::refused(QStringLiteral("Comprobante #%1 no encontrado.").arg(saleId));
-    if (const std::optional<QByteArray> pending = m_pending.load(syncKeyOf(*sale))) {
-        if (const std::optional<Sale> invoiced = decodeInvoicedSale(*pending))
-            co_return writeInvoicedSale(*invoiced);
-    }
+    const QString key = invoicedSaleKey(*sale);
+    if (m_inFlight.contains(key))
+        co_return SaleOutcome::refused(kBusy);
+    m_inFlight.insert(key);
+    const auto done = qScopeGuard([this, key] { m_inFlight.remove(key); });
+    // An invoicing of this sale sent earlier is settled first: ARCA asked once per sale.
+    if (std::optional<SaleOutcome> settled = co_await settleOwn(key, SettingsStore(m_db).loadOrCreateSettings()))
+        co_return *settled;
     if (sale->isReturned || sale->isCreditNote())
         co_return SaleOutcome::refused(kAnnulled);
     if (sale->isFiscal)
@@ -52,6 +54,10 @@ QCoro::Task<SaleOutcome> SalesService::invoiceExistingSale(QString document, QSt
         co_return SaleOutcome::refused(QStringLiteral("Para emitir Factura A es obligatorio ingresar un CUIT "
                                                       "fiscal válido de 11 dígitos."));
 
+    if (const std::optional<QString> wait = co_await settleNumbering(settings, kind.invoiceType,
+                                                                     key))
+        co_return SaleOutcome::refused(*wait);
+
     CaeRequest request;
     request.receiverVatCondition = vatCondition;
     request.receiverDocument = receiver.number;
@@ -59,16 +65,24 @@ QCoro::Task<SaleOutcome> SalesService::invoiceExistingSale(QString document, QSt
     request.receiptType = kind.invoiceType;
     request.total = sale->total;
     request.vatBuckets = saleVatBuckets(*sale);
-    const InvoiceAuthorization authorization = co_await m_authorizer.requestCae(settings, request);
+    PendingReceiptJournal journal(
+        m_pending,
+        PendingReceipt{
+            invoiceDraft(*sale, kind, document, receiverName, vatCondition), sale->total, {}},
+        [this, key](const SentCaeRequest &sent) { return numberingWait(sent, key); });
+    if (const std::optional<QString> failure = journal.keep())
+        co_return SaleOutcome::refused(*failure);
+    const InvoiceAuthorization authorization = co_await m_authorizer.requestCae(settings, request,
+                                                                                journal);
     if (!authorization.result.ok)
-        co_return SaleOutcome::refused(authorization.result.error.value_or(
-            QStringLiteral("Error desconocido al autorizar la factura en ARCA.")));
+        co_return SaleOutcome::refused(afterFailedRequest(
+            journal, authorization.result.error.value_or(
+                         QStringLiteral("Error desconocido al autorizar la factura en ARCA."))));
     if (authorization.pointOfSale != settings.pointOfSale.value_or(1))
         savePointOfSale(authorization.pointOfSale);
-    const Sale invoiced = invoicedSale(*sale, kind, authorization, document, receiverName, vatCondition);
-    if (!m_pending.save(syncKeyOf(invoiced), encodeInvoicedSale(invoiced)))
-        qWarning() << "The authorised invoice could not be kept in the pending file before its write";
-    co_return writeInvoicedSale(invoiced);
+    PendingReceipt invoiced = journal.receipt();
+    invoiced.authorise(receiptAuthorization(kind.invoiceType, authorization));
+    co_return writeInvoicedSale(std::get<Sale>(invoiced.content));
 }
 
 SaleOutcome SalesService::writeInvoicedSale(const Sale &invoiced)
@@ -78,15 +92,16 @@ SaleOutcome SalesService::writeInvoicedSale(const Sale &invoiced)
         write = m_db.write([&](WriteTxn &txn) { return ::writeInvoicedSale(txn, invoiced); });
     } catch (const InvoicingRefusal &refusal) {
         // This invoice can never be stored in its sale: nothing is left waiting for it.
-        m_pending.remove(syncKeyOf(invoiced));
+        m_pending.remove(invoicedSaleKey(invoiced));
         return SaleOutcome::refused(refusal.message());
     } catch (const std::exception &error) {
         return SaleOutcome::refused(
-            QStringLiteral("ARCA autorizó la %1, pero no se pudo guardar: %2. Quedó pendiente y se "
-                           "guardará sin pedir otro CAE al facturar de nuevo o al reabrir el sistema.")
-                .arg(authorisedInvoiceText(invoiced), QString::fromUtf8(error.what())));
+            QStringLiteral("ARCA autorizó la %1, pero no se pudo guardar: %2.")
+                .arg(authorisedInvoiceText(invoiced), QString::fromUtf8(error.what()))
+            + pendingSentence(invoicedSaleKey(invoiced),
+                              QStringLiteral("al facturar de nuevo o al reabrir el sistema")));
     }
-    m_pending.remove(syncKeyOf(invoiced));
+    m_pending.remove(invoicedSaleKey(invoiced));
     if (!write.alreadyStored)
         afterCommit({write.sale.id}, QStringLiteral("factura fiscal"), {});
     return SaleOutcome::stored(write.sale);
@@ -118,8 +133,16 @@ QCoro::Task<SaleOutcome> SalesService::createElectronicCreditNote(qint64 saleId,
         co_return SaleOutcome::refused(
             QStringLiteral("Tu usuario no tiene permiso para emitir notas de crédito fiscales."));
     const auto guard = co_await m_fiscalLock.lock();
-    if (const std::optional<PendingCreditNote> pending = pendingCreditNoteOf(saleId))
-        co_return writeCreditNoteOf(*pending, true);
+    // A note of this sale sent earlier is settled first: one credit note per annulment.
+    if (const std::optional<PendingReceipt> pending = pendingCreditNoteOf(saleId)) {
+        const QString key = pending->key();
+        if (m_inFlight.contains(key))
+            co_return SaleOutcome::refused(kBusy);
+        m_inFlight.insert(key);
+        const auto done = qScopeGuard([this, key] { m_inFlight.remove(key); });
+        if (std::optional<SaleOutcome> settled = co_await settleOwn(key, SettingsStore(m_db).loadOrCreateSettings()))
+            co_return *settled;
+    }
     const CreditNoteDraft draft = prepareCreditNote(saleId);
     if (!draft.outcome.succeeded)
         co_return SaleOutcome::refused(draft.outcome.message);
@@ -141,22 +164,27 @@ QCoro::Task<SaleOutcome> SalesService::createElectronicCreditNote(qint64 saleId,
     request.associatedType = int(original.invoiceType.value_or(11));
     request.associatedPointOfSale = original.pointOfSale.value_or(1);
     request.associatedNumber = original.invoiceNumber;
-    const InvoiceAuthorization authorization = co_await m_authorizer.requestCae(settings, request);
+    const QString key = *draft.note->syncId;
+    if (const std::optional<QString> wait = co_await settleNumbering(settings, noteType, key))
+        co_return SaleOutcome::refused(*wait);
+    PendingCreditNote note;
+    note.saleId = saleId;
+    note.noteSyncId = key;
+    note.authorization.invoiceType = noteType;
+    note.reasons = reasons;
+    PendingReceiptJournal journal(
+        m_pending, PendingReceipt{note, request.total, {}},
+        [this, key](const SentCaeRequest &sent) { return numberingWait(sent, key); });
+    if (const std::optional<QString> failure = journal.keep())
+        co_return SaleOutcome::refused(*failure);
+    const InvoiceAuthorization authorization = co_await m_authorizer.requestCae(settings, request,
+                                                                                journal);
     if (!authorization.result.ok)
-        co_return SaleOutcome::refused(authorization.result.error.value_or(
-            QStringLiteral("Error desconocido al autorizar la nota de crédito en ARCA.")));
+        co_return SaleOutcome::refused(afterFailedRequest(
+            journal, authorization.result.error.value_or(QStringLiteral(
+                         "Error desconocido al autorizar la nota de crédito en ARCA."))));
     if (authorization.pointOfSale != settings.pointOfSale.value_or(1))
         savePointOfSale(authorization.pointOfSale);
-    co_return createCreditNote(saleId, receiptAuthorization(noteType, authorization), reasons,
-                               *draft.note->syncId);
-}
-
-std::optional<PendingCreditNote> SalesService::pendingCreditNoteOf(qint64 saleId) const
-{
-    for (const QByteArray &content : m_pending.all()) {
-        std::optional<PendingCreditNote> note = decodePendingCreditNote(content);
-        if (note && note->saleId == saleId)
-            return note;
-    }
-    return std::nullopt;
+    note.authorization = receiptAuthorization(noteType, authorization);
+    co_return writeCreditNoteOf(note, true);
 }

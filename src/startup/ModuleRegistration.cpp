@@ -14,6 +14,7 @@
 #include "pos/NewProductHook.h"
 #include "pos/PosModule.h"
 #include "pos/PosModulePages.h"
+#include "pos/ReceiptNotices.h"
 #include "printing/PrintSettingsTab.h"
 #include "reportviews/ReportsModule.h"
 #include "shell/SettingsScreen.h"
@@ -38,6 +39,7 @@ void registerModules()
     registerPosModulePages();
     registerNewProductHook();
     registerFiscalErrorHook();
+    registerReceiptNotices();
     registerFinanceHubPage();
     registerFinanceHubTab(FinanceHubTab::SalesHistory, createSalesHistoryScreen);
     registerClientsModule();

@@ -34,6 +34,8 @@ public:
     RecordingAfterSalePushes &pushes() { return m_pushes; }
     QSet<QString> &granted() { return m_granted; }
     const QList<QList<qint64>> &changes() const { return m_changes; }
+    // Every receiptNotice, with whether it was a warning.
+    const QList<std::pair<QString, bool>> &notices() const { return m_notices; }
     void logIn(const User &user) { m_user = user; }
     QString pendingFolder() { return m_profile.home().home() + QStringLiteral("/pendientes"); }
 
@@ -45,6 +47,10 @@ public:
             [this] { return m_user; }, m_authorizer ? *m_authorizer : m_arca, &m_pushes, pendingFolder());
         QObject::connect(m_service.get(), &SalesService::salesChanged,
                          [this](const QList<qint64> &ids) { m_changes.append(ids); });
+        QObject::connect(m_service.get(), &SalesService::receiptNotice,
+                         [this](const QString &text, bool warning) {
+                             m_notices.append({text, warning});
+                         });
     }
 
     SaleOutcome complete(SaleRequest request)
@@ -133,6 +139,7 @@ private:
     RecordingAfterSalePushes m_pushes;
     std::unique_ptr<SalesService> m_service;
     QList<QList<qint64>> m_changes;
+    QList<std::pair<QString, bool>> m_notices;
 };
 
 // A cart line of the product at its price.

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void chequeAndCouponAreStoredWithTheSale();
     void failedChequeWriteStoresNothingAndTheRetryOnce();
     void writeFailureAfterTheCaeStoresThatInvoiceNext();
+    void invoiceArcaMayHaveAuthorisedIsNotOfferedAsX();
     void giftTicketAndReceiptFollowTheSale();
 };
 
@@ -367,6 +368,28 @@ void CheckoutConfirmTest::writeFailureAfterTheCaeStoresThatInvoiceNext()
     QCOMPARE(sales[0].invoiceNumber, std::optional<qint64>(1));
     QCOMPARE(arca.caeRequests(), 1);
     QCOMPARE(f.snack(f.screen.get()), QStringLiteral("¡Venta completada con éxito!\nFactura B Nº 1 autorizada."));
+}
+
+void CheckoutConfirmTest::invoiceArcaMayHaveAuthorisedIsNotOfferedAsX()
+{
+    // ARCA got the request and its answer was lost: the invoice may be authorised, and waits
+    // on disk until ARCA tells.
+    CheckoutFixture f;
+    f.arca.loseAnswers();
+    f.pos.cart().addToCart(f.samples.yerba);
+    CheckoutDialog *dialog = f.charge();
+    ShownError shown;
+    whenDialog(QStringLiteral("fiscalErrorDialog"), &shown, QStringLiteral("Entendido"));
+    f.click(QStringLiteral("confirmPaymentButton"));
+    QTRY_VERIFY(!shown.title.isEmpty());
+    QCOMPARE(shown.title, QStringLiteral("No se pudo emitir la factura"));
+    QVERIFY2(shown.text.contains(
+                 QStringLiteral("Si ARCA llegó a autorizarla, se registrará sin pedir otro CAE")),
+             qPrintable(shown.text));
+    QVERIFY(!shown.buttons.contains(QStringLiteral("Guardar como Comprobante X")));
+    QTRY_VERIFY(f.inCheckout(QStringLiteral("confirmPaymentButton"))->isEnabled());
+    QCOMPARE(f.checkout(), dialog);
+    QVERIFY(f.all<Sale>().isEmpty());
 }
 
 void CheckoutConfirmTest::giftTicketAndReceiptFollowTheSale()

@@ -41,6 +41,8 @@ public:
     }
 
     FakeArca &arca() { return m_arca; }
+    ArcaSettings &settings() { return m_settings; }
+    QString ticketFolder() const { return m_ticketFolder.path(); }
     int caeRequests() const { return int(m_arca.wsfeRequests(QStringLiteral("FECAESolicitar")).size()); }
     QString lastSent(const QString &name) const
     {
