@@ -701,9 +701,12 @@ void CaeRequestTest::unansweredRequestAfterARestart()
     const SentCaeRequest request = journal.requests.last();
     QCOMPARE(ArcaClient::awaitsAnswer(request), lost != LostRequest::Refused);
 
-    // The next run of the program, once a request sent then would have been answered.
+    // The next run of the program.
+    // A request not held by ARCA may still be on its way for the time-out, and its moment of
+    // sending, like ARCA's present, is known to a second (the Date header).
     fixture.restart();
-    QTest::qWait(2500);
+    if (lost == LostRequest::NeverArrived)
+        QTest::qWait(4000);
     if (lost == LostRequest::ArcaUnreachable)
         fixture.arca().scriptWsfe("FECompUltimoAutorizado", ScriptedAnswer::hang());
     const qsizetype consultsBefore = fixture.arca().wsfeRequests("FECompConsultar").size();

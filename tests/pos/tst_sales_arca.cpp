@@ -162,9 +162,12 @@ void SalesArcaTest::killedBeforeTheAnswer()
     QCOMPARE(arca.arca().authorisedCount(), authorised ? 1 : 0);
     QVERIFY(f.all<Sale>().isEmpty());
 
-    // The program started again, once a request sent then would have been answered.
-    arca.settings().transferTimeout = 200ms;
-    QTest::qWait(2500);
+    // The program started again.
+    // A request not held by ARCA may still be on its way for the time-out, and its moment of
+    // sending, like ARCA's present, is known to a second (the Date header).
+    arca.settings().transferTimeout = 500ms;
+    if (!authorised)
+        QTest::qWait(4000);
     f.build();
     QTRY_COMPARE_WITH_TIMEOUT(f.notices().size(), 1, 20000);
     const QList<Sale> sales = f.all<Sale>();
