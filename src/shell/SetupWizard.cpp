@@ -16,6 +16,7 @@
 #include "ui/ProgressSpinner.h"
 #include "ui/SnackBar.h"
 #include "ui/StyledTextField.h"
+#include "ui/ThemeStyle.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -184,6 +185,15 @@ QWidget *SetupWizard::buildBusinessStep()
     m_vatCondition->addItems(settingsVatConditions());
     m_vatCondition->setPlaceholderText(QStringLiteral("Elegí la condición de tu negocio"));
     m_vatCondition->setCurrentIndex(-1);
+    // The hint reads as a hint, not as a chosen condition.
+    const auto muteTheHint = [this] {
+        m_vatCondition->setStyleSheet(
+            m_vatCondition->currentIndex() < 0
+                ? QStringLiteral("QComboBox { color: %1; }").arg(cssColor(appliedTheme().mutedText))
+                : QString());
+    };
+    connect(m_vatCondition, &QComboBox::currentIndexChanged, this, muteTheHint);
+    muteTheHint();
     m_vatCondition->setMinimumHeight(m_currency->minimumHeight());
     layout->addWidget(m_vatCondition);
     layout->addSpacing(24);
