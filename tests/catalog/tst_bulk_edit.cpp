@@ -179,6 +179,19 @@ void TestBulkEdit::variantStockChangesOnlyThroughVariants()
     QCOMPARE(f.product(yerba.id)->stock, 6.0);
     for (const StockMovement &movement : f.movements())
         QCOMPARE(movement.productId, yerba.id);
+
+    // The screen names the refused row in orange and still closes.
+    QWidget window;
+    auto *screen = new BulkEditScreen(f.catalog(), f.catalog().liveProducts().value(), &window);
+    window.show();
+    QSignalSpy finished(screen, &BulkEditScreen::finished);
+    screen->findChild<QTableView *>()->model()->setData(
+        screen->findChild<QTableView *>()->model()->index(0, BulkEditModel::StockColumn), "12",
+        Qt::EditRole);
+    screen->saveAll();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(window.findChild<SnackBar *>()->kind(), SnackKind::Warning);
+    QVERIFY(window.findChild<SnackBar *>()->text().contains(result.refused.first()));
 }
 
 void TestBulkEdit::saveNeedsTheRight()
