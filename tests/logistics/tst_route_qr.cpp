@@ -10,6 +10,8 @@
 #include "ui/SnackBar.h"
 #include "ui/WhatsAppLink.h"
 
+// Results give their text as UTF-8.
+#define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
 
 #include <QApplication>
@@ -42,7 +44,7 @@ void RouteQrTest::codeReadsBackAsTheLink()
                          int(grey.bytesPerLine())),
         hints);
     QVERIFY(read.isValid());
-    QCOMPARE(QString::fromStdWString(read.text()), link);
+    QCOMPARE(QString::fromStdString(read.text()), link);
 }
 
 void RouteQrTest::overlongLinkShowsTheNotice()
