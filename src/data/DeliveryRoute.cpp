@@ -1,5 +1,7 @@
 #include "DeliveryRoute.h"
 
+#include <cmath>
+
 DeliveryRoute initDeliveryRoute()
 {
     DeliveryRoute route;
@@ -8,4 +10,9 @@ DeliveryRoute initDeliveryRoute()
     route.totalFiscal = 0;
     route.totalNonFiscal = 0;
     return route;
+}
+
+double storedRouteFee(const DeliveryRoute &route)
+{
+    return std::isnan(route.calculatedCost) ? 0 : route.calculatedCost;
 }

@@ -36,3 +36,6 @@ struct DeliveryRoute
 // lastUpdated now. The creator still sets date, driverName and status: a store without any
 // of them fails.
 DeliveryRoute initDeliveryRoute();
+
+// The driver's fee stored on the route; 0 when absent (a route stored before the field existed).
+double storedRouteFee(const DeliveryRoute &route);

@@ -1,5 +1,7 @@
 #include "LogisticsProvider.h"
 
+#include <cmath>
+
 LogisticsProvider initLogisticsProvider()
 {
     LogisticsProvider provider;
@@ -8,4 +10,9 @@ LogisticsProvider initLogisticsProvider()
     provider.paymentRate = 0;
     provider.paymentType = QStringLiteral("FIXED_AMOUNT");
     return provider;
+}
+
+double storedDriverBalance(const LogisticsProvider &driver)
+{
+    return std::isnan(driver.balance) ? 0 : driver.balance;
 }

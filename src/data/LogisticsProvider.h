@@ -31,3 +31,6 @@ struct LogisticsProvider
 // A new driver: automatic id, "FIXED_AMOUNT" at rate 0, balance 0, not synced, not deleted,
 // lastUpdated now. The creator still sets name and type: a store without either fails.
 LogisticsProvider initLogisticsProvider();
+
+// What the business owes the driver; 0 when absent (a driver stored before the field existed).
+double storedDriverBalance(const LogisticsProvider &driver);

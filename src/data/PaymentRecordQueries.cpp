@@ -27,6 +27,18 @@ Query<PaymentRecord> filterPaymentRecordsByClient(Query<PaymentRecord> query, qi
     return query;
 }
 
+Query<PaymentRecord> filterAccountPaymentRecords(Query<PaymentRecord> query)
+{
+    query.where(QueryCondition::absent(QStringLiteral("saleId")));
+    return query;
+}
+
+Query<PaymentRecord> filterPaymentRecordsBySale(Query<PaymentRecord> query, qint64 saleId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("saleId"), saleId));
+    return query;
+}
+
 Query<PaymentRecord> sortPaymentRecordsByDateDesc(Query<PaymentRecord> query)
 {
     query.orderBy(QStringLiteral("date"), SortDirection::Descending);
@@ -35,7 +47,7 @@ Query<PaymentRecord> sortPaymentRecordsByDateDesc(Query<PaymentRecord> query)
 
 Query<PaymentRecord> onlyPaymentRecordDrawerProperties(Query<PaymentRecord> query)
 {
-    query.onlyProperties(
-        {QStringLiteral("amount"), QStringLiteral("isDeleted"), QStringLiteral("paymentMethod")});
+    query.onlyProperties({QStringLiteral("amount"), QStringLiteral("isDeleted"),
+                          QStringLiteral("paymentMethod"), QStringLiteral("saleId")});
     return query;
 }

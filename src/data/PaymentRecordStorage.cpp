@@ -14,6 +14,7 @@ const RecordDescription<PaymentRecord> &recordDescription<PaymentRecord>()
             field("isSynced", &R::isSynced),
             field("lastUpdated", &R::lastUpdated),
             field("paymentMethod", &R::paymentMethod),
+            field("saleId", &R::saleId),
             field("syncId", &R::syncId, FieldOption::EmptyTextIsAbsent),
         },
         {
@@ -22,6 +23,8 @@ const RecordDescription<PaymentRecord> &recordDescription<PaymentRecord>()
             {QStringLiteral("isDeleted")},
             // The cash shift selects the payments dated inside it.
             {QStringLiteral("date")},
+            // A sale's collections on delivery.
+            {QStringLiteral("saleId")},
         });
     return description;
 }

@@ -107,6 +107,7 @@ Query<Sale> onlyRouteCandidateProperties(Query<Sale> query)
                           QStringLiteral("date"), QStringLiteral("deliveryNote"),
                           QStringLiteral("isCashOnDelivery"), QStringLiteral("isDeleted"),
                           QStringLiteral("isFiscal"), QStringLiteral("isReturned"),
-                          QStringLiteral("shippingProvider"), QStringLiteral("total")});
+                          QStringLiteral("shippingProvider"), QStringLiteral("shippingStatus"),
+                          QStringLiteral("total")});
     return query;
 }

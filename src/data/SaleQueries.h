@@ -35,5 +35,5 @@ Query<Sale> filterSalesWithTotalAbove(Query<Sale> query, double amount);
 // shippingProvider, shippingStatus, trackingNumber, isCashOnDelivery and paymentMethod.
 Query<Sale> onlyDispatchProperties(Query<Sale> query);
 // Reads only what a new route sheet offers: date, total, isFiscal, clientId, clientName,
-// shippingProvider, isCashOnDelivery, deliveryNote, isDeleted and isReturned.
+// shippingProvider, shippingStatus, isCashOnDelivery, deliveryNote, isDeleted and isReturned.
 Query<Sale> onlyRouteCandidateProperties(Query<Sale> query);

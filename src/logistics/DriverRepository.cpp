@@ -11,8 +11,6 @@
 #include "data/OperatingExpenseQueries.h"
 #include "data/SaleQueries.h"
 
-#include <cmath>
-
 namespace {
 
 bool mayManageDrivers()
@@ -64,8 +62,7 @@ Outcome DriverRepository::registerDriverPayment(qint64 driverId, const QString &
         payment.lastUpdated = now;
         logisticsPaymentCollection(m_db).put(txn, payment);
 
-        // A balance stored before the field existed reads back absent and counts 0.
-        driver->balance = (std::isnan(driver->balance) ? 0 : driver->balance) - amount;
+        driver->balance = storedDriverBalance(*driver) - amount;
         driver->isSynced = false;
         driver->lastUpdated = now;
         logisticsProviderCollection(m_db).put(txn, *driver);

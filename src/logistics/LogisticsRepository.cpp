@@ -1,6 +1,10 @@
 #include "LogisticsRepository.h"
 
+#include "RouteSheetMembership.h"
+#include "RouteStops.h"
+
 #include "app/SyncRequests.h"
+#include "treasury/DeliveryCollection.h"
 
 #include "data/Clock.h"
 #include "data/DeliveryRouteQueries.h"
@@ -9,69 +13,89 @@
 
 #include <QSet>
 
-#include <functional>
-
 namespace {
 
-// Reads the sale inside a write transaction, lets copy set its fields onto it, and stores it
-// unsynced; false when the sale is no longer stored.
-bool rewriteStoredSale(Database &db, qint64 saleId, const std::function<void(Sale &)> &copy)
+// Stores the sale read inside the write transaction, unsynced, and records or gives back the
+// money it collected on delivery.
+void putStoredSale(WriteTxn &txn, const Collection<Sale> &sales, Sale &sale)
 {
-    return db.write([&](WriteTxn &txn) {
-        const Collection<Sale> sales = saleCollection(db);
-        std::optional<Sale> stored = sales.get(saleId);
-        if (!stored)
-            return false;
-        copy(*stored);
-        stored->isSynced = false;
-        stored->lastUpdated = Clock::instance().now();
-        sales.put(txn, *stored);
-        return true;
-    });
+    sale.isSynced = false;
+    sale.lastUpdated = Clock::instance().now();
+    sales.put(txn, sale);
+    settleDeliveryCollection(txn, sale);
 }
 
 } // namespace
 
-Outcome LogisticsRepository::afterSaleWrite(bool stored, qint64 saleId, const QString &reason) const
+void LogisticsRepository::afterSaleWrite(qint64 saleId, const QString &reason) const
 {
-    if (!stored)
-        return Outcome::failure(kSaleGoneRefusal);
     requestSync(reason);
     if (m_salesChanged)
         m_salesChanged({saleId});
-    return Outcome::success();
 }
 
 Outcome LogisticsRepository::saveExternalDispatch(const Sale &dispatch)
 {
-    const bool stored = rewriteStoredSale(m_db, dispatch.id, [&](Sale &sale) {
-        sale.shippingProvider = dispatch.shippingProvider;
-        sale.shippingStatus = dispatch.shippingStatus;
-        sale.trackingNumber = dispatch.trackingNumber;
-        sale.paymentMethod = dispatch.paymentMethod;
+    const bool stored = m_db.write([&](WriteTxn &txn) {
+        const Collection<Sale> sales = saleCollection(m_db);
+        std::optional<Sale> sale = sales.get(dispatch.id);
+        if (!sale)
+            return false;
+        sale->shippingProvider = dispatch.shippingProvider;
+        sale->shippingStatus = dispatch.shippingStatus;
+        sale->trackingNumber = dispatch.trackingNumber;
+        sale->paymentMethod = dispatch.paymentMethod;
+        putStoredSale(txn, sales, *sale);
+        return true;
     });
-    return afterSaleWrite(stored, dispatch.id, QStringLiteral("envío externo"));
+    if (!stored)
+        return Outcome::failure(kSaleGoneRefusal);
+    afterSaleWrite(dispatch.id, QStringLiteral("envío externo"));
+    return Outcome::success();
 }
 
-Outcome LogisticsRepository::saveDispatchSale(const Sale &stop)
+StopSaved LogisticsRepository::saveRouteStop(qint64 routeId, qint64 saleId,
+                                             const StopChange &change)
 {
-    const bool stored = rewriteStoredSale(m_db, stop.id, [&](Sale &sale) {
-        sale.shippingStatus = stop.shippingStatus;
-        sale.deliveryNote = stop.deliveryNote;
+    StopSaved saved = m_db.write([&](WriteTxn &txn) -> StopSaved {
+        std::optional<DeliveryRoute> route = deliveryRouteCollection(m_db).get(routeId);
+        if (!route || route->isDeleted)
+            return {Outcome::failure(kRouteGoneRefusal), std::nullopt, std::nullopt};
+        if (!route->saleIds.contains(saleId))
+            return {Outcome::failure(kStopGoneRefusal), std::nullopt, route};
+        const Collection<Sale> sales = saleCollection(m_db);
+        std::optional<Sale> stop = sales.get(saleId);
+        if (!stop)
+            return {Outcome::failure(kSaleGoneRefusal), std::nullopt, route};
+        if (change.shippingStatus)
+            stop->shippingStatus = change.shippingStatus;
+        if (change.deliveryNote)
+            stop->deliveryNote = change.deliveryNote;
+        putStoredSale(txn, sales, *stop);
+        return {Outcome::success(), stop, route};
     });
-    return afterSaleWrite(stored, stop.id, QStringLiteral("envío de venta"));
+    if (saved.outcome.succeeded)
+        afterSaleWrite(saleId, QStringLiteral("envío de venta"));
+    return saved;
 }
 
-void LogisticsRepository::saveDeliveryRoute(DeliveryRoute &route)
+Outcome LogisticsRepository::saveDeliveryRoute(DeliveryRoute &route)
 {
-    m_db.write([&](WriteTxn &txn) {
+    const QString refusal = m_db.write([&](WriteTxn &txn) {
+        QString refused = sharedSaleRefusal(m_db, route);
+        if (!refused.isEmpty())
+            return refused;
         if (!route.syncId || route.syncId->isEmpty())
             route.syncId = newSyncId();
         route.isSynced = false;
         route.lastUpdated = Clock::instance().now();
         deliveryRouteCollection(m_db).put(txn, route);
+        return refused;
     });
+    if (!refusal.isEmpty())
+        return Outcome::failure(refusal);
     requestSync(QStringLiteral("ruta de entrega"));
+    return Outcome::success();
 }
 
 void LogisticsRepository::deleteDeliveryRoute(qint64 routeId)
@@ -105,21 +129,14 @@ QList<DeliveryRoute> LogisticsRepository::listDeliveryRoutes() const
 
 QList<Sale> LogisticsRepository::pendingSalesForRoutes() const
 {
-    QSet<qint64> onOpenRoutes;
-    for (const QString &status : {QStringLiteral("PENDIENTE"), QStringLiteral("EN_CURSO")}) {
-        Query<DeliveryRoute> open = filterDeliveryRoutesNotDeleted(
-            filterDeliveryRoutesByStatus(deliveryRouteCollection(m_db).query(), status));
-        for (const DeliveryRoute &route : open.onlyProperties({QStringLiteral("saleIds")}).all())
-            for (qint64 id : route.saleIds)
-                onOpenRoutes.insert(id);
-    }
+    const QSet<qint64> onOpenRoutes = salesOnOpenRoutes(m_db);
     const DateTime cutOff = Clock::instance().now().addMicroseconds(-30LL * 24 * 3600 * 1000000);
     Query<Sale> recent = onlyRouteCandidateProperties(sortSalesByDateDesc(
         filterSalesWithTotalAbove(filterSalesAfter(saleCollection(m_db).query(), cutOff), 0)));
     QList<Sale> pending;
     for (Sale &sale : recent.all()) {
         if (!sale.isDeleted && !sale.isReturned && !sale.shippingProvider
-            && !onOpenRoutes.contains(sale.id))
+            && stopState(sale) != StopState::Delivered && !onOpenRoutes.contains(sale.id))
             pending.append(std::move(sale));
     }
     return pending;

@@ -334,7 +334,12 @@ void NewRouteSheetScreen::createRouteSheet()
     route.calculatedCost = 0;
     LogisticsState &state = LogisticsState::instance();
     try {
-        state.logistics().addDeliveryRoute(route);
+        const Outcome saved = state.logistics().addDeliveryRoute(route);
+        if (!saved.succeeded) {
+            showSnackBar(this, saved.message, SnackKind::Error);
+            reload();
+            return;
+        }
     } catch (const DatabaseError &e) {
         showSnackBar(this, QStringLiteral("No se pudo guardar: ") + e.message(), SnackKind::Error);
         return;
@@ -348,6 +353,8 @@ void NewRouteSheetScreen::createRouteSheet()
 
 NewRouteSheetScreen *openNewRouteSheet(QWidget *over, std::function<void()> closed)
 {
+    if (QWidget *open = raiseOpenPage(QStringLiteral("newRouteSheetScreen")))
+        return static_cast<NewRouteSheetScreen *>(open);
     auto *screen = new NewRouteSheetScreen(over ? over->window() : nullptr);
     pushPage(screen, over, std::move(closed));
     return screen;

@@ -56,5 +56,6 @@ private:
     QLabel *m_totals = nullptr;
 };
 
-// Opens the screen over the window of the widget; closed runs when it is gone.
+// Opens the screen over the window of the widget; closed runs when it is gone. While one is
+// open, that one is brought to the front instead (and closed is not taken).
 NewRouteSheetScreen *openNewRouteSheet(QWidget *over, std::function<void()> closed);

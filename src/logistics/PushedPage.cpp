@@ -1,5 +1,6 @@
 #include "PushedPage.h"
 
+#include <QApplication>
 #include <QWidget>
 
 void pushPage(QWidget *page, QWidget *over, std::function<void()> closed)
@@ -11,4 +12,19 @@ void pushPage(QWidget *page, QWidget *over, std::function<void()> closed)
     if (closed)
         QObject::connect(page, &QObject::destroyed, [closed] { closed(); });
     page->show();
+}
+
+QWidget *raiseOpenPage(const QString &objectName, const QVariant &key)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != objectName || !window->isVisible()
+            || (key.isValid() && window->property("pageKey") != key))
+            continue;
+        if (window->isMinimized())
+            window->showNormal();
+        window->raise();
+        window->activateWindow();
+        return window;
+    }
+    return nullptr;
 }

@@ -77,6 +77,7 @@ RouteSheetScreen::RouteSheetScreen(DeliveryRoute route, QWidget *parent)
       m_body(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("routeSheetScreen"));
+    setProperty("pageKey", m_route.id);
     setProperty("page", true);
     setAttribute(Qt::WA_StyledBackground);
     setWindowTitle(QStringLiteral("Hoja de Ruta: ") + m_route.driverName);
@@ -96,9 +97,11 @@ RouteSheetScreen::RouteSheetScreen(DeliveryRoute route, QWidget *parent)
     auto *chips = new QHBoxLayout;
     m_status = new QLabel(content);
     m_status->setObjectName(QStringLiteral("routeStatusChip"));
+    m_status->setTextFormat(Qt::PlainText);
     chips->addWidget(m_status);
     m_zone = new QLabel(content);
     m_zone->setObjectName(QStringLiteral("routeZone"));
+    m_zone->setTextFormat(Qt::PlainText);
     chips->addWidget(m_zone);
     chips->addStretch();
     left->addLayout(chips);
@@ -155,6 +158,8 @@ void RouteSheetScreen::loadRouteSheet()
     m_body->setCurrentIndex(0);
     Database &db = ShellState::instance().database();
     try {
+        if (std::optional<DeliveryRoute> stored = deliveryRouteCollection(db).get(m_route.id))
+            m_route = std::move(*stored);
         QList<Sale> stops = DriverRepository(db).salesByIds(m_route.saleIds);
         QSet<qint64> clientIds;
         for (const Sale &stop : stops)
@@ -199,18 +204,25 @@ void RouteSheetScreen::showRoute()
 void RouteSheetScreen::setRouteStatus(const QString &status)
 {
     Database &db = ShellState::instance().database();
+    QString failure;
     try {
-        if (std::optional<DeliveryRoute> stored = ::setRouteStatus(db, m_route.id, status))
-            m_route = std::move(*stored);
-        LogisticsState::instance().deliveryRoutes().invalidate();
-        showRoute();
-        showSnackBar(this, QStringLiteral("Estado de la hoja de ruta: ") + status);
+        RouteStatusChange change = ::setRouteStatus(db, m_route.id, status);
+        if (change.refusal.isEmpty()) {
+            if (change.route)
+                m_route = std::move(*change.route);
+            LogisticsState::instance().deliveryRoutes().invalidate();
+            showRoute();
+            showSnackBar(this, QStringLiteral("Estado de la hoja de ruta: ") + status);
+            return;
+        }
+        failure = change.refusal;
     } catch (const DatabaseError &e) {
-        if (std::optional<DeliveryRoute> stored = deliveryRouteCollection(db).get(m_route.id))
-            m_route = std::move(*stored);
-        showRoute();
-        showSnackBar(this, QStringLiteral("No se pudo guardar: ") + e.message(), SnackKind::Error);
+        failure = QStringLiteral("No se pudo guardar: ") + e.message();
     }
+    if (std::optional<DeliveryRoute> stored = deliveryRouteCollection(db).get(m_route.id))
+        m_route = std::move(*stored);
+    showRoute();
+    showSnackBar(this, failure, SnackKind::Error);
 }
 
 void RouteSheetScreen::shareRoute()
@@ -246,17 +258,19 @@ void RouteSheetScreen::stopAction(const QModelIndex &index, const QString &key)
     }
 }
 
-bool RouteSheetScreen::saveStop(int row, const Sale &stop)
+bool RouteSheetScreen::saveStop(int row, const StopChange &change)
 {
     QString failure;
     try {
-        const Outcome saved = LogisticsState::instance().logistics().saveDispatchSale(stop);
-        if (saved.succeeded) {
-            m_stops->setStop(row, stop);
+        StopSaved saved = LogisticsState::instance().logistics().saveRouteStop(
+            m_route.id, m_stops->stops().at(row).id, change);
+        if (saved.outcome.succeeded) {
+            m_route = std::move(*saved.route);
+            m_stops->setStop(row, *saved.stop);
             showRoute();
             return true;
         }
-        failure = saved.message;
+        failure = saved.outcome.message;
     } catch (const DatabaseError &e) {
         failure = e.message();
     }
@@ -293,9 +307,8 @@ void RouteSheetScreen::markStopDelivered(int row)
     }
     if (!dialog.exec())
         return;
-    stop.shippingStatus = stop.isCashOnDelivery ? QStringLiteral("Cobrado")
-                                                : QStringLiteral("ENTREGADO");
-    if (!saveStop(row, stop))
+    if (!saveStop(row, {.shippingStatus = stop.isCashOnDelivery ? QStringLiteral("Cobrado")
+                                                                : QStringLiteral("ENTREGADO")}))
         return;
     if (m_route.status == QLatin1String("PENDIENTE"))
         setRouteStatus(QStringLiteral("EN_CURSO"));
@@ -304,38 +317,32 @@ void RouteSheetScreen::markStopDelivered(int row)
 
 void RouteSheetScreen::markStopNotDelivered(int row)
 {
-    Sale stop = m_stops->stops().at(row);
-    const std::optional<QString> note = askNotDeliveredNote(this, stop);
+    const std::optional<QString> note = askNotDeliveredNote(this, m_stops->stops().at(row));
     if (!note)
         return;
-    stop.deliveryNote = *note;
-    stop.shippingStatus = QStringLiteral("NO_ENTREGADO");
-    if (saveStop(row, stop))
+    if (saveStop(row, {.shippingStatus = QStringLiteral("NO_ENTREGADO"), .deliveryNote = *note}))
         checkRouteCompletion();
 }
 
 void RouteSheetScreen::editStopNote(int row)
 {
-    Sale stop = m_stops->stops().at(row);
-    const std::optional<QString> note = askStopNote(this, stop);
+    const std::optional<QString> note = askStopNote(this, m_stops->stops().at(row));
     if (!note)
         return;
-    stop.deliveryNote = *note;
-    saveStop(row, stop);
+    saveStop(row, {.deliveryNote = *note});
 }
 
 void RouteSheetScreen::reopenStop(int row)
 {
-    Sale stop = m_stops->stops().at(row);
+    const qint64 saleId = m_stops->stops().at(row).id;
     ModalDialog<ConfirmDialog> dialog(this, QStringLiteral("Reabrir Parada"),
                                       QStringLiteral("CANCELAR"), QStringLiteral("REABRIR"));
     dialog->setObjectName(QStringLiteral("reopenStopDialog"));
     dialog->addText(
-        QStringLiteral("¿Deseás volver a poner la venta #%1 como PENDIENTE?").arg(stop.id));
+        QStringLiteral("¿Deseás volver a poner la venta #%1 como PENDIENTE?").arg(saleId));
     if (!dialog.exec())
         return;
-    stop.shippingStatus = QStringLiteral("PENDIENTE");
-    saveStop(row, stop);
+    saveStop(row, {.shippingStatus = QStringLiteral("PENDIENTE")});
 }
 
 void RouteSheetScreen::checkRouteCompletion()
@@ -358,6 +365,8 @@ void RouteSheetScreen::checkRouteCompletion()
 RouteSheetScreen *openRouteSheet(QWidget *over, const DeliveryRoute &route,
                                  std::function<void()> closed)
 {
+    if (QWidget *open = raiseOpenPage(QStringLiteral("routeSheetScreen"), route.id))
+        return static_cast<RouteSheetScreen *>(open);
     auto *screen = new RouteSheetScreen(route);
     pushPage(screen, over, std::move(closed));
     return screen;

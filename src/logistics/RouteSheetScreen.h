@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LogisticsRepository.h"
+
 #include "data/DeliveryRoute.h"
 #include "data/Sale.h"
 
@@ -47,9 +49,9 @@ private:
     void loadRouteSheet();
     void showRoute();
     void stopAction(const QModelIndex &index, const QString &key);
-    // Stores the stop's state and note; a failed write shows red "No se pudo guardar: " and
-    // the stored stops again.
-    bool saveStop(int row, const Sale &stop);
+    // Stores the change of that stop alone and shows the stop and route as stored; a refused
+    // or failed write shows red "No se pudo guardar: " and the stored sheet again.
+    bool saveStop(int row, const StopChange &change);
 
     DeliveryRoute m_route;
     RouteStopsModel *m_stops;
@@ -64,6 +66,7 @@ private:
     QListView *m_list;
 };
 
-// Pushes the route sheet over the page; closed runs once it is gone.
+// Pushes the route sheet over the page; closed runs once it is gone. A sheet of that route
+// already open is brought to the front instead (and closed is not taken).
 RouteSheetScreen *openRouteSheet(QWidget *over, const DeliveryRoute &route,
                                  std::function<void()> closed = {});

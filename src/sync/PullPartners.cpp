@@ -70,19 +70,29 @@ bool applyPulledPaymentRecord(PullContext &context, WriteTxn &txn, const QJsonOb
     const Collection<PaymentRecord> payments(db);
     std::optional<PaymentRecord> payment = findBySyncId<PaymentRecord>(db, localId);
     if (!payment) {
+        PaymentRecord created = initPaymentRecord();
+        settleNewFromRow(created, localId, row);
+        created.date = readTime(rowValue(row, "date")).value_or(DateTime::now());
+        created.amount = readDouble(rowValue(row, "amount")).value_or(0);
+        created.paymentMethod = rowText(row, "payment_method");
+        if (const std::optional<QString> saleSyncId = rowText(row, "sale_local_id");
+            saleSyncId && !saleSyncId->isEmpty()) {
+            // Money collected on delivery of that sale: no balance moves.
+            const std::optional<Sale> sale = findBySyncId<Sale>(db, saleSyncId);
+            if (!sale)
+                return false;
+            created.saleId = sale->id;
+            payments.put(txn, created);
+            return true;
+        }
         const QString document = rowText(row, "client_document").value_or(QString()).trimmed();
         if (document.isEmpty())
             return false;
         const std::optional<qint64> known = findClientIdForSync(db, document);
-        const qint64 clientId = known ? *known : createPlaceholderClient(txn, document);
-        PaymentRecord created = initPaymentRecord();
-        settleNewFromRow(created, localId, row);
-        created.clientId = clientId;
-        created.date = readTime(rowValue(row, "date")).value_or(DateTime::now());
-        created.amount = readDouble(rowValue(row, "amount")).value_or(0);
-        created.paymentMethod = rowText(row, "payment_method");
+        created.clientId = known ? *known : createPlaceholderClient(txn, document);
         payments.put(txn, created);
-        addToBalance<Client>(txn, clientId, context.chain->fromRows.clients, -created.amount);
+        addToBalance<Client>(txn, created.clientId, context.chain->fromRows.clients,
+                             -created.amount);
         return true;
     }
     // Payments are never deleted by a pull.
@@ -194,11 +204,6 @@ void readPulledDeliveryRoute(Database &db, DeliveryRoute &route, const QJsonObje
     route.completedAt = readTime(rowValue(row, "completed_at"));
 }
 
-double costOf(const DeliveryRoute &route)
-{
-    return std::isnan(route.calculatedCost) ? 0 : route.calculatedCost;
-}
-
 } // namespace
 
 bool applyPulledDeliveryRoute(PullContext &context, WriteTxn &txn, const QJsonObject &row)
@@ -220,7 +225,7 @@ bool applyPulledDeliveryRoute(PullContext &context, WriteTxn &txn, const QJsonOb
         effect = knownRowEffect(*route, row, false);
         if (effect == RowEffect::skip)
             return false;
-        costBefore = costOf(*route);
+        costBefore = storedRouteFee(*route);
     }
     if (effect == RowEffect::write)
         readPulledDeliveryRoute(db, *route, row);
@@ -228,7 +233,7 @@ bool applyPulledDeliveryRoute(PullContext &context, WriteTxn &txn, const QJsonOb
     routes.put(txn, *route);
     // The driver's fee moves the driver's balance by its change, once.
     addToBalance<LogisticsProvider>(txn, route->driverId, context.chain->fromRows.drivers,
-                                    costOf(*route) - costBefore);
+                                    storedRouteFee(*route) - costBefore);
     return true;
 }
 

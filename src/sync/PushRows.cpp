@@ -316,6 +316,7 @@ QString pushRow(const PaymentRecord &payment, PushLookups &lookups)
         .time("date", payment.date)
         .amount("amount", payment.amount)
         .text("payment_method", payment.paymentMethod)
+        .text("sale_local_id", lookups.saleSyncId(payment.saleId))
         .end(payment);
 }
 

@@ -1,5 +1,6 @@
 #include "ShiftTotalsComputation.h"
 
+#include "DeliveryCollection.h"
 #include "ShiftTotalsRules.h"
 
 #include "data/OperatingExpenseQueries.h"
@@ -13,12 +14,29 @@
 
 namespace {
 
+QList<PaymentRecord> windowPayments(Database &db, DateTime windowStart)
+{
+    return onlyPaymentRecordDrawerProperties(
+               filterPaymentRecordsAfter(paymentRecordCollection(db).query(), windowStart))
+        .all();
+}
+
 struct SaleSums
 {
     QHash<QString, qint64> byMethod;
     qint64 total = 0;
+
+    void add(const QString &method, bool withSession, qint64 total, qint64 methodPart)
+    {
+        this->total += total;
+        const QString key = paymentMethodKey(method, withSession);
+        if (!key.isEmpty())
+            byMethod[key] += methodPart;
+    }
 };
 
+// The sales by their dates, then the money collected on delivery by the collections' dates,
+// so a cash-on-delivery sale counts once, in the shift that took its money.
 SaleSums sumSales(Database &db, DateTime windowStart, bool withSession)
 {
     SaleSums sums;
@@ -26,12 +44,16 @@ SaleSums sumSales(Database &db, DateTime windowStart, bool withSession)
         = onlySaleTotalsProperties(filterSalesAfter(saleCollection(db).query(), windowStart, true))
               .all();
     for (const Sale &sale : sales) {
-        if (!saleCounts(sale))
+        if (!saleCounts(sale) || (sale.isCashOnDelivery && hasDeliveryCollection(db, sale.id)))
             continue;
-        sums.total += amountCents(sale.total);
-        const QString key = paymentMethodKey(sale.paymentMethod, withSession);
-        if (!key.isEmpty())
-            sums.byMethod[key] += saleMethodPartCents(sale);
+        sums.add(sale.paymentMethod, withSession, amountCents(sale.total),
+                 saleMethodPartCents(sale));
+    }
+    for (const PaymentRecord &collection : windowPayments(db, windowStart)) {
+        if (collection.saleId && !collection.isDeleted) {
+            const qint64 cents = amountCents(collection.amount);
+            sums.add(collection.paymentMethod.value_or(QString()), withSession, cents, cents);
+        }
     }
     return sums;
 }
@@ -39,11 +61,9 @@ SaleSums sumSales(Database &db, DateTime windowStart, bool withSession)
 qint64 sumDebtCollections(Database &db, DateTime windowStart)
 {
     qint64 sum = 0;
-    for (const PaymentRecord &payment :
-         onlyPaymentRecordDrawerProperties(
-             filterPaymentRecordsAfter(paymentRecordCollection(db).query(), windowStart))
-             .all()) {
-        if (!payment.isDeleted && accountPaymentMovesDrawer(payment.paymentMethod))
+    for (const PaymentRecord &payment : windowPayments(db, windowStart)) {
+        if (!payment.saleId && !payment.isDeleted
+            && accountPaymentMovesDrawer(payment.paymentMethod))
             sum += amountCents(payment.amount);
     }
     return sum;

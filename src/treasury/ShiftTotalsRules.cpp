@@ -1,5 +1,6 @@
 #include "ShiftTotalsRules.h"
 
+#include "DeliveryCollection.h"
 #include "ShiftTotalsMap.h"
 
 #include "data/Money.h"
@@ -55,7 +56,7 @@ bool saleCounts(const Sale &sale)
 {
     if (sale.isDeleted)
         return false;
-    return !sale.isCashOnDelivery || sale.shippingStatus == QLatin1String("Cobrado");
+    return !sale.isCashOnDelivery || isCollectedOnDelivery(sale);
 }
 
 qint64 saleMethodPartCents(const Sale &sale)

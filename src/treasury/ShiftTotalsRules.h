@@ -18,7 +18,8 @@ double centsAmount(qint64 cents);
 // "efectivo" or empty, any case and blanks) has a key; the others give an empty text.
 QString paymentMethodKey(const QString &method, bool withSession);
 
-// A sale counts unless it is soft-deleted, or sent cash on delivery and not yet "Cobrado".
+// A sale counts by its own date unless it is soft-deleted, or sent cash on delivery and not
+// yet "Cobrado" (a collected one whose collection is recorded counts by that record instead).
 bool saleCounts(const Sale &sale);
 // What the sale's method took in: sign(total) × max(0, |total| − vouchers).
 qint64 saleMethodPartCents(const Sale &sale);

@@ -202,7 +202,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("record");
         QTest::addColumn<int>("propertyId");
         QTest::newRow("client 13") << QStringLiteral("client") << 13;
-        QTest::newRow("payment 8") << QStringLiteral("payment") << 8;
+        QTest::newRow("payment 9") << QStringLiteral("payment") << 9;
         QTest::newRow("cash register 10") << QStringLiteral("cash register") << 10;
     }
 

@@ -2,6 +2,8 @@
 
 #include "LogisticsFixture.h"
 
+#include "logistics/RouteLifecycle.h"
+
 #include "data/DeliveryRouteQueries.h"
 #include "data/LogisticsPaymentQueries.h"
 #include "data/LogisticsProviderQueries.h"
@@ -39,6 +41,11 @@ class LogisticsRepositoryTest : public QObject
 
 private Q_SLOTS:
     void pendingSalesLeaveOutWhatNoRouteMayTake();
+    void onlySalesNotYetDeliveredAreOffered_data();
+    void onlySalesNotYetDeliveredAreOffered();
+    void aSaleGoesOnOneOpenRouteSheet_data();
+    void aSaleGoesOnOneOpenRouteSheet();
+    void reopeningARouteKeepsASaleOnOneOpenSheet();
     void dispatchListHoldsLiveCarrierSalesNewestFirst();
     void dispatchSaveCopiesOnlyItsFieldsOntoTheStoredSale();
     void stopSaveCopiesStateAndNote();
@@ -84,6 +91,95 @@ void LogisticsRepositoryTest::pendingSalesLeaveOutWhatNoRouteMayTake()
     const QList<qint64> withFreed{offered.id, onCompleted.id, onCancelled.id, onDeletedRoute.id,
                                   olderOffered.id};
     QCOMPARE(idsOf(f.state().logistics().pendingSalesForRoutes()), withFreed);
+}
+
+void LogisticsRepositoryTest::onlySalesNotYetDeliveredAreOffered_data()
+{
+    QTest::addColumn<QString>("state"); // the sale's shippingStatus after its route; "" none
+    QTest::addColumn<bool>("cashOnDelivery");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("delivered") << "ENTREGADO" << false << false;
+    QTest::newRow("delivered and collected") << "Cobrado" << true << false;
+    QTest::newRow("collected, in capitals") << "COBRADO" << true << false;
+    QTest::newRow("not delivered") << "NO_ENTREGADO" << false << true;
+    QTest::newRow("returned") << "DEVUELTO" << true << true;
+    QTest::newRow("reopened") << "PENDIENTE" << false << true;
+    QTest::newRow("never on a route") << "" << false << true;
+}
+
+void LogisticsRepositoryTest::onlySalesNotYetDeliveredAreOffered()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, cashOnDelivery);
+    QFETCH(bool, offered);
+    LogisticsFixture f;
+    Sale sale = f.sale(1, 100);
+    sale.isCashOnDelivery = cashOnDelivery;
+    if (!state.isEmpty()) {
+        sale.shippingStatus = state;
+        f.store(route(QStringLiteral("COMPLETADO"), {sale.id}));
+    }
+    f.store(sale);
+    QCOMPARE(idsOf(f.state().logistics().pendingSalesForRoutes()),
+             offered ? QList<qint64>{sale.id} : QList<qint64>{});
+}
+
+void LogisticsRepositoryTest::aSaleGoesOnOneOpenRouteSheet_data()
+{
+    QTest::addColumn<QString>("otherStatus");
+    QTest::addColumn<bool>("otherDeleted");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("pending sheet") << "PENDIENTE" << false << false;
+    QTest::newRow("running sheet") << "EN_CURSO" << false << false;
+    QTest::newRow("completed sheet") << "COMPLETADO" << false << true;
+    QTest::newRow("cancelled sheet") << "CANCELADO" << false << true;
+    QTest::newRow("deleted pending sheet") << "PENDIENTE" << true << true;
+}
+
+void LogisticsRepositoryTest::aSaleGoesOnOneOpenRouteSheet()
+{
+    QFETCH(QString, otherStatus);
+    QFETCH(bool, otherDeleted);
+    QFETCH(bool, stored);
+    LogisticsFixture f;
+    const Sale free = f.sale(1, 40);
+    const Sale taken = f.sale(2, 60);
+    f.store(route(otherStatus, {taken.id}, otherDeleted));
+    DeliveryRoute second = route(QStringLiteral("PENDIENTE"), {free.id, taken.id});
+    second.driverName = QStringLiteral("Ana");
+    const qint64 before = f.shell().totalChanges();
+    f.sync().take();
+    const Outcome outcome = f.state().logistics().addDeliveryRoute(second);
+    QCOMPARE(outcome.succeeded, stored);
+    QCOMPARE(deliveryRouteCollection(f.db()).count(), stored ? 2 : 1);
+    if (stored)
+        return;
+    QCOMPARE(outcome.message,
+             QStringLiteral("La venta #%1 ya está en la planilla de Rubén del 09/06/2026.")
+                 .arg(taken.id));
+    QCOMPARE(f.shell().totalChanges(), before);
+    QVERIFY(f.sync().take().isEmpty());
+}
+
+void LogisticsRepositoryTest::reopeningARouteKeepsASaleOnOneOpenSheet()
+{
+    LogisticsFixture f;
+    const Sale sale = f.sale(1, 40);
+    const DeliveryRoute cancelled = f.store(route(QStringLiteral("CANCELADO"), {sale.id}));
+    DeliveryRoute again = route(QStringLiteral("PENDIENTE"), {sale.id});
+    again.driverName = QStringLiteral("Ana");
+    QVERIFY(f.state().logistics().addDeliveryRoute(again).succeeded);
+    const RouteStatusChange reopened = setRouteStatus(f.db(), cancelled.id,
+                                                      QStringLiteral("PENDIENTE"));
+    QVERIFY(!reopened.route);
+    QCOMPARE(
+        reopened.refusal,
+        QStringLiteral("La venta #%1 ya está en la planilla de Ana del 09/06/2026.").arg(sale.id));
+    QCOMPARE(deliveryRouteCollection(f.db()).get(cancelled.id)->status,
+             QStringLiteral("CANCELADO"));
+    // Once the other sheet is done, the cancelled one may run again.
+    QVERIFY(setRouteStatus(f.db(), again.id, QStringLiteral("COMPLETADO")).route);
+    QVERIFY(setRouteStatus(f.db(), cancelled.id, QStringLiteral("EN_CURSO")).route);
 }
 
 void LogisticsRepositoryTest::dispatchListHoldsLiveCarrierSalesNewestFirst()
@@ -152,19 +248,21 @@ void LogisticsRepositoryTest::stopSaveCopiesStateAndNote()
     Sale sale = f.sale(1, 80);
     sale.deliveryReminderDate = DateTime::fromLocal(2026, 6, 11, 9, 0);
     f.store(sale);
-    Sale stop = sale;
-    stop.shippingStatus = QStringLiteral("ENTREGADO");
-    stop.deliveryNote = QStringLiteral("Dejado en portería");
-    stop.paymentMethod = QStringLiteral("Tarjeta Débito");
-    stop.deliveryReminderDate.reset();
+    const DeliveryRoute sheet = f.store(route(QStringLiteral("EN_CURSO"), {sale.id}));
     f.sync().take();
-    QVERIFY(f.state().logistics().saveDispatchSale(stop).succeeded);
+    const StopSaved saved =
+        f.state().logistics().saveRouteStop(sheet.id, sale.id,
+                                            {.shippingStatus = QStringLiteral("ENTREGADO"),
+                                             .deliveryNote = QStringLiteral("Dejado en portería")});
+    QVERIFY(saved.outcome.succeeded);
     QCOMPARE(f.sync().take(), QStringList{QStringLiteral("envío de venta")});
     const Sale stored = *saleCollection(f.db()).get(sale.id);
-    QCOMPARE(stored.shippingStatus, stop.shippingStatus);
-    QCOMPARE(stored.deliveryNote, stop.deliveryNote);
+    QCOMPARE(stored.shippingStatus, QStringLiteral("ENTREGADO"));
+    QCOMPARE(stored.deliveryNote, QStringLiteral("Dejado en portería"));
     QCOMPARE(stored.paymentMethod, QStringLiteral("Efectivo"));
     QCOMPARE(stored.deliveryReminderDate, sale.deliveryReminderDate);
+    QCOMPARE(saved.stop->shippingStatus, stored.shippingStatus);
+    QCOMPARE(saved.route->id, sheet.id);
 }
 
 void LogisticsRepositoryTest::writesOfAGoneSaleAreRefused()
@@ -175,9 +273,11 @@ void LogisticsRepositoryTest::writesOfAGoneSaleAreRefused()
     ghost.date = f.clock().now();
     ghost.total = 10;
     ghost.shippingProvider = QStringLiteral("Andreani");
+    const DeliveryRoute sheet = f.store(route(QStringLiteral("EN_CURSO"), {ghost.id}));
     f.sync().take();
-    for (const Outcome &outcome : {f.state().logistics().saveExternalDispatch(ghost),
-                                   f.state().logistics().saveDispatchSale(ghost)}) {
+    for (const Outcome &outcome :
+         {f.state().logistics().saveExternalDispatch(ghost),
+          f.state().logistics().saveRouteStop(sheet.id, ghost.id, {}).outcome}) {
         QVERIFY(!outcome.succeeded);
         QCOMPARE(outcome.message, kSaleGoneRefusal);
     }

@@ -12,6 +12,7 @@
 
 #include "data/DeliveryRouteQueries.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,17 @@ Sale saleOf(LogisticsFixture &f, double daysAgo, double total, const Client &own
     return f.store(s);
 }
 
+// The route sheet "Otro" that another window or computer made with the sale meanwhile.
+void storeOtherSheet(LogisticsFixture &f, const QString &status, qint64 saleId)
+{
+    DeliveryRoute other = initDeliveryRoute();
+    other.date = f.clock().now();
+    other.driverName = QStringLiteral("Otro");
+    other.status = status;
+    other.saleIds = {saleId};
+    f.store(other);
+}
+
 LogisticsProvider storedDriver(LogisticsFixture &f)
 {
     LogisticsProvider driver = initLogisticsProvider();
@@ -117,6 +129,8 @@ private Q_SLOTS:
     void clearKeepsHiddenPicksCounted();
     void savedRouteHoldsPicksAndTotals();
     void reloadDropsASaleAnotherRouteTook();
+    void saveRefusesASaleAnotherSheetTookMeanwhile();
+    void aSecondNewSheetBringsTheOpenOneForward();
     void noDriverMessage();
 };
 
@@ -261,16 +275,45 @@ void NewRouteSheetTest::reloadDropsASaleAnotherRouteTook()
     Sheet sheet(f);
     sheet.pick(taken.id);
     sheet.pick(kept.id);
-    DeliveryRoute other = initDeliveryRoute();
-    other.date = f.clock().now();
-    other.driverName = QStringLiteral("Otro");
-    other.status = QStringLiteral("EN_CURSO");
-    other.saleIds = {taken.id};
-    f.store(other);
+    storeOtherSheet(f, QStringLiteral("EN_CURSO"), taken.id);
     sheet.ui.click(QStringLiteral("reloadPending"));
     QCOMPARE(sheet.screen->sales().selectedIds(), QList<qint64>{kept.id});
     QCOMPARE(sheet.text("stopCount"), QStringLiteral("1 paradas asignadas"));
     QCOMPARE(sheet.text("routeTotals"), QStringLiteral("Total: $60.00  (F: $0.00 | X: $60.00)"));
+}
+
+void NewRouteSheetTest::saveRefusesASaleAnotherSheetTookMeanwhile()
+{
+    LogisticsFixture f;
+    storedDriver(f);
+    const Sale taken = f.sale(1, 40);
+    const Sale kept = f.sale(2, 60);
+    Sheet sheet(f);
+    sheet.pick(taken.id);
+    sheet.pick(kept.id);
+    sheet.chooseDriver(0);
+    storeOtherSheet(f, QStringLiteral("PENDIENTE"), taken.id);
+    sheet.ui.click(QStringLiteral("saveRouteSheet"));
+    QVERIFY(sheet.screen);
+    QCOMPARE(sheet.ui.snackText(),
+             QStringLiteral("La venta #%1 ya está en la planilla de Otro del 10/06/2026.")
+                 .arg(taken.id));
+    QCOMPARE(sheet.ui.snackKind(), SnackKind::Error);
+    QCOMPARE(f.state().logistics().listDeliveryRoutes().size(), 1);
+    // The list is read again: the taken sale is gone from it and from the picks.
+    QCOMPARE(sheet.listedIds(), QList<qint64>{kept.id});
+    QCOMPARE(sheet.screen->sales().selectedIds(), QList<qint64>{kept.id});
+}
+
+void NewRouteSheetTest::aSecondNewSheetBringsTheOpenOneForward()
+{
+    LogisticsFixture f;
+    Sheet sheet(f);
+    QCOMPARE(openNewRouteSheet(&sheet.over, {}), sheet.screen.data());
+    int open = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        open += qobject_cast<NewRouteSheetScreen *>(window) != nullptr;
+    QCOMPARE(open, 1);
 }
 
 void NewRouteSheetTest::noDriverMessage()

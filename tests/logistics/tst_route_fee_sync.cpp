@@ -20,6 +20,8 @@ class RouteFeeSyncTest : public QObject
 
 private Q_SLOTS:
     void feeReachesTheOtherComputerOnce();
+    void feeInCentsGivesBothComputersOneBalance_data();
+    void feeInCentsGivesBothComputersOneBalance();
 };
 
 void RouteFeeSyncTest::feeReachesTheOtherComputerOnce()
@@ -67,7 +69,7 @@ void RouteFeeSyncTest::feeReachesTheOtherComputerOnce()
     };
     for (const auto &step : steps) {
         const QString status = QString::fromLatin1(step.status);
-        QVERIFY(setRouteStatus(a.db(), route.id, status));
+        QVERIFY(setRouteStatus(a.db(), route.id, status).route);
         syncBoth();
         for (SyncComputer *computer : {&a, &b}) {
             QCOMPARE(computer->bySyncId<DeliveryRoute>(*route.syncId)->status, status);
@@ -88,12 +90,60 @@ void RouteFeeSyncTest::feeReachesTheOtherComputerOnce()
     driverOnB.isSynced = false;
     driverOnB.lastUpdated = DateTime::now();
     b.store(driverOnB);
-    QVERIFY(setRouteStatus(a.db(), route.id, QStringLiteral("EN_CURSO")));
+    QVERIFY(setRouteStatus(a.db(), route.id, QStringLiteral("EN_CURSO")).route);
     syncBoth();
     for (SyncComputer *computer : {&a, &b})
         QCOMPARE(computer->bySyncId<LogisticsProvider>(*driver.syncId)->balance, -200.0);
     QCOMPARE(countPendingRecords(a.db()).size(), 0);
     QCOMPARE(countPendingRecords(b.db()).size(), 0);
+}
+
+void RouteFeeSyncTest::feeInCentsGivesBothComputersOneBalance_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("fee");
+    QTest::newRow("fixed 700.004") << "FIXED_AMOUNT" << 700.004 << 700.0;
+    QTest::newRow("three deliveries at 10.333") << "PER_DELIVERY" << 10.333 << 31.0;
+}
+
+void RouteFeeSyncTest::feeInCentsGivesBothComputersOneBalance()
+{
+    QFETCH(QString, scheme);
+    QFETCH(double, rate);
+    QFETCH(double, fee);
+    TempHome home;
+    FakeCloudSync cloud;
+    SyncComputer a(home, cloud, QStringLiteral("caja_a"), QStringLiteral("WIN-AAAA-0000-0001"));
+    SyncComputer b(home, cloud, QStringLiteral("caja_b"), QStringLiteral("WIN-BBBB-0000-0002"));
+    LogisticsProvider driver = initLogisticsProvider();
+    driver.name = QStringLiteral("Juan");
+    driver.type = QStringLiteral("Chofer Interno");
+    driver.paymentType = scheme;
+    driver.paymentRate = rate;
+    driver.balance = 0.1;
+    driver.syncId = newSyncId();
+    driver = a.store(driver);
+    const qint64 productId = a.store(product(QStringLiteral("779900"), 9)).id;
+    DeliveryRoute route = initDeliveryRoute();
+    route.date = DateTime::now();
+    route.driverName = driver.name;
+    route.driverId = driver.id;
+    for (int stop = 0; stop < 3; ++stop)
+        route.saleIds << sell(a, productId, 1).id;
+    route.status = QStringLiteral("EN_CURSO");
+    route.syncId = newSyncId();
+    route = a.store(route);
+    a.sync();
+    b.sync();
+
+    QVERIFY(setRouteStatus(a.db(), route.id, QStringLiteral("COMPLETADO")).route);
+    a.sync();
+    b.sync();
+    for (SyncComputer *computer : {&a, &b}) {
+        QCOMPARE(computer->bySyncId<DeliveryRoute>(*route.syncId)->calculatedCost, fee);
+        QCOMPARE(computer->bySyncId<LogisticsProvider>(*driver.syncId)->balance, 0.1 + fee);
+    }
 }
 
 QTEST_GUILESS_MAIN(RouteFeeSyncTest)

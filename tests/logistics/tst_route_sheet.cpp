@@ -125,6 +125,10 @@ private Q_SLOTS:
     void notDeliveredLeavesTheRoutePending();
     void noteStoredAsTyped();
     void shareWithoutAddressesSaysSo();
+    void zoneAndStatusShowAsPlainText();
+    void openingAnOpenRouteBringsItsWindowForward();
+    void aStaleWindowChangesOnlyItsStop();
+    void aStopOfARouteDeletedMeanwhileIsRefused();
 };
 
 void RouteSheetTest::headerFigures_data()
@@ -423,6 +427,83 @@ void RouteSheetTest::shareWithoutAddressesSaysSo()
     WidgetDriver(&screen).click(QStringLiteral("shareRoute"));
     QCOMPARE(WidgetDriver(&screen).snackText(),
              QStringLiteral("No hay direcciones válidas en este reparto para armar la ruta"));
+}
+
+void RouteSheetTest::zoneAndStatusShowAsPlainText()
+{
+    LogisticsFixture f;
+    DeliveryRoute route = routeWith(f, {stopOf(f, false).id});
+    route.zone = QStringLiteral("<b>Norte</b>");
+    route.status = QStringLiteral("<i>PENDIENTE</i>");
+    RouteSheetScreen screen(f.store(route));
+    screen.show();
+    const WidgetDriver ui(&screen);
+    for (const QString &name : {QStringLiteral("routeZone"), QStringLiteral("routeStatusChip")})
+        QCOMPARE(ui.find<QLabel>(name)->textFormat(), Qt::PlainText);
+    QCOMPARE(label(&screen, "routeZone"), QStringLiteral("Zona: <b>Norte</b>"));
+    QCOMPARE(label(&screen, "routeStatusChip"), QStringLiteral("<i>PENDIENTE</i>"));
+}
+
+void RouteSheetTest::openingAnOpenRouteBringsItsWindowForward()
+{
+    LogisticsFixture f;
+    const DeliveryRoute first = routeWith(f, {stopOf(f, false).id});
+    const DeliveryRoute second = routeWith(f, {stopOf(f, false).id});
+    QWidget hub;
+    RouteSheetScreen *opened = openRouteSheet(&hub, first);
+    QCOMPARE(openRouteSheet(&hub, first), opened);
+    RouteSheetScreen *other = openRouteSheet(&hub, second);
+    QVERIFY(other != opened);
+    int windows = 0;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        windows += qobject_cast<RouteSheetScreen *>(top) != nullptr;
+    QCOMPARE(windows, 2);
+    opened->close();
+    other->close();
+}
+
+void RouteSheetTest::aStaleWindowChangesOnlyItsStop()
+{
+    LogisticsFixture f;
+    const Sale cash = stopOf(f, true);
+    const Sale plain = stopOf(f, false);
+    const DeliveryRoute route = routeWith(f, {cash.id, plain.id});
+    RouteSheetScreen fresh(route);
+    RouteSheetScreen stale(route); // read before the other window collected the first stop
+    whenAsked(QStringLiteral("confirmDeliveryDialog"), true);
+    fresh.markStopDelivered(0);
+    QCOMPARE(saleCollection(f.db()).get(cash.id)->shippingStatus, QStringLiteral("Cobrado"));
+
+    whenAsked(QStringLiteral("stopNoteDialog"), true, [](ConfirmDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("stopNote"))
+            ->setText(QStringLiteral("Timbre"));
+    });
+    stale.editStopNote(0);
+    whenAsked(QStringLiteral("notDeliveredDialog"), true);
+    whenAsked(QStringLiteral("routeFinishedDialog"), false);
+    stale.markStopNotDelivered(1);
+    const Sale collected = *saleCollection(f.db()).get(cash.id);
+    QCOMPARE(collected.shippingStatus, QStringLiteral("Cobrado"));
+    QCOMPARE(collected.deliveryNote, QStringLiteral("Timbre"));
+    QCOMPARE(saleCollection(f.db()).get(plain.id)->shippingStatus, QStringLiteral("NO_ENTREGADO"));
+    // The stale window now shows the stop and the route as stored.
+    QCOMPARE(stopState(stale.stops()->stops().at(0)), StopState::Delivered);
+    QCOMPARE(stale.route().status, QStringLiteral("EN_CURSO"));
+}
+
+void RouteSheetTest::aStopOfARouteDeletedMeanwhileIsRefused()
+{
+    LogisticsFixture f;
+    const Sale stop = stopOf(f, false);
+    const DeliveryRoute route = routeWith(f, {stop.id});
+    RouteSheetScreen screen(route);
+    screen.show();
+    f.state().logistics().deleteDeliveryRoute(route.id);
+    whenAsked(QStringLiteral("confirmDeliveryDialog"), true);
+    screen.markStopDelivered(0);
+    QCOMPARE(WidgetDriver(&screen).snackText(),
+             QStringLiteral("No se pudo guardar: La planilla ya no existe."));
+    QCOMPARE(saleCollection(f.db()).get(stop.id)->shippingStatus, std::nullopt);
 }
 
 QTEST_MAIN(RouteSheetTest)
