@@ -65,6 +65,23 @@ bool isStoredClient(Database &db, const std::optional<Client> &client)
     return stored && !stored->isDeleted;
 }
 
+// Why the cart cannot be sold: no lines, a quantity not above 0 or a price that is negative
+// or not a number. Returns go through the exchange service, never through a sale.
+std::optional<QString> cartRefusal(const QList<CartLine> &lines)
+{
+    if (lines.isEmpty())
+        return QStringLiteral("La venta no tiene artículos.");
+    for (const CartLine &line : lines) {
+        if (!(line.quantity > 0) || !std::isfinite(line.quantity))
+            return QStringLiteral("La cantidad de \"%1\" debe ser mayor que 0.")
+                .arg(cartLineName(line));
+        if (!(line.unitPrice >= 0) || !std::isfinite(line.unitPrice))
+            return QStringLiteral("El precio de \"%1\" no es un importe válido.")
+                .arg(cartLineName(line));
+    }
+    return std::nullopt;
+}
+
 QString permissionRefusal(bool electronic)
 {
     return electronic ? QStringLiteral("Tu usuario no tiene permiso para facturar electrónicamente en ARCA.")
@@ -109,6 +126,9 @@ void SalesService::setInstance(SalesService *service)
 
 QCoro::Task<SaleOutcome> SalesService::completeSale(SaleRequest request)
 {
+    if (!m_hasPermission(QStringLiteral("pos.sale")))
+        co_return SaleOutcome::refused(
+            QStringLiteral("Tu usuario no tiene permiso para registrar ventas."));
     const std::optional<InvoiceKind> invoice = electronicInvoiceKind(request.receiptKind, request.settings);
     if (!m_hasPermission(invoice ? QStringLiteral("billing.arca") : QStringLiteral("billing.blank")))
         co_return SaleOutcome::refused(permissionRefusal(bool(invoice)));
@@ -131,6 +151,8 @@ QCoro::Task<SaleOutcome> SalesService::completeSale(SaleRequest request)
         co_return SaleOutcome::refused(
             QStringLiteral("Debés seleccionar un cliente registrado para anotar fiado."));
     }
+    if (const std::optional<QString> refusal = cartRefusal(request.lines))
+        co_return SaleOutcome::refused(*refusal);
     if (!std::isfinite(request.total) || request.total < 0 || !std::isfinite(request.vouchersAmount))
         co_return SaleOutcome::refused(QStringLiteral("El total de la venta no es un importe válido."));
     if (request.total > cartSubtotal(request.lines) + 0.005)

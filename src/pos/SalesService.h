@@ -60,9 +60,11 @@ public:
     // Replaces the process service (nullptr restores the process's own). The caller keeps ownership.
     static void setInstance(SalesService *service);
 
-    // The checkout's last step: checks the permission of the receipt kind, builds the sale,
-    // asks ARCA for an electronic invoice and stores everything in one write transaction. A
-    // second call with a stored syncId answers that sale and writes nothing.
+    // The checkout's last step: checks "pos.sale" and the permission of the receipt kind,
+    // refuses a cart without lines or with a quantity not above 0 or a price that is negative
+    // or not a number, builds the sale, asks ARCA for an electronic invoice and stores
+    // everything in one write transaction. A second call with a stored syncId answers that
+    // sale and writes nothing.
     QCoro::Task<SaleOutcome> completeSale(SaleRequest request);
     // A channel's order (see ImportedOrderRequest), with "billing.blank". Inside its one write
     // transaction a stored sale with the request's syncId or reference (deleted ones too) is

@@ -131,8 +131,8 @@ public:
 
 private:
     ProfileDatabaseFixture m_profile;
-    QSet<QString> m_granted{QStringLiteral("billing.blank"), QStringLiteral("billing.arca"),
-                            QStringLiteral("pos.refund")};
+    QSet<QString> m_granted{QStringLiteral("pos.sale"), QStringLiteral("billing.blank"),
+                            QStringLiteral("billing.arca"), QStringLiteral("pos.refund")};
     std::optional<User> m_user;
     RecordingInvoiceAuthorizer m_arca;
     InvoiceAuthorizer *m_authorizer;

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void xReceiptStoresEverythingInOneTransaction();
     void refusedWithoutThePermissionOfTheKind_data();
     void refusedWithoutThePermissionOfTheKind();
+    void refusesCartsThatCannotBeSold_data();
+    void refusesCartsThatCannotBeSold();
     void invoiceAsksArcaAndCarriesItsFields_data();
     void invoiceAsksArcaAndCarriesItsFields();
     void arcaRefusalStoresNothing_data();
@@ -143,6 +147,9 @@ void SalesServiceTest::refusedWithoutThePermissionOfTheKind_data()
     QTest::newRow("X receipt") << "Comprobante X (Uso Interno)" << true << "billing.blank" << blank;
     QTest::newRow("invoice with ARCA off is an X receipt") << "Factura B" << false << "billing.blank" << blank;
     QTest::newRow("invoice") << "Factura A" << true << "billing.arca" << arca;
+    QTest::newRow("any sale without pos.sale")
+        << "Comprobante X (Uso Interno)" << true << "pos.sale"
+        << "Tu usuario no tiene permiso para registrar ventas.";
 }
 
 void SalesServiceTest::refusedWithoutThePermissionOfTheKind()
@@ -160,6 +167,49 @@ void SalesServiceTest::refusedWithoutThePermissionOfTheKind()
     QCOMPARE(outcome.outcome.message, refusal);
     QVERIFY(f.all<Sale>().isEmpty());
     QVERIFY(f.arca().calls().isEmpty());
+}
+
+void SalesServiceTest::refusesCartsThatCannotBeSold_data()
+{
+    QTest::addColumn<QList<double>>("quantities");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<QString>("refusal");
+    const QString quantity = QStringLiteral("La cantidad de \"Yerba\" debe ser mayor que 0.");
+    const QString price = QStringLiteral("El precio de \"Yerba\" no es un importe válido.");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("no lines") << QList<double>{} << 100.0 << "La venta no tiene artículos.";
+    QTest::newRow("a return as a sale") << QList<double>{-3} << 100.0 << quantity;
+    QTest::newRow("nothing sold") << QList<double>{0} << 100.0 << quantity;
+    QTest::newRow("a quantity that is no number") << QList<double>{nan} << 100.0 << quantity;
+    QTest::newRow("an endless quantity") << QList<double>{inf} << 100.0 << quantity;
+    QTest::newRow("a good line and a bad one") << QList<double>{1, -1} << 100.0 << quantity;
+    QTest::newRow("a negative price") << QList<double>{1} << -100.0 << price;
+    QTest::newRow("a price that is no number") << QList<double>{1} << nan << price;
+    QTest::newRow("an endless price") << QList<double>{1} << inf << price;
+}
+
+void SalesServiceTest::refusesCartsThatCannotBeSold()
+{
+    QFETCH(QList<double>, quantities);
+    QFETCH(double, price);
+    QFETCH(QString, refusal);
+    SalesTestFixture f;
+    const Product yerba = f.product(QStringLiteral("Yerba"), 100, 10);
+    QList<CartLine> lines;
+    for (double quantity : quantities)
+        lines.append(cartLine(yerba, quantity));
+    if (!lines.isEmpty())
+        lines.last().unitPrice = price;
+    SaleRequest request = xReceipt(lines);
+    request.total = 0;
+
+    const SaleOutcome outcome = f.complete(request);
+    QVERIFY(!outcome.outcome.succeeded);
+    QCOMPARE(outcome.outcome.message, refusal);
+    QVERIFY(f.all<Sale>().isEmpty());
+    QCOMPARE(f.stored(yerba).stock, 10.0);
+    QVERIFY(f.all<StockMovement>().isEmpty());
 }
 
 void SalesServiceTest::invoiceAsksArcaAndCarriesItsFields_data()
