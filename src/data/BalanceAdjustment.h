@@ -7,8 +7,8 @@
 
 #include <optional>
 
-// A change of a client's or a driver's balance typed by hand in a form. It travels to the
-// other computers as a record of its own, so each of them adds the same amount once instead
+// A change of a client's or a driver's balance typed by hand in a form, or made by goods
+// returned on a sale on account. It travels to the other computers as a record of its own, so each of them adds the same amount once instead
 // of copying a total that may miss their own changes. Member defaults are the values a
 // stored record reads back when a property is missing; initBalanceAdjustment() gives the
 // values of a new one.

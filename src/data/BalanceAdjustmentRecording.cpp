@@ -3,6 +3,7 @@
 #include "BalanceAdjustmentStorage.h"
 #include "ClientStorage.h"
 #include "LogisticsProviderStorage.h"
+#include "Money.h"
 
 #include "data/storage/Collection.h"
 
@@ -47,4 +48,10 @@ void setBalanceByHand(WriteTxn &txn, Client &client, double balance)
 void setBalanceByHand(WriteTxn &txn, LogisticsProvider &driver, double balance)
 {
     setBalance(txn, driver, balance, &BalanceAdjustment::logisticsProviderId);
+}
+
+void addToBalanceWithAdjustment(WriteTxn &txn, Client &client, double change)
+{
+    const double balance = roundHalfAwayFromZero(storedBalance(txn.database(), client) + change);
+    setBalance(txn, client, balance, &BalanceAdjustment::clientId);
 }

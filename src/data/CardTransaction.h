@@ -7,9 +7,10 @@
 
 #include <optional>
 
-// The coupon of one card payment: what was charged, what the processor keeps, what the
+// The coupon of one card payment: what the processor keeps, what the
 // bank credits and when. status is "pending" until the bank has credited it, then
-// "settled". Member defaults are the values a stored record reads back when a property is
+// "settled"; "annulled" when the sale was annulled before that (nothing will be credited).
+// Member defaults are the values a stored record reads back when a property is
 // missing; initCardTransaction() gives the values of a new coupon.
 struct CardTransaction
 {

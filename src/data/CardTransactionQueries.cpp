@@ -16,3 +16,9 @@ Query<CardTransaction> filterCardTransactionsAfter(Query<CardTransaction> query,
     query.where(QueryCondition::greater(QStringLiteral("transactionDate"), time, false));
     return query;
 }
+
+Query<CardTransaction> filterCardTransactionsBySale(Query<CardTransaction> query, qint64 saleId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("saleId"), saleId));
+    return query;
+}

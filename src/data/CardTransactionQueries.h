@@ -10,3 +10,6 @@ Query<CardTransaction> sortCardTransactionsByDateDesc(Query<CardTransaction> que
 
 // Coupons taken strictly after the time.
 Query<CardTransaction> filterCardTransactionsAfter(Query<CardTransaction> query, DateTime time);
+
+// The coupons of that sale.
+Query<CardTransaction> filterCardTransactionsBySale(Query<CardTransaction> query, qint64 saleId);

@@ -27,6 +27,7 @@ const RecordDescription<CardTransaction> &recordDescription<CardTransaction>()
         requiredField("transactionDate", &R::transactionDate),
     }, {
         {QStringLiteral("transactionDate")},
+        {QStringLiteral("saleId")},
     });
     return description;
 }

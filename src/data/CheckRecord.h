@@ -21,8 +21,9 @@ enum class CheckStatus : quint8 {
     Cleared,
     TransferredToSupplier,
     Bounced,
+    ReturnedToClient, // given back to the client when the sale it paid was annulled
 };
-inline constexpr int kCheckStatusMemberCount = 5;
+inline constexpr int kCheckStatusMemberCount = 6;
 
 // A cheque of the portfolio, received or our own. A new cheque has only the automatic id;
 // its creator sets amount, bank, checkNumber, checkType, issueDate, issuerName,

@@ -22,3 +22,9 @@ Query<CheckRecord> sortChecksByPaymentDate(Query<CheckRecord> query)
     query.orderBy(QStringLiteral("paymentDate"));
     return query;
 }
+
+Query<CheckRecord> filterChecksBySale(Query<CheckRecord> query, qint64 saleId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("saleId"), saleId));
+    return query;
+}

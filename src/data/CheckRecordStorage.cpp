@@ -27,6 +27,7 @@ const RecordDescription<CheckRecord> &recordDescription<CheckRecord>()
         field("taxRate", &R::taxRate),
     }, {
         {QStringLiteral("paymentDate")},
+        {QStringLiteral("saleId")},
     });
     return description;
 }

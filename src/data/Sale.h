@@ -47,6 +47,7 @@ struct Sale
     std::optional<qint64> clientId;
     std::optional<QString> clientName;
     std::optional<QString> clientVatCondition;
+    std::optional<QString> creditedSaleSyncId; // of a credit note: the sale it annuls
     DateTime date;
     std::optional<QString> deliveryNote;
     std::optional<DateTime> deliveryReminderDate;

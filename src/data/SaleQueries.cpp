@@ -45,6 +45,12 @@ Query<Sale> filterSalesByMarketplaceOrderId(Query<Sale> query, const QString &or
     return query;
 }
 
+Query<Sale> filterCreditNotesOf(Query<Sale> query, const QString &saleSyncId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("creditedSaleSyncId"), saleSyncId));
+    return query;
+}
+
 Query<Sale> sortSalesByDateDesc(Query<Sale> query)
 {
     query.orderBy(QStringLiteral("date"), SortDirection::Descending);

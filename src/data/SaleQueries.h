@@ -27,6 +27,8 @@ Query<Sale> filterSalesWithReminderBefore(Query<Sale> query, DateTime time);
 Query<Sale> sortSalesByReminderDate(Query<Sale> query);
 // marketplaceOrderId equals the text exactly.
 Query<Sale> filterSalesByMarketplaceOrderId(Query<Sale> query, const QString &orderId);
+// The credit notes that annul the sale of that syncId.
+Query<Sale> filterCreditNotesOf(Query<Sale> query, const QString &saleSyncId);
 // shippingProvider holds a text, the empty text too: the sale was handed to a carrier.
 Query<Sale> filterSalesWithShippingProvider(Query<Sale> query);
 // total strictly above the amount.

@@ -44,6 +44,7 @@ const RecordDescription<Sale> &recordDescription<Sale>()
             field("clientId", &R::clientId),
             field("clientName", &R::clientName),
             field("clientVatCondition", &R::clientVatCondition),
+            field("creditedSaleSyncId", &R::creditedSaleSyncId),
             requiredField("date", &R::date),
             field("deliveryNote", &R::deliveryNote),
             field("deliveryReminderDate", &R::deliveryReminderDate),
@@ -83,12 +84,14 @@ const RecordDescription<Sale> &recordDescription<Sale>()
             {QStringLiteral("isSynced")},
             {QStringLiteral("isDeleted")},
             // Looked up by date ranges, by client, by imported order reference, by the
-            // delivery reminders due and by carrier (the external dispatches).
+            // delivery reminders due, by carrier (the external dispatches) and by the sale a
+            // credit note annuls.
             {QStringLiteral("date")},
             {QStringLiteral("clientId")},
             {QStringLiteral("marketplaceOrderId")},
             {QStringLiteral("deliveryReminderDate")},
             {QStringLiteral("shippingProvider")},
+            {QStringLiteral("creditedSaleSyncId")},
         });
     return description;
 }

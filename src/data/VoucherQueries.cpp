@@ -20,3 +20,9 @@ Query<Voucher> filterVouchersByCode(Query<Voucher> query, const QString &code)
     query.where(QueryCondition::equal(QStringLiteral("code"), code));
     return query;
 }
+
+Query<Voucher> filterVouchersByOrigin(Query<Voucher> query, qint64 saleId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("saleIdOrigin"), saleId));
+    return query;
+}

@@ -26,6 +26,7 @@ const RecordDescription<Voucher> &recordDescription<Voucher>()
         {QStringLiteral("syncId"), true},
         {QStringLiteral("isSynced")},
         {QStringLiteral("isDeleted")},
+        {QStringLiteral("saleIdOrigin")},
     });
     return description;
 }

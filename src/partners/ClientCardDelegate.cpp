@@ -1,5 +1,6 @@
 #include "ClientCardDelegate.h"
 
+#include "ClientBalance.h"
 #include "ClientDirectoryModel.h"
 
 #include "data/Money.h"
@@ -105,8 +106,7 @@ void ClientCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->setFont(debt);
     painter->setPen(owes ? kOrange900 : kGreen800);
     painter->drawText(QRectF(left, card.top() + 54, right - left, 20),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      QStringLiteral("Deuda: ") + moneyText(client.balance));
+                      Qt::AlignLeft | Qt::AlignVCenter, clientBalanceLine(client));
 
     if (showsDelete(index))
         paintIcon(*painter, QRectF(deleteRect(option.rect)).adjusted(6, 6, -6, -6),

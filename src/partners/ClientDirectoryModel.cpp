@@ -1,5 +1,7 @@
 #include "ClientDirectoryModel.h"
 
+#include "ClientBalance.h"
+
 ClientDirectoryModel::ClientDirectoryModel(QObject *parent) : QAbstractListModel(parent)
 {
 }
@@ -78,5 +80,7 @@ QVariant ClientDirectoryModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return clientAt(index.row()).name;
+    if (role == Qt::AccessibleDescriptionRole)
+        return clientBalanceLine(clientAt(index.row()));
     return {};
 }

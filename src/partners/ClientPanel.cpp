@@ -1,6 +1,7 @@
 #include "ClientPanel.h"
 
 #include "AddressSearchService.h"
+#include "ClientBalance.h"
 
 #include "data/Money.h"
 #include "treasury/CashScreenKit.h"
@@ -94,10 +95,11 @@ ClientPanel::ClientPanel(const Client &client, bool compact, std::function<void(
     setObjectName(QStringLiteral("clientPanel"));
     setProperty("compact", compact);
     const bool owes = client.balance > 0;
+    const bool credit = hasAccountCredit(client);
     const QColor tone = owes ? kRed700 : kGreen800;
     const QString toneCss = tone.name();
     auto *layout = new QVBoxLayout(this);
-    const QString balance = moneyText(client.balance);
+    const QString balance = credit ? moneyText(-client.balance) : moneyText(client.balance);
 
     if (!compact) {
         layout->setContentsMargins(20, 20, 20, 20);
@@ -122,7 +124,9 @@ ClientPanel::ClientPanel(const Client &client, bool compact, std::function<void(
         auto *cardLayout = new QVBoxLayout(card);
         cardLayout->setContentsMargins(16, 14, 16, 14);
         cardLayout->addWidget(
-            cashLabel(owes ? QStringLiteral("Saldo Deudor:") : QStringLiteral("Al día"),
+            cashLabel(owes     ? QStringLiteral("Saldo Deudor:")
+                      : credit ? QStringLiteral("Saldo a favor")
+                               : QStringLiteral("Al día"),
                       QStringLiteral("accountStatus"), card,
                       QStringLiteral("color: %1; font-weight: bold;").arg(toneCss)));
         cardLayout->addWidget(cashLabel(
@@ -158,7 +162,9 @@ ClientPanel::ClientPanel(const Client &client, bool compact, std::function<void(
     auto *figures = new QVBoxLayout;
     figures->setSpacing(2);
     figures->addWidget(
-        cashLabel(owes ? QStringLiteral("Saldo Deudor:") : QStringLiteral("Cuenta al día"),
+        cashLabel(owes     ? QStringLiteral("Saldo Deudor:")
+                  : credit ? QStringLiteral("Saldo a favor")
+                           : QStringLiteral("Cuenta al día"),
                   QStringLiteral("accountStatus"), box,
                   QStringLiteral("color: %1; font-size: 12px; font-weight: bold;").arg(toneCss)));
     figures->addWidget(

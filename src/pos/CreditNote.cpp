@@ -4,10 +4,14 @@
 #include "SaleRecords.h"
 #include "SaleRequest.h"
 #include "StockReturn.h"
+#include "VoucherIssuing.h"
 
-#include "data/Money.h"
+#include "data/CardTransactionQueries.h"
+#include "data/CheckRecordQueries.h"
 #include "data/ClientQueries.h"
+#include "data/Money.h"
 #include "data/SaleQueries.h"
+#include "data/VoucherQueries.h"
 #include "data/storage/JsonText.h"
 
 #include <algorithm>
@@ -32,12 +36,61 @@ void lowerCurrentAccount(WriteTxn &txn, const Sale &original, const Sale &note)
     std::optional<Client> client = clients.get(*original.clientId);
     if (!client)
         return;
-    const double owed = original.total - original.appliedVouchersAmount.value_or(0);
-    const double decrease = -note.total * std::max(0.0, owed) / original.total;
-    client->balance = std::max(0.0, roundHalfAwayFromZero(client->balance - decrease));
+    const double balance = std::isnan(client->balance) ? 0 : client->balance;
+    client->balance = roundHalfAwayFromZero(balance - creditNoteAccountCredit(note));
     client->isSynced = false;
     client->lastUpdated = DateTime::now();
     clients.put(txn, *client);
+}
+
+bool hadReturns(const Sale &original)
+{
+    return std::any_of(original.items.cbegin(), original.items.cend(), [](const SaleItem &item) {
+        return !std::isnan(item.returnedQuantity) && item.returnedQuantity > 0;
+    });
+}
+
+// The card coupons and cheques that paid the sale follow the note of the whole sale: a coupon
+// the bank has not credited yet is annulled, a cheque still in the portfolio goes back to
+// the client. What stays (credited, deposited or endorsed, or a sale with earlier returns)
+// is told, since the money must be given back otherwise.
+QStringList settleSalePayments(WriteTxn &txn, const Sale &original)
+{
+    Database &db = txn.database();
+    const bool whole = !hadReturns(original);
+    QStringList notices;
+    const QString cardRefund = QStringLiteral(": la devolución debe hacerla la procesadora de la "
+                                              "tarjeta o hacerse por otro medio.");
+    const QString otherRefund = QStringLiteral(": la devolución debe hacerse por otro medio.");
+    for (CardTransaction coupon :
+         filterCardTransactionsBySale(cardTransactionCollection(db).query(), original.id).all()) {
+        if (coupon.status == QLatin1String("pending") && whole) {
+            coupon.status = QStringLiteral("annulled");
+            cardTransactionCollection(db).put(txn, coupon);
+        } else if (coupon.status == QLatin1String("settled")) {
+            notices << QStringLiteral("El cupón de tarjeta ya fue acreditado") + cardRefund;
+        } else if (coupon.status == QLatin1String("pending")) {
+            notices << QStringLiteral("El cupón de tarjeta sigue vigente porque la venta tenía "
+                                      "devoluciones")
+                           + cardRefund;
+        }
+    }
+    for (CheckRecord cheque :
+         filterChecksBySale(checkRecordCollection(db).query(), original.id).all()) {
+        if (cheque.status == CheckStatus::InPortfolio && whole) {
+            cheque.status = CheckStatus::ReturnedToClient;
+            cheque.statusUpdatedAt = DateTime::now();
+            checkRecordCollection(db).put(txn, cheque);
+        } else if (cheque.status == CheckStatus::InPortfolio) {
+            notices << QStringLiteral(
+                           "El cheque sigue en cartera porque la venta tenía devoluciones")
+                           + otherRefund;
+        } else if (cheque.status == CheckStatus::Deposited || cheque.status == CheckStatus::Cleared
+                   || cheque.status == CheckStatus::TransferredToSupplier) {
+            notices << QStringLiteral("El cheque ya fue depositado o endosado") + otherRefund;
+        }
+    }
+    return notices;
 }
 
 void markReturned(Sale &original)
@@ -52,6 +105,22 @@ void markReturned(Sale &original)
 }
 
 } // namespace
+
+double voucherShareOfRefund(const Sale &sale, double refund)
+{
+    const double vouchers = sale.appliedVouchersAmount.value_or(0);
+    if (!(vouchers > 0) || !(sale.total > 0))
+        return 0;
+    return roundHalfAwayFromZero(refund * std::min(vouchers, sale.total) / sale.total);
+}
+
+double creditNoteAccountCredit(const Sale &note)
+{
+    if (!(note.total < 0))
+        return 0;
+    return std::max(0.0,
+                    roundHalfAwayFromZero(-note.total - note.appliedVouchersAmount.value_or(0)));
+}
 
 CreditNoteReasons annulmentReasons()
 {
@@ -80,6 +149,7 @@ Sale buildCreditNote(const Sale &original, const QString &syncId,
     note.clientName = original.clientName;
     note.clientDocument = original.clientDocument;
     note.clientVatCondition = original.clientVatCondition;
+    note.creditedSaleSyncId = original.syncId;
     double credit = 0;
     for (const SaleItem &item : original.items) {
         const double units = unitsLeft(item);
@@ -92,9 +162,8 @@ Sale buildCreditNote(const Sale &original, const QString &syncId,
         throw CreditNoteRefusal(QStringLiteral("Esta operación ya corresponde a una anulación previa."));
     note.total = roundHalfAwayFromZero(credit);
     splitSaleAmounts(note);
-    const double vouchers = original.appliedVouchersAmount.value_or(0);
-    if (vouchers > 0 && original.total > 0)
-        note.appliedVouchersAmount = roundHalfAwayFromZero(vouchers * -note.total / original.total);
+    if (const double vouchers = voucherShareOfRefund(original, -note.total); vouchers > 0)
+        note.appliedVouchersAmount = vouchers;
     if (!authorization) {
         note.invoiceLetter = QStringLiteral("NC-X");
         return note;
@@ -111,16 +180,25 @@ CreditNoteWrite writeCreditNote(WriteTxn &txn, qint64 saleId, const QString &not
     std::optional<Sale> original = sales.get(saleId);
     if (!original)
         throw CreditNoteRefusal(QStringLiteral("Comprobante no encontrado."));
-    if (std::optional<Sale> stored = filterBySyncId(sales.query(), noteSyncId).first())
-        return {*stored, *original, true};
+    if (std::optional<Sale> stored = filterBySyncId(sales.query(), noteSyncId).first()) {
+        CreditNoteWrite answered{*stored, *original, true, std::nullopt, {}};
+        answered.voucher =
+            filterVouchersByOrigin(voucherCollection(txn.database()).query(), stored->id).first();
+        return answered;
+    }
 
     Sale note = buildCreditNote(*original, noteSyncId, authorization);
     storeSale(txn, note);
+    CreditNoteWrite write{note, *original, false, std::nullopt, {}};
     moveSoldUnits(txn, note.items, reasons.stockReason, noteSyncId);
     lowerCurrentAccount(txn, *original, note);
-    markReturned(*original);
-    storeSale(txn, *original);
-    return {note, *original, false};
+    if (note.appliedVouchersAmount)
+        write.voucher = issueVoucher(txn, *note.appliedVouchersAmount, note.id, note.clientId,
+                                     note.clientName);
+    write.notices = settleSalePayments(txn, *original);
+    markReturned(write.original);
+    storeSale(txn, write.original);
+    return write;
 }
 
 QByteArray encodePendingCreditNote(const PendingCreditNote &pending, const ExtraJsonMembers &extra)

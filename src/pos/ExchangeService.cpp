@@ -1,20 +1,20 @@
 #include "ExchangeService.h"
 
+#include "CreditNote.h"
 #include "SaleRequest.h"
 #include "SalesService.h"
 #include "StockReturn.h"
+#include "VoucherIssuing.h"
 
 #include "app/LocalChangeNotifier.h"
 #include "app/ShellState.h"
 #include "app/SyncRequests.h"
 #include "catalog/CatalogState.h"
 #include "data/AppDatabase.h"
+#include "data/BalanceAdjustmentRecording.h"
 #include "data/ClientQueries.h"
 #include "data/Money.h"
 #include "data/SaleQueries.h"
-#include "data/VoucherQueries.h"
-
-#include <QUuid>
 
 #include <cmath>
 
@@ -28,57 +28,25 @@ public:
 };
 
 constexpr double kTolerance = 1e-9;
-constexpr qint64 kVoucherValidity = 30LL * 24 * 3600 * 1000000;
 
 double returnedOf(const SaleItem &item)
 {
     return std::isnan(item.returnedQuantity) ? 0 : item.returnedQuantity;
 }
 
-QString freeVoucherCode(Database &db)
-{
-    const Collection<Voucher> vouchers = voucherCollection(db);
-    QString code = newVoucherCode();
-    while (!filterVouchersByCode(vouchers.query(), code).all().isEmpty())
-        code = newVoucherCode();
-    return code;
-}
-
 // Lowers the balance of a current-account sale's client by the credit's share not paid with
-// vouchers, never below 0; returns how much it lowered.
+// vouchers, below 0 when the client had paid (the client's credit); the change travels to
+// the other computers as an adjustment. Returns how much it lowered.
 double lowerAccount(WriteTxn &txn, const Sale &sale, double credit)
 {
     if (sale.paymentMethod != currentAccountMethod() || !sale.clientId || !(sale.total > 0))
         return 0;
-    const Collection<Client> clients = clientCollection(txn.database());
-    std::optional<Client> client = clients.get(*sale.clientId);
-    if (!client || !(client->balance > 0))
+    std::optional<Client> client = clientCollection(txn.database()).get(*sale.clientId);
+    const double share = roundHalfAwayFromZero(credit - voucherShareOfRefund(sale, credit));
+    if (!client || !(share > 0))
         return 0;
-    const double owed = std::max(0.0, sale.total - sale.appliedVouchersAmount.value_or(0));
-    const double share = roundHalfAwayFromZero(credit * owed / sale.total);
-    const double lowered = std::min(share, client->balance);
-    client->balance = std::max(0.0, roundHalfAwayFromZero(client->balance - lowered));
-    client->isSynced = false;
-    client->lastUpdated = DateTime::now();
-    clients.put(txn, *client);
-    return lowered;
-}
-
-Voucher returnVoucher(Database &db, const Sale &sale, double amount)
-{
-    const DateTime now = DateTime::now();
-    Voucher voucher = initVoucher();
-    voucher.code = freeVoucherCode(db);
-    voucher.amount = amount;
-    voucher.remainingAmount = amount;
-    voucher.issueDate = now;
-    voucher.expiryDate = now.addMicroseconds(kVoucherValidity);
-    voucher.saleIdOrigin = sale.id;
-    voucher.clientId = sale.clientId;
-    voucher.clientName = sale.clientName;
-    voucher.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    voucher.lastUpdated = now;
-    return voucher;
+    addToBalanceWithAdjustment(txn, *client, -share);
+    return share;
 }
 
 } // namespace
@@ -171,11 +139,9 @@ ReturnResult ExchangeService::returnUnits(qint64 saleId, const QMap<int, double>
             result.credit = roundHalfAwayFromZero(credit);
             result.accountCredit = lowerAccount(txn, *sale, result.credit);
             const double rest = roundHalfAwayFromZero(result.credit - result.accountCredit);
-            if (rest > 0) {
-                Voucher voucher = returnVoucher(m_db, *sale, rest);
-                voucherCollection(m_db).put(txn, voucher);
-                result.voucher = voucher;
-            }
+            if (rest > 0)
+                result.voucher = issueVoucher(txn, rest, sale->id, sale->clientId,
+                                              sale->clientName);
             result.sale = *sale;
         });
     } catch (const ReturnRefusal &refusal) {

@@ -50,7 +50,8 @@ public:
     // again and more than is left of a line is refused; the units go back to the line's
     // variant or product with their stock movements; the lines' returnedQuantity, isReturned
     // and hasPartialReturn are stored; on a "Cuenta Corriente" sale the credit's share not
-    // paid with vouchers first lowers the balance (not below 0); the rest becomes a voucher,
+    // paid with vouchers lowers the balance (below 0 when the client had paid), recorded as a
+    // balance adjustment that the other computers apply once; the rest becomes a voucher,
     // valid 30 days, whose code is drawn again while taken. A failure stores nothing.
     ReturnResult returnUnits(qint64 saleId, const QMap<int, double> &units);
 

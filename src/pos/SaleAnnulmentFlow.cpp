@@ -1,6 +1,7 @@
 #include "SaleAnnulmentFlow.h"
 
 #include "AnnulmentDialogs.h"
+#include "RefundSuccessDialog.h"
 #include "SaleProducts.h"
 #include "SalesHistoryRules.h"
 #include "SalesService.h"
@@ -90,9 +91,8 @@ QCoro::Task<> annulSale(AnnulmentScreen on, Sale sale, AnnulmentTexts texts)
     }
     if (on.annulled)
         on.annulled(*outcome.sale);
-    if (screen)
-        showSnackBar(screen, *electronic ? texts.electronicDone : texts.internalDone,
-                     SnackKind::Success);
+    showAnnulmentSuccess(screen, *electronic ? texts.electronicDone : texts.internalDone,
+                         SnackKind::Success, outcome.voucher, outcome.outcome.message);
 }
 
 } // namespace

@@ -1,17 +1,15 @@
 #include "SaleExchangeDialog.h"
 
 #include "ExchangeService.h"
+#include "RefundSuccessDialog.h"
 
-#include "app/ShellState.h"
 #include "app/TextFormat.h"
+#include "data/MessageError.h"
 #include "data/Money.h"
-#include "printing/VoucherTicket.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
 #include "ui/TopBar.h"
 #include "ui/WindowMetrics.h"
-
-#include <QCoroTask>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +36,15 @@ QLabel *mutedLabel(const QString &text, QWidget *parent)
     label->setTextFormat(Qt::PlainText);
     label->setProperty("textRole", QStringLiteral("muted"));
     return label;
+}
+
+// What the return did besides the voucher: the current account it lowered.
+QStringList returnEffects(const ReturnResult &result)
+{
+    if (!(result.accountCredit > 0))
+        return {};
+    return {QStringLiteral("Se descontó $") + formatFixed(result.accountCredit)
+            + QStringLiteral(" de la cuenta corriente del cliente.")};
 }
 
 } // namespace
@@ -196,59 +203,9 @@ void SaleExchangeDialog::processSaleReturn()
     }
     m_sale = result.sale;
     {
-        ModalDialog<ReturnSuccessDialog> success(this, result.voucher, result.accountCredit);
+        ModalDialog<RefundSuccessDialog> success(this, QStringLiteral("Devolución Exitosa"),
+                                                 returnEffects(result), result.voucher);
         success.exec();
     }
     accept();
-}
-
-ReturnSuccessDialog::ReturnSuccessDialog(QWidget *parent, const std::optional<Voucher> &voucher,
-                                         double accountCredit)
-    : QDialog(parent)
-{
-    setObjectName(QStringLiteral("returnSuccess"));
-    setWindowTitle(QStringLiteral("Devolución Exitosa"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(12);
-    layout->addWidget(boldLabel(QStringLiteral("Devolución Exitosa"), 20, this));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    if (voucher) {
-        layout->addWidget(
-            new QLabel(QStringLiteral("Se ha generado un Voucher a favor del cliente."), this));
-        QLabel *code = boldLabel(voucher->code, 28, this);
-        code->setObjectName(QStringLiteral("voucherCode"));
-        code->setAlignment(Qt::AlignCenter);
-        code->setStyleSheet(code->styleSheet() + QStringLiteral(" letter-spacing: 4px;"));
-        layout->addWidget(code);
-        QLabel *amount = boldLabel(QStringLiteral("Monto: $") + formatFixed(voucher->amount), 16,
-                                   this);
-        amount->setObjectName(QStringLiteral("voucherAmount"));
-        layout->addWidget(amount);
-        layout->addWidget(mutedLabel(
-            QStringLiteral(
-                "Podés anotar este código o entregarlo al cliente para su próxima compra."),
-            this));
-        auto *print = new QPushButton(QStringLiteral("IMPRIMIR TICKET"), this);
-        print->setObjectName(QStringLiteral("printVoucher"));
-        print->setProperty("variant", QStringLiteral("tonal"));
-        buttons->addWidget(print);
-        connect(print, &QPushButton::clicked, this, [this, voucher = *voucher] {
-            const BusinessProfile settings =
-                ShellState::instance().settings().loadOrCreateSettings();
-            static_cast<void>(printVoucherTicket(settings, voucher));
-        });
-    } else {
-        QLabel *account = new QLabel(QStringLiteral("Se descontó $") + formatFixed(accountCredit)
-                                         + QStringLiteral(" de la cuenta corriente del cliente."),
-                                     this);
-        account->setObjectName(QStringLiteral("accountCredit"));
-        layout->addWidget(account);
-    }
-    auto *close = new QPushButton(QStringLiteral("CERRAR"), this);
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->setProperty("variant", QStringLiteral("filled"));
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/Sale.h"
-#include "data/Voucher.h"
 
 #include <QDialog>
 #include <QList>
@@ -40,15 +39,4 @@ private:
     QLabel *m_amount;
     QPushButton *m_generate;
     bool m_processing = false;
-};
-
-// "Devolución Exitosa": the voucher's code and amount with "IMPRIMIR TICKET" and "CERRAR", or,
-// without a voucher, how much the client's current account was lowered.
-class ReturnSuccessDialog final : public QDialog
-{
-    Q_OBJECT
-
-public:
-    ReturnSuccessDialog(QWidget *parent, const std::optional<Voucher> &voucher,
-                        double accountCredit);
 };

@@ -8,6 +8,7 @@
 #include "data/CheckRecord.h"
 #include "data/Client.h"
 #include "data/Sale.h"
+#include "data/Voucher.h"
 
 #include <QList>
 #include <QString>
@@ -48,15 +49,20 @@ struct SaleRequest
 };
 
 // The answer of a sale write: on success the stored sale and, in message, a warning for the
-// cashier (empty when there is none); otherwise why nothing was stored.
+// cashier (empty when there is none); otherwise why nothing was stored. A credit note also
+// answers the voucher it gave for the vouchers' share of its credit.
 struct SaleOutcome
 {
     Outcome outcome;
     std::optional<Sale> sale;
+    std::optional<Voucher> voucher;
 
     static SaleOutcome stored(Sale sale, QString warning = QString())
     {
-        return {Outcome::success(std::move(warning)), std::move(sale)};
+        return {Outcome::success(std::move(warning)), std::move(sale), std::nullopt};
     }
-    static SaleOutcome refused(QString text) { return {Outcome::failure(std::move(text)), std::nullopt}; }
+    static SaleOutcome refused(QString text)
+    {
+        return {Outcome::failure(std::move(text)), std::nullopt, std::nullopt};
+    }
 };

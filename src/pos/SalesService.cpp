@@ -360,7 +360,9 @@ SaleOutcome SalesService::writeCreditNoteOf(const PendingCreditNote &pending, bo
         m_pending.remove(pending.noteSyncId);
     if (!write.alreadyStored)
         afterCommit({write.note.id, write.original.id}, pending.reasons.changeReason, {});
-    return SaleOutcome::stored(write.note);
+    SaleOutcome outcome = SaleOutcome::stored(write.note, write.notices.join(QLatin1Char(' ')));
+    outcome.voucher = write.voucher;
+    return outcome;
 }
 
 QString SalesService::lastArcaReport() const

@@ -22,6 +22,7 @@ const QColor kGreen(0x38, 0x8E, 0x3C);
 const QColor kBlue(0x19, 0x76, 0xD2);
 const QColor kPurple(0x7B, 0x1F, 0xA2);
 const QColor kRed(0xD3, 0x2F, 0x2F);
+const QColor kGrey(0x61, 0x61, 0x61);
 
 bool isDebit(const CardTransaction &coupon)
 {
@@ -33,13 +34,24 @@ bool isSettled(const CardTransaction &coupon)
     return coupon.status == QLatin1String("settled");
 }
 
+bool isAnnulled(const CardTransaction &coupon)
+{
+    return coupon.status == QLatin1String("annulled");
+}
+
+HubCardChip statusChip(const CardTransaction &coupon)
+{
+    if (isSettled(coupon))
+        return {QStringLiteral("ACREDITADO EN BANCO"), kGreen, IconKind::Check};
+    if (isAnnulled(coupon))
+        return {QStringLiteral("ANULADO"), kGrey, IconKind::Close};
+    return {QStringLiteral("PENDIENTE DE COBRO"), kTeal, IconKind::Sync};
+}
+
 HubCard couponCard(const CardTransaction &coupon, bool wide)
 {
     HubCard card;
-    card.chips = {isSettled(coupon)
-                      ? HubCardChip{QStringLiteral("ACREDITADO EN BANCO"), kGreen, IconKind::Check}
-                      : HubCardChip{QStringLiteral("PENDIENTE DE COBRO"), kTeal, IconKind::Sync},
-                  {couponCardChip(coupon), isDebit(coupon) ? kBlue : kPurple}};
+    card.chips = {statusChip(coupon), {couponCardChip(coupon), isDebit(coupon) ? kBlue : kPurple}};
     card.amount = QStringLiteral("Neto Banco: ") + moneyText(amountOrZero(coupon.netAmount));
     card.amountColor = kTeal;
     card.amountNote = QStringLiteral("Bruto: ") + moneyText(amountOrZero(coupon.grossAmount));
@@ -58,7 +70,7 @@ HubCard couponCard(const CardTransaction &coupon, bool wide)
     card.dateText = (wide ? QStringLiteral("Acreditación Est.: ")
                           : QStringLiteral("Acreditación: "))
                     + dateText(coupon.estimatedSettlementDate);
-    if (!isSettled(coupon))
+    if (!isSettled(coupon) && !isAnnulled(coupon))
         card.buttons.append(
             {QStringLiteral("settle"),
              wide ? QStringLiteral("Acreditar en Banco") : QStringLiteral("Acreditar"),

@@ -32,12 +32,13 @@ class SalesReceiptActions final : public ShiftReceiptActions
 {
 public:
     // The units the note puts back show at once wherever the catalogue's products are listed.
-    QCoro::Task<Sale> createInternalCreditNote(qint64 saleId) override
+    QCoro::Task<CashAnnulment> createInternalCreditNote(qint64 saleId) override
     {
         const SaleOutcome outcome = co_await SalesService::instance().createInternalCreditNote(saleId);
         if (outcome.sale)
             CatalogState::instance().liveProducts().refreshProducts(productIdsOf(*outcome.sale));
-        co_return storedSale(outcome);
+        CashAnnulment annulment{storedSale(outcome), outcome.voucher, outcome.outcome.message};
+        co_return annulment;
     }
 
     QCoro::Task<Sale> invoiceExistingSale(QString document, QString name, QString vatCondition,

@@ -81,12 +81,14 @@ QPushButton *coloredButton(const QString &text, const QString &name, const QColo
 
 namespace {
 
-QCoro::Task<> awaitSale(QPointer<QObject> context, QCoro::Task<Sale> task,
-                        std::function<void(const SaleResult &)> done)
+// Awaits the task into the result's member, or its error's text into the result's error.
+template<typename T, typename Result>
+QCoro::Task<> awaitResult(QPointer<QObject> context, QCoro::Task<T> task,
+                          std::optional<T> Result::*value, std::function<void(const Result &)> done)
 {
-    SaleResult result;
+    Result result;
     try {
-        result.sale = co_await std::move(task);
+        result.*value = co_await std::move(task);
     } catch (const std::exception &error) {
         result.error = userErrorText(error);
     }
@@ -110,7 +112,13 @@ QCoro::Task<> awaitVoid(QPointer<QObject> context, QCoro::Task<void> task, std::
 
 void whenDone(QObject *context, QCoro::Task<Sale> task, std::function<void(const SaleResult &)> done)
 {
-    awaitSale(context, std::move(task), std::move(done));
+    awaitResult(context, std::move(task), &SaleResult::sale, std::move(done));
+}
+
+void whenDone(QObject *context, QCoro::Task<CashAnnulment> task,
+              std::function<void(const AnnulmentResult &)> done)
+{
+    awaitResult(context, std::move(task), &AnnulmentResult::annulment, std::move(done));
 }
 
 void whenDone(QObject *context, QCoro::Task<void> task, std::function<void(const QString &)> done)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShiftReceiptActions.h"
+
 #include "data/Sale.h"
 #include "ui/Icons.h"
 
@@ -42,6 +44,14 @@ struct SaleResult
 };
 // Awaits the action and, while the context lives, hands its result to done.
 void whenDone(QObject *context, QCoro::Task<Sale> task, std::function<void(const SaleResult &)> done);
+// What an awaited annulment gave: the annulment, or the error's text for the user.
+struct AnnulmentResult
+{
+    std::optional<CashAnnulment> annulment;
+    QString error;
+};
+void whenDone(QObject *context, QCoro::Task<CashAnnulment> task,
+              std::function<void(const AnnulmentResult &)> done);
 // The same for an action without a result: done gets the error's text, empty when it ended well.
 void whenDone(QObject *context, QCoro::Task<void> task, std::function<void(const QString &)> done);
 

@@ -13,6 +13,8 @@ ChequeStatusSum &chequeStatusSum(ChequeSummary &summary, CheckStatus status)
         return summary.cleared;
     case CheckStatus::TransferredToSupplier:
         return summary.transferredToSupplier;
+    case CheckStatus::ReturnedToClient:
+        return summary.returnedToClient;
     case CheckStatus::Bounced:
         break;
     }

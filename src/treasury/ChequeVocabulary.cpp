@@ -23,16 +23,27 @@ const ChequeStatusWords &chequeStatusWords(CheckStatus status)
         {CheckStatus::Bounced, QStringLiteral("RECHAZADO"),
          QStringLiteral("Rechazado (Sin Fondos)"), QStringLiteral("Rechazados"),
          QStringLiteral("Rechazados"), QColor(0xD3, 0x2F, 0x2F), IconKind::Close},
+        {CheckStatus::ReturnedToClient, QStringLiteral("DEVUELTO"),
+         QStringLiteral("Devuelto al Cliente"), QStringLiteral("Devueltos"),
+         QStringLiteral("Devueltos"), QColor(0x61, 0x61, 0x61), IconKind::ArrowBack},
     };
     return words.at(int(status));
 }
 
 const QList<CheckStatus> &chequeStripOrder()
 {
-    static const QList<CheckStatus> order{CheckStatus::InPortfolio, CheckStatus::Deposited,
-                                          CheckStatus::Cleared, CheckStatus::TransferredToSupplier,
-                                          CheckStatus::Bounced};
+    static const QList<CheckStatus> order{
+        CheckStatus::InPortfolio,           CheckStatus::Deposited, CheckStatus::Cleared,
+        CheckStatus::TransferredToSupplier, CheckStatus::Bounced,   CheckStatus::ReturnedToClient};
     return order;
+}
+
+const QList<CheckStatus> &chequeMenuStatuses()
+{
+    static const QList<CheckStatus> statuses{
+        CheckStatus::InPortfolio, CheckStatus::Deposited, CheckStatus::Cleared,
+        CheckStatus::TransferredToSupplier, CheckStatus::Bounced};
+    return statuses;
 }
 
 QString chequeTaxText(const CheckRecord &cheque)

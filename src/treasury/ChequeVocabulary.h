@@ -21,7 +21,11 @@ struct ChequeStatusWords
 };
 
 const ChequeStatusWords &chequeStatusWords(CheckStatus status);
-// The statuses in the order of the summary strip: transferred to a supplier before bounced.
+// The statuses the menu of a cheque offers: all but returned to the client, which only the
+// annulment of the sale it paid sets.
+const QList<CheckStatus> &chequeMenuStatuses();
+// The statuses in the order of the summary strip: transferred to a supplier before bounced,
+// returned to the client last.
 const QList<CheckStatus> &chequeStripOrder();
 
 // The amber box of a cheque with a withholding: "Impuesto (1.2%): -$12.00 | Neto: $988.00",

@@ -213,9 +213,9 @@ void ChequesTab::act(int row, const QString &button)
     }
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("chequeStatusMenu"));
-    for (int status = 0; status < kCheckStatusMemberCount; ++status) {
-        QAction *action = menu.addAction(chequeStatusWords(CheckStatus(status)).menu);
-        action->setData(status);
+    for (CheckStatus status : chequeMenuStatuses()) {
+        QAction *action = menu.addAction(chequeStatusWords(status).menu);
+        action->setData(int(status));
     }
     const QRect at = m_list->buttonRect(row, button);
     QAction *chosen = menu.exec(m_list->viewport()->mapToGlobal(at.bottomLeft()));

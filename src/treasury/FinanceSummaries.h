@@ -30,6 +30,7 @@ struct ChequeSummary
     ChequeStatusSum cleared;
     ChequeStatusSum bounced;
     ChequeStatusSum transferredToSupplier;
+    ChequeStatusSum returnedToClient;
 };
 
 // One due date of the agenda. group is "Cheques a Cobrar", "Cheques Propios Emitidos",

@@ -6,6 +6,7 @@
 #include "TreasuryState.h"
 
 #include "data/Money.h"
+#include "pos/RefundSuccessDialog.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
 #include "ui/WindowMetrics.h"
@@ -66,15 +67,16 @@ void CancelSaleDialog::confirm()
         return;
     m_confirm->setEnabled(false);
     whenDone(this, m_context.actions().createInternalCreditNote(m_sale.id),
-                   [this](const SaleResult &result) {
-                       if (!result.sale) {
-                           m_confirm->setEnabled(true);
-                           showSnackBar(this, QStringLiteral("Error: ") + result.error, SnackKind::Error);
-                           return;
-                       }
-                       refreshCashViews(m_context.treasury);
-                       accept();
-                   });
+             [this](const AnnulmentResult &result) {
+                 if (!result.annulment) {
+                     m_confirm->setEnabled(true);
+                     showSnackBar(this, QStringLiteral("Error: ") + result.error, SnackKind::Error);
+                     return;
+                 }
+                 m_annulment = result.annulment;
+                 refreshCashViews(m_context.treasury);
+                 accept();
+             });
 }
 
 void annulSaleFromCashRegister(QWidget *screen, const CashScreenContext &context, const Sale &sale)
@@ -89,9 +91,11 @@ void annulSaleFromCashRegister(QWidget *screen, const CashScreenContext &context
     if (!screen)
         return;
     ModalDialog<CancelSaleDialog> dialog(context, sale, screen);
-    if (dialog.exec())
-        showSnackBar(screen,
-                     QStringLiteral("✅ Venta #") + QString::number(sale.id)
-                         + QStringLiteral(" anulada y stock reintegrado."),
-                     SnackKind::Error);
+    if (!dialog.exec())
+        return;
+    const CashAnnulment annulment = *dialog->annulment();
+    showAnnulmentSuccess(screen,
+                         QStringLiteral("✅ Venta #") + QString::number(sale.id)
+                             + QStringLiteral(" anulada y stock reintegrado."),
+                         SnackKind::Error, annulment.voucher, annulment.notice);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShiftReceiptActions.h"
+
 #include "data/Sale.h"
 
 #include <QDialog>
@@ -18,15 +20,20 @@ class CancelSaleDialog final : public QDialog
 public:
     CancelSaleDialog(const CashScreenContext &context, const Sale &sale, QWidget *parent = nullptr);
 
+    // What the annulment gave, once accepted.
+    const std::optional<CashAnnulment> &annulment() const { return m_annulment; }
+
 private:
     void confirm();
 
     const CashScreenContext &m_context;
     Sale m_sale;
+    std::optional<CashAnnulment> m_annulment;
     QLineEdit *m_reason;
     QPushButton *m_confirm;
 };
 
 // Without "pos.refund" the "Permiso requerido" notice; otherwise the dialog over the screen
-// and, after the annulment, "✅ Venta #… anulada y stock reintegrado." over the screen.
+// and, after the annulment, "✅ Venta #… anulada y stock reintegrado." over the screen, with
+// the voucher the note gave and what the cashier must still do when there is any.
 void annulSaleFromCashRegister(QWidget *screen, const CashScreenContext &context, const Sale &sale);

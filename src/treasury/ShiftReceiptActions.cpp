@@ -19,9 +19,10 @@ void ShiftReceiptActions::setInstance(ShiftReceiptActions *actions)
     installedActions.setInstance(actions);
 }
 
-QCoro::Task<Sale> UnavailableReceiptActions::createInternalCreditNote(qint64)
+QCoro::Task<CashAnnulment> UnavailableReceiptActions::createInternalCreditNote(qint64)
 {
-    co_return refuse();
+    refuse();
+    co_return CashAnnulment();
 }
 
 QCoro::Task<Sale> UnavailableReceiptActions::invoiceExistingSale(QString, QString, QString, QString, qint64)

@@ -2,12 +2,24 @@
 
 #include "data/BusinessProfile.h"
 #include "data/Sale.h"
+#include "data/Voucher.h"
 
 #include <QCoroTask>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
+
+// An annulment as the cash screen tells it: the credit note, the voucher it gave for what
+// vouchers had paid, and what the cashier must still do to give the money back (empty when
+// nothing).
+struct CashAnnulment
+{
+    Sale note;
+    std::optional<Voucher> voucher;
+    QString notice;
+};
 
 // What the cash screen asks of the point of sale, the invoicing flows and the receipt
 // dialogs, installed at start-up. Failures are thrown as errors whose text is for the user
@@ -18,7 +30,7 @@ public:
     virtual ~ShiftReceiptActions() = default;
 
     // The internal credit note ("NC-X") that annuls the sale and returns its units to stock.
-    virtual QCoro::Task<Sale> createInternalCreditNote(qint64 saleId) = 0;
+    virtual QCoro::Task<CashAnnulment> createInternalCreditNote(qint64 saleId) = 0;
     // Turns an X receipt into an invoice authorised by ARCA.
     virtual QCoro::Task<Sale> invoiceExistingSale(QString document, QString name, QString vatCondition,
                                                   QString letter, qint64 saleId) = 0;
@@ -42,7 +54,7 @@ public:
 class UnavailableReceiptActions : public ShiftReceiptActions
 {
 public:
-    QCoro::Task<Sale> createInternalCreditNote(qint64 saleId) override;
+    QCoro::Task<CashAnnulment> createInternalCreditNote(qint64 saleId) override;
     QCoro::Task<Sale> invoiceExistingSale(QString document, QString name, QString vatCondition, QString letter,
                                           qint64 saleId) override;
     QCoro::Task<Sale> updateReceiptClientData(QString document, QString name, QString vatCondition,

@@ -100,7 +100,7 @@ private Q_SLOTS:
         QTest::newRow("type 255") << QStringLiteral("checkType") << QVariant(255);
         QTest::newRow("type -1") << QStringLiteral("checkType") << QVariant(-1);
         QTest::newRow("type absent") << QStringLiteral("checkType") << QVariant();
-        QTest::newRow("status 5") << QStringLiteral("status") << QVariant(5);
+        QTest::newRow("status 6") << QStringLiteral("status") << QVariant(6);
         QTest::newRow("status 7") << QStringLiteral("status") << QVariant(7);
         QTest::newRow("status 256") << QStringLiteral("status") << QVariant(256);
         QTest::newRow("status absent") << QStringLiteral("status") << QVariant();

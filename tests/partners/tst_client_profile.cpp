@@ -93,8 +93,12 @@ void ClientProfileTest::accountStatus_data()
         << 0.0 << 1000 << QStringLiteral("Al día") << QStringLiteral("$0.00") << false;
     QTest::newRow("nothing owed, compact")
         << 0.0 << 600 << QStringLiteral("Cuenta al día") << QStringLiteral("$0.00") << false;
-    QTest::newRow("in the client's favour")
-        << -12.5 << 1000 << QStringLiteral("Al día") << QStringLiteral("-$12.50") << false;
+    QTest::newRow("in the client's favour, wide")
+        << -12.5 << 1000 << QStringLiteral("Saldo a favor") << QStringLiteral("$12.50") << false;
+    QTest::newRow("in the client's favour, compact")
+        << -12.5 << 600 << QStringLiteral("Saldo a favor") << QStringLiteral("$12.50") << false;
+    QTest::newRow("less than a cent in favour")
+        << -0.004 << 1000 << QStringLiteral("Al día") << QStringLiteral("$0.00") << false;
 }
 
 void ClientProfileTest::accountStatus()

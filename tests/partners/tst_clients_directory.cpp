@@ -35,6 +35,7 @@ private Q_SLOTS:
     void search_data();
     void search();
     void listStates();
+    void cardsTellDebtOrCredit();
     void withoutClientsManageOnlyProfilesOpen();
     void selectAllVisibleKeepsEarlierSelection();
     void bulkDeleteIncludesClientsHiddenBySearch();
@@ -130,6 +131,18 @@ void ClientsDirectoryTest::listStates()
     m_f->clientList().invalidate();
     QVERIFY(message->text().startsWith(QStringLiteral("Error: ")));
     QVERIFY(m_screen->findChild<QLineEdit *>(QStringLiteral("clientSearch"))->isEnabled());
+}
+
+void ClientsDirectoryTest::cardsTellDebtOrCredit()
+{
+    open();
+    QStringList lines;
+    for (int row = 0; row < m_screen->model().rowCount(); ++row)
+        lines << m_screen->model()
+                     .data(m_screen->model().index(row), Qt::AccessibleDescriptionRole)
+                     .toString();
+    QCOMPARE(lines, (QStringList{QStringLiteral("Deuda: $1500.00"), QStringLiteral("Deuda: $0.00"),
+                                 QStringLiteral("Saldo a favor $20.00")}));
 }
 
 void ClientsDirectoryTest::withoutClientsManageOnlyProfilesOpen()

@@ -167,6 +167,20 @@ inline SaleRequest xReceipt(const QList<CartLine> &lines)
     return request;
 }
 
+// The request charged to the client's current account, part paid with the rest of the voucher
+// when one is given.
+inline SaleRequest onAccount(SaleRequest request, const Client &client,
+                             const std::optional<Voucher> &voucher = std::nullopt)
+{
+    request.client = client;
+    request.paymentMethod = currentAccountMethod();
+    if (voucher) {
+        request.appliedVoucherCodes = {voucher->code};
+        request.vouchersAmount = voucher->remainingAmount;
+    }
+    return request;
+}
+
 // The same as an electronic invoice of the kind, with ARCA billing on at point of sale 1.
 inline SaleRequest invoice(const QList<CartLine> &lines, const QString &kind = QStringLiteral("Factura B"))
 {

@@ -3,6 +3,7 @@
 // one), what the screen shows afterwards and the error dialog of a failure.
 #include "support/FakeArcaSetup.h"
 #include "SalesTestFixture.h"
+#include "support/PaymentSamples.h"
 
 #include "pos/ArcaInvoiceAuthorizer.h"
 #include "pos/PeriodSalesList.h"
@@ -119,6 +120,8 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY2(fakeArcaPki().isValid(), qPrintable(fakeArcaPki().error())); }
     void eachPathAnnulsOnce_data();
     void eachPathAnnulsOnce();
+    void voucherOrNoticeIsToldInADialog_data();
+    void voucherOrNoticeIsToldInADialog();
     void failuresOpenTheErrorDialog_data();
     void failuresOpenTheErrorDialog();
     void withoutCreditNotePermissionTheNoticeComesFirst();
@@ -196,6 +199,71 @@ void AnnulmentFlowsTest::eachPathAnnulsOnce()
     QCOMPARE(a.shownStock(), 5.0);
     QCOMPARE(currentSnackBar(&a.screen)->text(), snack);
     QCOMPARE(currentSnackBar(&a.screen)->kind(), SnackKind::Success);
+}
+
+void AnnulmentFlowsTest::voucherOrNoticeIsToldInADialog_data()
+{
+    QTest::addColumn<bool>("profile");
+    QTest::addColumn<QString>("paidWith");
+    QTest::addColumn<QStringList>("shown");
+    const QString settled = QStringLiteral(
+        "El cupón de tarjeta ya fue acreditado: la devolución debe hacerla la procesadora de la "
+        "tarjeta o hacerse por otro medio.");
+    QTest::newRow("history, part paid with a voucher")
+        << false << "voucher"
+        << QStringList{QStringLiteral("Venta anulada internamente. Stock restaurado."),
+                       QStringLiteral("Monto: $100.00")};
+    QTest::newRow("profile, part paid with a voucher")
+        << true << "voucher"
+        << QStringList{QStringLiteral("Venta anulada correctamente."),
+                       QStringLiteral("Monto: $100.00")};
+    QTest::newRow("history, credited card coupon")
+        << false << "card"
+        << QStringList{QStringLiteral("Venta anulada internamente. Stock restaurado."), settled};
+}
+
+void AnnulmentFlowsTest::voucherOrNoticeIsToldInADialog()
+{
+    QFETCH(bool, profile);
+    QFETCH(QString, paidWith);
+    QFETCH(QStringList, shown);
+    AnnulmentFixture a;
+    SaleRequest request = xReceipt({cartLine(a.vino, 2)});
+    request.client = a.carla;
+    if (paidWith == QLatin1String("voucher")) {
+        request.paymentMethod = currentAccountMethod();
+        request.appliedVoucherCodes = {a.f.voucher(QStringLiteral("VCH-1"), 100).code};
+        request.vouchersAmount = 100;
+    } else {
+        request.paymentMethod = QStringLiteral("Tarjeta Crédito");
+        request.cardCoupon = couponOf(242, QStringLiteral("settled"));
+    }
+    const Sale sale = *a.f.complete(request).sale;
+
+    onModal(QStringLiteral("annulInternalDialog"),
+            [](QDialog *dialog) { click(dialog, QStringLiteral("confirmButton")); });
+    QStringList texts;
+    QString code;
+    onModal(QStringLiteral("returnSuccess"), [&](QDialog *dialog) {
+        texts << dialog->findChild<QLabel *>(QStringLiteral("refundHeading"))->text();
+        for (const char *name : {"refundLine0", "voucherAmount"})
+            if (auto *label = dialog->findChild<QLabel *>(QLatin1String(name)))
+                texts << label->text();
+        if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("voucherCode")))
+            code = label->text();
+        click(dialog, QStringLiteral("closeButton"));
+    });
+    AnnulmentScreen on = a.on();
+    QCoro::waitFor(profile ? annulSaleFromClientProfile(on, sale) : annulSaleFromHistory(on, sale));
+    QCOMPARE(texts, shown);
+    QCOMPARE(code.isEmpty(), paidWith != QLatin1String("voucher"));
+    if (!code.isEmpty()) {
+        const Voucher given =
+            *filterVouchersByCode(voucherCollection(a.f.db()).query(), code).first();
+        QCOMPARE(given.remainingAmount, 100.0);
+        QCOMPARE(given.clientId, std::optional<qint64>(a.carla.id));
+    }
+    QVERIFY(!currentSnackBar(&a.screen));
 }
 
 void AnnulmentFlowsTest::failuresOpenTheErrorDialog_data()

@@ -2,7 +2,10 @@
 // stock, the current account and the original's marks in one write transaction.
 #include "SalesTestFixture.h"
 
+#include "support/PaymentSamples.h"
 #include "support/ProductSamples.h"
+
+#include "pos/ExchangeService.h"
 
 #include <QDir>
 #include <QTest>
@@ -23,6 +26,25 @@ ReceiptAuthorization noteB()
     return a;
 }
 
+// What the client holds with the shop: the rest of its vouchers less what it owes.
+double heldBy(SalesTestFixture &f, const Client &client)
+{
+    double held = -f.stored(client).balance;
+    for (const Voucher &voucher : f.all<Voucher>()) {
+        if (voucher.clientId == client.id)
+            held += voucher.remainingAmount;
+    }
+    return held;
+}
+
+// A "Cuenta Corriente" sale of the client: four units of 250, 300 of them paid with a voucher.
+Sale accountSaleWithVoucher(SalesTestFixture &f, const Client &client, const Product &yerba)
+{
+    Voucher voucher = f.voucher(QStringLiteral("VCH-3"), 300);
+    voucher.clientId = client.id;
+    return *f.complete(onAccount(xReceipt({cartLine(yerba, 4)}), client, f.store(voucher))).sale;
+}
+
 } // namespace
 
 class CreditNotesTest : public QObject
@@ -33,6 +55,12 @@ private Q_SLOTS:
     void creditsTheUnitsNotYetReturned();
     void discountedLineCreditsWhatWasPaid();
     void currentAccountFallsByWhatVouchersLeft();
+    void clientGetsBackWhatItHeld_data();
+    void clientGetsBackWhatItHeld();
+    void voucherShareOfACashSaleGoesToTheBearer();
+    void paidAccountSaleLeavesTheClientsCredit();
+    void cardCouponsAndChequesFollowTheAnnulment_data();
+    void cardCouponsAndChequesFollowTheAnnulment();
     void refusals_data();
     void refusals();
     void electronicNoteKeepsTheOriginalsFiscalFields();
@@ -113,6 +141,163 @@ void CreditNotesTest::currentAccountFallsByWhatVouchersLeft()
     QCOMPARE(note.paymentMethod, currentAccountMethod());
     QCOMPARE(note.clientId, std::optional<qint64>(client.id));
     QCOMPARE(f.stored(client).balance, 0.0);
+}
+
+void CreditNotesTest::clientGetsBackWhatItHeld_data()
+{
+    QTest::addColumn<double>("returnedFirst");
+    QTest::addColumn<double>("noteVoucher");
+    QTest::newRow("full annulment") << 0.0 << 300.0;
+    QTest::newRow("a return, then the annulment") << 1.0 << 225.0;
+}
+
+void CreditNotesTest::clientGetsBackWhatItHeld()
+{
+    QFETCH(double, returnedFirst);
+    QFETCH(double, noteVoucher);
+    SalesTestFixture f;
+    ExchangeService exchanges(f.db(), [](const QString &) { return true; });
+    const Client client = f.client(QStringLiteral("Carla"));
+    const Product yerba = f.product(QStringLiteral("Yerba"), 250, 10);
+    const Sale sale = accountSaleWithVoucher(f, client, yerba);
+    QCOMPARE(heldBy(f, client), -700.0);
+    if (returnedFirst > 0)
+        QVERIFY(exchanges.returnUnits(sale.id, {{0, returnedFirst}}).outcome.succeeded);
+
+    const SaleOutcome outcome = f.service().createCreditNote(sale.id, std::nullopt,
+                                                             annulmentReasons());
+    QVERIFY2(outcome.outcome.succeeded, qPrintable(outcome.outcome.message));
+    QCOMPARE(heldBy(f, client), 300.0);
+    QCOMPARE(f.stored(client).balance, 0.0);
+    QVERIFY(outcome.voucher);
+    const Voucher given = f.stored(*outcome.voucher);
+    QCOMPARE(given.amount, noteVoucher);
+    QCOMPARE(given.remainingAmount, noteVoucher);
+    QCOMPARE(given.clientId, std::optional<qint64>(client.id));
+    QCOMPARE(given.saleIdOrigin, std::optional<qint64>(outcome.sale->id));
+    QVERIFY(given.code.startsWith(QLatin1String("VCH-")) && !given.isSynced);
+    QCOMPARE(outcome.sale->appliedVouchersAmount, std::optional<double>(noteVoucher));
+    QCOMPARE(outcome.sale->creditedSaleSyncId, sale.syncId);
+    QCOMPARE(f.stored(yerba).stock, 10.0);
+
+    // A second call with the note's syncId answers the same voucher and writes no other.
+    const SaleOutcome again = f.service().createCreditNote(
+        sale.id, std::nullopt, annulmentReasons(), *outcome.sale->syncId);
+    QCOMPARE(again.voucher->code, given.code);
+    QCOMPARE(heldBy(f, client), 300.0);
+}
+
+void CreditNotesTest::voucherShareOfACashSaleGoesToTheBearer()
+{
+    SalesTestFixture f;
+    const Voucher voucher = f.voucher(QStringLiteral("VCH-7"), 333.33);
+    SaleRequest request = xReceipt({cartLine(f.product(QStringLiteral("Yerba"), 1000, 5), 1)});
+    request.appliedVoucherCodes = {voucher.code};
+    request.vouchersAmount = 333.33;
+    const Sale sale = *f.complete(request).sale;
+
+    const SaleOutcome outcome = f.service().createCreditNote(sale.id, std::nullopt,
+                                                             cashRegisterReasons());
+    QVERIFY(outcome.voucher);
+    QCOMPARE(outcome.voucher->amount, 333.33);
+    QVERIFY(!outcome.voucher->clientId);
+    QVERIFY(outcome.outcome.message.isEmpty());
+    QCOMPARE(f.all<Voucher>().size(), 2);
+}
+
+void CreditNotesTest::paidAccountSaleLeavesTheClientsCredit()
+{
+    SalesTestFixture f;
+    const Client client = f.client(QStringLiteral("Carla"));
+    const Product yerba = f.product(QStringLiteral("Yerba"), 250, 10);
+    SaleRequest request = onAccount(xReceipt({cartLine(yerba, 4)}), client);
+    const Sale sale = *f.complete(request).sale;
+    Client paid = f.stored(client); // the client paid the 1000 at the counter
+    paid.balance = 0;
+    f.store(paid);
+
+    QVERIFY(f.service().createCreditNote(sale.id, std::nullopt, annulmentReasons()).sale);
+    QCOMPARE(f.stored(client).balance, -1000.0);
+    QVERIFY(f.all<Voucher>().isEmpty());
+
+    // The next sale on account takes the credit first.
+    request.syncId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    request.lines = {cartLine(yerba, 2)};
+    request.total = 500;
+    QVERIFY(f.complete(request).sale);
+    QCOMPARE(f.stored(client).balance, -500.0);
+}
+
+void CreditNotesTest::cardCouponsAndChequesFollowTheAnnulment_data()
+{
+    QTest::addColumn<QString>("paidWith");
+    QTest::addColumn<QString>("before"); // the coupon's status or the cheque's
+    QTest::addColumn<bool>("returnedFirst");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("notice");
+    const QString card = QStringLiteral("la devolución debe hacerla la procesadora de la tarjeta "
+                                        "o hacerse por otro medio.");
+    const QString other = QStringLiteral("la devolución debe hacerse por otro medio.");
+    QTest::newRow("pending coupon") << "coupon"
+                                    << "pending" << false << "annulled" << QString();
+    QTest::newRow("credited coupon")
+        << "coupon"
+        << "settled" << false << "settled"
+        << QStringLiteral("El cupón de tarjeta ya fue acreditado: ") + card;
+    QTest::newRow("pending coupon of a sale with a return")
+        << "coupon"
+        << "pending" << true << "pending"
+        << QStringLiteral("El cupón de tarjeta sigue vigente porque la venta tenía devoluciones: ")
+               + card;
+    QTest::newRow("cheque in the portfolio") << "cheque"
+                                             << "0" << false << "5" << QString();
+    QTest::newRow("deposited cheque")
+        << "cheque"
+        << "1" << false << "1"
+        << QStringLiteral("El cheque ya fue depositado o endosado: ") + other;
+    QTest::newRow("endorsed cheque")
+        << "cheque"
+        << "3" << false << "3"
+        << QStringLiteral("El cheque ya fue depositado o endosado: ") + other;
+    QTest::newRow("bounced cheque") << "cheque"
+                                    << "4" << false << "4" << QString();
+    QTest::newRow("cheque in the portfolio of a sale with a return")
+        << "cheque"
+        << "0" << true << "0"
+        << QStringLiteral("El cheque sigue en cartera porque la venta tenía devoluciones: ")
+               + other;
+}
+
+void CreditNotesTest::cardCouponsAndChequesFollowTheAnnulment()
+{
+    QFETCH(QString, paidWith);
+    QFETCH(QString, before);
+    QFETCH(bool, returnedFirst);
+    QFETCH(QString, after);
+    QFETCH(QString, notice);
+    SalesTestFixture f;
+    ExchangeService exchanges(f.db(), [](const QString &) { return true; });
+    SaleRequest request = xReceipt({cartLine(f.product(QStringLiteral("Yerba"), 500, 5), 2)});
+    const bool byCard = paidWith == QLatin1String("coupon");
+    if (byCard) {
+        request.paymentMethod = QStringLiteral("Tarjeta Crédito");
+        request.cardCoupon = couponOf(1000, before);
+    } else {
+        request.paymentMethod = QStringLiteral("Cheque");
+        request.cheque = chequeOf(1000, CheckStatus(before.toInt()));
+    }
+    const Sale sale = *f.complete(request).sale;
+    if (returnedFirst)
+        QVERIFY(exchanges.returnUnits(sale.id, {{0, 1}}).outcome.succeeded);
+
+    const SaleOutcome outcome = f.service().createCreditNote(sale.id, std::nullopt,
+                                                             cashRegisterReasons());
+    QVERIFY(outcome.sale);
+    QCOMPARE(outcome.outcome.message, notice);
+    if (byCard)
+        QCOMPARE(f.all<CardTransaction>().first().status, after);
+    else
+        QCOMPARE(int(f.all<CheckRecord>().first().status), after.toInt());
 }
 
 void CreditNotesTest::refusals_data()

@@ -1,6 +1,7 @@
 #include "SalesTestFixture.h"
 
 #include "catalog/LiveProducts.h"
+#include "data/BalanceAdjustmentStorage.h"
 #include "pos/ExchangeService.h"
 #include "pos/SaleExchangeDialog.h"
 
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void variantLineGoesBackToItsVariant();
     void lineWithoutProductChangesNoStock();
     void currentAccountFirstLowersTheBalance();
+    void voucherPaidPartComesBackAsAVoucher();
     void failedWriteStoresNothingAndRetryReturnsOnce();
     void refusedWithoutRefundKeyOrForACreditNote();
     void screenStepsWithinWhatIsLeftAndPrintsTheVoucher();
@@ -173,15 +175,62 @@ void ExchangesTest::currentAccountFirstLowersTheBalance()
     QCOMPARE(f.stored(client).balance, 100.0);
     QVERIFY(f.all<Voucher>().isEmpty());
 
-    // Paid off: the balance stays at 0 and the credit is a voucher.
+    // Paid off: the balance goes below 0, the client's credit, and still no voucher.
     Client paid = f.stored(client);
     paid.balance = 0;
     f.store(paid);
     ReturnResult settled = f.exchanges.returnUnits(sale.id, {{0, 1}});
-    QCOMPARE(settled.accountCredit, 0.0);
-    QVERIFY(settled.voucher);
-    QCOMPARE(settled.voucher->amount, 100.0);
-    QCOMPARE(f.stored(client).balance, 0.0);
+    QCOMPARE(settled.accountCredit, 100.0);
+    QVERIFY(!settled.voucher);
+    QCOMPARE(f.stored(client).balance, -100.0);
+    // Each change travels as its own adjustment.
+    QList<double> adjustments;
+    for (const BalanceAdjustment &adjustment : f.all<BalanceAdjustment>()) {
+        QCOMPARE(adjustment.clientId, std::optional<qint64>(client.id));
+        adjustments << adjustment.amount;
+    }
+    QCOMPARE(adjustments, (QList<double>{-100, -100}));
+}
+
+void ExchangesTest::voucherPaidPartComesBackAsAVoucher()
+{
+    ExchangeFixture f;
+    const Client client = f.client(QStringLiteral("Carla"));
+    const Voucher voucher = f.voucher(QStringLiteral("VCH-3"), 300);
+    const Sale sale =
+        *f.complete(onAccount(xReceipt({cartLine(f.product(QStringLiteral("Yerba"), 250, 5), 4)}),
+                              client, voucher))
+             .sale;
+
+    const ReturnResult result = f.exchanges.returnUnits(sale.id, {{0, 1}});
+    QCOMPARE(result.credit, 250.0);
+    QCOMPARE(result.accountCredit, 175.0);
+    QVERIFY(result.voucher);
+    QCOMPARE(result.voucher->amount, 75.0);
+    QCOMPARE(result.voucher->clientId, std::optional<qint64>(client.id));
+    QCOMPARE(f.stored(client).balance, 525.0);
+
+    // The screen's success names both.
+    SaleExchangeDialog dialog(nullptr, f.exchanges, f.storedSale(sale.id));
+    WidgetDriver driver(&dialog);
+    driver.click(QStringLiteral("plus_0"));
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        QWidget *success = QApplication::activeModalWidget();
+        QVERIFY(success && success->objectName() == QStringLiteral("returnSuccess"));
+        for (const char *name : {"refundHeading", "refundLine0", "voucherIssued", "voucherAmount"})
+            if (auto *label = success->findChild<QLabel *>(QLatin1String(name)))
+                shown << label->text();
+        QTest::mouseClick(success->findChild<QPushButton *>(QStringLiteral("closeButton")),
+                          Qt::LeftButton);
+    });
+    driver.click(QStringLiteral("generateVoucher"));
+    QCOMPARE(shown,
+             (QStringList{QStringLiteral("Devolución Exitosa"),
+                          QStringLiteral("Se descontó $175.00 de la cuenta corriente del cliente."),
+                          QStringLiteral("Se ha generado un Voucher a favor del cliente."),
+                          QStringLiteral("Monto: $75.00")}));
+    QCOMPARE(f.stored(client).balance, 350.0);
 }
 
 void ExchangesTest::failedWriteStoresNothingAndRetryReturnsOnce()

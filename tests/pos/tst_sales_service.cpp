@@ -2,6 +2,7 @@
 // the fiscal branch against a recording ARCA, vouchers, one sale per checkout and failures.
 #include "SalesTestFixture.h"
 
+#include "support/PaymentSamples.h"
 #include "support/ProductSamples.h"
 
 #include "app/SettingsStore.h"
@@ -20,30 +21,6 @@ namespace {
 QList<StockMovement> movementsOf(Database &db, qint64 productId)
 {
     return filterStockMovementsByProductId(stockMovementCollection(db).query(), productId).all();
-}
-
-CardTransaction coupon(double amount)
-{
-    CardTransaction c = initCardTransaction();
-    c.cardBrand = QStringLiteral("Visa");
-    c.cardType = QStringLiteral("Crédito");
-    c.grossAmount = amount;
-    c.netAmount = amount;
-    c.transactionDate = DateTime::now();
-    c.estimatedSettlementDate = DateTime::now();
-    return c;
-}
-
-CheckRecord cheque(double amount)
-{
-    CheckRecord c;
-    c.amount = amount;
-    c.bank = QStringLiteral("Banco Nación");
-    c.checkNumber = QStringLiteral("0001");
-    c.issueDate = DateTime::now();
-    c.issuerName = QStringLiteral("Ana");
-    c.paymentDate = DateTime::now();
-    return c;
 }
 
 } // namespace
@@ -93,7 +70,7 @@ void SalesServiceTest::xReceiptStoresEverythingInOneTransaction()
     request.vouchersAmount = 300;
     request.client = client;
     request.paymentMethod = currentAccountMethod();
-    request.cardCoupon = coupon(1000);
+    request.cardCoupon = couponOf(1000);
     const SaleOutcome outcome = f.complete(request);
     QVERIFY2(outcome.outcome.succeeded, qPrintable(outcome.outcome.message));
     QVERIFY(outcome.outcome.message.isEmpty());
@@ -445,7 +422,7 @@ void SalesServiceTest::sameCheckoutTwiceStoresOneSale()
     SalesTestFixture f;
     SaleRequest request = xReceipt({cartLine(f.product(QStringLiteral("Yerba"), 100, 5), 1)});
     request.paymentMethod = QStringLiteral("Cheque");
-    request.cheque = cheque(100);
+    request.cheque = chequeOf(100);
     const SaleOutcome first = f.complete(request);
     const SaleOutcome second = f.complete(request);
     SaleRequest invoiced = invoice(request.lines);

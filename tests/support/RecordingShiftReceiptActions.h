@@ -11,7 +11,8 @@
 
 // Records every receipt action of the cash screen with its arguments and answers at once:
 // with the scripted operation when one is set (a real one, say), else with a copy of the
-// given sale; a scripted failure text makes every sale action throw it.
+// given sale (an annulment without voucher or notice); a scripted failure text makes every
+// sale action throw it.
 class RecordingShiftReceiptActions final : public ShiftReceiptActions
 {
 public:
@@ -25,7 +26,7 @@ public:
     using Operation = std::function<Sale(const Call &call)>;
 
     QList<Call> calls;
-    Operation creditNote;
+    std::function<CashAnnulment(const Call &call)> creditNote;
     Operation invoice;
     Operation update;
     QString failure;
@@ -40,9 +41,17 @@ public:
         return names;
     }
 
-    QCoro::Task<Sale> createInternalCreditNote(qint64 saleId) override
+    QCoro::Task<CashAnnulment> createInternalCreditNote(qint64 saleId) override
     {
-        co_return answer({QStringLiteral("createInternalCreditNote"), {}, saleId}, creditNote);
+        const Call call{QStringLiteral("createInternalCreditNote"), {}, saleId};
+        CashAnnulment done;
+        if (creditNote && failure.isEmpty()) {
+            calls.append(call);
+            done = creditNote(call);
+        } else {
+            done.note = answer(call, Operation());
+        }
+        co_return done;
     }
     QCoro::Task<Sale> invoiceExistingSale(QString document, QString name, QString vatCondition, QString letter,
                                           qint64 saleId) override

@@ -30,7 +30,7 @@ public:
             const SaleOutcome outcome = m_sales.createCreditNote(call.saleId, std::nullopt, cashRegisterReasons());
             if (!outcome.sale)
                 throw MessageError(outcome.outcome.message);
-            return *outcome.sale;
+            return CashAnnulment{*outcome.sale, outcome.voucher, outcome.outcome.message};
         };
         m_actions.update = [this](const RecordingShiftReceiptActions::Call &call) {
             const QStringList &a = call.arguments;

@@ -14,6 +14,10 @@
 #include "treasury/SummaryTile.h"
 
 #include "data/BusinessProfileQueries.h"
+#include "data/CardTransactionQueries.h"
+#include "data/CheckRecordQueries.h"
+#include "pos/RefundSuccessDialog.h"
+#include "support/PaymentSamples.h"
 #include "ui/SnackBar.h"
 #include "ui/Theme.h"
 #include "ui/ThemeStyle.h"
@@ -65,6 +69,8 @@ private Q_SLOTS:
     void aReturnedSaleIsNotAnnulledInvoicedOrEdited();
     void cancellingAnAnnulmentChangesNothing();
     void annulmentMakesOneCreditNote();
+    void annulledCardOrChequeSaleTellsWhatStays_data();
+    void annulledCardOrChequeSaleTellsWhatStays();
     void failedAnnulmentKeepsTheDialog();
     void annulmentNeedsTheRefundPermission();
     void invoiceLetterRules();
@@ -264,6 +270,68 @@ void CashReceiptsTest::annulmentMakesOneCreditNote()
     QCOMPARE(child<QPushButton>(list, QStringLiteral("receiptChipREFUND"))->text(),
              QStringLiteral("Anulaciones / NC (1)"));
     QCOMPARE(child<SummaryTile>(&screen, QStringLiteral("tileCash"))->amountText(), QStringLiteral("$0.00"));
+}
+
+void CashReceiptsTest::annulledCardOrChequeSaleTellsWhatStays_data()
+{
+    QTest::addColumn<QString>("paidWith");
+    QTest::addColumn<bool>("settled");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("pending coupon") << "card" << false << QString();
+    QTest::newRow("credited coupon")
+        << "card" << true
+        << "El cupón de tarjeta ya fue acreditado: la devolución debe hacerla la procesadora de la "
+           "tarjeta o hacerse por otro medio.";
+    QTest::newRow("cheque in the portfolio") << "cheque" << false << QString();
+    QTest::newRow("deposited cheque")
+        << "cheque" << true
+        << "El cheque ya fue depositado o endosado: la devolución debe hacerse por otro medio.";
+}
+
+void CashReceiptsTest::annulledCardOrChequeSaleTellsWhatStays()
+{
+    QFETCH(QString, paidWith);
+    QFETCH(bool, settled);
+    QFETCH(QString, notice);
+    CashScreenFixture f;
+    f.openCash();
+    const bool card = paidWith == QLatin1String("card");
+    const Sale sale = f.shiftSale(100, card ? QStringLiteral("Tarjeta Crédito")
+                                            : QStringLiteral("Cheque"));
+    if (card) {
+        CardTransaction coupon = couponOf(100, settled ? QStringLiteral("settled")
+                                                       : QStringLiteral("pending"));
+        coupon.saleId = sale.id;
+        f.store(coupon);
+    } else {
+        CheckRecord cheque = chequeOf(100,
+                                      settled ? CheckStatus::Deposited : CheckStatus::InPortfolio);
+        cheque.saleId = sale.id;
+        f.store(cheque);
+    }
+    QWidget screen;
+    QString told;
+    onNextDialog<CancelSaleDialog>([&told, waits = !notice.isEmpty()](CancelSaleDialog *dialog) {
+        if (waits)
+            onNextDialog<RefundSuccessDialog>([&told](RefundSuccessDialog *success) {
+                told = child<QLabel>(success, QStringLiteral("refundLine0"))->text();
+                QTest::mouseClick(child<QPushButton>(success, QStringLiteral("closeButton")),
+                                  Qt::LeftButton);
+            });
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cancelSaleConfirm")),
+                          Qt::LeftButton);
+    });
+    annulSaleFromCashRegister(&screen, f.context(), sale);
+    QCOMPARE(told, notice);
+    if (notice.isEmpty())
+        QCOMPARE(currentSnackBar(&screen)->text(),
+                 QStringLiteral("✅ Venta #%1 anulada y stock reintegrado.").arg(sale.id));
+    if (card)
+        QCOMPARE(cardTransactionCollection(f.db()).query().first()->status,
+                 settled ? QStringLiteral("settled") : QStringLiteral("annulled"));
+    else
+        QCOMPARE(checkRecordCollection(f.db()).query().first()->status,
+                 settled ? CheckStatus::Deposited : CheckStatus::ReturnedToClient);
 }
 
 void CashReceiptsTest::failedAnnulmentKeepsTheDialog()

@@ -514,7 +514,7 @@ void CashScreenTest::annulmentPutsTheStockBackInTheLiveList()
     QCOMPARE(liveStock(), 7.0);
 
     const Sale note =
-        QCoro::waitFor(ShiftReceiptActions::instance().createInternalCreditNote(sale.id));
+        QCoro::waitFor(ShiftReceiptActions::instance().createInternalCreditNote(sale.id)).note;
     QVERIFY(note.isCreditNote());
     QCOMPARE(liveStock(), 10.0);
 

@@ -97,10 +97,10 @@ void TestFinanceCheques::stripCountsEveryStatus()
         QWidget *card = strip->layout()->itemAt(i)->widget();
         shown << card->findChild<QLabel *>(card->objectName() + QStringLiteral("Caption"))->text();
     }
-    QCOMPARE(shown,
-             (QStringList{QStringLiteral("En Cartera"), QStringLiteral("Depositados"),
-                          QStringLiteral("Cobrados / Acreditados"),
-                          QStringLiteral("Entregados a Prov."), QStringLiteral("Rechazados")}));
+    QCOMPARE(shown, (QStringList{QStringLiteral("En Cartera"), QStringLiteral("Depositados"),
+                                 QStringLiteral("Cobrados / Acreditados"),
+                                 QStringLiteral("Entregados a Prov."), QStringLiteral("Rechazados"),
+                                 QStringLiteral("Devueltos")}));
 
     // The filter does not change the strip; no bounced cheque gives the empty text.
     f.driver().click(QStringLiteral("chequeFilter_4"));
@@ -315,7 +315,7 @@ void TestFinanceCheques::everyStatusFollowsEveryOther()
             ++transitions;
         }
     }
-    QCOMPARE(transitions, 25);
+    QCOMPARE(transitions, 36);
 }
 
 void TestFinanceCheques::statusMenuOffersAllFive()

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void cardChip_data();
     void cardChip();
     void cardLines();
+    void annulledCouponIsNoLongerReceivable();
     void settlingMovesTheNet_data();
     void settlingMovesTheNet();
     void settlingAVanishedCoupon();
@@ -136,6 +137,27 @@ void TestFinanceCoupons::cardLines()
             "ACREDITADO EN BANCO\nVISA DÉBITO\nTerminal: Posnet 2 | Cupón/Autoriz: A77\n"
             "Fecha Operación: 10/06/2026 09:00\nComisión (1.8%): -$1.00\n"
             "Neto Banco: $49.00\nBruto: $50.00\nAcreditación Est.: 12/06/2026\nEliminar Registro"));
+}
+
+void TestFinanceCoupons::annulledCouponIsNoLongerReceivable()
+{
+    FinanceHubFixture f;
+    f.store(coupon(100, 97));
+    CardTransaction annulled = coupon(50, 49, QStringLiteral("annulled"), QStringLiteral("Débito"));
+    annulled.transactionDate = TreasuryFixture::at(9, 0);
+    f.store(annulled);
+    refreshFinanceHub(f.treasury());
+    f.open<CardCouponsTab>(FinanceHubTab::CardCoupons);
+    QCOMPARE(figure(f, QStringLiteral("couponPending")),
+             QStringLiteral("$97.00 1 cupones pendientes"));
+    QCOMPARE(figure(f, QStringLiteral("couponSettled")),
+             QStringLiteral("$0.00 0 cupones cobrados"));
+    QCOMPARE(f.hubState().cashflowProjection().value().entries.size(), 1);
+    QCOMPARE(f.cardText(QStringLiteral("couponsList"), 1),
+             QStringLiteral("ANULADO\nVISA DÉBITO\nTerminal: POS | Cupón/Autoriz: S/N\n"
+                            "Fecha Operación: 10/06/2026 09:00\nComisión (1.8%): -$1.00\n"
+                            "Neto Banco: $49.00\nBruto: $50.00\nAcreditación Est.: 12/06/2026\n"
+                            "Eliminar Registro"));
 }
 
 void TestFinanceCoupons::settlingMovesTheNet_data()
