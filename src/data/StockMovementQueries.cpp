@@ -27,6 +27,13 @@ Query<StockMovement> filterStockMovementsByProductId(Query<StockMovement> query,
     return query;
 }
 
+Query<StockMovement> filterStockMovementsByOrigin(Query<StockMovement> query,
+                                                  const QString &originSyncId)
+{
+    query.where(QueryCondition::equal(QStringLiteral("originSaleSyncId"), originSyncId));
+    return query;
+}
+
 Query<StockMovement> sortStockMovementsByDateDesc(Query<StockMovement> query)
 {
     // Movements of one write share its time: the later written comes first.

@@ -12,6 +12,9 @@ Query<StockMovement> filterStockMovementsNotSynced(Query<StockMovement> query);
 Query<StockMovement> filterStockMovementsByProduct(Query<StockMovement> query, const QString &productSyncId);
 // productId equals the product's local id, whatever the movement's productSyncId.
 Query<StockMovement> filterStockMovementsByProductId(Query<StockMovement> query, qint64 productId);
+// Made by the receipt (sale or credit note) of that syncId.
+Query<StockMovement> filterStockMovementsByOrigin(Query<StockMovement> query,
+                                                  const QString &originSyncId);
 // Newest date first; of one date, the later stored first.
 Query<StockMovement> sortStockMovementsByDateDesc(Query<StockMovement> query);
 // date between from and to, both bounds included.

@@ -27,6 +27,7 @@ const RecordDescription<StockMovement> &recordDescription<StockMovement>()
         {QStringLiteral("isSynced")},
         {QStringLiteral("productSyncId")},
         {QStringLiteral("date")}, // report periods
+        {QStringLiteral("originSaleSyncId")},
     });
     return description;
 }

@@ -37,6 +37,9 @@ struct PullChain
     QList<QString> stockBaseOrder;
     QHash<QString, double> stockBase;
     QSet<QString> touchedProducts; // a pulled movement was applied to them
+    // Pulled credit notes of a sale already returned here, in part or in whole: the share of
+    // their credit that still found something to credit (by the note's syncId).
+    QHash<QString, double> limitedNotes;
     // Created in this chain from rows.
     RecordsFromRows fromRows;
 };

@@ -102,6 +102,9 @@ std::optional<PullChain> PullChainJournal::load()
                 chain.stockBaseOrder.append(syncId);
             chain.stockBase.insert(syncId, entry.toArray().at(1).toDouble());
         }
+        for (const QJsonValue &entry : part->value(QLatin1String("limited_notes")).toArray())
+            chain.limitedNotes.insert(entry.toArray().at(0).toString(),
+                                      entry.toArray().at(1).toDouble());
         takeIds(chain.fromRows.clients, *part, "clients");
         takeIds(chain.fromRows.vouchers, *part, "vouchers");
         takeIds(chain.fromRows.drivers, *part, "drivers");
@@ -126,6 +129,13 @@ void PullChainJournal::save(const PullChain &chain)
     }
     if (!bases.isEmpty())
         part.insert(QLatin1String("stock_base"), bases);
+    QJsonArray limited;
+    for (auto note = chain.limitedNotes.cbegin(); note != chain.limitedNotes.cend(); ++note) {
+        if (!m_limitedNotes.contains(note.key()))
+            limited.append(QJsonArray{note.key(), note.value()});
+    }
+    if (!limited.isEmpty())
+        part.insert(QLatin1String("limited_notes"), limited);
     addIds(part, "clients", chain.fromRows.clients, m_fromRows.clients);
     addIds(part, "vouchers", chain.fromRows.vouchers, m_fromRows.vouchers);
     addIds(part, "drivers", chain.fromRows.drivers, m_fromRows.drivers);
@@ -169,6 +179,7 @@ void PullChainJournal::remember(const PullChain &chain, int parts)
     m_heldSaleItems = chain.heldSaleItems.size();
     m_heldMovements = chain.heldMovements.size();
     m_stockBase = chain.stockBase;
+    m_limitedNotes = chain.limitedNotes;
     m_fromRows = chain.fromRows;
 }
 

@@ -13,9 +13,9 @@ class PreferenceStore;
 // The pull chain under way, kept in the profile's preferences so that the next run, also after
 // a restart or a failed run, goes on where the last one stopped. The chain's position (its
 // "last_sync", cursors, server timestamp and pages) is one entry, "sync_pull_chain"; what its
-// pages gathered (held rows, server stocks, records made from rows) is added page by page in
-// entries of their own, "sync_pull_chain_part_" + n, so a long chain is written once, not once
-// a page.
+// pages gathered (held rows, server stocks, limited credit notes, records made from rows) is
+// added page by page in entries of their own, "sync_pull_chain_part_" + n, so a long chain is
+// written once, not once a page.
 class PullChainJournal
 {
 public:
@@ -44,6 +44,7 @@ private:
     qsizetype m_heldSaleItems = 0;
     qsizetype m_heldMovements = 0;
     QHash<QString, double> m_stockBase;
+    QHash<QString, double> m_limitedNotes;
     RecordsFromRows m_fromRows;
 };
 

@@ -9,6 +9,9 @@
 #include "data/QuoteStorage.h"
 #include "data/SaleStorage.h"
 #include "data/VoucherStorage.h"
+#include "app/TextFormat.h"
+#include "pos/CreditNote.h"
+#include "pos/ExchangeService.h"
 #include "pos/SaleRequest.h"
 
 #include <QJsonArray>
@@ -56,6 +59,9 @@ bool readPulledSale(Database &db, Sale &sale, const QJsonObject &row)
     readClientDocument(db, sale.clientId, row);
     if (const std::optional<QString> letter = rowText(row, "invoice_letter"))
         sale.invoiceLetter = letter;
+    if (const std::optional<QString> credited =
+            pulledNonEmptyText(rowValue(row, "credited_sale_local_id")))
+        sale.creditedSaleSyncId = credited;
 
     bool kept = false;
     const std::optional<QString> cae = rowText(row, "cae");
@@ -104,9 +110,40 @@ bool readPulledSale(Database &db, Sale &sale, const QJsonObject &row)
     return kept;
 }
 
+// The share of a pulled credit note's credit that finds units still to credit here: less
+// than 1 when the sale it annuls, stored here, was already returned on this computer.
+double creditableShare(Database &db, const Sale &note)
+{
+    const double credit = -note.total;
+    const std::optional<Sale> sale = findBySyncId<Sale>(db, note.creditedSaleSyncId);
+    if (!sale || !(credit > 0))
+        return 1;
+    double left = 0;
+    for (const SaleItem &item : sale->items)
+        left += returnableUnits(item) * paidPerUnit(item);
+    left = roundHalfAwayFromZero(left);
+    if (left + 0.005 >= credit)
+        return 1;
+    return std::max(0.0, left / credit);
+}
+
+QString limitedNoteWarning(Database &db, const Sale &note, double share)
+{
+    const std::optional<Sale> sale = findBySyncId<Sale>(db, note.creditedSaleSyncId);
+    const QString annulled = QStringLiteral("#%1 (%2)").arg(sale->id).arg(dateTimeText(sale->date));
+    const QString credit = note.invoiceLetter.value_or(QStringLiteral("NC-X"))
+                           + QStringLiteral(" #%1").arg(note.id);
+    return QStringLiteral("La venta ") + annulled
+           + QStringLiteral(" fue anulada en dos computadoras; la nota ") + credit
+           + (share > 0 ? QStringLiteral(" devolvió solo lo que quedaba sin devolver.")
+                        : QStringLiteral(" no devolvió stock ni saldo."));
+}
+
 // What a sale stored here for the first time does to the balances it names: a sale on
-// account (or its credit note) moves the client's, a payment with vouchers their remainder.
-void applySaleAmounts(PullContext &context, WriteTxn &txn, const Sale &sale)
+// account moves the client's by what the vouchers left to pay, its credit note by the
+// note's on-account part (the share of it still to credit here), and a payment with
+// vouchers moves their remainder.
+void applySaleAmounts(PullContext &context, WriteTxn &txn, const Sale &sale, double share)
 {
     Database &db = *context.db;
     if (sale.paymentMethod == currentAccountMethod() && sale.clientId
@@ -115,7 +152,7 @@ void applySaleAmounts(PullContext &context, WriteTxn &txn, const Sale &sale)
         if (std::optional<Client> client = clients.get(*sale.clientId)) {
             const double owed =
                 sale.total >= 0 ? std::max(0.0, sale.total - sale.appliedVouchersAmount.value_or(0))
-                                : sale.total;
+                                : -creditNoteAccountCredit(sale) * share;
             client->balance =
                 roundHalfAwayFromZero((std::isnan(client->balance) ? 0 : client->balance) + owed);
             clients.put(txn, *client);
@@ -166,7 +203,12 @@ bool applyPulledSale(PullContext &context, WriteTxn &txn, const QJsonObject &row
         settleNewFromRow(created, localId, row);
         readPulledSale(db, created, row);
         sales.put(txn, created);
-        applySaleAmounts(context, txn, created);
+        const double share = created.total < 0 ? creditableShare(db, created) : 1;
+        if (share < 1) {
+            context.chain->limitedNotes.insert(localId, share);
+            context.report->warnings.append(limitedNoteWarning(db, created, share));
+        }
+        applySaleAmounts(context, txn, created, share);
         return true;
     }
     if (!sale->isSynced)
@@ -321,6 +363,16 @@ bool applyPulledVoucher(PullContext &context, WriteTxn &txn, const QJsonObject &
         const std::optional<Sale> origin = findBySyncId<Sale>(db,
                                                               rowText(row, "origin_sale_sync_id"));
         created.saleIdOrigin = origin ? std::optional<qint64>(origin->id) : std::nullopt;
+        // The voucher of a credit note for units already returned here gives back only the
+        // share that note still credited.
+        if (origin && context.chain->limitedNotes.contains(*origin->syncId)) {
+            const double share = context.chain->limitedNotes.value(*origin->syncId);
+            created.remainingAmount = roundHalfAwayFromZero(created.remainingAmount * share);
+            if (!(created.remainingAmount > 0)) {
+                created.isUsed = true;
+                created.usedDate = created.usedDate.value_or(created.issueDate);
+            }
+        }
         vouchers.put(txn, created);
         context.chain->fromRows.vouchers.insert(created.id);
         return true;

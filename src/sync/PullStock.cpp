@@ -1,5 +1,7 @@
 #include "PullStock.h"
 
+#include "PullCreditedStock.h"
+
 #include "data/ProductQueries.h"
 #include "data/StockMovementQueries.h"
 
@@ -47,7 +49,9 @@ bool applyPulledStockMovement(PullContext &context, WriteTxn &txn, const QJsonOb
     if (!product)
         return false;
 
-    const double change = readDouble(rowValue(row, "quantity_change")).value_or(0);
+    const double change =
+        creditableStockChange(db, product->id, rowText(row, "origin_sale_sync_id"),
+                              readDouble(rowValue(row, "quantity_change")).value_or(0));
     const std::optional<DateTime> movedAt = readTime(rowValue(row, "date"));
     const QString sku = rowText(row, "variant_sku").value_or(QString());
     ProductVariant *variant = nullptr;

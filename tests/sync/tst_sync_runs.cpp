@@ -1,6 +1,7 @@
 #include "SyncSamples.h"
 
 #include "sync/PullChain.h"
+#include "sync/PullChainJournal.h"
 #include "sync/SyncClient.h"
 #include "sync/SyncHttp.h"
 #include "sync/SyncLog.h"
@@ -358,6 +359,22 @@ private Q_SLOTS:
         QCOMPARE(first.value(QLatin1String("cursors")).toObject(), QJsonObject());
         QCOMPARE(first.value(QLatin1String("last_sync")).toString(),
                  QStringLiteral("2000-01-01T00:00:00.000"));
+    }
+
+    void keptChainKeepsItsLimitedCreditNotes()
+    {
+        PullChain chain;
+        chain.lastSync = QStringLiteral("2000-01-01T00:00:00.000");
+        chain.cursors = QJsonObject{{QStringLiteral("sales"), QStringLiteral("c1")}};
+        chain.limitedNotes.insert(QStringLiteral("nota-a"), 0.5);
+        PullChainJournal journal(home->preferences(), computer->profileId());
+        journal.save(chain);
+        chain.limitedNotes.insert(QStringLiteral("nota-b"), 0);
+        journal.save(chain);
+        const std::optional<PullChain> kept =
+            PullChainJournal(home->preferences(), computer->profileId()).load();
+        QVERIFY(kept);
+        QCOMPARE(kept->limitedNotes, chain.limitedNotes);
     }
 
     void firstPageFailingFailsThePull()
