@@ -1,13 +1,15 @@
 // The counter after "CONFIRMAR Y COBRAR": a 20-line X receipt in cash, with 100,000 products
 // loaded, from the click to the empty cart with the search focused (the sale's write, the
 // re-read of the sold products and the reset screen). The same as a Factura B that ARCA
-// authorises at once: the difference is what the receipt's pending file costs (written and
-// fsynced before the request and with the answer, removed after the commit).
+// authorises at once, whose pending file is written before the request (checked), with the
+// request and with the answer (both fsynced) and removed after the commit; and that file's
+// work alone, for a 20-line sale.
 #include "pos/ActivePromotions.h"
 #include "pos/AfterSalePushes.h"
 #include "pos/CheckoutDialog.h"
 #include "pos/CheckoutOpening.h"
 #include "pos/InvoiceAuthorizer.h"
+#include "pos/PendingReceiptJournal.h"
 #include "pos/PosScreen.h"
 #include "pos/PosState.h"
 #include "pos/ProductSearchPane.h"
@@ -172,6 +174,49 @@ void confirmAFacturaB(benchmark::State &state)
 {
     confirmAReceipt(state, QStringLiteral("Factura B"));
 }
+
+void keepAFacturaBOnDisk(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db = Database::open(dir.filePath(QStringLiteral("pos_bench.sqlite")));
+    const PendingSaleWrites files(*db, dir.filePath(QStringLiteral("pendientes")));
+    PreparedSale prepared;
+    prepared.sale = initSale();
+    prepared.sale.date = DateTime::now();
+    prepared.sale.invoiceLetter = QStringLiteral("B");
+    prepared.sale.invoiceType = 6;
+    for (int i = 0; i < kReceiptLines; ++i) {
+        SaleItem item = initSaleItem();
+        item.productId = i + 1;
+        item.productName = product(i).name;
+        item.quantity = 1;
+        item.unitPrice = item.subtotal = 121;
+        item.vatRate = 21;
+        item.netAmount = 100;
+        item.vatAmount = 21;
+        prepared.sale.items.append(item);
+    }
+    prepared.sale.total = 121.0 * kReceiptLines;
+    SentCaeRequest sent;
+    sent.fields.receiptType = 6;
+    sent.fields.amounts.total = prepared.sale.total;
+    const CaeResult answer{
+        true, QStringLiteral("75000000000042"), QDate::currentDate(), 1, 1, QString(), {}};
+    qint64 sale = 0;
+    for (auto _ : state) {
+        prepared.sale.syncId = QStringLiteral("venta-%1").arg(++sale);
+        sent.fields.number = sale;
+        PendingReceiptJournal journal(files, PendingReceipt{prepared, prepared.sale.total, {}});
+        if (journal.keep() || journal.keepRequest(sent) || !journal.keepAuthorisation(sent, answer))
+            state.SkipWithError("the pending file was not written");
+        files.remove(*prepared.sale.syncId);
+    }
+}
+BENCHMARK(keepAFacturaBOnDisk)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(confirmAFacturaB)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30)

@@ -66,9 +66,11 @@ std::optional<QString> writeAll(QFile &file, const QByteArray &bytes)
     return std::nullopt;
 }
 
-// The new content, complete and on the disk, under the temporary name.
+enum class Wait { ForTheDisk, No };
+
+// The new content, complete (and on the disk), under the temporary name.
 std::optional<QString> writeTemporary(const QString &temporary, const QByteArray &bytes,
-                                      QFileDevice::Permissions permissions)
+                                      QFileDevice::Permissions permissions, Wait wait)
 {
     QFile file(temporary);
     // Unbuffered: every write reaches the system and its failure is seen here.
@@ -76,7 +78,7 @@ std::optional<QString> writeTemporary(const QString &temporary, const QByteArray
         return file.errorString();
     if (const auto failure = writeAll(file, bytes))
         return failure;
-    if (!syncToDisk(file.handle()))
+    if (wait == Wait::ForTheDisk && !syncToDisk(file.handle()))
         return systemError();
     if (file.size() != bytes.size())
         return QStringLiteral("el archivo quedó incompleto (%1 de %2 bytes)")
@@ -94,16 +96,14 @@ std::optional<QString> writeTemporary(const QString &temporary, const QByteArray
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<QString> writeFileDurably(const QString &path, const QByteArray &bytes,
-                                        QFileDevice::Permissions permissions)
+std::optional<QString> replaceFile(const QString &path, const QByteArray &bytes,
+                                   QFileDevice::Permissions permissions, Wait wait)
 {
     const QFileInfo target(path);
     const QString temporary = target.absolutePath() + QStringLiteral("/.") + target.fileName()
                               + QStringLiteral(".nuevo-")
                               + QString::number(QRandomGenerator::global()->generate64(), 36);
-    if (auto failure = writeTemporary(temporary, bytes, permissions)) {
+    if (auto failure = writeTemporary(temporary, bytes, permissions, wait)) {
         QFile::remove(temporary);
         return failure;
     }
@@ -114,5 +114,19 @@ std::optional<QString> writeFileDurably(const QString &path, const QByteArray &b
         QFile::remove(temporary);
         return QString::fromStdString(error.message());
     }
-    return syncFolder(target.absolutePath());
+    return wait == Wait::ForTheDisk ? syncFolder(target.absolutePath()) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> writeFileDurably(const QString &path, const QByteArray &bytes,
+                                        QFileDevice::Permissions permissions)
+{
+    return replaceFile(path, bytes, permissions, Wait::ForTheDisk);
+}
+
+std::optional<QString> writeFileChecked(const QString &path, const QByteArray &bytes,
+                                        QFileDevice::Permissions permissions)
+{
+    return replaceFile(path, bytes, permissions, Wait::No);
 }

@@ -15,3 +15,8 @@
 std::optional<QString> writeFileDurably(
     const QString &path, const QByteArray &bytes,
     QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+// The same checks without waiting for the disk (no fsync): for a file whose loss in a crash
+// costs nothing, written to learn that the disk takes it.
+std::optional<QString> writeFileChecked(
+    const QString &path, const QByteArray &bytes,
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -11,8 +11,10 @@ PendingReceiptJournal::PendingReceiptJournal(const PendingSaleWrites &files, Pen
 
 std::optional<QString> PendingReceiptJournal::keep()
 {
-    const std::optional<QString> failure = m_files.save(m_receipt.key(),
-                                                        encodePendingReceipt(m_receipt), m_label);
+    // Until its request goes out, a crash loses nothing that ARCA knows of.
+    const std::optional<QString> failure =
+        m_files.save(m_receipt.key(), encodePendingReceipt(m_receipt), m_label,
+                     m_receipt.request || m_receipt.isAuthorised());
     m_kept = !failure;
     return failure ? std::optional(localBackupRefusal(*failure)) : std::nullopt;
 }

@@ -22,7 +22,8 @@ public:
     PendingReceiptJournal(const PendingSaleWrites &files, PendingReceipt receipt,
                           NumberingCheck check = {});
 
-    // Writes the receipt as it stands; the refusal to show when it cannot.
+    // Writes the receipt as it stands (fsynced once its request is in it); the refusal to
+    // show when it cannot.
     std::optional<QString> keep();
     std::optional<QString> keepRequest(const SentCaeRequest &request) override;
     bool keepAuthorisation(const SentCaeRequest &request, const CaeResult &result) override;

@@ -56,7 +56,7 @@ PendingSaleWrites::PendingSaleWrites(const Database &db, QString folder)
 }
 
 std::optional<QString> PendingSaleWrites::save(const QString &key, const QByteArray &content,
-                                               const QString &label) const
+                                               const QString &label, bool durable) const
 {
     if (!QDir().mkpath(m_folder))
         return QStringLiteral("no se pudo crear la carpeta %1")
@@ -67,7 +67,7 @@ std::optional<QString> PendingSaleWrites::save(const QString &key, const QByteAr
     const QString path = existingPath(key).value_or(
         m_folder + QLatin1Char('/') + hashed(key)
         + (safeLabel.isEmpty() ? QString() : QLatin1Char('_') + safeLabel) + kSuffix);
-    return writeFileDurably(path, content);
+    return durable ? writeFileDurably(path, content) : writeFileChecked(path, content);
 }
 
 std::optional<QByteArray> PendingSaleWrites::load(const QString &key) const

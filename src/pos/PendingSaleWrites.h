@@ -22,9 +22,10 @@ public:
 
     QString folder() const { return m_folder; }
     // Replaces the key's content; the text tells why it is not safely on disk. The label
-    // (digits and "_") names a new file and is kept afterwards.
-    std::optional<QString> save(const QString &key, const QByteArray &content,
-                                const QString &label) const;
+    // (digits and "_") names a new file and is kept afterwards. A content that a crash may
+    // lose is written without waiting for the disk (durable false).
+    std::optional<QString> save(const QString &key, const QByteArray &content, const QString &label,
+                                bool durable = true) const;
     std::optional<QByteArray> load(const QString &key) const;
     void remove(const QString &key) const;
 

@@ -46,17 +46,21 @@ void DurableFileTest::failureKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("sizeLimit"); // 0: none
+    QTest::addColumn<bool>("durable");  // writeFileDurably, else writeFileChecked
     // A write that the system refuses halfway, as on a full disk: Qt's QSaveFile reports
     // this one as written.
-    QTest::newRow("write cut short") << QStringLiteral("pendiente.json") << 1000;
-    QTest::newRow("folder missing") << QStringLiteral("no-existe/pendiente.json") << 0;
-    QTest::newRow("a folder in the way") << QStringLiteral("carpeta") << 0;
+    QTest::newRow("write cut short") << QStringLiteral("pendiente.json") << 1000 << true;
+    QTest::newRow("write cut short, not waiting for the disk")
+        << QStringLiteral("pendiente.json") << 1000 << false;
+    QTest::newRow("folder missing") << QStringLiteral("no-existe/pendiente.json") << 0 << true;
+    QTest::newRow("a folder in the way") << QStringLiteral("carpeta") << 0 << true;
 }
 
 void DurableFileTest::failureKeepsTheOldFile()
 {
     QFETCH(QString, name);
     QFETCH(int, sizeLimit);
+    QFETCH(bool, durable);
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
     QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("carpeta/dentro")));
@@ -72,7 +76,8 @@ void DurableFileTest::failureKeepsTheOldFile()
         std::optional<FileSizeLimit> limit;
         if (sizeLimit > 0)
             limit.emplace(sizeLimit);
-        failure = writeFileDurably(path, QByteArray(5000, 'x'));
+        failure = durable ? writeFileDurably(path, QByteArray(5000, 'x'))
+                          : writeFileChecked(path, QByteArray(5000, 'x'));
     }
     QVERIFY(failure);
     QVERIFY(!failure->isEmpty());
