@@ -10,6 +10,7 @@
 #include "cloud/CloudReplies.h"
 #include "ui/Theme.h"
 #include "ui/ThemeStyle.h"
+#include "support/BenchClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -170,6 +171,7 @@ BENCHMARK(BM_SearchKeystroke)
 
 int main(int argc, char *argv[])
 {
+    const BenchClock clock;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     applyTheme(themeForPreset(QStringLiteral("Claro")));

@@ -8,6 +8,7 @@
 #include "data/PreferenceStore.h"
 #include "data/storage/TableSchema.h"
 #include "data/UserQueries.h"
+#include "support/BenchClock.h"
 
 #include <QCoreApplication>
 #include <QPasswordDigestor>
@@ -82,6 +83,7 @@ BENCHMARK(pinLoginAmongActiveUsers)->Apply(configure)->UseRealTime()->Arg(10)->A
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     // The PIN login awaits its pool through the event loop.
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -12,6 +12,7 @@
 #include "data/ProductQueries.h"
 #include "data/UserQueries.h"
 #include "data/storage/TableSchema.h"
+#include "support/BenchClock.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -188,6 +189,7 @@ BENCHMARK(oneWriteReachesTheHolders)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,7 @@
 // the bytes, with the process's peak memory; and a sheet of 1,000 labels.
 #include "catalog/CatalogueDocument.h"
 #include "catalog/ProductLabels.h"
+#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QFile>
@@ -91,6 +92,7 @@ BENCHMARK(BM_ThousandLabels)
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

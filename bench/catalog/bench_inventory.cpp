@@ -6,6 +6,7 @@
 #include "catalog/InventoryTileDelegate.h"
 #include "catalog/ProductCategories.h"
 #include "catalog/ProductThumbnails.h"
+#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QImage>
@@ -153,6 +154,7 @@ BENCHMARK(BM_ListTakesAdjustedProduct)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     products();

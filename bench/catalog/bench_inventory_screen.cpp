@@ -12,6 +12,7 @@
 #include "support/WallTimes.h"
 
 #include "data/ProductQueries.h"
+#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +39,7 @@ double settledMilliseconds(const std::function<void()> &work)
 
 int main(int argc, char *argv[])
 {
+    const BenchClock clock;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ShellStateFixture shell;

@@ -11,6 +11,7 @@
 #include "support/WallTimes.h"
 
 #include "data/ProductQueries.h"
+#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,6 +28,7 @@ constexpr int kProducts = 100000;
 
 int main(int argc, char *argv[])
 {
+    const BenchClock clock;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ShellStateFixture shell;

@@ -10,12 +10,12 @@
 #include "logistics/RouteStopsModel.h"
 
 #include "data/ClientQueries.h"
-#include "data/Clock.h"
 #include "app/ShellState.h"
 #include "data/CollectionRegistry.h"
 #include "data/DeliveryRouteQueries.h"
 #include "data/SaleQueries.h"
 
+#include "support/BenchClock.h"
 #include "support/SampleSales.h"
 
 #include <benchmark/benchmark.h>
@@ -26,12 +26,6 @@
 #include <memory>
 
 namespace {
-
-class BenchClock final : public Clock
-{
-public:
-    DateTime now() const override { return DateTime::fromLocal(2026, 6, 10, 20, 0); }
-};
 
 // The i-th sale: a three-line cash sale of one of the clients; every tenth handed to a carrier,
 // every thirtieth to be collected on delivery.
@@ -217,9 +211,9 @@ BENCHMARK(BM_RouteSheetOpens)
 
 int main(int argc, char *argv[])
 {
+    const BenchClock clock;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Clock::setInstance(new BenchClock);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,6 +7,7 @@
 #include "support/FakeMeliBridge.h"
 
 #include "marketplace/MeliOrderImport.h"
+#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -131,6 +132,7 @@ BENCHMARK(pressSyncSales)->Unit(benchmark::kMillisecond)->UseManualTime()->Itera
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

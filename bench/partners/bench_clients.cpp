@@ -6,6 +6,7 @@
 #include "partners/ClientProfileScreen.h"
 #include "partners/ClientReceiptsTab.h"
 #include "partners/ClientsDirectoryScreen.h"
+#include "support/BenchClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,6 +116,7 @@ BENCHMARK(BM_ReceiptsSearchKeystroke)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
+    const BenchClock clock;
     char platform[] = "-platform";
     char offscreen[] = "offscreen";
     char *appArgv[] = {argv[0], platform, offscreen, nullptr};

@@ -3,6 +3,7 @@
 // catalogue one 2,000-token line (a text layer without line breaks) and 8,000 ordinary lines.
 #include "partners/InvoiceLineMatching.h"
 #include "partners/InvoiceTextParser.h"
+#include "support/BenchClock.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -180,4 +181,11 @@ BENCHMARK(BM_ParseOrdinaryLines)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->Iterations(1);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    const BenchClock clock;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

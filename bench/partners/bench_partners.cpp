@@ -13,6 +13,7 @@
 #include "data/UserQueries.h"
 #include "data/storage/TableSchema.h"
 #include "treasury/TreasuryState.h"
+#include "support/BenchClock.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -176,6 +177,7 @@ BENCHMARK(searchKeystrokeOver100000Products)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

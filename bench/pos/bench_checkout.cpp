@@ -22,6 +22,7 @@
 #include "data/CollectionRegistry.h"
 #include "data/ProductQueries.h"
 #include "data/UserQueries.h"
+#include "support/BenchClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,10 +57,13 @@ public:
             answer.result.error = refusal;
             co_return answer;
         }
-        answer.result = {
-            true,     QStringLiteral("75000000000042"), QDate::currentDate().addDays(10),
-            m_number, sent.fields.pointOfSale,          QStringLiteral("https://qr.example/?p=a"),
-            {}};
+        answer.result = {true,
+                         QStringLiteral("75000000000042"),
+                         DateTime::now().toLocalQDateTime().date().addDays(10),
+                         m_number,
+                         sent.fields.pointOfSale,
+                         QStringLiteral("https://qr.example/?p=a"),
+                         {}};
         answer.pointOfSale = sent.fields.pointOfSale;
         journal.keepAuthorisation(sent, answer.result);
         co_return answer;
@@ -227,6 +231,7 @@ BENCHMARK(confirmAFacturaB)
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

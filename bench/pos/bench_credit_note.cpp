@@ -6,6 +6,7 @@
 #include "pos/ArcaInvoiceAuthorizer.h"
 
 #include "app/SettingsStore.h"
+#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,6 +47,7 @@ BENCHMARK(electronicAnnulment)->Unit(benchmark::kMillisecond)->UseManualTime()->
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     QApplication app(argc, argv);
     if (!fakeArcaPki().isValid())
         return 1;

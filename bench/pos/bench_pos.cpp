@@ -9,6 +9,7 @@
 #include "data/ProductQueries.h"
 #include "data/VoucherQueries.h"
 #include "data/storage/TableSchema.h"
+#include "support/BenchClock.h"
 
 #include <QTemporaryDir>
 #include <QUuid>
@@ -139,4 +140,11 @@ BENCHMARK(xReceiptWriteTransaction)->Apply(configure);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    const BenchClock clock;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

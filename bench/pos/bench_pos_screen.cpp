@@ -17,6 +17,7 @@
 #include "data/ProductQueries.h"
 #include "data/UserQueries.h"
 #include "data/storage/TableSchema.h"
+#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -104,6 +105,7 @@ void summary(const char *what, Times times)
 
 int main(int argc, char *argv[])
 {
+    const BenchClock clock;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;

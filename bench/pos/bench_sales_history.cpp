@@ -9,6 +9,7 @@
 #include "data/SaleQueries.h"
 #include "data/storage/TableSchema.h"
 #include "reports/ReportPeriodState.h"
+#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -91,6 +92,8 @@ void listAndChipCountsShown(benchmark::State &state)
         benchmark::DoNotOptimize(screen.shownSales().size());
     }
     state.counters["sales"] = double(screen.shownSales().size());
+    if (screen.shownSales().size() != kSales)
+        state.SkipWithError("the period does not hold every receipt");
 }
 BENCHMARK(listAndChipCountsShown)->Apply(configure);
 
@@ -122,6 +125,7 @@ BENCHMARK(searchKeystroke)
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

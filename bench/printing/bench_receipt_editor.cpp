@@ -7,6 +7,7 @@
 #include "printing/ReceiptEditorDialog.h"
 #include "printing/ReceiptFonts.h"
 #include "printing/SaleReceiptData.h"
+#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QImage>
@@ -61,6 +62,7 @@ BENCHMARK(previewAfterAKeystroke)
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     int appArgc = 3;
     char platform[] = "-platform";
     char offscreen[] = "offscreen";

@@ -5,6 +5,7 @@
 #include "printing/ReceiptFonts.h"
 #include "printing/ReceiptPdfService.h"
 #include "printing/layout/PdfRenderer.h"
+#include "support/BenchClock.h"
 
 #include <QGuiApplication>
 
@@ -35,6 +36,7 @@ BENCHMARK(a4Invoice)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggr
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     // Fonts and text layout need a GUI application; no window is ever shown.
     int appArgc = 3;
     char platform[] = "-platform";

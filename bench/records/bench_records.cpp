@@ -4,6 +4,7 @@
 #include "data/ProductQueries.h"
 #include "data/SaleQueries.h"
 #include "data/StockMovementRecording.h"
+#include "support/BenchClock.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -64,6 +65,7 @@ Sale makeSale(DateTime date, int lines, const QList<Product> &products, std::mt1
 
 int main(int argc, char *argv[])
 {
+    const BenchClock clock;
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     std::unique_ptr<Database> db = Database::open(dir.filePath(QStringLiteral("records.sqlite")));

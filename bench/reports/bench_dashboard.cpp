@@ -10,6 +10,7 @@
 #include "data/PreferenceStore.h"
 #include "data/SaleQueries.h"
 #include "data/storage/TableSchema.h"
+#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -110,6 +111,7 @@ BENCHMARK(BM_DashboardFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20)
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -14,6 +14,7 @@
 #include "data/PurchaseOrderQueries.h"
 #include "data/SaleQueries.h"
 #include "data/storage/TableSchema.h"
+#include "support/BenchClock.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -205,6 +206,7 @@ BENCHMARK(BM_YearProfitabilityCsv)->Unit(benchmark::kMillisecond)->Iterations(2)
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     // The PDF's fonts and text layout need a GUI application; no window is ever shown.
     int appArgc = 3;
     char platform[] = "-platform";

@@ -11,6 +11,7 @@
 #include "data/ProfileKey.h"
 #include "data/SecretStore.h"
 #include "data/UserQueries.h"
+#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,6 +81,7 @@ BENCHMARK(openSettingsAsAdministrator)->Unit(benchmark::kMillisecond)->Repetitio
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     // A throw-away home: the profile database, the preferences and the secrets live there.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());

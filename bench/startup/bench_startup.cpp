@@ -15,6 +15,7 @@
 #include "data/ProductQueries.h"
 #include "data/RecordConventions.h"
 #include "data/UserQueries.h"
+#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -150,6 +151,7 @@ BENCHMARK(BM_StartToLoginShown)
 
 int main(int argc, char *argv[])
 {
+    const BenchClock clock;
     for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--child")
             return runChild(argc, argv);

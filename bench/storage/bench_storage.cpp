@@ -3,6 +3,7 @@
 #include "RawProductStore.h"
 
 #include "data/ProductQueries.h"
+#include "support/BenchClock.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -70,6 +71,7 @@ void report(const char *what, const char *unit, double engine, double raw)
 
 int main(int argc, char *argv[])
 {
+    const BenchClock clock;
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     std::unique_ptr<Database> db = Database::open(dir.filePath(QStringLiteral("engine.sqlite")));

@@ -7,6 +7,7 @@
 
 #include "data/CollectionRegistry.h"
 #include "data/SaleQueries.h"
+#include "support/BenchClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -85,6 +86,7 @@ void print(const char *what, const Figures &figures)
 
 int main(int argc, char *argv[])
 {
+    const BenchClock clock;
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString profile = dir.filePath(QStringLiteral("pos_bench.sqlite"));

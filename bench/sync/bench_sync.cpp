@@ -20,6 +20,7 @@
 #include "sync/SyncPull.h"
 #include "sync/SyncPush.h"
 #include "sync/SyncService.h"
+#include "support/BenchClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -256,6 +257,7 @@ BENCHMARK(pendingCountsOverSyncedSales)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

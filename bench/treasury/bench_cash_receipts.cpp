@@ -2,6 +2,7 @@
 // counts and the first screenful painted) and refiltered by one search keystroke.
 #include "treasury/ShiftReceiptsList.h"
 #include "treasury/ShiftReceiptsModel.h"
+#include "support/BenchClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +77,7 @@ BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
+    const BenchClock clock;
     char platform[] = "-platform";
     char offscreen[] = "offscreen";
     char *appArgv[] = {argv[0], platform, offscreen, nullptr};

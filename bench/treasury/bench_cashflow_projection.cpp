@@ -1,6 +1,7 @@
 // Finance hub benchmark: the cash-flow projection over 5,000 cheques, 20,000 card coupons
 // and 5,000 due purchase orders of 2,000 suppliers (half of them owed).
 #include "treasury/CashflowProjection.h"
+#include "support/BenchClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,4 +69,11 @@ BENCHMARK(BM_BuildCashflowProjection)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    const BenchClock clock;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -9,13 +9,13 @@
 #include "data/CardTransactionQueries.h"
 #include "data/CheckRecordQueries.h"
 #include "data/ClientQueries.h"
-#include "data/Clock.h"
 #include "data/CollectionRegistry.h"
 #include "data/OperatingExpenseQueries.h"
 #include "data/PurchaseOrderQueries.h"
 #include "data/SupplierQueries.h"
 #include "data/UserQueries.h"
 #include "ui/ChangeCounter.h"
+#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -28,12 +28,6 @@
 namespace {
 
 constexpr qint64 kDayUs = 86'400'000'000;
-
-class HubDayClock final : public Clock
-{
-public:
-    DateTime now() const override { return DateTime::fromLocal(2026, 6, 10, 12, 0); }
-};
 
 void fill(Database &db)
 {
@@ -170,9 +164,10 @@ BENCHMARK(BM_RefreshFinanceHub)
 
 int main(int argc, char *argv[])
 {
+    // Noon of the day the hub is opened on.
+    const BenchClock clock(DateTime::fromLocal(2026, 6, 10, 12, 0));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Clock::setInstance(new HubDayClock);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,7 +6,6 @@
 #include "app/ShellState.h"
 
 #include "data/CashRegisterQueries.h"
-#include "data/Clock.h"
 #include "data/CollectionRegistry.h"
 #include "data/OperatingExpenseQueries.h"
 #include "data/PaymentRecordQueries.h"
@@ -15,6 +14,7 @@
 #include "data/UserQueries.h"
 
 #include "support/SampleSales.h"
+#include "support/BenchClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,13 +25,6 @@
 #include <memory>
 
 namespace {
-
-// The evening of the benchmark's shift.
-class ShiftEveningClock final : public Clock
-{
-public:
-    DateTime now() const override { return DateTime::fromLocal(2026, 6, 10, 20, 0); }
-};
 
 struct Shop
 {
@@ -171,8 +164,8 @@ BENCHMARK(BM_CloseCashSession)
 
 int main(int argc, char *argv[])
 {
+    const BenchClock clock;
     QCoreApplication app(argc, argv);
-    Clock::setInstance(new ShiftEveningClock);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 
 #include "data/Product.h"
 #include "data/TaxonomyItem.h"
+#include "support/BenchClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,4 +72,11 @@ BENCHMARK(catalogueRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    const BenchClock clock;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -12,6 +12,7 @@
 #include "webstore/WooCommerceService.h"
 #include "webstore/WooConnection.h"
 #include "webstore/WooImportPage.h"
+#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -152,6 +153,7 @@ BENCHMARK(longestPageWrite)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 
 int main(int argc, char **argv)
 {
+    const BenchClock clock;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
