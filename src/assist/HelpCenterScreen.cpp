@@ -16,7 +16,7 @@ HelpCenterScreen::HelpCenterScreen(HelpAssistant assistant, AssistantChatTab::Ke
 {
     auto *bar = new TopBar(QStringLiteral("Mesa de Ayuda & Bot Guía"), this);
     // The help centre plays its tour only on request.
-    bar->addActionWidget(new ScreenGuideButton({GuideKeys::helpAssistant, GuideKeys::helpGuides}, bar));
+    bar->addActionWidget(new ScreenGuideButton(GuideTours::help, bar));
     m_tabs->addTab(m_chat, QStringLiteral("Asistente Virtual Bot"));
     // "&&" shows the ampersand; a single one would mark a shortcut letter.
     m_tabs->addTab(new TrainingManualTab, QStringLiteral("Manual && Tutoriales Paso a Paso"));

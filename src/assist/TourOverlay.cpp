@@ -10,24 +10,45 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
 constexpr int kHighlightMargin = 6;
 constexpr int kBubbleWidth = 320;
 
+// The tab pages that keep the anchor out of sight, innermost first (none while it is shown);
+// nothing when anything else hides it.
+std::optional<QList<QWidget *>> hidingTabPages(QWidget *anchor, const QWidget *window)
+{
+    QList<QWidget *> pages;
+    for (QWidget *widget = anchor; widget && widget != window; widget = widget->parentWidget()) {
+        if (!widget->isHidden())
+            continue;
+        auto *stack = qobject_cast<QStackedWidget *>(widget->parentWidget());
+        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        if (!tabs || tabs->indexOf(widget) < 0)
+            return std::nullopt;
+        pages.append(widget);
+    }
+    return pages;
+}
+
 } // namespace
 
 QList<TourStep> visibleTourSteps(QWidget *window, const QStringList &highlightKeys)
 {
     QList<TourStep> steps;
-    if (!window)
+    if (!window || !window->isVisible())
         return steps;
     const QList<QWidget *> anchors = window->findChildren<QWidget *>();
     for (const QString &key : highlightKeys) {
         for (QWidget *anchor : anchors) {
-            if (anchor->isVisible() && anchor->property("guideKey").toString() == key) {
+            if (anchor->property("guideKey").toString() == key && hidingTabPages(anchor, window)) {
                 steps.append({anchor, anchor->property("guideText").toString()});
                 break;
             }
@@ -118,6 +139,14 @@ void TourOverlay::skip()
 
 void TourOverlay::showStep()
 {
+    // An element on another tab brings its tab forward.
+    if (QWidget *target = m_steps[m_index].target) {
+        const QList<QWidget *> pages =
+            hidingTabPages(target, parentWidget()).value_or(QList<QWidget *>());
+        for (auto page = pages.crbegin(); page != pages.crend(); ++page)
+            qobject_cast<QTabWidget *>((*page)->parentWidget()->parentWidget())
+                ->setCurrentWidget(*page);
+    }
     m_text->setText(m_steps[m_index].text);
     m_next->setText(m_index + 1 < m_steps.size() ? QStringLiteral("Siguiente") : QStringLiteral("Listo"));
     placeBubble();

@@ -15,8 +15,9 @@ struct TourStep
     QString text;
 };
 
-// The visible elements of the window carrying the keys (their "guideKey" property), in the
-// order of the keys, with their "guideText"; keys without such an element are left out.
+// The elements of the window carrying the keys (their "guideKey" property) that are shown or
+// only on a tab not chosen, in the order of the keys, with their "guideText"; keys without such
+// an element are left out. The tour brings an element's tab forward when it reaches it.
 QList<TourStep> visibleTourSteps(QWidget *window, const QStringList &highlightKeys);
 
 // Dims the window and highlights the steps one after the other, each with its explanation

@@ -27,6 +27,7 @@
 #include "shell/SettingsAssist.h"
 #include "ui/ChangeCounter.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/GuideKeys.h"
 #include "ui/ModalDialog.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/SnackBar.h"
@@ -51,10 +52,6 @@ namespace {
 
 // A press held this long selects the product instead of opening it.
 constexpr qint64 kLongPressMs = 500;
-
-const QString kChipsKey = QStringLiteral("inventario.pestanas");
-const QString kAddKey = QStringLiteral("inventario.nuevo");
-const QString kImportKey = QStringLiteral("inventario.importar");
 
 struct TabKind
 {
@@ -209,7 +206,7 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     body->setContentsMargins(16, 12, 16, 12);
     auto *chips = new QWidget(this);
     chips->setObjectName(QStringLiteral("inventoryChips"));
-    chips->setProperty("guideKey", kChipsKey);
+    chips->setProperty("guideKey", GuideKeys::inventoryTabs);
     chips->setProperty("guideText", QStringLiteral("Acá navegás entre Productos, Categorías, Marcas, "
                                                    "Atributos y Etiquetas de tu catálogo."));
     auto *chipRow = new QHBoxLayout(chips);
@@ -391,7 +388,7 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     m_add = new QPushButton(themedIcon(IconKind::Add, IconTone::OnPrimary), QString(), this);
     m_add->setObjectName(QStringLiteral("inventoryAdd"));
     m_add->setProperty("variant", QStringLiteral("filled"));
-    m_add->setProperty("guideKey", kAddKey);
+    m_add->setProperty("guideKey", GuideKeys::inventoryNew);
     m_add->setProperty("guideText", QStringLiteral("Cargá un producto nuevo (o una categoría/marca si "
                                                    "estás en otra pestaña) con este botón."));
     connect(m_add, &QPushButton::clicked, this, [this] {
@@ -430,7 +427,7 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     rebuildTools();
     refreshChrome();
     if (SettingsAssist *assist = SettingsAssist::instance())
-        assist->scheduleScreenGuide(this, QStringLiteral("inventario"), {kChipsKey, kAddKey, kImportKey});
+        assist->scheduleScreenGuide(this, QStringLiteral("inventario"), GuideTours::inventory);
 }
 
 bool InventoryScreen::can(const QString &key) const
@@ -691,7 +688,7 @@ void InventoryScreen::rebuildTools()
         add(remove);
         return;
     }
-    add(new ScreenGuideButton({kChipsKey, kAddKey, kImportKey}, this));
+    add(new ScreenGuideButton(GuideTours::inventory, this));
     const InventoryDocuments &documents = InventoryDocuments::instance();
     const bool manage = can(kInventoryManage);
     const bool cost = can(kInventoryCost);
@@ -744,7 +741,7 @@ void InventoryScreen::rebuildTools()
             if (!button->isEnabled())
                 button->setToolTip(tool.tooltip + QLatin1Char('\n') + unusableBecause(tool.value));
             if (tool.value == 5)
-                button->setProperty("guideKey", kImportKey);
+                button->setProperty("guideKey", GuideKeys::inventoryImport);
             if (tool.value == 5)
                 button->setProperty("guideText",
                                     QStringLiteral("Traé tu catálogo desde un CSV (Excel): mapeá columnas "

@@ -25,6 +25,7 @@
 #include "data/ProductStock.h"
 #include "data/SupplierQueries.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/GuideKeys.h"
 #include "ui/ModalDialog.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/FieldCaption.h"
@@ -32,6 +33,7 @@
 #include "ui/Icons.h"
 #include "ui/LinkOpener.h"
 #include "ui/ScreenGuideButton.h"
+#include "ui/ScreenGuides.h"
 #include "ui/SnackBar.h"
 #include "ui/TakenAmountHint.h"
 #include "ui/TopBar.h"
@@ -159,16 +161,6 @@ QLineEdit *chooser(const QString &label, const QStringList &options, const QStri
     QObject::connect(edit, &QLineEdit::textChanged, edit, write);
     return edit;
 }
-
-// A step of the screen's guided tour.
-void guideAnchor(QWidget *widget, const QString &text)
-{
-    widget->setProperty("guideKey", widget->objectName());
-    widget->setProperty("guideText", text);
-}
-
-const QStringList kGuideKeys{QStringLiteral("productName"), QStringLiteral("productPrices"),
-                             QStringLiteral("productMainImage"), QStringLiteral("productSave")};
 
 void clearLayout(QLayout *layout)
 {
@@ -310,7 +302,7 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
         connect(share, &QToolButton::clicked, this, &ProductEditorScreen::shareProductByWhatsApp);
         bar->addActionWidget(share);
     } else {
-        bar->addActionWidget(new ScreenGuideButton(kGuideKeys));
+        bar->addActionWidget(new ScreenGuideButton(GuideTours::product));
     }
     QToolButton *back = bar->addLeadingButton(IconKind::ArrowBack, QStringLiteral("Volver"));
     back->setObjectName(QStringLiteral("productBack"));
@@ -375,13 +367,13 @@ ProductEditorScreen::ProductEditorScreen(CatalogState &catalog, std::optional<Pr
     refreshChannels();
     if (product && !product->syncId.value_or(QString()).isEmpty())
         static_cast<void>(loadMeliPublication());
-    guideAnchor(
-        save,
+    markGuideAnchor(
+        save, GuideKeys::productSave,
         QStringLiteral(
             "Cuando termines, guardá el producto. Queda disponible al instante en el POS y en "
             "tu tienda web."));
     if (SettingsAssist *assist = SettingsAssist::instance(); assist && !product)
-        assist->scheduleScreenGuide(this, QStringLiteral("producto"), kGuideKeys);
+        assist->scheduleScreenGuide(this, QStringLiteral("producto"), GuideTours::product);
 }
 
 void ProductEditorScreen::resizeEvent(QResizeEvent *event)
@@ -446,8 +438,8 @@ QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)
     QLineEdit *name = field(QStringLiteral("Nombre del Producto *"), m_state.name,
                             QStringLiteral("productName"),
                             [this](const QString &t) { m_state.name = t; });
-    guideAnchor(
-        name,
+    markGuideAnchor(
+        name, GuideKeys::productName,
         QStringLiteral(
             "Empezá por el nombre del producto. Es lo único obligatorio junto con el precio."));
     names->addWidget(labelled(name), 3);
@@ -458,10 +450,11 @@ QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)
     fields->addLayout(names);
     auto *prices = new QWidget;
     prices->setObjectName(QStringLiteral("productPrices"));
-    guideAnchor(prices,
-                QStringLiteral(
-                    "Cargá el precio de venta (obligatorio) y, si tenés permiso, el de costo para "
-                    "conocer tu margen."));
+    markGuideAnchor(
+        prices, GuideKeys::productPrices,
+        QStringLiteral(
+            "Cargá el precio de venta (obligatorio) y, si tenés permiso, el de costo para "
+            "conocer tu margen."));
     auto *priceRow = new QHBoxLayout(prices);
     priceRow->setContentsMargins(0, 0, 0, 0);
     m_salePriceField = field(QStringLiteral("Precio Venta *"), m_state.salePrice,
@@ -603,8 +596,8 @@ QWidget *ProductEditorScreen::buildImagesCard()
     QFrame *frame = card(QStringLiteral("Imágenes del Producto"), body);
     m_mainImageTile = new QPushButton;
     m_mainImageTile->setObjectName(QStringLiteral("productMainImage"));
-    guideAnchor(
-        m_mainImageTile,
+    markGuideAnchor(
+        m_mainImageTile, GuideKeys::productMainImage,
         QStringLiteral("Tocá acá para agregar la foto principal del producto desde la cámara "
                        "o la galería."));
     m_mainImageTile->setFixedHeight(200);

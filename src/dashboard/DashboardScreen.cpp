@@ -11,6 +11,7 @@
 #include "reports/DashboardStoreActions.h"
 #include "shell/SettingsAssist.h"
 #include "treasury/TreasuryFailure.h"
+#include "ui/GuideKeys.h"
 #include "ui/Icons.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/ScreenGuideButton.h"
@@ -27,9 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kPosTileKey = QStringLiteral("dashboardPosTileKey");
-const QString kShortcutsRowKey = QStringLiteral("dashboardShortcutsKey");
 
 QLabel *boldLabel(const QString &text, QWidget *parent, int size = 18)
 {
@@ -74,8 +72,7 @@ DashboardScreen::DashboardScreen(DashboardContext context, QWidget *parent)
     connect(m_grid, &ShortcutGrid::tileChosen, this, &DashboardScreen::runShortcut);
     connect(m_grid, &ShortcutGrid::addRequested, this, &DashboardScreen::openShortcutChooser);
     if (SettingsAssist *assist = SettingsAssist::instance())
-        assist->scheduleScreenGuide(this, QStringLiteral("dashboard"),
-                                    {kPosTileKey, kShortcutsRowKey});
+        assist->scheduleScreenGuide(this, QStringLiteral("dashboard"), GuideTours::dashboard);
     QTimer::singleShot(0, this, &DashboardScreen::loadShortcuts);
 }
 
@@ -83,7 +80,7 @@ QWidget *DashboardScreen::buildBody()
 {
     auto *body = new QWidget(m_pages);
     auto *topBar = new TopBar(QStringLiteral("Panel Principal"), body);
-    topBar->addActionWidget(new ScreenGuideButton({kPosTileKey, kShortcutsRowKey}, topBar));
+    topBar->addActionWidget(new ScreenGuideButton(GuideTours::dashboard, topBar));
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("dashboardContent"));
@@ -116,7 +113,7 @@ QWidget *DashboardScreen::buildBody()
 
     auto *shortcutsRow = new QWidget(content);
     shortcutsRow->setObjectName(QStringLiteral("shortcutsRow"));
-    shortcutsRow->setProperty("guideKey", kShortcutsRowKey);
+    shortcutsRow->setProperty("guideKey", GuideKeys::dashboardShortcuts);
     shortcutsRow->setProperty(
         "guideText",
         QStringLiteral("Acá están tus accesos rápidos. Tocá \"Personalizar\" para agregar o "

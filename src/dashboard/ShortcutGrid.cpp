@@ -1,6 +1,7 @@
 #include "ShortcutGrid.h"
 
 #include "ui/FlowLayout.h"
+#include "ui/GuideKeys.h"
 #include "ui/Theme.h"
 #include "ui/ThemeStyle.h"
 
@@ -31,7 +32,7 @@ void ShortcutGrid::setTiles(const QList<DashboardShortcut> &tiles)
         // A store tile waits for the web store's actions.
         button->setEnabled(!tile.isStoreAction() || bool(tile.action));
         if (tile.key == QLatin1String("pos")) {
-            button->setProperty("guideKey", QStringLiteral("dashboardPosTileKey"));
+            button->setProperty("guideKey", GuideKeys::dashboardPosTile);
             button->setProperty(
                 "guideText",
                 QStringLiteral(

@@ -8,7 +8,9 @@
 #include "shell/SettingsScreen.h"
 #include "shell/SettingsTabRegistry.h"
 #include "ui/ElidedLabel.h"
+#include "ui/GuideKeys.h"
 #include "ui/Icons.h"
+#include "ui/ScreenGuides.h"
 #include "ui/ToggleSwitch.h"
 
 #include <QComboBox>
@@ -22,16 +24,6 @@
 
 namespace {
 
-const QString kArcaGuideKey = QStringLiteral("arcaSwitchHighlight");
-const QString kWizardGuideKey = QStringLiteral("arcaWizardHighlight");
-const QString kProductionGuideKey = QStringLiteral("arcaProductionHighlight");
-
-void markGuideTarget(QWidget *widget, const QString &key, const QString &text)
-{
-    widget->setProperty("guideKey", key);
-    widget->setProperty("guideText", text);
-}
-
 // A switch row over a form value, a highlight of the guided tour.
 ToggleSwitch *addGuidedSwitch(QVBoxLayout *column, QWidget *parent, SettingsForm &form,
                               bool SettingsFormValues::*member, const QStringList &texts,
@@ -39,7 +31,7 @@ ToggleSwitch *addGuidedSwitch(QVBoxLayout *column, QWidget *parent, SettingsForm
 {
     ToggleSwitch *toggle = addSwitchRow(column, texts[0], texts[1], objectName, parent);
     bindSwitch(toggle, form, member);
-    markGuideTarget(toggle, guideKey, texts[2]);
+    markGuideAnchor(toggle, guideKey, texts[2]);
     return toggle;
 }
 
@@ -145,9 +137,11 @@ QWidget *certificateCard(SettingsForm &form, QPointer<SettingsScreen> screen, bo
                                    card);
     wizard->setObjectName(QStringLiteral("arcaWizardButton"));
     wizard->setProperty("variant", QStringLiteral("tonal"));
-    markGuideTarget(wizard, kWizardGuideKey,
-                    QStringLiteral("El asistente te guía paso a paso para generar y vincular tus certificados de "
-                                   "facturación."));
+    markGuideAnchor(
+        wizard, GuideKeys::arcaWizard,
+        QStringLiteral(
+            "El asistente te guía paso a paso para generar y vincular tus certificados de "
+            "facturación."));
     header->addWidget(wizard, 0, wide ? Qt::Alignment() : Qt::AlignLeft);
     column->addLayout(header);
     column->addWidget(fileRow(form, card, QStringLiteral("Certificado (.crt)"), QStringLiteral("No seleccionado"),
@@ -184,12 +178,14 @@ QWidget *buildFiscalSettingsTab(SettingsForm &form, bool wide, QPointer<Settings
     QWidget *content = page.page->widget();
     QVBoxLayout *column = page.column;
 
-    addGuidedSwitch(column, content, form, &SettingsFormValues::enableArcaBilling,
-                    {QStringLiteral("Facturación Electrónica ARCA (ex-AFIP)"),
-                     QStringLiteral("Facturas A, B, C y M con CAE y QR."),
-                     QStringLiteral("Activá la facturación electrónica ARCA (ex-AFIP) para emitir facturas A, B, C y "
-                                    "M con CAE y QR.")},
-                    QStringLiteral("arcaBillingSwitch"), kArcaGuideKey);
+    addGuidedSwitch(
+        column, content, form, &SettingsFormValues::enableArcaBilling,
+        {QStringLiteral("Facturación Electrónica ARCA (ex-AFIP)"),
+         QStringLiteral("Facturas A, B, C y M con CAE y QR."),
+         QStringLiteral(
+             "Activá la facturación electrónica ARCA (ex-AFIP) para emitir facturas A, B, C y "
+             "M con CAE y QR.")},
+        QStringLiteral("arcaBillingSwitch"), GuideKeys::arcaSwitch);
     column->addSpacing(16);
 
     column->addLayout(settingsPair(wide,
@@ -219,7 +215,7 @@ QWidget *buildFiscalSettingsTab(SettingsForm &form, bool wide, QPointer<Settings
          QStringLiteral(
              "Con Homologación probás sin emitir facturas reales. Activá Producción recién "
              "cuando estés listo para facturar en serio.")},
-        QStringLiteral("productionSwitch"), kProductionGuideKey);
+        QStringLiteral("productionSwitch"), GuideKeys::arcaProduction);
     // Red while on: receipts are then real invoices.
     production->setActiveColor(QColor(0xD3, 0x2F, 0x2F));
     column->addSpacing(20);
@@ -246,7 +242,7 @@ QWidget *buildFiscalSettingsTab(SettingsForm &form, bool wide, QPointer<Settings
     SettingsAssist *assist = SettingsAssist::instance();
     if (screen && assist && !form.values().fiscalGuideRegistered) {
         form.update([](SettingsFormValues &v) { v.fiscalGuideRegistered = true; });
-        assist->scheduleScreenGuide(screen, QStringLiteral("arca"), {kArcaGuideKey, kWizardGuideKey, kProductionGuideKey});
+        assist->scheduleScreenGuide(screen, QStringLiteral("arca"), GuideTours::arca);
     }
     return page.page;
 }

@@ -19,12 +19,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-const QStringList &DeliveriesHubScreen::guideKeys()
-{
-    static const QStringList keys{GuideKeys::deliveriesTabs, GuideKeys::deliveriesNewRoute};
-    return keys;
-}
-
 DeliveriesHubScreen::DeliveriesHubScreen(QWidget *parent)
     : QWidget(parent), m_tabs(new QTabWidget(this)), m_action(new QPushButton(this))
 {
@@ -32,7 +26,7 @@ DeliveriesHubScreen::DeliveriesHubScreen(QWidget *parent)
     setProperty("page", true);
     setAttribute(Qt::WA_StyledBackground);
     auto *bar = new TopBar(QStringLiteral("Repartos y Envíos"), this);
-    bar->addActionWidget(new ScreenGuideButton(guideKeys(), bar));
+    bar->addActionWidget(new ScreenGuideButton(GuideTours::deliveries, bar));
     auto *refresh = new QToolButton(bar);
     refresh->setObjectName(QStringLiteral("refreshDeliveries"));
     refresh->setIcon(themedIcon(IconKind::Sync, IconTone::BarIcons));
@@ -80,7 +74,7 @@ void DeliveriesHubScreen::showEvent(QShowEvent *event)
     if (m_started)
         return;
     m_started = true;
-    scheduleScreenGuide(this, QStringLiteral("envios"), guideKeys());
+    scheduleScreenGuide(this, QStringLiteral("envios"), GuideTours::deliveries);
 }
 
 void DeliveriesHubScreen::refreshAll()

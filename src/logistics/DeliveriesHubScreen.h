@@ -16,7 +16,6 @@ class DeliveriesHubScreen final : public QWidget
 public:
     explicit DeliveriesHubScreen(QWidget *parent = nullptr);
 
-    static const QStringList &guideKeys();
     QTabWidget *tabs() const { return m_tabs; }
     void refreshAll();
 

@@ -72,12 +72,6 @@ void DriverCard::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT chosen();
 }
 
-const QStringList &DriversScreen::guideKeys()
-{
-    static const QStringList keys{GuideKeys::driversNew};
-    return keys;
-}
-
 DriversScreen::DriversScreen(QWidget *parent)
     : QWidget(parent), m_state(LogisticsState::instance().driverList())
 {
@@ -86,7 +80,7 @@ DriversScreen::DriversScreen(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     const bool mayManage = hasPermission(QStringLiteral("logistics.manage"));
     auto *bar = new TopBar(QStringLiteral("Choferes y Logística"), this);
-    bar->addActionWidget(new ScreenGuideButton(guideKeys(), bar));
+    bar->addActionWidget(new ScreenGuideButton(GuideTours::drivers, bar));
     if (mayManage) {
         auto *add = new QToolButton(bar);
         add->setObjectName(QStringLiteral("addDriverAction"));
@@ -146,7 +140,7 @@ void DriversScreen::showEvent(QShowEvent *event)
     if (m_started)
         return;
     m_started = true;
-    scheduleScreenGuide(this, QStringLiteral("logistica"), guideKeys());
+    scheduleScreenGuide(this, QStringLiteral("logistica"), GuideTours::drivers);
 }
 
 void DriversScreen::resizeEvent(QResizeEvent *event)

@@ -37,7 +37,6 @@ class DriversScreen final : public QWidget
 public:
     explicit DriversScreen(QWidget *parent = nullptr);
 
-    static const QStringList &guideKeys();
     void openForm();
     void openDetail(const LogisticsProvider &driver);
 

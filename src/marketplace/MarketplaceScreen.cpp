@@ -48,12 +48,6 @@ QWidget *errorView(QLabel *message, QPushButton *retry, QWidget *parent)
 
 } // namespace
 
-const QStringList &MarketplaceScreen::guideKeys()
-{
-    static const QStringList keys{GuideKeys::meliLink, GuideKeys::meliPublish, GuideKeys::meliSales};
-    return keys;
-}
-
 MarketplaceScreen::MarketplaceScreen(QWidget *parent)
     : QWidget(parent), m_session(new MeliScreenSession(this)), m_polling(new MeliLinkPolling(this)),
       m_pages(new QStackedWidget(this)), m_tabs(new QTabWidget(m_pages))
@@ -62,7 +56,7 @@ MarketplaceScreen::MarketplaceScreen(QWidget *parent)
     setProperty("page", true);
     setAttribute(Qt::WA_StyledBackground);
     auto *topBar = new TopBar(QStringLiteral("Mercado Libre"), this);
-    topBar->addActionWidget(new ScreenGuideButton(guideKeys(), topBar));
+    topBar->addActionWidget(new ScreenGuideButton(GuideTours::meli, topBar));
     auto *refresh = new QToolButton(topBar);
     refresh->setObjectName(QStringLiteral("meliRefresh"));
     refresh->setIcon(themedIcon(IconKind::Sync, IconTone::BarIcons));
@@ -127,7 +121,7 @@ void MarketplaceScreen::showEvent(QShowEvent *event)
     if (m_started)
         return;
     m_started = true;
-    scheduleScreenGuide(this, QStringLiteral("meli"), guideKeys());
+    scheduleScreenGuide(this, QStringLiteral("meli"), GuideTours::meli);
     static_cast<void>(loadMeliStatus());
 }
 

@@ -28,7 +28,6 @@ class MarketplaceScreen final : public QWidget
 public:
     explicit MarketplaceScreen(QWidget *parent = nullptr);
 
-    static const QStringList &guideKeys();
     MeliLinkPolling &linkPolling() { return *m_polling; }
     bool statusLoading() const { return m_statusLoading; }
     bool linkWaiting() const { return m_linkWaiting; }

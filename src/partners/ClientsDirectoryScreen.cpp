@@ -12,6 +12,7 @@
 #include "pos/AllClients.h"
 #include "shell/SettingsAssist.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/GuideKeys.h"
 #include "ui/Icons.h"
 #include "ui/ModalDialog.h"
 #include "ui/ProgressSpinner.h"
@@ -30,10 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kSearchGuide = QStringLiteral("clientesBuscar");
-const QString kAddGuide = QStringLiteral("clientesNuevo");
-const QString kCardGuide = QStringLiteral("clientesTarjeta");
 
 QToolButton *barButton(IconKind icon, IconTone tone, const QString &hint, const QString &name,
                        QWidget *parent)
@@ -76,8 +73,7 @@ ClientsDirectoryScreen::ClientsDirectoryScreen(PartnersState &state, QWidget *pa
     m_massDelete = barButton(IconKind::Checklist, IconTone::BarIcons,
                              QStringLiteral("Eliminar en masa"), QStringLiteral("massDelete"),
                              m_bar);
-    const QStringList guideKeys{kSearchGuide, kAddGuide, kCardGuide};
-    m_guide = new ScreenGuideButton(guideKeys, m_bar);
+    m_guide = new ScreenGuideButton(GuideTours::clients, m_bar);
     m_selectAll = barButton(IconKind::AllInclusive, IconTone::BarIcons,
                             QStringLiteral("Seleccionar todo lo visible"),
                             QStringLiteral("selectAllVisible"), m_bar);
@@ -105,7 +101,7 @@ ClientsDirectoryScreen::ClientsDirectoryScreen(PartnersState &state, QWidget *pa
     m_search->addAction(themedIcon(IconKind::Search, IconTone::Muted), QLineEdit::LeadingPosition);
     m_search->setClearButtonEnabled(true);
     m_search->setMinimumHeight(44);
-    m_search->setProperty("guideKey", kSearchGuide);
+    m_search->setProperty("guideKey", GuideKeys::clientsSearch);
     m_search->setProperty(
         "guideText",
         QStringLiteral("Buscá clientes por nombre o por DNI/CUIT. También funciona con "
@@ -125,7 +121,7 @@ ClientsDirectoryScreen::ClientsDirectoryScreen(PartnersState &state, QWidget *pa
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setProperty("guideKey", kCardGuide);
+    m_list->setProperty("guideKey", GuideKeys::clientsCard);
     m_list->setProperty(
         "guideText", QStringLiteral("Tocá un cliente para ver su perfil, saldo, cuenta corriente y "
                                     "historial de compras."));
@@ -154,7 +150,7 @@ ClientsDirectoryScreen::ClientsDirectoryScreen(PartnersState &state, QWidget *pa
     m_add->setFixedSize(60, 60);
     m_add->setToolTip(QStringLiteral("Nuevo Cliente"));
     m_add->setProperty("fab", true);
-    m_add->setProperty("guideKey", kAddGuide);
+    m_add->setProperty("guideKey", GuideKeys::clientsNew);
     m_add->setProperty("guideText",
                        QStringLiteral("Cargá un cliente nuevo con sus datos y DNI/CUIT. Necesitás "
                                       "permiso de gestión de clientes."));
@@ -182,7 +178,7 @@ ClientsDirectoryScreen::ClientsDirectoryScreen(PartnersState &state, QWidget *pa
     });
     reload();
     if (SettingsAssist *assist = SettingsAssist::instance())
-        assist->scheduleScreenGuide(this, QStringLiteral("clientes"), guideKeys);
+        assist->scheduleScreenGuide(this, QStringLiteral("clientes"), GuideTours::clients);
 }
 
 ClientsDirectoryScreen::~ClientsDirectoryScreen()

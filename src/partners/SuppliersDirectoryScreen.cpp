@@ -1,5 +1,6 @@
 #include "SuppliersDirectoryScreen.h"
 
+#include "CardActionAnchors.h"
 #include "CardListDelegate.h"
 #include "DuePurchasesDialog.h"
 #include "PurchaseEntryScreen.h"
@@ -21,6 +22,7 @@
 #include "shell/SettingsAssist.h"
 #include "treasury/CashScreenKit.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/GuideKeys.h"
 #include "ui/ModalDialog.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/SnackBar.h"
@@ -38,8 +40,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kAddGuideKey = QStringLiteral("proveedores.nuevo");
 
 QToolButton *barButton(IconKind icon, const QString &hint, const QString &name, QWidget *parent,
                        IconTone tone = IconTone::BarIcons)
@@ -107,6 +107,20 @@ SuppliersDirectoryScreen::SuppliersDirectoryScreen(SupplierState &state, QWidget
         if (m_selecting)
             toggleSupplierSelection(m_model->supplierAt(index.row()).id);
     });
+    // The tour points at the first card's purchase and restock controls (the actions menu in
+    // the compact layout).
+    auto *anchors = new CardActionAnchors(m_list);
+    anchors->add(GuideKeys::suppliersPurchase,
+                 {{QStringLiteral("comprar"),
+                   QStringLiteral("Registrá una factura o remito de compra: suma stock y deuda al "
+                                  "proveedor.")}});
+    anchors->add(GuideKeys::suppliersRestock,
+                 {{QStringLiteral("pedido"),
+                   QStringLiteral("Generá un pedido de reposición con los productos con stock bajo "
+                                  "de este proveedor y copialo para enviarlo.")},
+                  {QStringLiteral("menu"),
+                   QStringLiteral("Desde este menú generás pedidos de reposición, cargás compras y "
+                                  "saldás deudas con el proveedor.")}});
     body->addWidget(m_list, 1);
     m_message = emptyListLabel(QString(), QStringLiteral("suppliersMessage"), this);
     body->addWidget(m_message, 1);
@@ -114,7 +128,7 @@ SuppliersDirectoryScreen::SuppliersDirectoryScreen(SupplierState &state, QWidget
 
     m_add = new QToolButton(this);
     m_add->setObjectName(QStringLiteral("suppliersAdd"));
-    m_add->setProperty("guideKey", kAddGuideKey);
+    m_add->setProperty("guideKey", GuideKeys::suppliersNew);
     m_add->setProperty("guideText",
                        QStringLiteral("Cargá un proveedor nuevo con sus datos de contacto y "
                                       "condiciones comerciales."));
@@ -134,7 +148,7 @@ SuppliersDirectoryScreen::SuppliersDirectoryScreen(SupplierState &state, QWidget
     reload();
     refreshMode();
     if (SettingsAssist *assist = SettingsAssist::instance())
-        assist->scheduleScreenGuide(this, QStringLiteral("proveedores"), {kAddGuideKey});
+        assist->scheduleScreenGuide(this, QStringLiteral("proveedores"), GuideTours::suppliers);
 }
 
 bool SuppliersDirectoryScreen::canManage() const
@@ -222,7 +236,7 @@ void SuppliersDirectoryScreen::rebuildBar()
         connect(bulk, &QToolButton::clicked, this, [this] { startSelection(std::nullopt); });
         add(bulk);
     }
-    add(new ScreenGuideButton({kAddGuideKey}, m_bar));
+    add(new ScreenGuideButton(GuideTours::suppliers, m_bar));
     QToolButton *due = barButton(IconKind::Receipt, QStringLiteral("Facturas por Vencer"),
                                  QStringLiteral("suppliersDue"), m_bar);
     connect(due, &QToolButton::clicked, this, [this] {

@@ -105,13 +105,7 @@ PosScreen::PosScreen(ShellState &shell, PosState &pos, LiveProducts &live, QWidg
     connect(&shell.permissions(), &StateHolderBase::changed, m_cart, &CartPane::refresh);
     connectHooks();
     markTourAnchors();
-    scheduleScreenGuide(this, QStringLiteral("pos"), tourKeys());
-}
-
-QStringList PosScreen::tourKeys()
-{
-    return {GuideKeys::posSearch, GuideKeys::posNewProduct, GuideKeys::posClient,
-            GuideKeys::posCart,   GuideKeys::posPromotions, GuideKeys::posCharge};
+    scheduleScreenGuide(this, QStringLiteral("pos"), GuideTours::pos);
 }
 
 void PosScreen::markTourAnchors()
@@ -146,7 +140,7 @@ void PosScreen::markTourAnchors()
 QWidget *PosScreen::titleBar()
 {
     auto *bar = new TopBar(QStringLiteral("Punto de Venta"), this);
-    bar->addActionWidget(new ScreenGuideButton(tourKeys(), bar));
+    bar->addActionWidget(new ScreenGuideButton(GuideTours::pos, bar));
     QWidget *badge = m_pos.hooks().createDrawerBadge ? m_pos.hooks().createDrawerBadge(bar)
                                                      : new QWidget(bar);
     badge->setObjectName(QStringLiteral("drawerBadge"));

@@ -40,7 +40,6 @@ public:
     bool isWideLayout() const;
 
     // The guided tour's highlight keys, in their order.
-    static QStringList tourKeys();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -50,8 +50,7 @@ PromotionsScreen::PromotionsScreen(PromotionRepository &repository, ProductSourc
     layout->setSpacing(0);
 
     auto *bar = new TopBar(QStringLiteral("Promociones y Bonificaciones"), this);
-    bar->addActionWidget(new ScreenGuideButton(
-        {GuideKeys::promotionsNew, GuideKeys::promotionsList}, bar));
+    bar->addActionWidget(new ScreenGuideButton(GuideTours::promotions, bar));
     m_newButton = new QPushButton(themedIcon(IconKind::Add, IconTone::OnPrimary), kNewPromotion,
                                   bar);
     m_newButton->setObjectName(QStringLiteral("newPromotion"));
@@ -90,7 +89,7 @@ PromotionsScreen::PromotionsScreen(PromotionRepository &repository, ProductSourc
         connect(list, &StateHolderBase::changed, this, &PromotionsScreen::rebuild,
                 Qt::QueuedConnection);
     rebuild();
-    scheduleScreenGuide(this, QStringLiteral("promociones"), {GuideKeys::promotionsNew, GuideKeys::promotionsList});
+    scheduleScreenGuide(this, QStringLiteral("promociones"), GuideTours::promotions);
 }
 
 void PromotionsScreen::resizeEvent(QResizeEvent *event)

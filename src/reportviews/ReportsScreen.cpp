@@ -11,6 +11,7 @@
 #include "reports/ReportPeriodState.h"
 
 #include "shell/SettingsAssist.h"
+#include "ui/GuideKeys.h"
 #include "ui/Icons.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/ScreenGuideButton.h"
@@ -24,9 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kPeriodKey = QStringLiteral("reportsPeriodKey");
-const QString kExportKey = QStringLiteral("reportsExportKey");
 
 enum StatePage { Loading, Failed, Figures };
 
@@ -57,10 +55,10 @@ ReportsScreen::ReportsScreen(SalesAnalyticsState &analytics, ReportPeriodState &
     setProperty("page", true);
     setAttribute(Qt::WA_StyledBackground);
     auto *topBar = new TopBar(QStringLiteral("Rendimiento y Rentabilidad"), this);
-    topBar->addActionWidget(new ScreenGuideButton({kPeriodKey, kExportKey}, topBar));
+    topBar->addActionWidget(new ScreenGuideButton(GuideTours::reports, topBar));
     m_csv = barButton(QStringLiteral("reportsCsv"), IconKind::Description,
                       QStringLiteral("Exportar a Excel / CSV"), topBar);
-    m_csv->setProperty("guideKey", kExportKey);
+    m_csv->setProperty("guideKey", GuideKeys::reportsExport);
     m_csv->setProperty(
         "guideText",
         QStringLiteral("Exportá el informe de rentabilidad en CSV para abrirlo en Excel. "
@@ -89,7 +87,7 @@ ReportsScreen::ReportsScreen(SalesAnalyticsState &analytics, ReportPeriodState &
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(0);
     auto *bar = new ReportPeriodBar(period, ReportPeriodBar::CustomLabel::Dates, history);
-    bar->setProperty("guideKey", kPeriodKey);
+    bar->setProperty("guideKey", GuideKeys::reportsPeriod);
     bar->setProperty(
         "guideText",
         QStringLiteral("Elegí el período del informe: hoy, semana, mes, año o un rango de "
@@ -135,7 +133,7 @@ ReportsScreen::ReportsScreen(SalesAnalyticsState &analytics, ReportPeriodState &
                                showState(Failed, false);
                            }});
     if (SettingsAssist *assist = SettingsAssist::instance())
-        assist->scheduleScreenGuide(this, QStringLiteral("estadisticas"), {kPeriodKey, kExportKey});
+        assist->scheduleScreenGuide(this, QStringLiteral("estadisticas"), GuideTours::reports);
 }
 
 void ReportsScreen::printPdf()

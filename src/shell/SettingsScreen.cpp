@@ -8,6 +8,7 @@
 #include "app/WhenReady.h"
 
 #include "ui/FileDialogs.h"
+#include "ui/GuideKeys.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/SnackBar.h"
@@ -27,8 +28,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Configuración del Sistema");
-const QString kTabsGuideKey = QStringLiteral("ajustes.pestanas");
-const QString kSaveGuideKey = QStringLiteral("ajustes.guardar");
 const QString kSaved = QStringLiteral("¡Configuración guardada con éxito!");
 
 bool wideWindow(QSize size)
@@ -106,7 +105,7 @@ SettingsScreen::SettingsScreen(ShellState &state, QWidget *parent)
     m_saveIconButton->setCursor(Qt::PointingHandCursor);
     const QString saveGuide = QStringLiteral("Cualquier cambio que hagas en Ajustes se aprecia recién cuando guardás acá.");
     for (QWidget *save : {static_cast<QWidget *>(m_saveButton), static_cast<QWidget *>(m_saveIconButton)}) {
-        save->setProperty("guideKey", kSaveGuideKey);
+        save->setProperty("guideKey", GuideKeys::settingsSave);
         save->setProperty("guideText", saveGuide);
         m_topBar->addActionWidget(save);
     }
@@ -121,7 +120,7 @@ SettingsScreen::SettingsScreen(ShellState &state, QWidget *parent)
     m_tabBar->setFixedHeight(48);
     m_tabBar->setIconSize(QSize(20, 20));
     m_tabBar->setElideMode(Qt::ElideNone);
-    m_tabBar->setProperty("guideKey", kTabsGuideKey);
+    m_tabBar->setProperty("guideKey", GuideKeys::settingsTabs);
     m_tabBar->setProperty("guideText", QStringLiteral("Ajustes está dividido en pestañas: Negocio, Apariencia, POS, "
                                                       "Usuarios, Fiscal (ARCA), Impresión y más."));
     m_bodyError->setObjectName(QStringLiteral("settingsBodyError"));
@@ -230,9 +229,9 @@ void SettingsScreen::updateActions()
     const bool canSave = m_state.permissions().hasPermission(QStringLiteral("settings.manage"));
     m_saveButton->setVisible(canSave && m_wide);
     m_saveIconButton->setVisible(canSave && !m_wide);
-    QStringList keys{kTabsGuideKey};
+    QStringList keys{GuideKeys::settingsTabs};
     if (canSave)
-        keys << kSaveGuideKey;
+        keys << GuideKeys::settingsSave;
     if (!m_guideButton || m_guideButton->highlightKeys() != keys) {
         delete m_guideButton;
         m_guideButton = new ScreenGuideButton(keys, m_topBar);

@@ -7,6 +7,7 @@
 
 #include "app/ShellState.h"
 #include "shell/SettingsAssist.h"
+#include "ui/GuideKeys.h"
 #include "ui/Icons.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/ScreenGuideButton.h"
@@ -29,9 +30,7 @@ CashRegisterScreen::CashRegisterScreen(TreasuryState &treasury, ShellState &shel
     setProperty("page", true);
     setAttribute(Qt::WA_StyledBackground);
     auto *topBar = new TopBar(QStringLiteral("Gestión de Caja"), this);
-    const QStringList guideKeys{QStringLiteral("openCashHighlight"), QStringLiteral("drawerMovementHighlight"),
-                                QStringLiteral("closeCashHighlight")};
-    topBar->addActionWidget(new ScreenGuideButton(guideKeys, topBar));
+    topBar->addActionWidget(new ScreenGuideButton(GuideTours::cash, topBar));
     m_tabs->setObjectName(QStringLiteral("cashTabs"));
     m_tabs->addTab(themedIcon(IconKind::PointOfSale, IconTone::BarIcons), QStringLiteral("Caja Actual"));
     m_tabs->addTab(themedIcon(IconKind::Backup, IconTone::BarIcons), QStringLiteral("Cajas Anteriores"));
@@ -64,7 +63,7 @@ CashRegisterScreen::CashRegisterScreen(TreasuryState &treasury, ShellState &shel
             &CashRegisterScreen::followPermissions);
     followPermissions();
     if (SettingsAssist *assist = SettingsAssist::instance())
-        assist->scheduleScreenGuide(this, QStringLiteral("caja"), guideKeys);
+        assist->scheduleScreenGuide(this, QStringLiteral("caja"), GuideTours::cash);
 }
 
 void CashRegisterScreen::reset()

@@ -10,6 +10,7 @@
 #include "app/TextFormat.h"
 #include "data/Money.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/GuideKeys.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
 #include "ui/ThemeStyle.h"
@@ -143,7 +144,7 @@ ChequesTab::ChequesTab(FinanceHubState &hub, bool wide, QWidget *parent)
     auto *add = new HubFloatingButton(QStringLiteral("Nuevo Cheque"),
                                       QStringLiteral("newChequeButton"), IconKind::Add,
                                       appliedTheme().primary, this);
-    add->setProperty("guideKey", QStringLiteral("newChequeHighlight"));
+    add->setProperty("guideKey", GuideKeys::financeNewCheque);
     add->setProperty(
         "guideText",
         QStringLiteral(

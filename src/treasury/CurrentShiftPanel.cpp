@@ -16,6 +16,7 @@
 #include "app/TextFormat.h"
 #include "data/Money.h"
 #include "ui/FlowLayout.h"
+#include "ui/GuideKeys.h"
 #include "ui/TakenAmountHint.h"
 #include "ui/ThemeStyle.h"
 
@@ -121,7 +122,7 @@ QWidget *CurrentShiftPanel::headerCard()
     m_headerButtons->setObjectName(QStringLiteral("shiftHeaderButtons"));
     QPushButton *movement = coloredButton(QStringLiteral("Retiro / Gasto"), QStringLiteral("shiftMovementButton"),
                                           kRed700, m_headerButtons);
-    movement->setProperty("guideKey", QStringLiteral("drawerMovementHighlight"));
+    movement->setProperty("guideKey", GuideKeys::cashMovement);
     movement->setProperty("guideText", QStringLiteral("Acá registrás retiros de dinero (al dueño, al banco) y gastos "
                                                       "pagados con el efectivo de la gaveta."));
     connect(movement, &QPushButton::clicked, this, &CurrentShiftPanel::registerMovement);
@@ -253,7 +254,7 @@ QWidget *CurrentShiftPanel::closeCard()
                                         QStringLiteral("closeCashButton"), kRed700, close);
     button->setIcon(coloredIcon(IconKind::PointOfSale, Qt::white));
     button->setMinimumHeight(50);
-    button->setProperty("guideKey", QStringLiteral("closeCashHighlight"));
+    button->setProperty("guideKey", GuideKeys::cashClose);
     button->setProperty("guideText", QStringLiteral("Al final del turno, contá el efectivo real de la gaveta y cerrá "
                                                     "la caja: el sistema calcula la diferencia (sobrante o faltante)."));
     connect(button, &QPushButton::clicked, this, &CurrentShiftPanel::closeTheCash);

@@ -9,6 +9,7 @@
 #include "TreasuryState.h"
 
 #include "shell/SettingsAssist.h"
+#include "ui/GuideKeys.h"
 #include "ui/Icons.h"
 #include "ui/ScreenGuideButton.h"
 
@@ -58,9 +59,6 @@ QWidget *titledTabPage(FinanceHubTab tab, QWidget *parent)
     return page;
 }
 
-const QString kTabsGuideKey = QStringLiteral("financeTabsHighlight");
-const QString kNewChequeGuideKey = QStringLiteral("newChequeHighlight");
-
 } // namespace
 
 bool hubWideLayout(const QSize &window)
@@ -92,7 +90,7 @@ FinanceHubScreen::FinanceHubScreen(const ShellPageContext &context, FinanceHubSt
     title->setMinimumWidth(0);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(title, 1);
-    bar->addWidget(new ScreenGuideButton({kTabsGuideKey, kNewChequeGuideKey}, this));
+    bar->addWidget(new ScreenGuideButton(GuideTours::finance, this));
     auto *refresh = new QToolButton(this);
     refresh->setObjectName(QStringLiteral("refreshFinanceHub"));
     refresh->setIcon(themedIcon(IconKind::Sync));
@@ -110,7 +108,7 @@ FinanceHubScreen::FinanceHubScreen(const ShellPageContext &context, FinanceHubSt
     m_tabs->setUsesScrollButtons(true);
     m_tabs->tabBar()->setExpanding(false);
     m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { font-weight: bold; }"));
-    m_tabs->tabBar()->setProperty("guideKey", kTabsGuideKey);
+    m_tabs->tabBar()->setProperty("guideKey", GuideKeys::financeTabs);
     m_tabs->tabBar()->setProperty(
         "guideText",
         QStringLiteral(
@@ -129,8 +127,7 @@ FinanceHubScreen::FinanceHubScreen(const ShellPageContext &context, FinanceHubSt
     connect(m_tabs, &QTabWidget::currentChanged, this, &FinanceHubScreen::buildTab);
     buildTab(0);
     if (SettingsAssist *assist = SettingsAssist::instance())
-        assist->scheduleScreenGuide(this, QStringLiteral("seguimientos"),
-                                    {kTabsGuideKey, kNewChequeGuideKey});
+        assist->scheduleScreenGuide(this, QStringLiteral("seguimientos"), GuideTours::finance);
 }
 
 void FinanceHubScreen::showTab(FinanceHubTab tab)

@@ -9,6 +9,7 @@
 #include "TreasuryState.h"
 
 #include "data/Money.h"
+#include "ui/GuideKeys.h"
 #include "ui/Icons.h"
 #include "ui/TakenAmountHint.h"
 #include "ui/ThemeStyle.h"
@@ -48,7 +49,7 @@ OpenCashPanel::OpenCashPanel(const CashScreenContext &context, QWidget *parent)
     QPushButton *open = coloredButton(QStringLiteral("ABRIR CAJA"), QStringLiteral("openCashButton"), kGreen800, card);
     open->setIcon(coloredIcon(IconKind::LockReset, Qt::white));
     open->setMinimumHeight(50);
-    open->setProperty("guideKey", QStringLiteral("openCashHighlight"));
+    open->setProperty("guideKey", GuideKeys::cashOpen);
     open->setProperty("guideText", QStringLiteral("Para empezar a vender, abrí la caja informando con cuánto dinero "
                                                   "inicial abrís la gaveta."));
     connect(open, &QPushButton::clicked, this, &OpenCashPanel::open);

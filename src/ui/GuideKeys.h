@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The highlight keys of the guided tours: a screen's element carries its key in the "guideKey"
 // property (with its explanation in "guideText"), and the tours and guide buttons list the
@@ -72,3 +73,30 @@ inline const QString meliPublish = QStringLiteral("meliPublishHighlight");
 inline const QString meliSales = QStringLiteral("meliSalesHighlight");
 
 } // namespace GuideKeys
+
+// Each module's tour: its highlight keys in tour order, for the screen that schedules it, its
+// guide button and the help centre's list of modules.
+namespace GuideTours {
+
+using namespace GuideKeys;
+
+inline const QStringList dashboard{dashboardPosTile, dashboardShortcuts};
+inline const QStringList pos{posSearch, posNewProduct, posClient,
+                             posCart,   posPromotions, posCharge};
+inline const QStringList cash{cashOpen, cashMovement, cashClose};
+inline const QStringList inventory{inventoryTabs, inventoryNew, inventoryImport};
+inline const QStringList product{productName, productPrices, productMainImage, productSave};
+inline const QStringList clients{clientsSearch, clientsNew, clientsCard};
+inline const QStringList promotions{promotionsNew, promotionsList};
+inline const QStringList suppliers{suppliersNew, suppliersPurchase, suppliersRestock};
+inline const QStringList deliveries{deliveriesTabs, deliveriesNewRoute};
+inline const QStringList drivers{driversNew};
+inline const QStringList finance{financeTabs, financeNewCheque};
+inline const QStringList reports{reportsPeriod, reportsExport};
+inline const QStringList settings{settingsTabs, settingsSave};
+inline const QStringList arca{arcaSwitch, arcaWizard, arcaProduction};
+inline const QStringList help{helpAssistant, helpGuides};
+inline const QStringList store{storeCreate, storeSiteCard, storeCatalog, storeEditor};
+inline const QStringList meli{meliLink, meliPublish, meliSales};
+
+} // namespace GuideTours

@@ -11,10 +11,12 @@
 #include "shell/SettingsAssist.h"
 #include "shell/ShellPages.h"
 #include "ui/ElidedLabel.h"
+#include "ui/GuideKeys.h"
 #include "ui/Icons.h"
 #include "ui/ModalDialog.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/ScreenGuideButton.h"
+#include "ui/ScreenGuides.h"
 #include "ui/ToggleSwitch.h"
 #include "ui/TopBar.h"
 
@@ -31,17 +33,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kCreateKey = QStringLiteral("storeCreateHighlight");
-const QString kSiteCardKey = QStringLiteral("storeSiteCardHighlight");
-const QString kCatalogKey = QStringLiteral("storeCatalogSyncHighlight");
-const QString kEditorKey = QStringLiteral("storeEditorHighlight");
-
-void highlight(QWidget *widget, const QString &key, const QString &text)
-{
-    widget->setProperty("guideKey", key);
-    widget->setProperty("guideText", text);
-}
 
 // A card with its title row; the layout for its content.
 QVBoxLayout *newCard(const QString &name, IconKind icon, const QString &title, QWidget *parent,
@@ -98,12 +89,6 @@ QToolButton *iconButton(const QString &name, IconKind icon, const QString &tip, 
 
 } // namespace
 
-const QStringList &MyStoreScreen::guideKeys()
-{
-    static const QStringList keys{kCreateKey, kSiteCardKey, kCatalogKey, kEditorKey};
-    return keys;
-}
-
 MyStoreScreen::MyStoreScreen(ShellState &shell, QWidget *parent)
     : QWidget(parent), m_panel(new MyStorePanel(shell, this)), m_pages(new QStackedWidget(this))
 {
@@ -111,7 +96,7 @@ MyStoreScreen::MyStoreScreen(ShellState &shell, QWidget *parent)
     setProperty("page", true);
     setAttribute(Qt::WA_StyledBackground);
     auto *topBar = new TopBar(QStringLiteral("Mi Tienda"), this);
-    topBar->addActionWidget(new ScreenGuideButton(guideKeys(), topBar));
+    topBar->addActionWidget(new ScreenGuideButton(GuideTours::store, topBar));
     m_refresh = new QToolButton(topBar);
     m_refresh->setObjectName(QStringLiteral("storeRefresh"));
     m_refresh->setIcon(themedIcon(IconKind::Sync, IconTone::BarIcons));
@@ -166,7 +151,7 @@ void MyStoreScreen::showEvent(QShowEvent *event)
         return;
     m_started = true;
     if (SettingsAssist *assist = SettingsAssist::instance())
-        assist->scheduleScreenGuide(this, QStringLiteral("mitienda"), guideKeys());
+        assist->scheduleScreenGuide(this, QStringLiteral("mitienda"), GuideTours::store);
     static_cast<void>(m_panel->loadMyStorePanel());
 }
 
@@ -206,8 +191,8 @@ QWidget *MyStoreScreen::siteCard(QWidget *parent)
     QFrame *card;
     QVBoxLayout *layout = newCard(QStringLiteral("storeSiteCard"), IconKind::Globe,
                                   QStringLiteral("Sitio web"), parent, &card);
-    highlight(
-        card, kSiteCardKey,
+    markGuideAnchor(
+        card, GuideKeys::storeSiteCard,
         QStringLiteral(
             "Esta tarjeta te muestra el estado de tu tienda: si está activa, tu subdominio y si ya "
             "está publicada online."));
@@ -240,8 +225,8 @@ QWidget *MyStoreScreen::siteCard(QWidget *parent)
         QPushButton *create = button(QStringLiteral("storeCreate"),
                                      QStringLiteral("Crear mi tienda"), card, true);
         create->setIcon(themedIcon(IconKind::Storefront, IconTone::OnPrimary));
-        highlight(
-            create, kCreateKey,
+        markGuideAnchor(
+            create, GuideKeys::storeCreate,
             QStringLiteral(
                 "Creá tu tienda en un minuto: nombre, subdominio y plantilla. Queda vinculada al POS "
                 "automáticamente."));
@@ -478,8 +463,8 @@ QWidget *MyStoreScreen::catalogCard(QWidget *parent)
     QPushButton *sync = button(QStringLiteral("storeCatalogSync"),
                                QStringLiteral("Sincronizar catálogo ahora"), card);
     sync->setIcon(themedIcon(IconKind::Sync, IconTone::Primary));
-    highlight(
-        sync, kCatalogKey,
+    markGuideAnchor(
+        sync, GuideKeys::storeCatalog,
         QStringLiteral(
             "Subí el catálogo (productos, fotos y stock) al sitio cuando quieras, sin esperar a la "
             "sincronización automática."));
@@ -533,8 +518,8 @@ QWidget *MyStoreScreen::designCard(QWidget *parent)
     QPushButton *editor = button(QStringLiteral("storeOpenEditor"),
                                  QStringLiteral("Abrir editor del sitio"), card, true);
     editor->setIcon(themedIcon(IconKind::Edit, IconTone::OnPrimary));
-    highlight(
-        editor, kEditorKey,
+    markGuideAnchor(
+        editor, GuideKeys::storeEditor,
         QStringLiteral(
             "Abrí el editor visual del Website Builder para cambiar colores, textos, páginas y "
             "publicar tu tienda."));

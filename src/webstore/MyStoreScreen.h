@@ -23,7 +23,6 @@ public:
     explicit MyStoreScreen(ShellState &shell, QWidget *parent = nullptr);
 
     MyStorePanel &panel() { return *m_panel; }
-    static const QStringList &guideKeys();
 
 protected:
     void showEvent(QShowEvent *event) override;

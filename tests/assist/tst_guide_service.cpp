@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -302,6 +303,36 @@ private Q_SLOTS:
         QCOMPARE(TourOverlay::current(&help)->stepText(), QStringLiteral("guías"));
         QVERIFY(!selected);
         QVERIFY(!guides.peekPendingGuide());
+    }
+
+    void aStepOnAnotherTabBringsItsTabForward()
+    {
+        QWidget window;
+        window.resize(800, 600);
+        auto *tabs = new QTabWidget(&window);
+        (new QVBoxLayout(&window))->addWidget(tabs);
+        QWidget *pages[2];
+        for (QWidget *&page : pages) {
+            page = new QWidget;
+            new QVBoxLayout(page);
+            tabs->addTab(page, QStringLiteral("pestaña"));
+        }
+        anchor(pages[0], GuideKeys::helpAssistant, QStringLiteral("asistente"));
+        anchor(pages[1], GuideKeys::helpGuides, QStringLiteral("guías"));
+        // Hidden for another reason than its tab: never a step.
+        anchor(pages[1], GuideKeys::cashOpen, QStringLiteral("caja"))->hide();
+        showAndSettle(window);
+        tabs->setCurrentIndex(1);
+        const QStringList keys{GuideKeys::helpAssistant, GuideKeys::cashOpen,
+                               GuideKeys::helpGuides};
+        QCOMPARE(visibleTourSteps(&window, keys).size(), 2);
+        QVERIFY(GuideService::instance().startScreenGuide(tabs, keys));
+        TourOverlay *tour = TourOverlay::current(&window);
+        QCOMPARE(tour->stepText(), QStringLiteral("asistente"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        tour->next();
+        QCOMPARE(tour->stepText(), QStringLiteral("guías"));
+        QCOMPARE(tabs->currentIndex(), 1);
     }
 
     void theModulesTableHoldsEachKeyOnce()

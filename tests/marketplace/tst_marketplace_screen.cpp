@@ -10,6 +10,7 @@
 #include "shell/ShellPages.h"
 #include "ui/ChangeCounter.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/GuideKeys.h"
 #include "ui/ScreenGuides.h"
 
 #include <QElapsedTimer>
@@ -104,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(f().shown("meliTabs"));
         QCOMPARE(f().cards("meliConnectionCard").size(), 1);
         QCOMPARE(m_guides->scheduled,
-                 (QList<QPair<QString, QStringList>>{{"meli", MarketplaceScreen::guideKeys()}}));
+                 (QList<QPair<QString, QStringList>>{{"meli", GuideTours::meli}}));
     }
 
     void serverState_data()
@@ -343,7 +344,7 @@ private Q_SLOTS:
         QCOMPARE(requests("/meli/orders"), 1);
         QCOMPARE(requests("/meli/shipments"), 1);
         // Each highlighted element of the tour is on the screen, once, with its text.
-        for (const QString &key : MarketplaceScreen::guideKeys()) {
+        for (const QString &key : GuideTours::meli) {
             QList<QWidget *> carriers;
             for (QWidget *widget : f().window().findChildren<QWidget *>())
                 if (widget->property("guideKey").toString() == key)

@@ -36,13 +36,31 @@ public:
     }
 };
 
-QStringList actionKeys(const SuppliersModel &model, int row)
+QStringList actionKeys(const QAbstractItemModel &model, int row)
 {
     QStringList keys;
     for (const CardAction &action :
-         model.index(row).data(cardrole::Actions).value<QList<CardAction>>())
+         model.index(row, 0).data(cardrole::Actions).value<QList<CardAction>>())
         keys << action.key;
     return keys;
+}
+
+// The shown tour anchors laid over a control of that card, as "tour key=control".
+QStringList anchorsOver(QListView *list, const QModelIndex &card)
+{
+    QStringList found;
+    for (QWidget *anchor : list->viewport()->findChildren<QWidget *>()) {
+        const QString key = anchor->property("guideKey").toString();
+        if (key.isEmpty() || !anchor->isVisible())
+            continue;
+        for (const QString &control : actionKeys(*card.model(), card.row()))
+            if (anchor->geometry()
+                == CardListDelegate::actionRect(list->visualRect(card), card, control,
+                                                list->font()))
+                found << key + QLatin1Char('=') + control;
+    }
+    found.sort();
+    return found;
 }
 
 } // namespace
@@ -103,14 +121,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("role");
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("wide, manager") << "ADMIN" << QSize(900, 550)
-                                       << QStringList{"mapa",    "pdf",       "pedido", "pagar",
-                                                      "comprar", "historial", "editar", "eliminar"};
+        // The tour's anchors over the first card: "tour key=control".
+        QTest::addColumn<QStringList>("anchors");
+        QTest::newRow("wide, manager")
+            << "ADMIN" << QSize(900, 550)
+            << QStringList{"mapa",    "pdf",       "pedido", "pagar",
+                           "comprar", "historial", "editar", "eliminar"}
+            << QStringList{"proveedores.compra=comprar", "proveedores.pedido=pedido"};
         QTest::newRow("wide, accountant")
             << "CONTADOR" << QSize(1200, 800)
-            << QStringList{"mapa", "pdf", "pedido", "pagar", "historial"};
-        QTest::newRow("narrow") << "ADMIN" << QSize(899, 800) << QStringList{"mapa", "menu"};
-        QTest::newRow("low") << "ADMIN" << QSize(1200, 549) << QStringList{"mapa", "menu"};
+            << QStringList{"mapa", "pdf", "pedido", "pagar", "historial"}
+            << QStringList{"proveedores.pedido=pedido"};
+        QTest::newRow("narrow") << "ADMIN" << QSize(899, 800) << QStringList{"mapa", "menu"}
+                                << QStringList{"proveedores.pedido=menu"};
+        QTest::newRow("low") << "ADMIN" << QSize(1200, 549) << QStringList{"mapa", "menu"}
+                             << QStringList{"proveedores.pedido=menu"};
     }
 
     void layoutAndRightsChooseTheCardControls()
@@ -118,6 +143,7 @@ private Q_SLOTS:
         QFETCH(QString, role);
         QFETCH(QSize, window);
         QFETCH(QStringList, keys);
+        QFETCH(QStringList, anchors);
         SupplierFixture f(role);
         Supplier s = f.storeSupplier(QStringLiteral("Molinos"));
         s.address = QStringLiteral("Belgrano 250");
@@ -126,6 +152,9 @@ private Q_SLOTS:
         screen.resize(window);
         screen.show();
         QCOMPARE(actionKeys(*screen.model(), 0), keys);
+        auto *list = screen.findChild<QListView *>(QStringLiteral("suppliersList"));
+        const QModelIndex first = screen.model()->index(0);
+        QTRY_COMPARE(anchorsOver(list, first), anchors);
         const bool manager = role == QLatin1String("ADMIN");
         QCOMPARE(screen.findChild<QToolButton *>(QStringLiteral("suppliersAdd"))->isVisible(),
                  manager);
