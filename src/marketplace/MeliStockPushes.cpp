@@ -6,57 +6,17 @@
 #include "data/ProductStock.h"
 #include "data/storage/SyncQueries.h"
 
-#include <QCoroSignal>
-#include <QObject>
-
-namespace {
-
-// One more push of a product, awaited by the requests that it collapses.
-class NextPush : public QObject
-{
-    Q_OBJECT
-
-public:
-    bool withPrice = false;
-    bool result = false;
-
-Q_SIGNALS:
-    void sent();
-};
-
-} // namespace
-
-struct MeliStockPushes::Product
-{
-    std::shared_ptr<NextPush> next;
-};
-
 MeliStockPushes::MeliStockPushes(std::function<Database &()> database)
-    : m_database(std::move(database))
+    : m_database(std::move(database)),
+      m_queue([this](QString productSyncId,
+                     bool withPrice) { return sendOnce(std::move(productSyncId), withPrice); },
+              [](bool &gathered, const bool &asked) { gathered = gathered || asked; })
 {
 }
 
-MeliStockPushes::~MeliStockPushes() = default;
-
 QCoro::Task<bool> MeliStockPushes::push(QString productSyncId, bool withPrice)
 {
-    if (const std::shared_ptr<Product> running = m_running.value(productSyncId)) {
-        if (!running->next)
-            running->next = std::make_shared<NextPush>();
-        const std::shared_ptr<NextPush> next = running->next;
-        next->withPrice = next->withPrice || withPrice;
-        co_await qCoro(next.get(), &NextPush::sent);
-        co_return next->result;
-    }
-    const auto running = std::make_shared<Product>();
-    m_running.insert(productSyncId, running);
-    const bool result = co_await sendOnce(productSyncId, withPrice);
-    while (const std::shared_ptr<NextPush> next = std::exchange(running->next, nullptr)) {
-        next->result = co_await sendOnce(productSyncId, next->withPrice);
-        Q_EMIT next->sent();
-    }
-    m_running.remove(productSyncId);
-    co_return result;
+    return m_queue.push(std::move(productSyncId), withPrice);
 }
 
 QCoro::Task<bool> MeliStockPushes::sendOnce(QString productSyncId, bool withPrice)
@@ -86,5 +46,3 @@ QCoro::Task<bool> MeliAfterSalePushes::pushMeliPriceStock(QString productSyncId,
 {
     co_return co_await m_pushes.push(std::move(productSyncId), price.has_value());
 }
-
-#include "MeliStockPushes.moc"

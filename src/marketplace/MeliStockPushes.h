@@ -1,14 +1,13 @@
 #pragma once
 
+#include "app/PushQueue.h"
 #include "pos/AfterSalePushes.h"
 
-#include <QHash>
 #include <QString>
 
 #include <QCoroTask>
 
 #include <functional>
-#include <memory>
 
 class Database;
 
@@ -20,16 +19,14 @@ class MeliStockPushes
 {
 public:
     explicit MeliStockPushes(std::function<Database &()> database);
-    ~MeliStockPushes();
 
     QCoro::Task<bool> push(QString productSyncId, bool withPrice);
 
 private:
-    struct Product;
     QCoro::Task<bool> sendOnce(QString productSyncId, bool withPrice);
 
     std::function<Database &()> m_database;
-    QHash<QString, std::shared_ptr<Product>> m_running;
+    PushQueue<QString, bool, bool> m_queue;
 };
 
 // The after-sale pushes with the Mercado Libre one through MeliStockPushes; the WooCommerce

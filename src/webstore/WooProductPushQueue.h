@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QHash>
+#include "app/PushQueue.h"
+
 #include <QString>
 #include <QtGlobal>
 
 #include <QCoroTask>
 
 #include <functional>
-#include <memory>
 
 // Keeps the shop pushes of one product from overlapping. A push asked for while one of the
 // same product runs waits, together with every other one asked for meanwhile, for one more
@@ -22,15 +22,18 @@ public:
     using Send = std::function<QCoro::Task<>(qint64 productId, Kind kind, bool force)>;
 
     explicit WooProductPushQueue(Send send);
-    ~WooProductPushQueue();
 
     QCoro::Task<> push(qint64 productId, Kind kind, bool force = false);
 
 private:
-    struct Running;
+    struct Request
+    {
+        Kind kind;
+        bool force;
+    };
     // Runs one push; its failure's text, empty on success.
-    QCoro::Task<QString> sendOnce(qint64 productId, Kind kind, bool force);
+    QCoro::Task<QString> sendOnce(qint64 productId, Request request);
 
     Send m_send;
-    QHash<qint64, std::shared_ptr<Running>> m_running;
+    PushQueue<qint64, Request, QString> m_queue;
 };
