@@ -2,7 +2,7 @@
 // two of them linked to local products; the import from the request of the orders to the last
 // report, and the button of the sales tab from the press to the reloaded cards.
 #include "marketplace/MarketplaceScreenFixture.h"
-#include "pos/SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 #include "support/ProductSamples.h"
 #include "support/FakeMeliBridge.h"
 

@@ -1,7 +1,7 @@
 // An electronic annulment of a 20-line invoice against the local fake ARCA with a cached
 // login ticket: from the confirmation to the stored note (ARCA's authorisation included).
 #include "support/FakeArcaSetup.h"
-#include "pos/SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 
 #include "pos/ArcaInvoiceAuthorizer.h"
 

@@ -1,4 +1,4 @@
-#include "CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 #include "catalog/BulkEdit.h"
 #include "catalog/BulkEditModel.h"

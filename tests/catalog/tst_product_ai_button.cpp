@@ -1,7 +1,7 @@
 // "Generar con IA" of the product editor: the request it builds from the form, what it writes
 // into the description fields, the dialog of a failure with its retry, and an editor closed
 // while the texts are on their way.
-#include "CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 #include "support/WidgetDriver.h"
 

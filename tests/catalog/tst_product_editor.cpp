@@ -1,4 +1,4 @@
-#include "CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 #include "catalog/ProductEditorState.h"
 #include "catalog/ProductRepository.h"

@@ -1,4 +1,4 @@
-#include "CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingLinkOpener.h"

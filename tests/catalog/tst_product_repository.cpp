@@ -1,4 +1,4 @@
-#include "CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 #include "data/storage/DatabaseError.h"
 #include "data/MessageError.h"

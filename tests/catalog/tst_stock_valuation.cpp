@@ -1,4 +1,4 @@
-#include "CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 #include "catalog/StockValuation.h"
 #include "catalog/StockValuationScreen.h"

@@ -1,4 +1,4 @@
-#include "CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 #include "catalog/ProductCategories.h"
 #include "catalog/TaxonomyActions.h"

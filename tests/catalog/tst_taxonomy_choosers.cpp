@@ -1,6 +1,6 @@
 // The name choosers of the product editor: suggestions while typing, the full list, the picker
 // of several names with its create action, and the categories card.
-#include "CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 #include "catalog/ProductEditorScreen.h"
 #include "catalog/TaxonomyPickerDialog.h"

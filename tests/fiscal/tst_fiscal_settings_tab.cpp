@@ -1,7 +1,7 @@
 // "Fiscal (ARCA)" of the settings screen: the form's fiscal values as the tab shows and saves
 // them, and its two actions that store the whole form before they open the wizard's result
 // or the readiness check.
-#include "shell/SettingsScreenFixture.h"
+#include "support/SettingsScreenFixture.h"
 
 #include "fiscal/ArcaCertificateWizard.h"
 #include "fiscal/ArcaCheckDialog.h"

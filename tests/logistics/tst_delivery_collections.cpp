@@ -3,8 +3,8 @@
 
 #include "LogisticsFixture.h"
 
-#include "sync/SyncComputer.h"
-#include "sync/SyncSamples.h"
+#include "support/SyncComputer.h"
+#include "support/SyncSamples.h"
 
 #include "logistics/RouteSheetScreen.h"
 #include "logistics/RouteStopsModel.h"

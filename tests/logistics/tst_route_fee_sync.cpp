@@ -1,8 +1,8 @@
 // The driver's fee of a route reaches the other computer through the route's calculatedCost,
 // once: the route worked on one computer, the driver paid on the other, over the fake cloud.
 
-#include "sync/SyncComputer.h"
-#include "sync/SyncSamples.h"
+#include "support/SyncComputer.h"
+#include "support/SyncSamples.h"
 
 #include "logistics/RouteLifecycle.h"
 

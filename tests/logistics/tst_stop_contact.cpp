@@ -6,7 +6,7 @@
 #include "support/RecordingClipboard.h"
 #include "support/RecordingLinkOpener.h"
 #include "support/WidgetDriver.h"
-#include "treasury/DialogDriver.h"
+#include "support/DialogDriver.h"
 
 #include "logistics/ClientNoticeDialog.h"
 #include "logistics/RouteSheetScreen.h"

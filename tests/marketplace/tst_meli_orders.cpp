@@ -2,7 +2,7 @@
 // the walk over the orders and what it reports, stock, invoicing, one run at a time, and the
 // shipments copied into the sales.
 
-#include "pos/SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 #include "support/FakeMeliBridge.h"
 
 #include "marketplace/MeliOrderImport.h"

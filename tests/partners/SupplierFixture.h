@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalog/CatalogFixture.h"
+#include "support/CatalogFixture.h"
 
 #include "partners/SupplierState.h"
 #include "treasury/TreasuryState.h"

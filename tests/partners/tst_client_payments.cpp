@@ -1,7 +1,7 @@
 // Paying a client's debt from the profile and the payments tab: what the dialog reads and
 // refuses, what a payment changes on screen and in the shift, and the WhatsApp receipt.
 #include "PartnersFixture.h"
-#include "treasury/DialogDriver.h"
+#include "support/DialogDriver.h"
 
 #include "partners/ClientPayments.h"
 #include "partners/ClientPaymentsTab.h"

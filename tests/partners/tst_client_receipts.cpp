@@ -2,7 +2,7 @@
 // items of an expanded card, and what each card action hands to printing and sharing.
 #include "PartnersFixture.h"
 #include "support/PdfReader.h"
-#include "treasury/DialogDriver.h"
+#include "support/DialogDriver.h"
 
 #include "partners/ClientProfileScreen.h"
 #include "partners/ClientReceipts.h"

@@ -1,7 +1,7 @@
 // The clients directory: what it lists and finds, the rights that show its changing actions,
 // and single and bulk soft deletes.
 #include "PartnersFixture.h"
-#include "treasury/DialogDriver.h"
+#include "support/DialogDriver.h"
 
 #include "partners/ClientCardDelegate.h"
 #include "partners/ClientDirectoryModel.h"

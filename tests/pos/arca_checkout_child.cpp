@@ -3,7 +3,7 @@
 // test's local fake) for a Factura B of one unit of the product, whose answer never comes.
 // Arguments: database, pending folder, ticket folder, WSAA and WSFE addresses, certificate,
 // key, product id.
-#include "SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 
 #include "pos/ArcaInvoiceAuthorizer.h"
 

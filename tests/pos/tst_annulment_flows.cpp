@@ -2,7 +2,7 @@
 // credit note they make through the sales service (against the fake ARCA for the electronic
 // one), what the screen shows afterwards and the error dialog of a failure.
 #include "support/FakeArcaSetup.h"
-#include "SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 #include "support/PaymentSamples.h"
 
 #include "pos/ArcaInvoiceAuthorizer.h"

@@ -1,6 +1,6 @@
 // Credit notes: a new sale of the units not yet returned, at the price paid, with the
 // stock, the current account and the original's marks in one write transaction.
-#include "SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 
 #include "support/PaymentSamples.h"
 #include "support/ProductSamples.h"

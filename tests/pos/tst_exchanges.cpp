@@ -1,4 +1,4 @@
-#include "SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 
 #include "catalog/LiveProducts.h"
 #include "data/BalanceAdjustmentStorage.h"

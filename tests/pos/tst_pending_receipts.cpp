@@ -1,6 +1,6 @@
 // Receipts sent to ARCA whose answer was lost: kept on disk, settled at the next start or
 // before the next request of their numbering, and told to the user once.
-#include "SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 
 #include "app/SettingsStore.h"
 

@@ -1,4 +1,4 @@
-#include "SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 
 #include "support/PdfReader.h"
 

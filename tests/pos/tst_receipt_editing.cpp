@@ -1,5 +1,5 @@
 // Correcting a stored receipt's receiver and payment method.
-#include "SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 
 #include "app/SyncRequests.h"
 #include "data/SaleQueries.h"

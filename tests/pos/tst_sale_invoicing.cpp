@@ -1,7 +1,7 @@
 // Invoicing a stored X receipt afterwards and annulling a sale with its credit note: the
 // rules against a recording ARCA, the whole path against the local fake ARCA.
 #include "support/FakeArcaSetup.h"
-#include "SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 
 #include "pos/ArcaInvoiceAuthorizer.h"
 

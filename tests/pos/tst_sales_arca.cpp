@@ -1,6 +1,6 @@
 // Electronic invoices of the sales service through the real ARCA client, against the local
 // fake ARCA, signing with the real openssl.
-#include "SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 
 #include "support/FakeArcaSetup.h"
 #include "support/FileSizeLimit.h"

@@ -1,4 +1,4 @@
-#include "SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 
 #include "pos/AnnulmentDialogs.h"
 #include "pos/PeriodSalesList.h"

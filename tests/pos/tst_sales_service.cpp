@@ -1,6 +1,6 @@
 // The sales service: what completeSale stores in its one write transaction, its refusals,
 // the fiscal branch against a recording ARCA, vouchers, one sale per checkout and failures.
-#include "SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 
 #include "support/PaymentSamples.h"
 #include "support/ProductSamples.h"

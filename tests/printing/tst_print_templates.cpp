@@ -1,5 +1,5 @@
 #include "support/PdfReader.h"
-#include "shell/SettingsScreenFixture.h"
+#include "support/SettingsScreenFixture.h"
 #include "support/WidgetDriver.h"
 
 #include "printing/PdfPreviewPane.h"

@@ -1,6 +1,6 @@
 // Sales made at the counter by a cashier and annulled by an administrator, through the point
 // of sale's own writers: every figure of the reports and the VAT book nets to exactly 0.
-#include "../pos/SalesTestFixture.h"
+#include "support/SalesTestFixture.h"
 
 #include "reports/ProfitabilityCsv.h"
 #include "reports/ReportService.h"

@@ -1,6 +1,6 @@
 // The settings screen: which tabs each user sees, the layouts, the save and its failures, and
 // the "Negocio", "Apariencia", "Ventas & POS" and "Seguridad" pages.
-#include "SettingsScreenFixture.h"
+#include "support/SettingsScreenFixture.h"
 
 #include "shell/BusinessSettingsTab.h"
 #include "shell/SettingsOptionCard.h"

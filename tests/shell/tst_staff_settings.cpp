@@ -1,6 +1,6 @@
 // The staff tabs of the settings screen: the user cards and their two dialogs, who may do
 // what to which account, the role cards and the two permission editors.
-#include "SettingsScreenFixture.h"
+#include "support/SettingsScreenFixture.h"
 
 #include "shell/PermissionEditors.h"
 #include "shell/RolesSettingsTab.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SyncSamples.h"
+#include "support/SyncSamples.h"
 
 #include "support/RecordingAfterSalePushes.h"
 #include "support/RecordingInvoiceAuthorizer.h"

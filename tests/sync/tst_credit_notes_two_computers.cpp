@@ -2,7 +2,7 @@
 // the shop, then synced: each balance, voucher and stock ends the same on both computers.
 
 #include "ShopServices.h"
-#include "SyncSamples.h"
+#include "support/SyncSamples.h"
 
 #include "app/TextFormat.h"
 #include "data/VoucherStorage.h"

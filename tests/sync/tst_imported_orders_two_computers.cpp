@@ -3,7 +3,7 @@
 // sale and one decrease, whatever local ids the products have there.
 
 #include "ShopServices.h"
-#include "SyncSamples.h"
+#include "support/SyncSamples.h"
 
 #include "support/FakeMeliBridge.h"
 

@@ -1,4 +1,4 @@
-#include "SyncSamples.h"
+#include "support/SyncSamples.h"
 
 #include "support/ProfileDatabaseFixture.h"
 

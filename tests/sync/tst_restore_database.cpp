@@ -1,7 +1,7 @@
 // Restoring the profile database from a picked copy: what is refused, what is replaced, and
 // how a failure keeps the current database working.
 #include "BackupTestFixture.h"
-#include "SyncComputer.h"
+#include "support/SyncComputer.h"
 
 #include "support/DamagedDatabaseFile.h"
 #include "support/RecordingRestarter.h"

@@ -1,6 +1,6 @@
 // Before a restore replaces the database the sync service stops, and a run in progress is
 // awaited.
-#include "SyncSamples.h"
+#include "support/SyncSamples.h"
 
 #include "app/WhenReady.h"
 #include "sync/SyncStopping.h"

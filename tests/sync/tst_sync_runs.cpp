@@ -1,4 +1,4 @@
-#include "SyncSamples.h"
+#include "support/SyncSamples.h"
 
 #include "sync/PullChain.h"
 #include "sync/PullChainJournal.h"

@@ -1,6 +1,6 @@
 // The settings tab "Sincronización": what each status shows, how the stored log reads, and
 // the three buttons against the fake sync server.
-#include "SyncSamples.h"
+#include "support/SyncSamples.h"
 
 #include "support/FixedClock.h"
 #include "support/WidgetDriver.h"

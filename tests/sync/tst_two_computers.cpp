@@ -1,5 +1,5 @@
 #include "ShopServices.h"
-#include "SyncSamples.h"
+#include "support/SyncSamples.h"
 
 #include "data/BalanceAdjustmentRecording.h"
 #include "data/DeliveryRouteStorage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogDriver.h"
+#include "support/DialogDriver.h"
 #include "TreasuryFixture.h"
 
 #include "support/WidgetDriver.h"

@@ -1,6 +1,6 @@
 // The point of sale's drawer: the badge, the sheet, the withdrawal and expense dialog, the
 // opening dialog and the cash permission notice, driven offscreen.
-#include "DialogDriver.h"
+#include "support/DialogDriver.h"
 #include "TreasuryFixture.h"
 
 #include "treasury/CashDrawerBadge.h"

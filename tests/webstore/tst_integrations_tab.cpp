@@ -2,7 +2,7 @@
 // import's checks before it runs, the typed shop stored before the import (key and secret in
 // the secret store, never in the database) and the snack bars a user reads.
 
-#include "shell/SettingsScreenFixture.h"
+#include "support/SettingsScreenFixture.h"
 
 #include "support/FakeSecretStore.h"
 #include "support/FakeWooShop.h"
