@@ -2,6 +2,7 @@
 
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingLinkOpener.h"
+#include "support/RecordingSettingsAssist.h"
 #include "support/WidgetDriver.h"
 
 #include "catalog/MarketplaceChannel.h"
@@ -12,7 +13,6 @@
 #include "catalog/VariantTable.h"
 #include "data/RoleQueries.h"
 #include "data/ProductStock.h"
-#include "shell/SettingsAssist.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/TopBar.h"
@@ -90,23 +90,6 @@ public:
     bool fails = false;
 };
 
-// Records the tours the screens schedule.
-class RecordingAssist final : public SettingsAssist
-{
-public:
-    RecordingAssist() { SettingsAssist::setInstance(this); }
-    ~RecordingAssist() override { SettingsAssist::setInstance(nullptr); }
-    QCoro::Task<std::optional<QString>> fetchChatConfigKey() override { co_return std::nullopt; }
-    QCoro::Task<GeminiKeyPushResult> pushGeminiKeyToStore() override { co_return {}; }
-    bool isGuideModeEnabled() override { return true; }
-    void scheduleScreenGuide(QWidget *, const QString &screenKey,
-                             const QStringList &highlightKeys) override
-    {
-        scheduled.append(screenKey + QLatin1Char(':') + highlightKeys.join(QLatin1Char(',')));
-    }
-    QStringList scheduled;
-};
-
 // Answers the next modal dialog by clicking the named button.
 void answerDialog(const QString &button)
 {
@@ -165,7 +148,7 @@ private Q_SLOTS:
 void ProductEditorScreenTest::newProductShowsTheTourAndNoDescription()
 {
     CatalogFixture fixture;
-    RecordingAssist assist;
+    RecordingSettingsAssist assist;
     ProductEditorScreen screen(fixture.catalog(), std::nullopt);
     QCOMPARE(screen.findChild<TopBar *>()->title(), QStringLiteral("Agregar Nuevo Producto"));
     const QStringList keys = screen.findChild<ScreenGuideButton *>()->highlightKeys();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/DialogDriver.h"
 #include "support/FakeMeliBridge.h"
 #include "support/FakeSecretStore.h"
 #include "support/RecordingAfterSalePushes.h"
@@ -20,12 +21,10 @@
 #include "ui/ElidedLabel.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -158,16 +157,7 @@ public:
     template<typename Dialog>
     void onNextDialog(std::function<void(Dialog *)> act)
     {
-        auto *timer = new QTimer(&m_window);
-        timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, [timer, act] {
-            if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                act(dialog);
-            }
-        });
-        timer->start();
+        whenDialogShown<Dialog>(&m_window, std::move(act));
     }
 
 private:

@@ -21,3 +21,20 @@ void onNextDialog(std::function<void(Dialog *)> act, int tries = 100)
             other->reject();
     });
 }
+
+// Runs act on the modal dialog of the type as soon as it is shown, however long that takes;
+// the polling timer belongs to owner, so it ends with it.
+template<typename Dialog>
+void whenDialogShown(QObject *owner, std::function<void(Dialog *)> act)
+{
+    auto *timer = new QTimer(owner);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(dialog);
+        }
+    });
+    timer->start();
+}

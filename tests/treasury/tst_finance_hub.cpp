@@ -2,13 +2,14 @@
 
 #include "TreasuryFixture.h"
 
+#include "support/RecordingSettingsAssist.h"
+
 #include "treasury/AgendaTab.h"
 #include "treasury/FinanceHubPage.h"
 #include "treasury/FinanceHubScreen.h"
 #include "treasury/FinanceHubState.h"
 #include "treasury/HubWidgets.h"
 
-#include "shell/SettingsAssist.h"
 #include "shell/ShellPages.h"
 #include "ui/ChangeCounter.h"
 
@@ -20,29 +21,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-
-namespace {
-
-// Records the tours the screens schedule.
-class RecordingAssist final : public SettingsAssist
-{
-public:
-    RecordingAssist() { SettingsAssist::setInstance(this); }
-    ~RecordingAssist() override { SettingsAssist::setInstance(nullptr); }
-
-    QCoro::Task<std::optional<QString>> fetchChatConfigKey() override { co_return std::nullopt; }
-    QCoro::Task<GeminiKeyPushResult> pushGeminiKeyToStore() override { co_return {}; }
-    bool isGuideModeEnabled() override { return true; }
-    void scheduleScreenGuide(QWidget *, const QString &screenKey,
-                             const QStringList &highlightKeys) override
-    {
-        scheduled.append(screenKey + QLatin1Char(':') + highlightKeys.join(QLatin1Char(',')));
-    }
-
-    QStringList scheduled;
-};
-
-} // namespace
 
 class TestFinanceHub : public QObject
 {
@@ -185,7 +163,7 @@ void TestFinanceHub::guidedTour()
 {
     TreasuryFixture fixture;
     FinanceHubState state(fixture.treasury());
-    RecordingAssist assist;
+    RecordingSettingsAssist assist;
     ChangeCounter changes;
     FinanceHubScreen hub({fixture.shell(), changes, [](int) {}}, state);
     QCOMPARE(assist.scheduled,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/DialogDriver.h"
 #include "support/RecordingClipboard.h"
 #include "support/RecordingLinkOpener.h"
 #include "support/StoreBuilderFixture.h"
@@ -8,10 +9,8 @@
 #include "webstore/MyStorePanel.h"
 #include "webstore/MyStoreScreen.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -78,16 +77,7 @@ public:
     template<typename Dialog>
     void onNextDialog(std::function<void(Dialog *)> act)
     {
-        auto *timer = new QTimer(&m_window);
-        timer->setInterval(20);
-        QObject::connect(timer, &QTimer::timeout, [timer, act] {
-            if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                act(dialog);
-            }
-        });
-        timer->start();
+        whenDialogShown<Dialog>(&m_window, std::move(act));
     }
 
 private:
