@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -85,7 +84,7 @@ SettingsScreen::SettingsScreen(ShellState &state, QWidget *parent)
       m_saveButton(new QPushButton(themedIcon(IconKind::Save, IconTone::OnPrimary),
                                    QStringLiteral("Guardar Cambios"), m_topBar)),
       m_saveIconButton(new QToolButton(m_topBar)),
-      m_tabBar(new QTabBar(m_mainPage)),
+      m_tabBar(new WrappingTabBar(m_mainPage)),
       m_body(new QStackedLayout),
       m_bodyError(centredText(m_mainPage)),
       m_pages(new QStackedWidget(m_mainPage))
@@ -114,12 +113,6 @@ SettingsScreen::SettingsScreen(ShellState &state, QWidget *parent)
     m_topBar->addActionWidget(endGap);
 
     m_tabBar->setObjectName(QStringLiteral("settingsTabBar"));
-    m_tabBar->setUsesScrollButtons(true);
-    m_tabBar->setExpanding(false);
-    m_tabBar->setDrawBase(false);
-    m_tabBar->setFixedHeight(48);
-    m_tabBar->setIconSize(QSize(20, 20));
-    m_tabBar->setElideMode(Qt::ElideNone);
     m_tabBar->setProperty("guideKey", GuideKeys::settingsTabs);
     m_tabBar->setProperty("guideText", QStringLiteral("Ajustes está dividido en pestañas: Negocio, Apariencia, POS, "
                                                       "Usuarios, Fiscal (ARCA), Impresión y más."));
@@ -140,7 +133,7 @@ SettingsScreen::SettingsScreen(ShellState &state, QWidget *parent)
 
     connect(m_saveButton, &QPushButton::clicked, this, &SettingsScreen::saveSettingsAndSyncAiKey);
     connect(m_saveIconButton, &QToolButton::clicked, this, &SettingsScreen::saveSettingsAndSyncAiKey);
-    connect(m_tabBar, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    connect(m_tabBar, &WrappingTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
     connect(&m_state.permissions(), &StateHolderBase::changed, this, &SettingsScreen::refreshTabs);
     connect(&m_state.businessProfile(), &StateHolderBase::changed, this, &SettingsScreen::refreshBody);
 
@@ -213,10 +206,10 @@ void SettingsScreen::refreshTabs()
     const int current = sameCount ? m_tabBar->currentIndex() : 0;
     m_visible = visible;
     const QSignalBlocker blocker(m_tabBar);
-    while (m_tabBar->count() > 0)
-        m_tabBar->removeTab(0);
+    m_tabBar->clear();
     for (const SettingsTab &tab : m_visible)
-        m_tabBar->addTab(themedIcon(tab.icon, IconTone::BarIcons), QString(tab.title).replace(u'&', QStringLiteral("&&")));
+        m_tabBar->addTab(themedIcon(tab.icon, IconTone::BarIcons),
+                         QString(tab.title).replace(u'&', QStringLiteral("&&")));
     m_tabBar->setCurrentIndex(current);
     updateActions();
     m_states->setCurrentWidget(m_mainPage);

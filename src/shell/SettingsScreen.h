@@ -3,6 +3,7 @@
 #include "SettingsTabRegistry.h"
 
 #include "app/SettingsForm.h"
+#include "ui/WrappingTabBar.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -14,7 +15,6 @@ class QLabel;
 class QPushButton;
 class QStackedLayout;
 class QStackedWidget;
-class QTabBar;
 class QToolButton;
 class ScreenGuideButton;
 class ShellState;
@@ -34,7 +34,7 @@ public:
     ShellState &state() const { return m_state; }
     SettingsForm &form() { return m_form; }
     bool isWide() const { return m_wide; }
-    QTabBar *tabBar() const { return m_tabBar; }
+    WrappingTabBar *tabBar() const { return m_tabBar; }
     // The keys of the visible tabs, in order.
     QStringList visibleTabKeys() const;
 
@@ -77,7 +77,7 @@ private:
     ScreenGuideButton *m_guideButton = nullptr;
     QPushButton *m_saveButton;
     QToolButton *m_saveIconButton;
-    QTabBar *m_tabBar;
+    WrappingTabBar *m_tabBar;
     QStackedLayout *m_body;
     QLabel *m_bodyError;
     QStackedWidget *m_pages;

@@ -5,6 +5,7 @@
 
 #include "app/StateHolder.h"
 #include "data/storage/DatabaseError.h"
+#include "ui/BoldTextButton.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
@@ -15,34 +16,9 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <algorithm>
-
-namespace {
-
-// A filter chip sized for the bold text its selected state shows, whichever state it is in,
-// so that choosing it never cuts its label.
-class FilterChip final : public QPushButton
-{
-public:
-    using QPushButton::QPushButton;
-
-    QSize sizeHint() const override
-    {
-        QFont bold = font();
-        bold.setBold(true);
-        const int extra = QFontMetrics(bold).horizontalAdvance(text())
-                          - fontMetrics().horizontalAdvance(text());
-        return QPushButton::sizeHint() + QSize(std::max(0, extra), 0);
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-};
-
-} // namespace
 
 QColor hubReadable(const QColor &color)
 {
@@ -102,7 +78,7 @@ HubFilterChips::HubFilterChips(const QString &name, const QList<QPair<QString, Q
     group->setExclusive(true);
     const QColor primary = appliedTheme().primary;
     for (const auto &[key, label] : chips) {
-        auto *chip = new FilterChip(label, row);
+        auto *chip = new BoldTextButton<QPushButton>(label, row);
         chip->setObjectName(name + QLatin1Char('_') + key);
         chip->setCheckable(true);
         chip->setChecked(key == selected);

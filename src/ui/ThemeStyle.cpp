@@ -179,6 +179,15 @@ QString themeStyleSheet(const Theme &t)
                .arg(cssColor(t.barBackground), cssColor(t.tabUnselected));
     css += QStringLiteral("QTabBar::tab:selected { color: %1; font-weight: bold; border-bottom: 3px solid %2; }\n")
                .arg(cssColor(t.tabSelected), cssColor(t.tabIndicator));
+    // Tabs that wrap onto further lines, drawn as the tab bar's.
+    css += QStringLiteral("WrappingTabBar { background: %1; }\n").arg(cssColor(t.barBackground));
+    css += QStringLiteral("QToolButton[wrappingTab=\"true\"] { background: %1; color: %2; font-size: 14px;"
+                          " padding: 12px 20px; border: none; border-bottom: 3px solid transparent; }\n")
+               .arg(cssColor(t.barBackground), cssColor(t.tabUnselected));
+    css += QStringLiteral("QToolButton[wrappingTab=\"true\"]:hover { background: rgba(255, 255, 255, 20); }\n");
+    css += QStringLiteral("QToolButton[wrappingTab=\"true\"]:checked { color: %1; font-weight: bold;"
+                          " border-bottom: 3px solid %2; }\n")
+               .arg(cssColor(t.tabSelected), cssColor(t.tabIndicator));
     // The scroll buttons of a tab bar wider than its place, drawn over the bar, not over the tabs' text.
     css += QStringLiteral("QTabBar::scroller { width: 64px; }\n");
     css += QStringLiteral("QTabBar QToolButton { background: %1; color: %2; border: none; }\n")

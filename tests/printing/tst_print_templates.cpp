@@ -11,7 +11,6 @@
 #include <QPdfDocument>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabBar>
 
 #include <sqlite3.h>
 

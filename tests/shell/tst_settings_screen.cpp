@@ -14,11 +14,11 @@
 #include "ui/ToggleSwitch.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -73,6 +73,8 @@ private Q_SLOTS:
     void aChangeInTheNumberOfTabsGoesBackToTheFirst();
     void layoutFollowsTheWindow_data();
     void layoutFollowsTheWindow();
+    void everyTabShowsItsWholeTitle_data();
+    void everyTabShowsItsWholeTitle();
     void sectionsWithoutAPageShowTheirTitle();
     void saveStoresTheFormAndAFailureIsShown();
     void themeCardsPreviewAndSave();
@@ -181,6 +183,32 @@ void TestSettingsScreen::layoutFollowsTheWindow()
     QCoreApplication::processEvents();
     QCOMPARE(screen->isWide(), !wide);
     QCOMPARE(SettingsScreenFixture::tabTitle(*screen, screen->tabBar()->currentIndex()), QStringLiteral("Ventas & POS"));
+}
+
+void TestSettingsScreen::everyTabShowsItsWholeTitle_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("beside the menu of a 1366 screen") << 1030;
+    QTest::newRow("narrow") << 600;
+}
+
+void TestSettingsScreen::everyTabShowsItsWholeTitle()
+{
+    QFETCH(int, width);
+    const auto screen = m_s->open(QSize(width, 700));
+    WrappingTabBar *bar = screen->tabBar();
+    QCOMPARE(bar->count(), 12);
+    for (int i = 0; i < bar->count(); ++i) {
+        screen->tabBar()->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        const QToolButton *tab = bar->tab(i);
+        QVERIFY2(bar->rect().contains(tab->geometry()), qPrintable(bar->tabText(i)));
+        // The selected tab is drawn bold: its text and the 20 px paddings fit its width.
+        QFont bold = tab->font();
+        bold.setBold(true);
+        QVERIFY2(tab->width() >= QFontMetrics(bold).horizontalAdvance(SettingsScreenFixture::tabTitle(*screen, i)) + 40,
+                 qPrintable(bar->tabText(i)));
+    }
 }
 
 void TestSettingsScreen::sectionsWithoutAPageShowTheirTitle()

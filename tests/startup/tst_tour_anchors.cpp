@@ -25,12 +25,12 @@
 #include "treasury/FinanceHubScreen.h"
 #include "treasury/TreasuryState.h"
 #include "ui/GuideKeys.h"
+#include "ui/WrappingTabBar.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -261,7 +261,7 @@ void TourAnchorsTest::everyStepIsFound()
         break;
     }
     case Setup::FiscalTab:
-        for (QTabBar *bar : shell.findChildren<QTabBar *>())
+        for (WrappingTabBar *bar : shell.findChildren<WrappingTabBar *>())
             for (int tab = 0; tab < bar->count(); ++tab)
                 if (bar->isVisible() && bar->tabText(tab).contains(QStringLiteral("Fiscal")))
                     bar->setCurrentIndex(tab);

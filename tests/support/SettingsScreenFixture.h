@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTabBar>
 
 #include <functional>
 
