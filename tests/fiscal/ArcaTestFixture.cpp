@@ -12,8 +12,8 @@ ArcaTestFixture::ArcaTestFixture()
     m_settings.wsfeTestingUrl = m_arca->wsfeUrl();
     m_settings.wsfeProductionUrl = m_arca->wsfeUrl();
     m_settings.qrBaseUrl = QStringLiteral("https://qr.example/fe/qr/?p=");
-    // Real answers never run out of time on a loaded machine; tests of hanging answers set
-    // their own short time-out.
+    // Real answers never run out of time on a loaded machine; tests of hanging answers
+    // shorten it through expectHangs().
     m_settings.transferTimeout = 20000ms;
     m_settings.wsaaRetryPause = 20ms;
     m_settings.signingTimeLimit = 20000ms;
@@ -25,6 +25,12 @@ ArcaTestFixture::~ArcaTestFixture()
 {
     TicketStore::setInstance(nullptr);
     ArcaSettings::setInstance(nullptr);
+}
+
+void ArcaTestFixture::expectHangs()
+{
+    m_settings.transferTimeout = 1000ms;
+    m_arca->scriptWsaa(m_arca->ticketAnswer());
 }
 
 const FakeArcaPki &ArcaTestFixture::pki()

@@ -66,6 +66,10 @@ public:
     FakeArca &arca() { return *m_arca; }
     TempHome &home() { return m_home; }
     ArcaSettings &settings() { return m_settings; }
+    // For a test that waits out an answer that never comes: a time-out a loaded machine's
+    // real answers still meet, and the login answered at once, so the time-out only ever
+    // meets the hang the test scripts (the fake's signature check of a login can take longer).
+    void expectHangs();
     QString ticketFolder() const { return m_tickets.path(); }
 
     // A issuer with the CUIT, the test certificate and key, point of sale 1, testing.

@@ -14,7 +14,6 @@
 #include <QJsonObject>
 #include <QtTest>
 
-using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(FakeCaeScript)
 Q_DECLARE_METATYPE(FakeCaeScript::Outcome)
@@ -407,7 +406,7 @@ void CaeRequestTest::lostAnswerOfAnAuthorisedReceipt()
     QFETCH(FakeCaeScript::Outcome, outcome);
     QFETCH(int, arcaClockAhead);
     ArcaTestFixture fixture;
-    fixture.settings().transferTimeout = 300ms;
+    fixture.expectHangs();
     fixture.arca().setClockOffset(arcaClockAhead);
     fixture.arca().setLastNumber(1, 6, 41);
     fixture.arca().scriptCae(FakeCaeScript::with(outcome));
@@ -427,7 +426,7 @@ void CaeRequestTest::lostAnswerOfAnAuthorisedReceipt()
 void CaeRequestTest::lostAnswerOfAReceiptNeverAuthorised()
 {
     ArcaTestFixture fixture;
-    fixture.settings().transferTimeout = 300ms;
+    fixture.expectHangs();
     fixture.arca().setLastNumber(1, 6, 41);
     fixture.arca().scriptWsfe("FECAESolicitar", ScriptedAnswer::hang());
     ArcaIssuer issuer = fixture.issuer();
@@ -491,7 +490,7 @@ void CaeRequestTest::lostAnswerOfAnotherComputersReceipt()
     // Our request for 8 never arrives, and ARCA holds another computer's look-alike 8 that it
     // processed before our request was sent: it is not ours.
     ArcaTestFixture fixture;
-    fixture.settings().transferTimeout = 300ms;
+    fixture.expectHangs();
     fixture.arca().setLastNumber(1, 6, 7);
     fixture.arca().authoriseElsewhere(1, 6, "121.00", "100.00", "21.00", 60);
     fixture.arca().reportStaleLastNumberOnce();
@@ -533,7 +532,7 @@ void CaeRequestTest::lastNumberUnknown()
     QFETCH(ScriptedAnswer, answer);
     QFETCH(QString, cause);
     ArcaTestFixture fixture;
-    fixture.settings().transferTimeout = 300ms;
+    fixture.expectHangs();
     fixture.arca().scriptWsfe("FECompUltimoAutorizado", answer);
     const CaeResult result = requestCae(fixture.issuer(), invoiceB());
     QVERIFY(!result.ok);
@@ -676,7 +675,7 @@ void CaeRequestTest::unansweredRequestAfterARestart()
     QFETCH(UnansweredResolution::Outcome, outcome);
     QFETCH(int, consults);
     ArcaTestFixture fixture;
-    fixture.settings().transferTimeout = 300ms;
+    fixture.expectHangs();
     RecordingJournal journal(fixture.arca());
     switch (lost) {
     case LostRequest::AuthorisedCaeNotKept:

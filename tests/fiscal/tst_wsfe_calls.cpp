@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QtTest>
 
-using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(std::optional<ScriptedAnswer>)
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -185,7 +184,7 @@ void WsfeCallsTest::lateRefusalKeepsTheNewerTicket()
 void WsfeCallsTest::noAnswerIsRaised()
 {
     ArcaTestFixture fixture;
-    fixture.settings().transferTimeout = 200ms;
+    fixture.expectHangs();
     fixture.arca().scriptWsfe("FEParamGetPtosVenta", ScriptedAnswer::hang());
     const auto outcome = await(ArcaClient().getPointsOfSale(fixture.issuer()));
     QVERIFY(outcome.noAnswer);
