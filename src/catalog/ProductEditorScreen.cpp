@@ -399,8 +399,9 @@ ProductEditorScreen::Suggestions ProductEditorScreen::suggestions() const
 
 const ProductEditorScreen::Suggestions &ProductEditorScreen::namesUsedByProducts(LiveProducts &live)
 {
-    // Prepared once per value of the live list, forgotten when it changes.
-    static QHash<const LiveProducts *, Suggestions> prepared;
+    // Prepared once per value of the live list, forgotten when it changes. Never destroyed:
+    // a live list that is itself a static may be destroyed after it, and then tells it so.
+    static auto &prepared = *new QHash<const LiveProducts *, Suggestions>;
     if (const auto found = prepared.constFind(&live); found != prepared.cend())
         return *found;
     NameSet priceLists, categories, brands, attributes, suppliers, tags;
