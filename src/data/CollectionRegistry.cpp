@@ -38,35 +38,50 @@ const TableSchema *schemaOf()
     return &recordDescription<R>().schema();
 }
 
+// The properties under a unique index, as the user knows them.
+const QHash<QString, QString> &uniquePropertyLabels()
+{
+    static const QHash<QString, QString> labels = {
+        {QStringLiteral("syncId"), QStringLiteral("código de sincronización")},
+        {QStringLiteral("barcode"), QStringLiteral("código de barras")},
+        {QStringLiteral("documentNumber"), QStringLiteral("número de documento")},
+        {QStringLiteral("email"), QStringLiteral("correo electrónico")},
+        {QStringLiteral("code"), QStringLiteral("código")},
+        {QStringLiteral("name"), QStringLiteral("nombre")},
+        {QStringLiteral("paymentId"), QStringLiteral("identificador de pago")},
+    };
+    return labels;
+}
+
 } // namespace
 
 const std::vector<CollectionEntry> &collectionRegistry()
 {
     static const std::vector<CollectionEntry> registry = {
-        {"Product", &schemaOf<Product>},
-        {"TaxonomyItem", &schemaOf<TaxonomyItem>},
-        {"StockMovement", &schemaOf<StockMovement>},
-        {"Warehouse", &schemaOf<Warehouse>},
-        {"Client", &schemaOf<Client>},
-        {"Sale", &schemaOf<Sale>},
-        {"Quote", &schemaOf<Quote>},
-        {"Voucher", &schemaOf<Voucher>},
-        {"CashRegister", &schemaOf<CashRegister>},
-        {"PaymentRecord", &schemaOf<PaymentRecord>},
-        {"Supplier", &schemaOf<Supplier>},
-        {"PurchaseOrder", &schemaOf<PurchaseOrder>},
-        {"SupplierPayment", &schemaOf<SupplierPayment>},
-        {"BusinessProfile", &schemaOf<BusinessProfile>},
-        {"User", &schemaOf<User>},
-        {"Role", &schemaOf<Role>},
-        {"CheckRecord", &schemaOf<CheckRecord>},
-        {"OperatingExpense", &schemaOf<OperatingExpense>},
-        {"CardTransaction", &schemaOf<CardTransaction>},
-        {"Promotion", &schemaOf<Promotion>},
-        {"DeliveryRoute", &schemaOf<DeliveryRoute>},
-        {"LogisticsProvider", &schemaOf<LogisticsProvider>},
-        {"LogisticsPayment", &schemaOf<LogisticsPayment>},
-        {"BalanceAdjustment", &schemaOf<BalanceAdjustment>},
+        {"Product", &schemaOf<Product>, "productos"},
+        {"TaxonomyItem", &schemaOf<TaxonomyItem>, "categorías, marcas y etiquetas"},
+        {"StockMovement", &schemaOf<StockMovement>, "movimientos de stock"},
+        {"Warehouse", &schemaOf<Warehouse>, "depósitos"},
+        {"Client", &schemaOf<Client>, "clientes"},
+        {"Sale", &schemaOf<Sale>, "ventas"},
+        {"Quote", &schemaOf<Quote>, "presupuestos"},
+        {"Voucher", &schemaOf<Voucher>, "vales"},
+        {"CashRegister", &schemaOf<CashRegister>, "cajas"},
+        {"PaymentRecord", &schemaOf<PaymentRecord>, "pagos de clientes"},
+        {"Supplier", &schemaOf<Supplier>, "proveedores"},
+        {"PurchaseOrder", &schemaOf<PurchaseOrder>, "compras"},
+        {"SupplierPayment", &schemaOf<SupplierPayment>, "pagos a proveedores"},
+        {"BusinessProfile", &schemaOf<BusinessProfile>, "configuración"},
+        {"User", &schemaOf<User>, "usuarios"},
+        {"Role", &schemaOf<Role>, "roles"},
+        {"CheckRecord", &schemaOf<CheckRecord>, "cheques"},
+        {"OperatingExpense", &schemaOf<OperatingExpense>, "gastos"},
+        {"CardTransaction", &schemaOf<CardTransaction>, "cupones de tarjeta"},
+        {"Promotion", &schemaOf<Promotion>, "promociones"},
+        {"DeliveryRoute", &schemaOf<DeliveryRoute>, "hojas de ruta"},
+        {"LogisticsProvider", &schemaOf<LogisticsProvider>, "choferes y transportes"},
+        {"LogisticsPayment", &schemaOf<LogisticsPayment>, "pagos a choferes"},
+        {"BalanceAdjustment", &schemaOf<BalanceAdjustment>, "ajustes de saldo"},
     };
     return registry;
 }
@@ -75,8 +90,10 @@ void ensureRegisteredCollections(Database &db)
 {
     db.write([&](WriteTxn &) {
         for (const CollectionEntry &entry : collectionRegistry()) {
-            if (entry.schema)
-                db.ensureTable(*entry.schema());
+            if (entry.schema) {
+                db.ensureTable(*entry.schema(),
+                               {QString::fromUtf8(entry.label), uniquePropertyLabels()});
+            }
         }
         ensureSaleLineFigures(db);
         ensureSalePeriodIndex(db);

@@ -11,6 +11,7 @@ struct CollectionEntry
 {
     const char *name;
     const TableSchema *(*schema)();
+    const char *label; // as the user knows it, in UTF-8: "ventas"
 };
 
 // The 24 collections of a profile database, in their fixed order.

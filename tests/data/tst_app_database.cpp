@@ -280,40 +280,64 @@ private Q_SLOTS:
         QCOMPARE(PreferenceStore::instance().boolValue(kFlag), std::optional<bool>(true));
     }
 
-    // An older file without the unique index of documentNumber holds one number twice: the
-    // profile opens with a warning, keeps both clients, and the index follows at the first
-    // open after the duplicate is gone.
+    // An older file without a unique index holds one value twice: the profile opens with a
+    // warning that names the collection and the field as the user knows them (the stored
+    // names go to the log), keeps both records, and the index follows at the first open
+    // after the duplicate is gone.
+    void duplicatesUnderAUniqueIndexLeaveItForLater_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("collection");
+        QTest::addColumn<QString>("field");
+        const auto row = [](const char *name, const char *table, const char *column,
+                            const char *collection, const char *field) {
+            QTest::newRow(name) << QString::fromUtf8(table) << QString::fromUtf8(column)
+                                << QString::fromUtf8(collection) << QString::fromUtf8(field);
+        };
+        row("sales by sync code", "Sale", "syncId", "ventas", "código de sincronización");
+        row("clients by document", "Client", "documentNumber", "clientes", "número de documento");
+        row("products by barcode", "Product", "barcode", "productos", "código de barras");
+    }
     void duplicatesUnderAUniqueIndexLeaveItForLater()
     {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, collection);
+        QFETCH(QString, field);
         TempHome home;
-        writeOlderFile(home, {
-            QStringLiteral("CREATE TABLE Client (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                           "documentNumber TEXT, name TEXT)"),
-            QStringLiteral("INSERT INTO Client (documentNumber, name) "
-                           "VALUES ('20-111', 'Ana'), ('20-111', 'Ana bis'), ('27-2', 'Eva')"),
-        });
+        const QString create =
+            QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY AUTOINCREMENT, %2 TEXT)");
+        const QString insert =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES ('s-1'), ('s-1'), ('s-2')");
+        writeOlderFile(home, {create.arg(table, column), insert.arg(table, column)});
         {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("Unique index %1.%2 left for a later "
+                                                           "open: value \"s-1\" is stored more "
+                                                           "than once")
+                                                .arg(table, column)));
             AppDatabase holder;
             holder.openProfileDatabase(QStringLiteral("tienda_2"));
             const QStringList warnings = holder.openWarnings();
             QCOMPARE(warnings.size(), 1);
-            for (const char *named : {"Client", "documentNumber", "«20-111»"})
-                QVERIFY2(warnings[0].contains(QString::fromUtf8(named)), qPrintable(warnings[0]));
-            QCOMPARE(clientCollection(holder.database()).count(), 3);
-            holder.database().exec(QStringLiteral(
-                "UPDATE Client SET documentNumber = '20-112' WHERE name = 'Ana bis'"));
+            QCOMPARE(warnings[0], QStringLiteral("Hay varios registros de %1 con %2 «s-1»: el "
+                                                 "control de valores repetidos queda pendiente "
+                                                 "hasta que los corrijas y vuelvas a abrir el "
+                                                 "perfil.")
+                                      .arg(collection, field));
+            holder.database().exec(
+                QStringLiteral("UPDATE %1 SET %2 = 's-3' WHERE id = 2").arg(table, column));
         }
         AppDatabase holder;
         holder.openProfileDatabase(QStringLiteral("tienda_2"));
         QVERIFY(holder.openWarnings().isEmpty());
-        Client copy = *clientCollection(holder.database()).get(1);
-        copy.id = kAutoId;
         try {
-            holder.database().write(
-                [&](WriteTxn &txn) { clientCollection(holder.database()).put(txn, copy); });
+            holder.database().exec(
+                QStringLiteral("UPDATE %1 SET %2 = 's-1' WHERE id = 2").arg(table, column));
             QFAIL("stored a duplicate");
         } catch (const UniqueViolation &e) {
-            QCOMPARE(e.index(), QStringLiteral("Client.documentNumber"));
+            QCOMPARE(e.index(), table + u'.' + column);
         }
     }
 

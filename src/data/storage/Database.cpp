@@ -283,7 +283,7 @@ void Database::exec(const QString &sql)
     }
 }
 
-void Database::ensureTable(const TableSchema &schema)
+void Database::ensureTable(const TableSchema &schema, const DisplayNames &names)
 {
     const QString table = TableSchema::quoted(schema.table());
     QStringList columns{QStringLiteral("\"id\" INTEGER PRIMARY KEY AUTOINCREMENT")};
@@ -318,7 +318,7 @@ void Database::ensureTable(const TableSchema &schema)
         } catch (const UniqueViolation &) {
             // A file from before the index holds duplicates: the collection still opens,
             // nothing is deleted, and the next open tries again.
-            m_openWarnings << duplicatesWarning(schema.table(), index.property);
+            m_openWarnings << duplicatesWarning(schema.table(), index.property, names);
         }
     }
     m_tables.insert(schema.table());
@@ -342,16 +342,20 @@ void Database::dropRetiredIndexes(const QString &table, const QSet<QString> &wan
         exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(TableSchema::quoted(name)));
 }
 
-QString Database::duplicatesWarning(const QString &table, const QString &property)
+QString Database::duplicatesWarning(const QString &table, const QString &property,
+                                    const DisplayNames &names)
 {
     const QString column = TableSchema::quoted(property);
     StatementHandle repeated = statement(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL "
                                                         "GROUP BY %1 HAVING COUNT(*) > 1 LIMIT 1")
                                              .arg(column, TableSchema::quoted(table)));
     const QString value = repeated->step() ? repeated->textValue(0) : QString();
+    qWarning("Unique index %s.%s left for a later open: value \"%s\" is stored more than once",
+             qPrintable(table), qPrintable(property), qPrintable(value));
+    const QString collection = names.collection.isEmpty() ? table : names.collection;
     return QStringLiteral("Hay varios registros de %1 con %2 «%3»: el control de valores repetidos "
                           "queda pendiente hasta que los corrijas y vuelvas a abrir el perfil.")
-        .arg(table, property, value);
+        .arg(collection, names.properties.value(property, property), value);
 }
 
 void Database::requireWrite(const WriteTxn &txn) const

@@ -49,6 +49,14 @@ private:
     bool m_owned;
 };
 
+// How the user knows a collection and its properties, for the texts shown to them; a
+// property without a label is named as stored.
+struct DisplayNames
+{
+    QString collection;                 // "ventas"
+    QHash<QString, QString> properties; // "syncId" → "código de sincronización"
+};
+
 // What Database::open asks of a file that exists already.
 enum class OpenCheck {
     Basic,     // that SQLite reads its schema
@@ -84,9 +92,10 @@ public:
     // the indexes of ours that the schema no longer lists (files of older versions keep
     // opening, without the upkeep of an index no query uses). A unique index that stored
     // duplicates prevent is left for a later open, with a warning.
-    void ensureTable(const TableSchema &schema);
+    void ensureTable(const TableSchema &schema, const DisplayNames &names = {});
     // The warnings of the open so far, in Spanish for the user: a unique index left for later
-    // names its collection, property and one duplicated value.
+    // names its collection, property (as names gives them) and one duplicated value; the log
+    // gets the table's and column's own names.
     const QStringList &openWarnings() const { return m_openWarnings; }
     bool hasTable(const QString &table) const { return m_tables.contains(table); }
 
@@ -124,7 +133,8 @@ private:
     void runAfterCommit();
     void finalizeAndClose() noexcept;
     void dropRetiredIndexes(const QString &table, const QSet<QString> &wanted);
-    QString duplicatesWarning(const QString &table, const QString &property);
+    QString duplicatesWarning(const QString &table, const QString &property,
+                              const DisplayNames &names);
 
     struct CachedStatement
     {
