@@ -93,6 +93,12 @@ void FileSecretStore::remove(const QString &key)
 std::optional<QString> FileSecretStore::takeDamageNotice()
 {
     load();
+    if (std::exchange(m_unreadableToTell, false)) {
+        return QStringLiteral("No se pudo leer el archivo de claves: %1 (%2). Las claves guardadas "
+                              "no se usan en esta sesión y no se guardan claves nuevas; revisá el "
+                              "archivo y volvé a abrir el programa.")
+            .arg(QDir::toNativeSeparators(m_filePath), *m_unreadable);
+    }
     if (!std::exchange(m_damageToTell, false))
         return std::nullopt;
     return QStringLiteral("El archivo de claves estaba dañado y se guardó aparte. Volvé a ingresar "
@@ -101,16 +107,25 @@ std::optional<QString> FileSecretStore::takeDamageNotice()
 
 std::optional<QJsonObject> FileSecretStore::load() const
 {
+    if (m_unreadable)
+        return std::nullopt;
     QFile file(m_filePath);
     if (!file.exists())
         return QJsonObject();
-    if (file.open(QIODevice::ReadOnly)) {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-        if (error.error == QJsonParseError::NoError && document.isObject())
-            return document.object();
-        file.close();
+    QByteArray content;
+    if (file.open(QIODevice::ReadOnly))
+        content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        // The content may be valid: nothing may replace it or set it aside.
+        m_unreadable = file.errorString();
+        m_unreadableToTell = true;
+        return std::nullopt;
     }
+    file.close();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
+    if (error.error == QJsonParseError::NoError && document.isObject())
+        return document.object();
     m_damageToTell = true;
     if (setDamagedFileAside(m_filePath).isEmpty())
         return std::nullopt;
@@ -120,6 +135,11 @@ std::optional<QJsonObject> FileSecretStore::load() const
 QJsonObject FileSecretStore::loadForChange() const
 {
     std::optional<QJsonObject> secrets = load();
+    if (!secrets && m_unreadable) {
+        throw DatabaseError(QStringLiteral("No se pudo leer el archivo de claves %1 (%2); no se "
+                                           "guarda nada en él para no perder las claves que tiene.")
+                                .arg(m_filePath, *m_unreadable));
+    }
     if (!secrets) {
         throw DatabaseError(QStringLiteral("El archivo de claves %1 está dañado y no se pudo apartar.")
                                 .arg(m_filePath));

@@ -16,9 +16,10 @@ public:
     virtual void write(const QString &key, const QString &value) = 0;
     // Removing a key that holds nothing does nothing.
     virtual void remove(const QString &key) = 0;
-    // Once after a damaged store was set aside (its secrets now read as absent): the message
-    // that asks the user to enter the stored keys again. Looks at the store itself, so a shell
-    // that asks when it shows learns of the damage before any screen reads a secret.
+    // Once after a damaged store was set aside (its secrets now read as absent), the message
+    // that asks the user to enter the stored keys again; once when the store cannot be read,
+    // the message that says so. Looks at the store itself, so a shell that asks when it shows
+    // learns of the problem before any screen reads a secret.
     virtual std::optional<QString> takeDamageNotice() { return std::nullopt; }
 
     // The process store: the installed one, else the user's secrets file.
@@ -29,8 +30,10 @@ public:
 
 // Secrets in a JSON object file readable only by its owner (0600, in a 0700 folder), each
 // change written atomically. The file is read at every call: it is tiny and read rarely.
-// A file that cannot be read or is not a JSON object is kept aside next to it (never
-// deleted): its secrets read as absent and the next write starts a new file.
+// A file whose content is not a JSON object is kept aside next to it (never deleted): its
+// secrets read as absent and the next write starts a new file. A file that cannot be read
+// (no permission, an I/O error) is left as it is: for the rest of the run its secrets read as
+// absent and every change is refused, so nothing writes over the valid content it may hold.
 class FileSecretStore final : public SecretStore
 {
 public:
@@ -45,13 +48,16 @@ public:
     std::optional<QString> takeDamageNotice() override;
 
 private:
-    // The stored secrets; nothing when a damaged file could not be set aside, so that no
-    // write replaces it.
+    // The stored secrets; nothing when the file cannot be read or a damaged file could not
+    // be set aside, so that no write replaces it.
     std::optional<QJsonObject> load() const;
-    // load() for a change: throws while a damaged file is still in place.
+    // load() for a change: throws while the file cannot be read or a damaged one is in place.
     QJsonObject loadForChange() const;
     void save(const QJsonObject &secrets) const;
 
     QString m_filePath;
     mutable bool m_damageToTell = false;
+    // Why the file could not be read, once it could not; kept for the rest of the run.
+    mutable std::optional<QString> m_unreadable;
+    mutable bool m_unreadableToTell = false;
 };

@@ -1,11 +1,14 @@
 // The secrets file: owner-only in an owner-only folder, rewritten atomically; a damaged one is
-// kept aside, never replaced.
+// kept aside, never replaced; one that cannot be read is left untouched and never written over.
 #include "data/SecretStore.h"
+#include "data/storage/DatabaseError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -116,6 +119,49 @@ private Q_SLOTS:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), content);
         QVERIFY(!store.takeDamageNotice());
+    }
+
+    void anUnreadableFileIsLeftAsItIsAndNeverWrittenOver_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("no read permission") << "permission";
+        QTest::newRow("a folder in its place") << "folder";
+        QTest::newRow("reading fails with an I/O error") << "io";
+    }
+    void anUnreadableFileIsLeftAsItIsAndNeverWrittenOver()
+    {
+        QFETCH(QString, kind);
+        QDir().mkpath(m_folder);
+        if (kind == QLatin1String("permission")) {
+            if (::geteuid() == 0)
+                QSKIP("the superuser reads every file");
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"k\": \"v\"}");
+            file.close();
+            QVERIFY(QFile::setPermissions(m_path, QFileDevice::WriteOwner));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(m_path));
+        } else {
+            // Opening succeeds; the first read at offset 0 fails with EIO.
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), m_path));
+        }
+        const QStringList before =
+            QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        FileSecretStore store(m_path);
+        QVERIFY(!store.read(QStringLiteral("k")));
+        const QString notice = store.takeDamageNotice().value_or(QString());
+        QVERIFY2(notice.startsWith(QStringLiteral("No se pudo leer el archivo de claves: ")),
+                 qPrintable(notice));
+        QVERIFY(!store.takeDamageNotice());
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 store.write(QStringLiteral("k"), QStringLiteral("nuevo")));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, store.remove(QStringLiteral("k")));
+        QVERIFY(!store.read(QStringLiteral("k")));
+        QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QVERIFY(!store.takeDamageNotice());
+        QFile::setPermissions(m_path, kOwnerReadWrite);
     }
 
     void damageFoundBeforeAnyReadIsToldWhenAsked()
