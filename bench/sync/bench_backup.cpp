@@ -1,12 +1,12 @@
 // Backup and restore benchmark: a profile database with 200,000 sales is copied as the
 // "Generar Backup" button copies it, then checked and copied as a restore does. Prints each
 // duration and the longest stretch without a return to the event loop.
-#include "sync/FileReplacement.h"
 #include "sync/RestoreFileCheck.h"
 #include "sync/SteppedDatabaseCopy.h"
 
 #include "data/CollectionRegistry.h"
 #include "data/SaleQueries.h"
+#include "data/storage/PartialFile.h"
 #include "support/BenchClock.h"
 
 #include <QCoreApplication>
@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -98,9 +99,9 @@ int main(int argc, char *argv[])
 
     const QString target = dir.filePath(QStringLiteral("backup.sqlite"));
     print("backup (stepped copy + rename)", measure([&]() -> QCoro::Task<void> {
-              const QString partial = temporarySibling(target);
-              co_await copyDatabaseInSteps(db->handle(), partial);
-              replaceFile(partial, target);
+              const auto partial = std::make_unique<PartialFile>(target);
+              co_await copyDatabaseInSteps(db->handle(), partial->path());
+              partial->commit();
           }));
     print("restore check (worker thread)", measure([&]() -> QCoro::Task<void> {
               const QString problem = co_await restoreFileProblem(target);
@@ -108,8 +109,10 @@ int main(int argc, char *argv[])
                   std::printf("unexpected refusal: %s\n", qPrintable(problem));
           }));
     print("restore copy (read-only source)", measure([&]() -> QCoro::Task<void> {
-              co_await copyDatabaseFileInSteps(target,
-                                               dir.filePath(QStringLiteral("restored.sqlite")));
+              const auto partial =
+                  std::make_unique<PartialFile>(dir.filePath(QStringLiteral("restored.sqlite")));
+              co_await copyDatabaseFileInSteps(target, partial->path());
+              partial->commit();
           }));
     QElapsedTimer schemaStep;
     schemaStep.start();

@@ -7,10 +7,13 @@
 #include "data/storage/Database.h"
 #include "data/KnownFolders.h"
 #include "data/ProfileDatabaseFile.h"
+#include "data/storage/PartialFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 QString backupFolder()
 {
@@ -31,12 +34,32 @@ QString backupPathForProfile(const QString &id)
     return QDir(folder).filePath(id + QLatin1Char('_') + stamp + QStringLiteral(".sqlite"));
 }
 
+void removeStaleDatabaseCopies(const QString &folder)
+{
+    const QString documents = KnownFolders::instance().documents();
+    if (documents.isEmpty())
+        return;
+    const auto restoreTrace = [](const QString &path) {
+        static const QRegularExpression profileFile(
+            QRegularExpression::anchoredPattern(QStringLiteral("pos_[a-z0-9_]+\\.sqlite")));
+        const QString target = partialFileTarget(path);
+        return profileFile.match(QFileInfo(target).fileName()).hasMatch()
+               && !QFileInfo::exists(target);
+    };
+    QStringList folders{documents, backupFolder()};
+    if (!folder.isEmpty() && !folders.contains(QDir::cleanPath(folder)))
+        folders << folder;
+    for (const QString &each : std::as_const(folders))
+        removeStalePartialFiles(each, restoreTrace);
+}
+
 QString backupProfileDatabase(const QString &id)
 {
     const QString source = ProfileStore::instance().profileDatabasePath(id);
     if (source.isEmpty() || !QFileInfo(source).isFile())
         throw ProfileError(QStringLiteral("No se encontró la base del perfil."));
     const QString target = backupPathForProfile(id);
+    const auto cleanUp = qScopeGuard([] { removeStaleDatabaseCopies(); });
     // Another running copy of the program may have this database open in WAL mode, so the
     // copy goes through the engine rather than copying the file's bytes.
     Database::open(source)->copyTo(target);

@@ -130,3 +130,13 @@ std::optional<QString> writeFileChecked(const QString &path, const QByteArray &b
 {
     return replaceFile(path, bytes, permissions, Wait::No);
 }
+
+bool syncHandleToDisk(int handle)
+{
+    return syncToDisk(handle);
+}
+
+std::optional<QString> syncFolderToDisk(const QString &folder)
+{
+    return syncFolder(folder);
+}

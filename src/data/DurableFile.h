@@ -20,3 +20,9 @@ std::optional<QString> writeFileDurably(
 std::optional<QString> writeFileChecked(
     const QString &path, const QByteArray &bytes,
     QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+// Waits until what was written to the open file (through any of its handles) is on the disk;
+// false, with errno set, when the system reports that it is not.
+bool syncHandleToDisk(int handle);
+// Waits until the folder's entries (a rename, a new file) are on the disk; answers why not.
+std::optional<QString> syncFolderToDisk(const QString &folder);

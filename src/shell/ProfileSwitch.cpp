@@ -80,8 +80,10 @@ void switchProfile(QWidget *screen, Database &db)
     if (!answer.confirmed)
         return;
     try {
-        if (answer.backup && current)
+        if (answer.backup && current) {
             db.copyTo(backupPathForProfile(current->id));
+            removeStaleDatabaseCopies();
+        }
         store.rememberLastProfile(std::nullopt);
         restartIntoProfilePicker();
     } catch (const std::exception &error) {

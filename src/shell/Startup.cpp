@@ -3,6 +3,7 @@
 #include "AppRoot.h"
 #include "ProfilePickerApp.h"
 
+#include "app/ProfileBackup.h"
 #include "app/ProfileOpening.h"
 #include "app/ProfileStore.h"
 #include "app/ShellState.h"
@@ -30,6 +31,7 @@ int runVendrix(int argc, char *argv[])
 
 void startVendrix(const QStringList &arguments)
 {
+    removeStaleDatabaseCopies();
     const StartupChoice choice = chooseStartupProfile(parseStartupArguments(arguments), ProfileStore::instance());
     std::optional<QString> problem;
     if (choice.profileId) {

@@ -1,15 +1,18 @@
 #include "DatabaseBackup.h"
 
-#include "FileReplacement.h"
 #include "SteppedDatabaseCopy.h"
 
+#include "app/ProfileBackup.h"
 #include "app/ShellState.h"
 
 #include "data/storage/Database.h"
 #include "data/storage/DateTime.h"
+#include "data/storage/PartialFile.h"
 
-#include <QFile>
 #include <QFileInfo>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -59,13 +62,16 @@ QCoro::Task<Outcome> writeDatabaseBackup(ShellState &state, QString target)
     if (isLiveDatabaseFile(state.database(), target))
         co_return Outcome::failure(
             failed + QStringLiteral("Elegí otro archivo: ese es la base de datos en uso."));
-    const QString partial = temporarySibling(target);
+    std::optional<QString> failure;
     try {
-        co_await copyDatabaseInSteps(state.database().handle(), partial);
-        replaceFile(partial, target);
+        const auto partial = std::make_unique<PartialFile>(target);
+        co_await copyDatabaseInSteps(state.database().handle(), partial->path());
+        partial->commit();
     } catch (const DatabaseError &error) {
-        QFile::remove(partial);
-        co_return Outcome::failure(failed + error.message());
+        failure = error.message();
     }
+    removeStaleDatabaseCopies(QFileInfo(target).absolutePath());
+    if (failure)
+        co_return Outcome::failure(failed + *failure);
     co_return Outcome::success(QStringLiteral("Copia de seguridad guardada en:\n") + target);
 }

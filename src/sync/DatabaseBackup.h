@@ -26,7 +26,8 @@ QString databaseFilePath(const Database &db);
 // Writes a consistent copy of the profile's open database to target while it stays open,
 // for a logged-in user holding "backup.manage". The copy is made under a temporary name in
 // the target's folder and renamed over target only when complete, so a failed one leaves an
-// existing file as it was. The open database's file and its -wal and -shm, however spelt,
+// existing file as it was; then the stale partial copies there and in the program's folders
+// are removed (removeStaleDatabaseCopies). The open database's file and its -wal and -shm, however spelt,
 // are refused ("Elegí otro archivo: ese es la base de datos en uso."). Succeeds with "Copia de seguridad guardada en:\n" + target; fails
 // with "Error al crear backup: " + the reason.
 QCoro::Task<Outcome> writeDatabaseBackup(ShellState &state, QString target);

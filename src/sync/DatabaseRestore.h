@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class PartialFile;
 class PreferenceStore;
 class ShellState;
 class SyncStopping;
@@ -23,23 +24,29 @@ struct DatabaseRestore
     QString profileId; // the current profile's
     PreferenceStore &preferences;
     SyncStopping *sync = nullptr;
-    // Renames a file over another; a seam for the step that puts the copy in place.
-    std::function<void(const QString &from, const QString &to)> moveFile;
+    // Puts the complete copy in place of the database file in one step (PartialFile::commit);
+    // a seam for that step.
+    std::function<void(PartialFile &copy)> putInPlace;
 
     // Over the process's open profile, preferences and sync service.
     static DatabaseRestore forProcess(ShellState &state);
 };
 
 // Replaces the open profile database with a picked copy, so that the profile always keeps a
-// working database. The copy is checked (restoreFileProblem), copied beside the database and
-// opened once with every collection before anything changes. Then the sync stops, the
-// database closes and, unless another program still holds it, the current file moves to the
-// profile's automatic backup path, the copy takes its place and opens, the profile's sync
-// timestamp and kept pull chain are removed (the next pull reads everything again) and the
-// process ends with 0.
-// Any failure after the close puts the current file back and opens it again.
+// working database. The copy is checked (restoreFileProblem), copied beside the database under
+// a temporary name and opened once with every collection before anything changes. Then the
+// sync stops and the database closes; unless another program still holds it, the current
+// file, which stays in place, is copied to the profile's automatic backup path, the complete
+// copy replaces it in one rename and opens, the profile's sync position is forgotten
+// (forgetPullPosition: the next pull reads everything again), the stale partial copies are
+// removed and the process ends with 0.
+// Any failure after the close keeps (or puts back) the current file and opens it again.
 // Refusals and failures as values: "El archivo elegido no es una copia de seguridad
 // válida: " + reason, "La base de datos está abierta en otro programa. Cerralo e intentá de
 // nuevo.", or "No se pudo restaurar la copia (la base actual sigue en uso): " + error. A
 // success has ended the process.
 QCoro::Task<Outcome> restoreDatabase(DatabaseRestore restore, QString picked);
+
+// Removes the profile's sync timestamp and kept pull chain, so that the next pull of a
+// replaced database reads everything again.
+void forgetPullPosition(PreferenceStore &preferences, const QString &profileId);

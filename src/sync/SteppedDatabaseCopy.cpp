@@ -1,20 +1,16 @@
 #include "SteppedDatabaseCopy.h"
 
+#include "data/DurableFile.h"
 #include "data/storage/DatabaseError.h"
 #include "data/storage/Statement.h"
 
 #include <QCoroFuture>
 #include <QCoroTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <sqlite3.h>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 #include <cerrno>
 #include <chrono>
@@ -39,12 +35,8 @@ QString flushToDisk(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return file.errorString();
-#ifdef Q_OS_WIN
-    const bool synced = _commit(file.handle()) == 0;
-#else
-    const bool synced = ::fsync(file.handle()) == 0;
-#endif
-    return synced ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+    return syncHandleToDisk(file.handle()) ? QString()
+                                           : QString::fromLocal8Bit(std::strerror(errno));
 }
 
 } // namespace
@@ -53,14 +45,8 @@ QCoro::Task<void> copyDatabaseInSteps(sqlite3 *source, QString targetPath)
 {
     if (!source)
         throw DatabaseError(QStringLiteral("la base de datos está cerrada"));
-    {
-        QFile file(targetPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                       QFile::ReadOwner | QFile::WriteOwner)) {
-            throw DatabaseError(QStringLiteral("no se pudo crear el archivo %1 (%2)")
-                                    .arg(targetPath, file.errorString()));
-        }
-    }
+    if (!QFileInfo(targetPath).isFile() || QFileInfo(targetPath).size() != 0)
+        throw DatabaseError(QStringLiteral("el archivo %1 no está vacío").arg(targetPath));
     QString failure;
     {
         sqlite3 *raw = nullptr;
@@ -89,10 +75,8 @@ QCoro::Task<void> copyDatabaseInSteps(sqlite3 *source, QString targetPath)
     }
     if (failure.isEmpty())
         failure = co_await QtConcurrent::run(&flushToDisk, targetPath);
-    if (!failure.isEmpty()) {
-        QFile::remove(targetPath);
+    if (!failure.isEmpty())
         throw DatabaseError(failure);
-    }
 }
 
 QCoro::Task<void> copyDatabaseFileInSteps(QString sourcePath, QString targetPath)

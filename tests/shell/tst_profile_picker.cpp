@@ -167,6 +167,31 @@ private Q_SLOTS:
         return nullptr;
     }
 
+    // Start-up removes the copies that interrupted backups and restores left, but keeps the
+    // copy that a restore was putting in place of a profile database that is missing.
+    void startUpRemovesStaleCopies()
+    {
+        listProfiles({QStringLiteral("tienda"), QStringLiteral("kiosco")});
+        QVERIFY(QDir().mkpath(backupFolder()));
+        const QStringList stale{
+            m_home->documentsFile(QStringLiteral("pos_tienda.sqlite.00112233aabbccdd.parcial")),
+            m_home->documentsFile(
+                QStringLiteral("backup_brenvol_1.sqlite.0123456789abcdef.parcial")),
+            backupFolder()
+                + QStringLiteral("/tienda_2025-03-05_09-07-03.sqlite.8899aabbccddeeff.parcial")};
+        const QString restoreTrace =
+            m_home->documentsFile(QStringLiteral("pos_borrado.sqlite.7766554433221100.parcial"));
+        for (const QString &path : stale + QStringList{restoreTrace}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const std::unique_ptr<ProfilePickerApp> picker = startUp();
+        QVERIFY(picker);
+        for (const QString &path : stale)
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        QVERIFY(QFile::exists(restoreTrace));
+    }
+
     void startUpWithTheOnlyDatabaseMissingTellsIt()
     {
         ProfileStore::instance().saveProfileList(

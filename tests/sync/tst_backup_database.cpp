@@ -151,6 +151,46 @@ private Q_SLOTS:
                               QStringLiteral("Después")}));
     }
 
+    // Copies that interrupted backups left, in the chosen folder and the program's own, are
+    // removed once a backup has ended; the copy that an interrupted restore was putting in
+    // place of a missing profile database stays for start-up to offer.
+    void staleCopiesAreRemovedOnceABackupEnds_data()
+    {
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("a backup made") << true;
+        QTest::newRow("a backup that failed") << false;
+    }
+    void staleCopiesAreRemovedOnceABackupEnds()
+    {
+        QFETCH(bool, succeeds);
+        const QString chosen = documentsFile(QStringLiteral("pendrive"));
+        const QString backups = documentsFile(QStringLiteral("Vendrix_Backups"));
+        QVERIFY(QDir().mkpath(chosen) && QDir().mkpath(backups));
+        const QStringList stale{chosen + QStringLiteral("/copia.sqlite.0a1b2c3d4e5f6071.parcial"),
+                                backups
+                                    + QStringLiteral("/prueba_2025-03-05_09-07-03.sqlite."
+                                                     "8899aabbccddeeff.parcial"),
+                                documentsFile(QStringLiteral("pos_prueba.sqlite.0011223344556677."
+                                                             "parcial"))};
+        const QString restoreTrace =
+            documentsFile(QStringLiteral("pos_otra.sqlite.7766554433221100.parcial"));
+        for (const QString &path : stale + QStringList{restoreTrace}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        if (!succeeds)
+            m_f->db().close();
+
+        const Outcome outcome = backup(chosen + QStringLiteral("/copia.sqlite"));
+        QCOMPARE(outcome.succeeded, succeeds);
+        for (const QString &path : stale)
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        QVERIFY(QFile::exists(restoreTrace));
+        if (!succeeds)
+            m_f->db().reopen();
+    }
+
     void aUserWithoutTheRightMakesNoCopy()
     {
         loginAs(m_f->state(), m_f->cashier);

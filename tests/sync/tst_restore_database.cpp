@@ -9,10 +9,13 @@
 #include "sync/DatabaseBackup.h"
 #include "sync/DatabaseRestore.h"
 
+#include "data/storage/PartialFile.h"
+
 #include "data/PreferenceStore.h"
 #include "data/ProfileKey.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -32,14 +35,14 @@ class TestRestoreDatabase : public QObject
 private:
     std::unique_ptr<BackupTestFixture> m_f;
     std::unique_ptr<RecordingRestarter> m_restarter;
-    std::function<void(const QString &, const QString &)> m_moveFile;
+    std::function<void(PartialFile &)> m_putInPlace;
 
     QString picked(const QString &name) const { return m_f->profile().home().documentsFile(name); }
     Outcome restore(const QString &path)
     {
         DatabaseRestore restore = DatabaseRestore::forProcess(m_f->state());
-        if (m_moveFile)
-            restore.moveFile = m_moveFile;
+        if (m_putInPlace)
+            restore.putInPlace = m_putInPlace;
         return QCoro::waitFor(restoreDatabase(restore, path));
     }
     PreferenceStore &preferences() { return m_f->profile().home().preferences(); }
@@ -64,7 +67,17 @@ private Q_SLOTS:
     {
         m_f = std::make_unique<BackupTestFixture>();
         m_restarter = std::make_unique<RecordingRestarter>();
-        m_moveFile = nullptr;
+        m_putInPlace = nullptr;
+        // Copies that interrupted backups and restores left: the restore's end removes them.
+        QVERIFY(
+            QDir().mkpath(m_f->profile().home().documentsFile(QStringLiteral("Vendrix_Backups"))));
+        for (const QString &stale : {QStringLiteral("pos_prueba.sqlite.00112233aabbccdd.parcial"),
+                                     QStringLiteral("Vendrix_Backups/prueba_2025-03-05_09-07-03."
+                                                    "sqlite.0123456789abcdef.parcial")}) {
+            QFile file(m_f->profile().home().documentsFile(stale));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
         preferences().setInt(profileKey(kSyncServerTimestampKey), 1735000000000);
         // A pull chain under way.
         preferences().setString(profileKey(QStringLiteral("sync_pull_chain")),
@@ -213,13 +226,40 @@ private Q_SLOTS:
                               QStringLiteral("Más tarde")}));
     }
 
+    // Up to the one rename that replaces it, the current file stays in place and whole, a copy
+    // of it is kept in "Vendrix_Backups" and the new copy beside it is complete: a restore cut
+    // at any moment leaves the profile a database.
+    void theCurrentFileStaysInPlaceUntilTheCompleteCopyReplacesIt()
+    {
+        const QString path = picked(QStringLiteral("copia.sqlite"));
+        BackupTestFixture::writeProgramDatabase(path, QStringLiteral("De la copia"));
+        const QString current = m_f->profile().path();
+        QStringList atTheRename;
+        m_putInPlace = [&](PartialFile &copy) {
+            atTheRename << BackupTestFixture::clientNames(current)
+                        << BackupTestFixture::clientNames(copy.path());
+            const QStringList kept =
+                m_f->backupFolderFiles().filter(QRegularExpression(QStringLiteral("\\.sqlite$")));
+            if (kept.size() == 1) {
+                atTheRename << BackupTestFixture::clientNames(m_f->profile().home().documentsFile(
+                    QStringLiteral("Vendrix_Backups/") + kept.first()));
+            }
+            copy.commit();
+        };
+        const Outcome outcome = restore(path);
+        QVERIFY2(outcome.succeeded, qPrintable(outcome.message));
+        QCOMPARE(atTheRename,
+                 (QStringList{QStringLiteral("Original"), QStringLiteral("De la copia"),
+                              QStringLiteral("Original")}));
+        QCOMPARE(BackupTestFixture::clientNames(current),
+                 QStringList{QStringLiteral("De la copia")});
+    }
+
     void aFailedRenameKeepsTheCurrentDatabase()
     {
         const QString path = picked(QStringLiteral("copia.sqlite"));
         BackupTestFixture::writeProgramDatabase(path, QStringLiteral("De la copia"));
-        m_moveFile = [](const QString &, const QString &) {
-            throw DatabaseError(QStringLiteral("disco lleno"));
-        };
+        m_putInPlace = [](PartialFile &) { throw DatabaseError(QStringLiteral("disco lleno")); };
         const Outcome outcome = restore(path);
         QVERIFY(!outcome.succeeded);
         QCOMPARE(outcome.message, kNotRestored + QStringLiteral("disco lleno"));

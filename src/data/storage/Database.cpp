@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "PartialFile.h"
 #include "TableSchema.h"
 
 #include <QDir>
@@ -422,15 +423,17 @@ void Database::copyTo(const QString &targetPath)
         QStringLiteral("No se pudo copiar la base de datos a %1").arg(targetPath);
     if (QFileInfo::exists(targetPath))
         throw DatabaseError(context + QStringLiteral(": el archivo ya existe"));
-    // VACUUM INTO fills an empty file and keeps its owner-only mode.
-    createOwnerOnlyFile(targetPath, context,
-                        QStringLiteral("la carpeta no admite archivos nuevos"));
     try {
-        StatementHandle vacuum = statement(QStringLiteral("VACUUM INTO ?"));
-        vacuum->bindText(1, targetPath);
-        vacuum->step();
-    } catch (...) {
-        QFile::remove(targetPath);
-        throw;
+        // VACUUM INTO fills the empty, owner-only file; the copy takes the target's name only
+        // once complete.
+        PartialFile copy(targetPath);
+        {
+            StatementHandle vacuum = statement(QStringLiteral("VACUUM INTO ?"));
+            vacuum->bindText(1, copy.path());
+            vacuum->step();
+        }
+        copy.commit();
+    } catch (const DatabaseError &error) {
+        throw DatabaseError(context + QStringLiteral(": ") + error.message());
     }
 }

@@ -115,8 +115,9 @@ public:
     StatementHandle statement(const QString &sql);
     void exec(const QString &sql);
 
-    // A consistent copy into a new owner-only file (VACUUM INTO with a bound path); an
-    // existing file is refused, and a failed copy leaves no file.
+    // A consistent copy into a new owner-only file (VACUUM INTO with a bound path), made under
+    // a temporary name (PartialFile) and renamed to targetPath once complete and on the disk;
+    // an existing file is refused, and a failed copy leaves no file.
     void copyTo(const QString &targetPath);
 
     sqlite3 *handle() const { return m_db; }
