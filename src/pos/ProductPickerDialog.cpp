@@ -64,3 +64,15 @@ std::optional<Product> pickProduct(QWidget *parent, const QList<Product> &produc
         return std::nullopt;
     return picker->chosen();
 }
+
+QHash<qint64, QString> productNames(const ProductSource &products)
+{
+    QHash<qint64, QString> names;
+    try {
+        for (const Product &product : products ? products() : QList<Product>())
+            names.insert(product.id, product.name);
+    } catch (const std::exception &) {
+        // Unknown names show by id.
+    }
+    return names;
+}

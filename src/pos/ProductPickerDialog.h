@@ -3,6 +3,7 @@
 #include "data/Product.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 
 #include <functional>
@@ -13,6 +14,8 @@ class QListWidget;
 
 // Where a product picker takes its products from; throws when they cannot be read.
 using ProductSource = std::function<QList<Product>()>;
+// The names of the source's products by id; none when it is empty or cannot be read.
+QHash<qint64, QString> productNames(const ProductSource &products);
 
 // "Seleccionar Producto": the products whose name holds the search text (letter case
 // ignored), each with its barcode; a click on one chooses it.

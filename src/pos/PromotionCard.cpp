@@ -27,9 +27,9 @@ QColor statusColor(PromotionStatus status)
     return theme.mutedText;
 }
 
-QLabel *badgeAvatar(const QString &type, QWidget *parent)
+QLabel *badgeAvatar(const Promotion &promotion, QWidget *parent)
 {
-    auto *badge = new QLabel(promotionBadge(type), parent);
+    auto *badge = new QLabel(promotionBadge(promotion), parent);
     badge->setObjectName(QStringLiteral("promotionBadge"));
     badge->setAlignment(Qt::AlignCenter);
     badge->setFixedSize(44, 44);
@@ -53,7 +53,8 @@ QToolButton *iconButton(IconKind icon, IconTone tone, const QString &name, const
 
 } // namespace
 
-PromotionCard::PromotionCard(const Promotion &promotion, Actions actions, QWidget *parent)
+PromotionCard::PromotionCard(const Promotion &promotion, const QString &scope, Actions actions,
+                             QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("promotionCard_%1").arg(promotion.id));
@@ -61,7 +62,7 @@ PromotionCard::PromotionCard(const Promotion &promotion, Actions actions, QWidge
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 12, 12, 12);
     layout->setSpacing(14);
-    layout->addWidget(badgeAvatar(promotion.type, this));
+    layout->addWidget(badgeAvatar(promotion, this));
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -72,6 +73,10 @@ PromotionCard::PromotionCard(const Promotion &promotion, Actions actions, QWidge
     rule->setObjectName(QStringLiteral("promotionRule"));
     rule->setTextFormat(Qt::PlainText);
     rule->setProperty("textRole", QStringLiteral("muted"));
+    auto *applies = new QLabel(scope, this);
+    applies->setObjectName(QStringLiteral("promotionScope"));
+    applies->setTextFormat(Qt::PlainText);
+    applies->setWordWrap(true);
     const PromotionStatus status = promotionStatus(promotion, DateTime::now());
     auto *statusLabel = new QLabel(promotionStatusText(status), this);
     statusLabel->setObjectName(QStringLiteral("promotionStatus"));
@@ -79,6 +84,7 @@ PromotionCard::PromotionCard(const Promotion &promotion, Actions actions, QWidge
         QStringLiteral("color: %1; font-weight: bold;").arg(statusColor(status).name()));
     texts->addWidget(name);
     texts->addWidget(rule);
+    texts->addWidget(applies);
     texts->addWidget(statusLabel);
     layout->addLayout(texts, 1);
 

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-// One promotion in the promotions list: badge, name, rule, status, the on/off switch, and
-// the edit and delete buttons when their actions are given.
+// One promotion in the promotions list: badge, name, rule, what it applies to, status, the
+// on/off switch, and the edit and delete buttons when their actions are given.
 class PromotionCard final : public QFrame
 {
     Q_OBJECT
@@ -20,5 +20,6 @@ public:
         std::function<void(bool active)> setActive;
     };
 
-    PromotionCard(const Promotion &promotion, Actions actions, QWidget *parent = nullptr);
+    PromotionCard(const Promotion &promotion, const QString &scope, Actions actions,
+                  QWidget *parent = nullptr);
 };

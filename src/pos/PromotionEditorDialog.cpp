@@ -142,6 +142,12 @@ PromotionEditorDialog::PromotionEditorDialog(QWidget *parent, PromotionRepositor
     auto *scope = new QLabel(QStringLiteral("Vigencia y Alcance"), content);
     scope->setStyleSheet(QStringLiteral("font-weight: bold; margin-top: 8px;"));
     form->addWidget(scope);
+    auto *applies =
+        new QLabel(promotionScopeText(g ? *g : initPromotion(), productNames(m_products)), content);
+    applies->setObjectName(QStringLiteral("scopeText"));
+    applies->setTextFormat(Qt::PlainText);
+    applies->setWordWrap(true);
+    form->addWidget(applies);
     form->addWidget(buildDateRow());
     form->addWidget(new QLabel(QStringLiteral("Lista de precios (vacío = todas)"), content));
     m_priceList = new QComboBox(content);
@@ -390,6 +396,21 @@ Promotion PromotionEditorDialog::collect() const
     return p;
 }
 
+bool PromotionEditorDialog::confirmsCoveringEveryProduct(const Promotion &promotion)
+{
+    // Asked once: when the promotion first becomes such a rule, not at every later edit.
+    const bool askedBefore = m_given && asksBeforeCoveringEveryProduct(m_given->type);
+    if (askedBefore || !asksBeforeCoveringEveryProduct(promotion.type)
+        || !promotionCoversEveryProduct(promotion))
+        return true;
+    ModalDialog<ConfirmDialog> question(this, QStringLiteral("Aplica a todos los productos"),
+                                        QStringLiteral("Cancelar"), QStringLiteral("Continuar"),
+                                        IconKind::Info, IconTone::Warning);
+    question->addText(
+        QStringLiteral("Esta promoción se aplicará a todos los productos. ¿Continuar?"));
+    return question.exec() == QDialog::Accepted;
+}
+
 void PromotionEditorDialog::save()
 {
     if (m_name->text().trimmed().isEmpty())
@@ -398,6 +419,8 @@ void PromotionEditorDialog::save()
     const PromotionParameterTexts texts{m_trigger->text(), m_pay->text(),   m_percent->text(),
                                         m_minQty->text(),  m_price->text(), m_giftQty->text()};
     std::optional<QString> problem = applyPromotionParameters(promotion, texts);
+    if (!problem && !confirmsCoveringEveryProduct(promotion))
+        return;
     if (!problem) {
         try {
             const Outcome outcome = m_repository.savePromotion(promotion);

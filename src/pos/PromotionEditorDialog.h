@@ -46,6 +46,8 @@ private:
     void showDates();
     std::optional<QList<Product>> readProducts();
     Promotion collect() const;
+    // Whether saving goes on: a rule that newly covers every product asks first.
+    bool confirmsCoveringEveryProduct(const Promotion &promotion);
 
     PromotionRepository &m_repository;
     std::optional<Promotion> m_given;

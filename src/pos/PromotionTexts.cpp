@@ -44,10 +44,14 @@ QString promotionRuleText(const Promotion &p)
     return type;
 }
 
-QString promotionBadge(const QString &type)
+QString promotionBadge(const Promotion &promotion)
 {
-    if (type == kPromotionNForM)
-        return QStringLiteral("3x2");
+    const QString &type = promotion.type;
+    if (type == kPromotionNForM) {
+        const PromotionTerms terms = promotionTerms(promotion);
+        return promotionNumberText(terms.triggerQty) + QLatin1Char('x')
+               + promotionNumberText(terms.payQty);
+    }
     if (type == kPromotionPercentageVolume)
         return QStringLiteral("%");
     if (type == kPromotionFixedPriceVolume)
@@ -59,6 +63,40 @@ QString promotionBadge(const QString &type)
     if (type == kPromotionCombo)
         return QStringLiteral("📦");
     return QStringLiteral("★");
+}
+
+bool promotionCoversEveryProduct(const Promotion &promotion)
+{
+    const auto empty = [](const auto &list) { return !list || list->isEmpty(); };
+    return empty(promotion.applicableProductIds) && empty(promotion.applicableCategories)
+           && empty(promotion.applicableBrands);
+}
+
+bool asksBeforeCoveringEveryProduct(const QString &type)
+{
+    return type == kPromotionNForM || type == kPromotionPercentageVolume
+           || type == kPromotionFixedPriceVolume;
+}
+
+QString promotionScopeText(const Promotion &promotion, const QHash<qint64, QString> &productNames)
+{
+    const QString prefix = QStringLiteral("Aplica a: ");
+    if (promotionCoversEveryProduct(promotion))
+        return prefix + QStringLiteral("todos los productos");
+    QStringList parts;
+    if (promotion.applicableProductIds && !promotion.applicableProductIds->isEmpty()) {
+        QStringList names;
+        for (qint64 id : *promotion.applicableProductIds)
+            names << productNames.value(id, QStringLiteral("producto #%1").arg(id));
+        parts << names.join(QStringLiteral(", "));
+    }
+    if (promotion.applicableCategories && !promotion.applicableCategories->isEmpty())
+        parts << QStringLiteral("categorías: ")
+                     + promotion.applicableCategories->join(QStringLiteral(", "));
+    if (promotion.applicableBrands && !promotion.applicableBrands->isEmpty())
+        parts << QStringLiteral("marcas: ")
+                     + promotion.applicableBrands->join(QStringLiteral(", "));
+    return prefix + parts.join(QStringLiteral("; "));
 }
 
 PromotionStatus promotionStatus(const Promotion &promotion, const DateTime &now)

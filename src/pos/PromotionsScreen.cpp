@@ -3,6 +3,7 @@
 #include "ActivePromotions.h"
 #include "PromotionCard.h"
 #include "PromotionRepository.h"
+#include "PromotionTexts.h"
 
 #include "data/MessageError.h"
 #include "ui/ConfirmDialog.h"
@@ -132,6 +133,7 @@ void PromotionsScreen::rebuild()
         showEmptyState(mayManage);
         return;
     }
+    const QHash<qint64, QString> names = productNames(m_products);
     for (const Promotion &promotion : promotions) {
         PromotionCard::Actions actions;
         actions.setActive = [this, id = promotion.id](bool on) { setActive(id, on); };
@@ -139,7 +141,8 @@ void PromotionsScreen::rebuild()
             actions.edit = [this, promotion] { openEditor(promotion); };
             actions.remove = [this, promotion] { askToDelete(promotion); };
         }
-        m_body->addWidget(new PromotionCard(promotion, actions, m_body->parentWidget()));
+        m_body->addWidget(new PromotionCard(promotion, promotionScopeText(promotion, names),
+                                            actions, m_body->parentWidget()));
     }
     m_body->addStretch();
 }

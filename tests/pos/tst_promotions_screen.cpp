@@ -9,6 +9,7 @@
 #include "support/WidgetDriver.h"
 
 #include "data/PromotionQueries.h"
+#include "ui/ConfirmDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,6 +73,32 @@ void answerNextDialog(const QString &button)
     });
 }
 
+// Runs the action and answers the question it asks, if any, with yes or no; gives the
+// question's texts, empty when none was asked.
+QString answeringQuestion(const std::function<void()> &action, bool yes)
+{
+    QString asked;
+    QTimer::singleShot(0, [&asked, yes] {
+        auto *dialog = qobject_cast<ConfirmDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            asked += label->text() + QLatin1Char('\n');
+        (yes ? dialog->confirmButton() : dialog->cancelButton())->click();
+    });
+    action();
+    QTest::qWait(1);
+    return asked;
+}
+
+Product product(qint64 id, const QString &name)
+{
+    Product p = initProduct();
+    p.id = id;
+    p.name = name;
+    return p;
+}
+
 } // namespace
 
 class PromotionsScreenTest : public QObject
@@ -81,6 +108,8 @@ class PromotionsScreenTest : public QObject
 private Q_SLOTS:
     void ruleTextAndBadge_data();
     void ruleTextAndBadge();
+    void scopeText_data();
+    void scopeText();
     void status_data();
     void status();
     void writesNeedTheManageKey();
@@ -94,6 +123,9 @@ private Q_SLOTS:
     void editorBlankNameDoesNothing();
     void editorComboAndGift();
     void failedSaveShowsWhyAndStaysOpen();
+    void listAndEditorTellWhatAPromotionAppliesTo();
+    void savingARuleForEveryProductAsksOnce_data();
+    void savingARuleForEveryProductAsksOnce();
 };
 
 void PromotionsScreenTest::ruleTextAndBadge_data()
@@ -109,6 +141,11 @@ void PromotionsScreenTest::ruleTextAndBadge_data()
                          << "3x2";
     QTest::newRow("3x2 without numbers") << promotionOf(kPromotionNForM) << "Llevando N paga M"
                                          << "3x2";
+    Promotion twoForOne = promotionOf(kPromotionNForM);
+    twoForOne.triggerQty = 2;
+    twoForOne.payQty = 1;
+    QTest::newRow("2x1") << twoForOne << "Llevando 2 paga 1"
+                         << "2x1";
     Promotion volume = promotionOf(kPromotionPercentageVolume);
     volume.discountPercent = 15;
     volume.minQty = 6;
@@ -141,7 +178,45 @@ void PromotionsScreenTest::ruleTextAndBadge()
     QFETCH(QString, rule);
     QFETCH(QString, badge);
     QCOMPARE(promotionRuleText(promotion), rule);
-    QCOMPARE(promotionBadge(promotion.type), badge);
+    QCOMPARE(promotionBadge(promotion), badge);
+}
+
+void PromotionsScreenTest::scopeText_data()
+{
+    QTest::addColumn<Promotion>("promotion");
+    QTest::addColumn<QString>("scope");
+    QTest::addColumn<bool>("everyProduct");
+    const Promotion all = promotionOf(kPromotionNForM);
+    QTest::newRow("nothing named") << all << "Aplica a: todos los productos" << true;
+    Promotion emptyLists = all;
+    emptyLists.applicableProductIds = QList<qint64>();
+    emptyLists.applicableCategories = QStringList();
+    emptyLists.applicableBrands = QStringList();
+    QTest::newRow("empty lists") << emptyLists << "Aplica a: todos los productos" << true;
+    Promotion products = all;
+    products.applicableProductIds = QList<qint64>{7, 99};
+    QTest::newRow("products, one unknown")
+        << products << "Aplica a: Gaseosa Cola, producto #99" << false;
+    Promotion everything = products;
+    everything.applicableCategories = QStringList{QStringLiteral("Bebidas"),
+                                                  QStringLiteral("Almacén")};
+    everything.applicableBrands = QStringList{QStringLiteral("Cola Sur")};
+    QTest::newRow("products, categories and brands")
+        << everything
+        << "Aplica a: Gaseosa Cola, producto #99; categorías: Bebidas, Almacén; marcas: Cola Sur"
+        << false;
+    Promotion brand = all;
+    brand.applicableBrands = QStringList{QStringLiteral("Cola Sur")};
+    QTest::newRow("a brand") << brand << "Aplica a: marcas: Cola Sur" << false;
+}
+
+void PromotionsScreenTest::scopeText()
+{
+    QFETCH(Promotion, promotion);
+    QFETCH(QString, scope);
+    QFETCH(bool, everyProduct);
+    QCOMPARE(promotionScopeText(promotion, {{7, QStringLiteral("Gaseosa Cola")}}), scope);
+    QCOMPARE(promotionCoversEveryProduct(promotion), everyProduct);
 }
 
 void PromotionsScreenTest::status_data()
@@ -313,7 +388,7 @@ void PromotionsScreenTest::editorSavesTypedNumbers()
     typeCombo->setCurrentIndex(typeCombo->findData(type));
     driver.input(QStringLiteral("minQtyField"))->setText(QStringLiteral("2"));
     driver.retype(field, typed);
-    editor.save();
+    answeringQuestion([&] { editor.save(); }, true);
     const QList<Promotion> stored = promotionCollection(f.profile.db()).query().all();
     if (!error.isEmpty()) {
         QVERIFY(stored.isEmpty());
@@ -400,11 +475,85 @@ void PromotionsScreenTest::failedSaveShowsWhyAndStaysOpen()
     PromotionEditorDialog editor(nullptr, f.repository, std::nullopt, {});
     WidgetDriver driver(&editor);
     driver.type(QStringLiteral("nameField"), QStringLiteral("3x2"));
-    editor.save();
+    answeringQuestion([&] { editor.save(); }, true);
     QVERIFY(driver.find<QLabel>(QStringLiteral("editorError"))
                 ->text()
                 .startsWith(QStringLiteral("No se pudo guardar la promoción: ")));
     QVERIFY(editor.result() != QDialog::Accepted);
+}
+
+void PromotionsScreenTest::listAndEditorTellWhatAPromotionAppliesTo()
+{
+    PromotionsFixture f;
+    Promotion cola = f.store(QStringLiteral("2x1 Gaseosa Cola"), kPromotionNForM);
+    cola.triggerQty = 2;
+    cola.payQty = 1;
+    cola.applicableProductIds = QList<qint64>{7};
+    f.profile.store(cola);
+    const ProductSource products = [] {
+        return QList<Product>{product(7, QStringLiteral("Gaseosa Cola"))};
+    };
+    {
+        PromotionsScreen screen(f.repository, products);
+        WidgetDriver driver(&screen);
+        QCOMPARE(driver.find<QLabel>(QStringLiteral("promotionBadge"))->text(),
+                 QStringLiteral("2x1"));
+        QCOMPARE(driver.find<QLabel>(QStringLiteral("promotionScope"))->text(),
+                 QStringLiteral("Aplica a: Gaseosa Cola"));
+    }
+    PromotionEditorDialog editor(nullptr, f.repository, cola, products);
+    QCOMPARE(WidgetDriver(&editor).find<QLabel>(QStringLiteral("scopeText"))->text(),
+             QStringLiteral("Aplica a: Gaseosa Cola"));
+    PromotionEditorDialog fresh(nullptr, f.repository, std::nullopt, products);
+    QCOMPARE(WidgetDriver(&fresh).find<QLabel>(QStringLiteral("scopeText"))->text(),
+             QStringLiteral("Aplica a: todos los productos"));
+}
+
+void PromotionsScreenTest::savingARuleForEveryProductAsksOnce_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("N for M") << QString(kPromotionNForM) << true;
+    QTest::newRow("percentage by volume") << QString(kPromotionPercentageVolume) << true;
+    QTest::newRow("fixed price by volume") << QString(kPromotionFixedPriceVolume) << true;
+    QTest::newRow("second unit") << QString(kPromotionSecondUnitDiscount) << false;
+}
+
+void PromotionsScreenTest::savingARuleForEveryProductAsksOnce()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, asks);
+    PromotionsFixture f;
+    const auto count = [&f] { return promotionCollection(f.profile.db()).query().all().size(); };
+    PromotionEditorDialog editor(nullptr, f.repository, std::nullopt, {});
+    WidgetDriver driver(&editor);
+    driver.type(QStringLiteral("nameField"), QStringLiteral("Promo"));
+    auto *typeCombo = driver.find<QComboBox>(QStringLiteral("typeCombo"));
+    typeCombo->setCurrentIndex(typeCombo->findData(type));
+    driver.input(QStringLiteral("priceField"))->setText(QStringLiteral("10"));
+    const QString question =
+        QStringLiteral("Esta promoción se aplicará a todos los productos. ¿Continuar?");
+    if (asks) {
+        QVERIFY(answeringQuestion([&] { editor.save(); }, false).contains(question));
+        QCOMPARE(count(), 0);
+        QVERIFY(editor.result() != QDialog::Accepted);
+    }
+    QCOMPARE(answeringQuestion([&] { editor.save(); }, true).contains(question), asks);
+    QCOMPARE(count(), 1);
+
+    // Editing it again does not ask a second time; one made for a product never asks.
+    Promotion stored = promotionCollection(f.profile.db()).query().all().first();
+    PromotionEditorDialog again(nullptr, f.repository, stored, {});
+    QCOMPARE(answeringQuestion([&] { again.save(); }, false), QString());
+    QCOMPARE(f.stored(stored.id).lastUpdated > stored.lastUpdated, true);
+    stored.applicableProductIds = QList<qint64>{7};
+    stored.type = QString(kPromotionSecondUnitDiscount);
+    f.profile.store(stored);
+    PromotionEditorDialog scoped(nullptr, f.repository, f.stored(stored.id), {});
+    auto *scopedType = WidgetDriver(&scoped).find<QComboBox>(QStringLiteral("typeCombo"));
+    scopedType->setCurrentIndex(scopedType->findData(QString(kPromotionNForM)));
+    QCOMPARE(answeringQuestion([&] { scoped.save(); }, false), QString());
+    QCOMPARE(f.stored(stored.id).type, QString(kPromotionNForM));
 }
 
 QTEST_MAIN(PromotionsScreenTest)
