@@ -107,6 +107,10 @@ TourOverlay::TourOverlay(QWidget *window, QList<TourStep> steps)
     layout->setContentsMargins(16, 14, 16, 12);
     layout->addWidget(m_text);
     layout->addLayout(buttons);
+    // The tour's buttons never take the keyboard focus, so that when the tour closes the focus
+    // is still where the screen put it (the product search takes the next scan).
+    skip->setFocusPolicy(Qt::NoFocus);
+    m_next->setFocusPolicy(Qt::NoFocus);
     connect(m_next, &QPushButton::clicked, this, &TourOverlay::next);
     connect(skip, &QPushButton::clicked, this, &TourOverlay::skip);
     showStep();

@@ -21,7 +21,8 @@ struct TourStep
 QList<TourStep> visibleTourSteps(QWidget *window, const QStringList &highlightKeys);
 
 // Dims the window and highlights the steps one after the other, each with its explanation
-// bubble, "Siguiente" (or "Listo" on the last) and "Saltar".
+// bubble, "Siguiente" (or "Listo" on the last) and "Saltar". It leaves the keyboard focus
+// where it was.
 class TourOverlay final : public QWidget
 {
     Q_OBJECT

@@ -7,8 +7,10 @@
 #include "TotalsPanel.h"
 
 #include "app/ShellState.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/GuideKeys.h"
 #include "ui/Icons.h"
+#include "ui/ModalDialog.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/ScreenGuides.h"
 #include "ui/ThemeStyle.h"
@@ -95,7 +97,7 @@ PosScreen::PosScreen(ShellState &shell, PosState &pos, LiveProducts &live, QWidg
     applyLayout();
 
     connect(m_cart, &CartPane::focusSearchRequested, this, &PosScreen::focusSearch);
-    connect(m_cart, &CartPane::cancelRequested, this, &PosScreen::clearSale);
+    connect(m_cart, &CartPane::cancelRequested, this, &PosScreen::cancelSale);
     ClientPicker *picker = m_cart->clientPicker();
     connect(picker, &ClientPicker::clientChosen, this,
             [this](const Client &client) { setSelectedClient(client); });
@@ -195,6 +197,26 @@ void PosScreen::clearSale()
 {
     m_pos.cart().clearCart();
     setSelectedClient(std::nullopt);
+}
+
+void PosScreen::cancelSale()
+{
+    const qsizetype lines = m_pos.cart().lines().size();
+    if (lines > 0) {
+        ModalDialog<ConfirmDialog> question(
+            this, QStringLiteral("Cancelar venta"), QStringLiteral("Volver"),
+            QStringLiteral("Vaciar carrito"), IconKind::Cart, IconTone::Error);
+        question->addText(lines == 1 ? QStringLiteral("¿Vaciás el carrito? Se quitará el producto "
+                                                      "cargado.")
+                                     : QStringLiteral("¿Vaciás el carrito? Se quitarán los %1 "
+                                                      "productos cargados.")
+                                           .arg(lines));
+        if (!question.exec()) {
+            focusSearch();
+            return;
+        }
+    }
+    clearSale();
 }
 
 bool PosScreen::isWideLayout() const

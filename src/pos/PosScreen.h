@@ -34,6 +34,8 @@ public:
     // Empties the cart (back to "Minorista"), drops the client and focuses the search: the
     // cart's "Cancelar", a completed sale and a saved quote end the sale this way.
     void clearSale();
+    // The cart's "Cancelar": a cart with lines is emptied only once the cashier confirms it.
+    void cancelSale();
 
     ProductSearchPane *productsPane() const { return m_products; }
     CartPane *cartPane() const { return m_cart; }

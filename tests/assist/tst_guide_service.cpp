@@ -10,6 +10,7 @@
 #include "ui/SnackBar.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -346,6 +347,32 @@ private Q_SLOTS:
         }
         QCOMPARE(count, 47);
         QCOMPARE(keys.size(), 47);
+    }
+
+    void closingATourLeavesTheFocusWhereTheScreenPutIt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Saltar") << QStringLiteral("tourSkip");
+        QTest::newRow("Listo") << QStringLiteral("tourNext");
+    }
+
+    void closingATourLeavesTheFocusWhereTheScreenPutIt()
+    {
+        QFETCH(QString, button);
+        CashWindow cash;
+        auto *search = new QLineEdit(cash.screen);
+        cash.screen->layout()->addWidget(search);
+        showAndSettle(cash.window);
+        QVERIFY(QTest::qWaitForWindowActive(&cash.window));
+        search->setFocus();
+        TourOverlay *tour = TourOverlay::start(&cash.window,
+                                               {{cash.screen, QStringLiteral("buscar")}});
+        QTest::mouseClick(tour->findChild<QPushButton *>(button), Qt::LeftButton);
+        QVERIFY(!TourOverlay::current(&cash.window));
+        QCOMPARE(QApplication::focusWidget(), search);
+        // The first scan after the tour reaches the search.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7790001"));
+        QCOMPARE(search->text(), QStringLiteral("7790001"));
     }
 
     void aLongExplanationShowsWhole()

@@ -1,6 +1,9 @@
 // The cart pane's totals and promotions: the rows shown with a discount, gifts through
-// "Agregar Gratis", the actions' conditions and the price-list selector.
+// "Agregar Gratis", the actions' conditions, the question before "Cancelar" empties the cart
+// and the price-list selector.
 #include "PosScreenFixture.h"
+
+#include "ui/ConfirmDialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -39,6 +42,24 @@ double giftQuantity(PosScreenFixture &f)
     for (const CartLine &line : f.lines())
         quantity += line.isBonus ? line.quantity : 0;
     return quantity;
+}
+
+// Presses the cart's "Cancelar" and answers its question, if any; gives the question's text.
+QString answerCancelQuestion(PosScreenFixture &f, bool empty)
+{
+    QString asked;
+    QTimer::singleShot(0, [&asked, empty] {
+        auto *question = qobject_cast<ConfirmDialog *>(QApplication::activeModalWidget());
+        if (!question)
+            return;
+        for (const QLabel *label : question->findChildren<QLabel *>())
+            if (label->objectName() != QLatin1String("confirmTitle"))
+                asked += label->text();
+        (empty ? question->confirmButton() : question->cancelButton())->click();
+    });
+    f.driver.click(QStringLiteral("cancelCartButton"));
+    QTest::qWait(1);
+    return asked;
 }
 
 } // namespace
@@ -176,13 +197,26 @@ private Q_SLOTS:
         f.screen->setSelectedClient(client);
         QCOMPARE(f.driver.find<QComboBox>(QStringLiteral("priceListSelector"))->currentText(),
                  QStringLiteral("Mayorista"));
-        f.driver.click(QStringLiteral("cancelCartButton"));
+        // A cart with lines asks first; "Volver" keeps everything.
+        QString asked = answerCancelQuestion(f, false);
+        QCOMPARE(asked, QStringLiteral("¿Vaciás el carrito? Se quitará el producto cargado."));
+        QCOMPARE(f.lines().size(), 1);
+        QVERIFY(f.screen->selectedClient());
+        QCOMPARE(f.screen->focusWidget(), f.searchField());
+        f.pos.cart().addToCart(f.samples.queso);
+        asked = answerCancelQuestion(f, true);
+        QCOMPARE(asked,
+                 QStringLiteral("¿Vaciás el carrito? Se quitarán los 2 productos cargados."));
         QVERIFY(f.lines().isEmpty());
         QCOMPARE(f.pos.cart().priceList(), retailPriceList());
         QCOMPARE(f.driver.find<QComboBox>(QStringLiteral("priceListSelector"))->currentText(),
                  retailPriceList());
         QVERIFY(!f.screen->selectedClient());
         QCOMPARE(f.screen->focusWidget(), f.searchField());
+        // An empty cart asks nothing.
+        f.screen->setSelectedClient(client);
+        QCOMPARE(answerCancelQuestion(f, false), QString());
+        QVERIFY(!f.screen->selectedClient());
     }
 
     void aPriceListRepricesEveryLine()
