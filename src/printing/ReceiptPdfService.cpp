@@ -33,9 +33,18 @@ LayoutDocument buildReceiptPdf(bool exchangeTicket, bool thermal, const Business
                    : a4ReceiptDocument(facts, ReceiptFonts::theme());
 }
 
-QString receiptPrintName(bool exchangeTicket, const Sale &sale)
+QString receiptPrintName(bool exchangeTicket, bool thermal, const Sale &sale)
 {
-    return exchangeTicket ? named(QStringLiteral("Ticket_Cambio"), sale) : receiptShareName(sale);
+    QString prefix;
+    if (exchangeTicket)
+        prefix = QStringLiteral("Ticket_Cambio");
+    else if (sale.isCreditNote())
+        prefix = QStringLiteral("Nota_de_Credito");
+    else
+        prefix = thermal ? QStringLiteral("Ticket") : QStringLiteral("Factura");
+    if (!thermal)
+        prefix += QStringLiteral("_A4");
+    return named(prefix, sale);
 }
 
 QString receiptShareName(const Sale &sale)
@@ -58,7 +67,7 @@ QCoro::Task<> printReceiptPdf(QWidget *parent, BusinessProfile settings, Sale sa
         exchangeTicket = *answer;
     }
     PdfFile file = renderedFile(buildReceiptPdf(exchangeTicket, options.thermal, settings, sale),
-                                receiptPrintName(exchangeTicket, sale));
+                                receiptPrintName(exchangeTicket, options.thermal, sale));
     QCoro::Task<> printing = PrintSink::instance().print(std::move(file));
     co_await printing;
 }

@@ -23,9 +23,12 @@ struct ReceiptPrintOptions
 LayoutDocument buildReceiptPdf(bool exchangeTicket, bool thermal, const BusinessProfile &settings,
                                const Sale &sale);
 
-// "Ticket_Cambio_42.pdf", "Nota_de_Credito_42.pdf" or "Comprobante_42.pdf"; a shared
-// exchange ticket keeps the name of the receipt it copies.
-QString receiptPrintName(bool exchangeTicket, const Sale &sale);
+// The printed file's name, by kind and page, so that the roll and the A4 copies of one sale
+// never take the same name: "Ticket_42.pdf" or "Factura_A4_42.pdf", "Nota_de_Credito_42.pdf"
+// or "Nota_de_Credito_A4_42.pdf", "Ticket_Cambio_42.pdf" or "Ticket_Cambio_A4_42.pdf".
+QString receiptPrintName(bool exchangeTicket, bool thermal, const Sale &sale);
+// The shared roll's name: "Nota_de_Credito_42.pdf" or "Comprobante_42.pdf"; a shared exchange
+// ticket keeps the name of the receipt it copies.
 QString receiptShareName(const Sale &sale);
 
 // Builds the receipt and offers it to the print sink. With askKind (and no exchange ticket

@@ -258,8 +258,9 @@ void ClientReceiptsTest::cardActions()
     QTRY_COMPARE(printed.files().size(), 3);
     QTRY_COMPARE(shared.files().size(), 1);
     QCOMPARE(printed.files().at(0).name, QStringLiteral("Nota_de_Credito_%1.pdf").arg(note.id));
-    QCOMPARE(printed.files().at(1).name, QStringLiteral("Comprobante_%1.pdf").arg(ticket.id));
-    QCOMPARE(printed.files().at(2).name, QStringLiteral("Comprobante_%1.pdf").arg(ticket.id));
+    // The roll and the A4 page of one sale never take the same name.
+    QCOMPARE(printed.files().at(1).name, QStringLiteral("Ticket_%1.pdf").arg(ticket.id));
+    QCOMPARE(printed.files().at(2).name, QStringLiteral("Factura_A4_%1.pdf").arg(ticket.id));
     QCOMPARE(shared.files().at(0).name, QStringLiteral("Comprobante_%1.pdf").arg(ticket.id));
     // The roll ticket is narrow; the A4 page is not.
     QVERIFY(PdfReader(printed.files().at(1).bytes).pageSize().width() < 250);

@@ -373,8 +373,14 @@ void ReceiptDialogTest::giftCopyPrintsTheExchangeTicketAfterTheReceipt_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<double>("pageWidth");
-    QTest::newRow("Factura A4") << QStringLiteral("printA4Button") << 595.28;
-    QTest::newRow("Ticket 80mm") << QStringLiteral("printTicketButton") << 204.09;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("exchangeName");
+    QTest::newRow("Factura A4") << QStringLiteral("printA4Button") << 595.28
+                                << QStringLiteral("Factura_A4_57.pdf")
+                                << QStringLiteral("Ticket_Cambio_A4_57.pdf");
+    QTest::newRow("Ticket 80mm") << QStringLiteral("printTicketButton") << 204.09
+                                 << QStringLiteral("Ticket_57.pdf")
+                                 << QStringLiteral("Ticket_Cambio_57.pdf");
 }
 
 void ReceiptDialogTest::giftCopyPrintsTheExchangeTicketAfterTheReceipt()
@@ -390,8 +396,8 @@ void ReceiptDialogTest::giftCopyPrintsTheExchangeTicketAfterTheReceipt()
     driver.find<QCheckBox>(QStringLiteral("giftCopyBox"))->setChecked(true);
     driver.click(button);
     QTRY_COMPARE(sink.files().size(), 3);
-    QCOMPARE(sink.files()[1].name, QStringLiteral("Comprobante_57.pdf"));
-    QCOMPARE(sink.files()[2].name, QStringLiteral("Ticket_Cambio_57.pdf"));
+    QTEST(sink.files()[1].name, "name");
+    QTEST(sink.files()[2].name, "exchangeName");
     for (const PdfFile &file : sink.files())
         QVERIFY(qAbs(PdfReader(file.bytes).pageSize().width() - pageWidth) < 0.5);
     QVERIFY(PdfReader(sink.files()[2].bytes).text().contains(QStringLiteral("TICKET DE CAMBIO")));
@@ -411,7 +417,7 @@ void ReceiptDialogTest::untickingDuringTheFirstCopyStopsTheSecond()
     box->setChecked(false);
     Q_EMIT sink.released();
     QTest::qWait(50);
-    QCOMPARE(sink.names, QStringList{QStringLiteral("Comprobante_57.pdf")});
+    QCOMPARE(sink.names, QStringList{QStringLiteral("Factura_A4_57.pdf")});
 }
 
 void ReceiptDialogTest::failuresAreToldAndTheDialogStays()

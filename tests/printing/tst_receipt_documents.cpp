@@ -171,14 +171,24 @@ void ReceiptDocumentsTest::documentNames_data()
 {
     QTest::addColumn<SaleChange>("change");
     QTest::addColumn<bool>("exchangeTicket");
-    QTest::addColumn<QString>("printName");
+    QTest::addColumn<QString>("printName"); // the roll's
+    QTest::addColumn<QString>("a4Name");
     QTest::addColumn<QString>("shareName");
-    QTest::newRow("receipt") << SaleChange([](Sale &) {}) << false << "Comprobante_42.pdf" << "Comprobante_42.pdf";
+    QTest::newRow("receipt") << SaleChange([](Sale &) {}) << false << "Ticket_42.pdf"
+                             << "Factura_A4_42.pdf"
+                             << "Comprobante_42.pdf";
     QTest::newRow("credit note") << SaleChange([](Sale &s) { s.total = -121; }) << false
-                                 << "Nota_de_Credito_42.pdf" << "Nota_de_Credito_42.pdf";
-    QTest::newRow("exchange ticket") << SaleChange([](Sale &) {}) << true << "Ticket_Cambio_42.pdf" << "Comprobante_42.pdf";
-    QTest::newRow("exchange ticket of a credit note") << SaleChange([](Sale &s) { s.invoiceLetter = QStringLiteral("NC-B"); })
-                                                      << true << "Ticket_Cambio_42.pdf" << "Nota_de_Credito_42.pdf";
+                                 << "Nota_de_Credito_42.pdf"
+                                 << "Nota_de_Credito_A4_42.pdf"
+                                 << "Nota_de_Credito_42.pdf";
+    QTest::newRow("exchange ticket") << SaleChange([](Sale &) {}) << true << "Ticket_Cambio_42.pdf"
+                                     << "Ticket_Cambio_A4_42.pdf"
+                                     << "Comprobante_42.pdf";
+    QTest::newRow("exchange ticket of a credit note")
+        << SaleChange([](Sale &s) { s.invoiceLetter = QStringLiteral("NC-B"); }) << true
+        << "Ticket_Cambio_42.pdf"
+        << "Ticket_Cambio_A4_42.pdf"
+        << "Nota_de_Credito_42.pdf";
 }
 
 void ReceiptDocumentsTest::documentNames()
@@ -186,10 +196,12 @@ void ReceiptDocumentsTest::documentNames()
     QFETCH(SaleChange, change);
     QFETCH(bool, exchangeTicket);
     QFETCH(QString, printName);
+    QFETCH(QString, a4Name);
     QFETCH(QString, shareName);
     Sale sale = fiscalSale();
     change(sale);
-    QCOMPARE(receiptPrintName(exchangeTicket, sale), printName);
+    QCOMPARE(receiptPrintName(exchangeTicket, true, sale), printName);
+    QCOMPARE(receiptPrintName(exchangeTicket, false, sale), a4Name);
     QCOMPARE(receiptShareName(sale), shareName);
 }
 

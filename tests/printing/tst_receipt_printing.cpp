@@ -52,12 +52,12 @@ void ReceiptPrintingTest::printsTheRollReceiptUnderItsName()
     RecordingPrintSink sink;
     QCoro::waitFor(printReceiptPdf(nullptr, sampleSettings(), fiscalSale()));
     QCOMPARE(sink.files().size(), 1);
-    QCOMPARE(sink.files().first().name, QStringLiteral("Comprobante_42.pdf"));
+    QCOMPARE(sink.files().first().name, QStringLiteral("Ticket_42.pdf"));
     PdfReader reader(sink.files().first().bytes);
     QCOMPARE(reader.pageCount(), 1);
     QVERIFY(qAbs(reader.pageSize().width() - 204.094) < 0.001);
     QVERIFY(reader.text().contains(QStringLiteral("FACTURA B")));
-    QCOMPARE(reader.title(), QStringLiteral("Comprobante_42.pdf"));
+    QCOMPARE(reader.title(), QStringLiteral("Ticket_42.pdf"));
 }
 
 void ReceiptPrintingTest::printsTheA4PageWhenAsked()
@@ -67,7 +67,7 @@ void ReceiptPrintingTest::printsTheA4PageWhenAsked()
     creditNote.total = -242;
     QCoro::waitFor(printReceiptPdf(nullptr, sampleSettings(), creditNote, {.thermal = false}));
     QCOMPARE(sink.files().size(), 1);
-    QCOMPARE(sink.files().first().name, QStringLiteral("Nota_de_Credito_42.pdf"));
+    QCOMPARE(sink.files().first().name, QStringLiteral("Nota_de_Credito_A4_42.pdf"));
     QVERIFY(qAbs(PdfReader(sink.files().first().bytes).pageSize().height() - 841.890) < 0.001);
 }
 
@@ -77,7 +77,9 @@ void ReceiptPrintingTest::asksForTheKindFirst_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("heading");
     QTest::newRow("exchange ticket") << "exchangeTicketButton" << "Ticket_Cambio_7.pdf" << "TICKET DE CAMBIO";
-    QTest::newRow("normal receipt") << "normalReceiptButton" << "Comprobante_7.pdf" << "COMPROBANTE DE VENTA (X)";
+    QTest::newRow("normal receipt") << "normalReceiptButton"
+                                    << "Ticket_7.pdf"
+                                    << "COMPROBANTE DE VENTA (X)";
 }
 
 void ReceiptPrintingTest::asksForTheKindFirst()
@@ -133,8 +135,8 @@ void ReceiptPrintingTest::normalCopyThenExchangeCopy()
         co_await exchange;
     }());
     QCOMPARE(sink.files().size(), 2);
-    QCOMPARE(sink.files()[0].name, QStringLiteral("Comprobante_42.pdf"));
-    QCOMPARE(sink.files()[1].name, QStringLiteral("Ticket_Cambio_42.pdf"));
+    QCOMPARE(sink.files()[0].name, QStringLiteral("Factura_A4_42.pdf"));
+    QCOMPARE(sink.files()[1].name, QStringLiteral("Ticket_Cambio_A4_42.pdf"));
     QVERIFY(!PdfReader(sink.files()[1].bytes).text().contains(QLatin1Char('$')));
 }
 
