@@ -40,7 +40,11 @@ struct Sale
     qint64 id = kAutoId;
     std::optional<QStringList> appliedPromoNames;
     std::optional<QStringList> appliedVoucherCodes;
+    // What each voucher of appliedVoucherCodes paid, in the same order; absent on sales stored
+    // before it was kept and on those pulled from another computer.
+    std::optional<QList<double>> appliedVoucherAmounts;
     std::optional<double> appliedVouchersAmount;
+    std::optional<qint64> cardInstallments; // the credit card's instalments
     std::optional<QString> cae;
     std::optional<DateTime> caeVoidDate;
     std::optional<QString> clientDocument;

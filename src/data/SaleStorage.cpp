@@ -36,10 +36,12 @@ const RecordDescription<Sale> &recordDescription<Sale>()
         QStringLiteral("Sale"),
         {
             field("appliedPromoNames", &R::appliedPromoNames),
+            field("appliedVoucherAmounts", &R::appliedVoucherAmounts),
             field("appliedVoucherCodes", &R::appliedVoucherCodes),
             field("appliedVouchersAmount", &R::appliedVouchersAmount),
             field("cae", &R::cae),
             field("caeVoidDate", &R::caeVoidDate),
+            field("cardInstallments", &R::cardInstallments),
             field("clientDocument", &R::clientDocument),
             field("clientId", &R::clientId),
             field("clientName", &R::clientName),

@@ -24,9 +24,11 @@ VoucherConsumption consumeAvailableVouchers(WriteTxn &txn, const QStringList &co
     double left = amount;
     QSet<QString> seen;
     QStringList refused;
+    QList<double> taken;
     for (const QString &code : codes) {
+        taken << 0;
         if (!(left > kTolerance))
-            break;
+            continue;
         if (seen.contains(code)) {
             refused << code + QStringLiteral(" (repetido)");
             continue;
@@ -46,9 +48,11 @@ VoucherConsumption consumeAvailableVouchers(WriteTxn &txn, const QStringList &co
             continue;
         }
         if (left < voucher->remainingAmount - kTolerance) {
+            taken.last() = left;
             voucher->remainingAmount -= left;
             left = 0;
         } else {
+            taken.last() = voucher->remainingAmount;
             left = std::max(0.0, left - voucher->remainingAmount);
             voucher->remainingAmount = 0;
             voucher->isUsed = true;
@@ -58,10 +62,10 @@ VoucherConsumption consumeAvailableVouchers(WriteTxn &txn, const QStringList &co
         voucher->lastUpdated = now;
         vouchers.put(txn, *voucher);
     }
-    return {left > kTolerance ? amount - left : amount, refused};
+    return {left > kTolerance ? amount - left : amount, taken, refused};
 }
 
-void consumeVouchers(WriteTxn &txn, const QStringList &codes, double amount)
+VoucherConsumption consumeVouchers(WriteTxn &txn, const QStringList &codes, double amount)
 {
     const VoucherConsumption consumption = consumeAvailableVouchers(txn, codes, amount);
     const double left = amount - consumption.consumed;
@@ -74,4 +78,5 @@ void consumeVouchers(WriteTxn &txn, const QStringList &codes, double amount)
             message += QStringLiteral(" No se pudieron usar: %1.").arg(refused.join(QStringLiteral(", ")));
         throw DatabaseError(message);
     }
+    return consumption;
 }

@@ -4,10 +4,12 @@
 
 #include <QStringList>
 
-// What the vouchers gave: the amount consumed and the codes that gave nothing, with why.
+// What the vouchers gave: the amount consumed, what each code given took (in their order, 0
+// for one that gave nothing) and the codes that gave nothing, with why.
 struct VoucherConsumption
 {
     double consumed = 0;
+    QList<double> taken;
     QStringList refused;
 };
 
@@ -22,4 +24,4 @@ VoucherConsumption consumeAvailableVouchers(WriteTxn &txn, const QStringList &co
 // gives what it has left until the amount is covered; one emptied is marked used. Throws
 // DatabaseError when the vouchers cannot cover the amount (an unknown, deleted or used-up
 // code, or a code given twice, adds nothing), so the caller's transaction keeps nothing.
-void consumeVouchers(WriteTxn &txn, const QStringList &codes, double amount);
+VoucherConsumption consumeVouchers(WriteTxn &txn, const QStringList &codes, double amount);

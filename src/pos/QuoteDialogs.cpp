@@ -8,6 +8,7 @@
 #include "QuotePdf.h"
 #include "SalesService.h"
 
+#include "app/ShellState.h"
 #include "app/TextFormat.h"
 #include "catalog/LiveProducts.h"
 #include "data/Money.h"
@@ -45,9 +46,19 @@ QPushButton *button(const QString &text, const QString &name, const QString &var
     return b;
 }
 
+// The business heads the quote; a settings record that cannot be read leaves the heading bare.
+BusinessProfile quoteHeading()
+{
+    try {
+        return ShellState::instance().settings().loadOrCreateSettings();
+    } catch (const std::exception &) {
+        return initBusinessProfile();
+    }
+}
+
 void startSharing(const Quote &quote)
 {
-    static_cast<void>(shareQuotePdf(quote));
+    static_cast<void>(shareQuotePdf(quote, quoteHeading()));
 }
 
 QWidget *quoteCard(const Quote &quote, QuotesDialog *dialog, QWidget *parent)

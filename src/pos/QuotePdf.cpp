@@ -1,7 +1,9 @@
 #include "QuotePdf.h"
 
 #include "data/Money.h"
+#include "printing/ReceiptBlocks.h"
 #include "printing/ReceiptFonts.h"
+#include "printing/ReceiptLogo.h"
 #include "printing/ShareSink.h"
 #include "printing/layout/Layout.h"
 #include "printing/layout/LayoutDocument.h"
@@ -42,10 +44,12 @@ QString amountCell(const std::optional<double> &amount)
     return amount ? QStringLiteral("$") + formatFixed(*amount) : QString();
 }
 
-LayoutNodePtr header(const Quote &quote)
+LayoutNodePtr header(const Quote &quote, const BusinessProfile &settings)
 {
     using namespace layout;
     QList<ColumnNode::Child> lines{
+        a4BusinessBlock(settings, loadReceiptLogo(settings.logoPath)),
+        rule(1, 24),
         spread(
             text(QStringLiteral("PRESUPUESTO / COTIZACIÓN"), style(22, true)),
             text(QStringLiteral("Nº: %1").arg(quote.id, 6, 10, QLatin1Char('0')), style(14, true))),
@@ -105,7 +109,7 @@ LayoutNodePtr totalBox(const Quote &quote)
 
 } // namespace
 
-LayoutDocument quoteDocument(const Quote &quote)
+LayoutDocument quoteDocument(const Quote &quote, const BusinessProfile &settings)
 {
     using namespace layout;
     LayoutDocument document;
@@ -113,16 +117,16 @@ LayoutDocument quoteDocument(const Quote &quote)
     document.fonts = ReceiptFonts::theme();
     document.pageSize = QSizeF(millimetres(210), millimetres(297));
     document.margins = QMarginsF(32, 32, 32, 32);
-    document.header = header(quote);
+    document.header = header(quote, settings);
     document.body = {itemsTable(quote), vspace(20), totalBox(quote), vspace(30),
                      text(QStringLiteral("* Validez de este presupuesto: 7 días corridos."),
                           style(9, false, kGrey))};
     return document;
 }
 
-QByteArray buildQuotePdf(const Quote &quote)
+QByteArray buildQuotePdf(const Quote &quote, const BusinessProfile &settings)
 {
-    return renderPdf(quoteDocument(quote));
+    return renderPdf(quoteDocument(quote, settings));
 }
 
 QString quotePdfName(const Quote &quote)
@@ -132,9 +136,9 @@ QString quotePdfName(const Quote &quote)
         .arg(DateTime::now().microsecondsSinceEpoch() / 1000);
 }
 
-QCoro::Task<> shareQuotePdf(Quote quote)
+QCoro::Task<> shareQuotePdf(Quote quote, BusinessProfile settings)
 {
-    PdfFile file{buildQuotePdf(quote), quotePdfName(quote)};
+    PdfFile file{buildQuotePdf(quote, settings), quotePdfName(quote)};
     // Awaited as a named task: GCC 12 destroys temporaries of a co_await expression twice.
     QCoro::Task<> sharing = ShareSink::instance().share(std::move(file));
     co_await sharing;

@@ -45,6 +45,8 @@ PreparedSale prepareSale(const SaleRequest &request, const std::optional<User> &
     sale.appliedPromoNames = request.appliedPromoNames;
     sale.appliedVoucherCodes = request.appliedVoucherCodes;
     sale.appliedVouchersAmount = roundHalfAwayFromZero(std::clamp(request.vouchersAmount, 0.0, sale.total));
+    if (request.cardCoupon && request.cardCoupon->cardType == QStringLiteral("Crédito"))
+        sale.cardInstallments = request.cardCoupon->installments;
     sale.shippingProvider = request.shippingProvider;
     sale.trackingNumber = request.trackingNumber;
     sale.shippingStatus = request.shippingStatus;

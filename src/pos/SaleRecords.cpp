@@ -18,6 +18,15 @@ namespace {
 const QString kKind = QStringLiteral("kind");
 const QString kSaleKind = QStringLiteral("sale");
 
+// Keeps with the sale what each of its vouchers paid, for its receipts.
+void keepVoucherAmounts(Sale &sale, const VoucherConsumption &consumption)
+{
+    QList<double> amounts;
+    for (double taken : consumption.taken)
+        amounts << roundHalfAwayFromZero(taken);
+    sale.appliedVoucherAmounts = amounts;
+}
+
 // What the vouchers pay: all of it for an X receipt (else the whole write is refused); for an
 // authorised invoice what they still hold, the rest told as a warning.
 QString payWithVouchers(WriteTxn &txn, Sale &sale)
@@ -27,10 +36,11 @@ QString payWithVouchers(WriteTxn &txn, Sale &sale)
         return QString();
     const QStringList codes = sale.appliedVoucherCodes.value_or(QStringList());
     if (!sale.isFiscal) {
-        consumeVouchers(txn, codes, amount);
+        keepVoucherAmounts(sale, consumeVouchers(txn, codes, amount));
         return QString();
     }
     const VoucherConsumption consumption = consumeAvailableVouchers(txn, codes, amount);
+    keepVoucherAmounts(sale, consumption);
     const double missing = roundHalfAwayFromZero(amount - consumption.consumed);
     sale.appliedVouchersAmount = roundHalfAwayFromZero(consumption.consumed);
     if (!(missing > 0))

@@ -3,6 +3,7 @@
 #include "PageNumberFooter.h"
 #include "ReceiptBlocks.h"
 #include "ReceiptFacts.h"
+#include "ReceiptPayment.h"
 #include "ReceiptStyle.h"
 #include "app/TextFormat.h"
 #include "data/Money.h"
@@ -14,26 +15,6 @@ namespace {
 
 LayoutNodePtr topBand(const ReceiptFacts &facts)
 {
-    const BusinessProfile &settings = facts.settings;
-    QList<ColumnNode::Child> lines;
-    lines << layout::text(settings.businessName, {.size = 18, .bold = true});
-    // These lines test only that the field is set: an empty one still prints its label.
-    if (settings.legalName)
-        lines << layout::text(QStringLiteral("Razón Social: ") + *settings.legalName, {.size = 10});
-    if (settings.taxId)
-        lines << layout::text(QStringLiteral("CUIT: ") + *settings.taxId, {.size = 10});
-    if (settings.vatCondition)
-        lines << layout::text(QStringLiteral("Condición IVA: ") + *settings.vatCondition,
-                              {.size = 10});
-    if (settings.address)
-        lines << layout::text(QStringLiteral("Dirección: ") + *settings.address, {.size = 10});
-
-    // The business lines take the width the kind box leaves and wrap in it.
-    QList<RowNode::Child> business;
-    if (!facts.logo.isNull())
-        business << logoNode(facts.logo, 80) << layout::hspace(16);
-    business << layout::share(layout::column(lines), 1);
-
     const bool red = facts.isCreditNote;
     const LayoutNodePtr kindBox = layout::box(
         layout::column({layout::text(facts.heading, {.size = 14,
@@ -53,7 +34,7 @@ LayoutNodePtr topBand(const ReceiptFacts &facts)
          .radius = 8});
     // The kind box keeps the width of its longest line.
     return layout::column(
-        {layout::row({layout::share(layout::row(business, RowNode::VAlign::Center), 1),
+        {layout::row({layout::share(a4BusinessBlock(facts.settings, facts.logo), 1),
                       layout::hspace(12), kindBox},
                      RowNode::VAlign::Center),
          layout::rule(1, 24)},
@@ -68,13 +49,13 @@ LayoutNodePtr clientBox(const Sale &sale)
                          {.size = 10, .bold = true});
     if (sale.clientDocument)
         left << layout::text(QStringLiteral("Doc/CUIT: ") + *sale.clientDocument, {.size = 9});
-    const LayoutNodePtr right
-        = layout::column({layout::text(QStringLiteral("Cond. IVA: ")
-                                           + sale.clientVatCondition.value_or(QStringLiteral("CF")),
-                                       {.size = 9, .align = Qt::AlignRight}),
-                          layout::text(QStringLiteral("Pago: ") + sale.paymentMethod,
-                                       {.size = 9, .align = Qt::AlignRight})},
-                         CrossAlign::End);
+    const LayoutNodePtr right =
+        layout::column({layout::text(QStringLiteral("Cond. IVA: ")
+                                         + sale.clientVatCondition.value_or(QStringLiteral("CF")),
+                                     {.size = 9, .align = Qt::AlignRight}),
+                        layout::text(QStringLiteral("Pago: ") + paymentMethodText(sale),
+                                     {.size = 9, .align = Qt::AlignRight})},
+                       CrossAlign::End);
     return layout::box(layout::spread(layout::column(left), right, RowNode::VAlign::Top),
                        {.padding = QMarginsF(10, 10, 10, 10),
                         .background = receiptPalette::kLightGrey,
@@ -89,7 +70,8 @@ QString vatRateText(const SaleItem &item)
 LayoutNodePtr itemTable(const ReceiptFacts &facts)
 {
     const bool prices = !facts.exchangeTicket;
-    const bool rates = prices && facts.settings.receiptShowTaxes;
+    // Only a fiscal receipt discriminates VAT: an X receipt and its credit note show no rates.
+    const bool rates = prices && facts.settings.receiptShowTaxes && facts.sale.isFiscal;
     auto cell = [](const QString &value, bool bold = false) {
         return layout::text(value, {.size = 9, .bold = bold});
     };
@@ -150,7 +132,7 @@ LayoutNodePtr totalsBox(const ReceiptFacts &facts)
         }
         lines << layout::rule(0.8);
     }
-    if (settings.receiptShowTaxes) {
+    if (settings.receiptShowTaxes && sale.isFiscal) {
         lines << amountLine(QStringLiteral("Neto Gravado:"), moneyText(facts.shown.net))
               << amountLine(QStringLiteral("IVA Débito:"), moneyText(facts.shown.vat));
         if (facts.shown.exempt > 0)
@@ -163,6 +145,12 @@ LayoutNodePtr totalsBox(const ReceiptFacts &facts)
                                         : QStringLiteral("TOTAL FINAL:"),
                      {.size = 12, .bold = true, .color = colour}),
         layout::text(moneyText(facts.shown.total), {.size = 13, .bold = true, .color = colour}));
+    const QList<LayoutNodePtr> vouchers = voucherPaymentLines(sale);
+    if (!vouchers.isEmpty()) {
+        lines << layout::rule(0.8);
+        for (const LayoutNodePtr &line : vouchers)
+            lines << line;
+    }
     return totalsFrame(lines, 12, receiptPalette::kBorderGrey);
 }
 

@@ -1,8 +1,10 @@
 #include "ReceiptBlocks.h"
 
 #include "BarcodeEncoder.h"
+#include "ReceiptPayment.h"
 #include "ReceiptStyle.h"
 #include "app/TextFormat.h"
+#include "data/Money.h"
 #include "layout/ImageNode.h"
 #include "layout/Layout.h"
 #include "layout/ModuleMatrixNode.h"
@@ -12,6 +14,41 @@ LayoutNodePtr amountLine(const QString &label, const QString &amount)
     return layout::padded(
         layout::spread(layout::text(label, {.size = 8}), layout::text(amount, {.size = 8})),
         QMarginsF(0, 1, 0, 1));
+}
+
+LayoutNodePtr a4BusinessBlock(const BusinessProfile &settings, const QImage &logo)
+{
+    QList<ColumnNode::Child> lines;
+    lines << layout::text(settings.businessName, {.size = 18, .bold = true});
+    if (settings.legalName)
+        lines << layout::text(QStringLiteral("Razón Social: ") + *settings.legalName, {.size = 10});
+    if (settings.taxId)
+        lines << layout::text(QStringLiteral("CUIT: ") + *settings.taxId, {.size = 10});
+    if (settings.vatCondition)
+        lines << layout::text(QStringLiteral("Condición IVA: ") + *settings.vatCondition,
+                              {.size = 10});
+    if (settings.address)
+        lines << layout::text(QStringLiteral("Dirección: ") + *settings.address, {.size = 10});
+    QList<RowNode::Child> business;
+    if (!logo.isNull())
+        business << logoNode(logo, 80) << layout::hspace(16);
+    business << layout::share(layout::column(lines), 1);
+    return layout::row(business, RowNode::VAlign::Center);
+}
+
+QList<LayoutNodePtr> voucherPaymentLines(const Sale &sale)
+{
+    const VoucherPayment payment = voucherPayment(sale);
+    if (payment.isEmpty())
+        return {};
+    QList<LayoutNodePtr> lines;
+    for (const VoucherUse &voucher : payment.vouchers)
+        lines << amountLine(voucherLineLabel(voucher),
+                            voucher.amount ? deductionText(*voucher.amount) : QString());
+    if (!payment.knowsEachAmount())
+        lines << amountLine(QStringLiteral("Vales:"), deductionText(payment.vouchersTotal));
+    lines << amountLine(paidByMethodLabel(sale), moneyText(payment.byMethod));
+    return lines;
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ReceiptCae.h"
+#include "data/BusinessProfile.h"
+#include "data/Sale.h"
 #include "layout/ColumnNode.h"
 #include "layout/LayoutNode.h"
 
@@ -14,6 +16,14 @@
 
 // A label at the left and an amount at the right, both 8 pt, with 1 pt above and below.
 LayoutNodePtr amountLine(const QString &label, const QString &amount);
+// After the total of a sale paid partly with vouchers: one line per voucher with its code and
+// amount (their sum on its own line when the amounts are not known), then what the payment
+// method paid. None for other sales.
+QList<LayoutNodePtr> voucherPaymentLines(const Sale &sale);
+// The business as an A4 page heads it: the logo (80 pt) beside its name in 18 bold and the
+// "Razón Social: ", "CUIT: ", "Condición IVA: " and "Dirección: " lines in 10 of the fields
+// that are set (an empty one still prints its label). The lines take the width left and wrap.
+LayoutNodePtr a4BusinessBlock(const BusinessProfile &settings, const QImage &logo);
 // The logo fitted into a square box of the given side.
 LayoutNodePtr logoNode(const QImage &logo, qreal side);
 // ARCA's QR code of a fiscal receipt with its light margin, a square of the given side;

@@ -1,6 +1,7 @@
 #include "ReceiptDialogContent.h"
 
 #include "ReceiptFacts.h"
+#include "ReceiptPayment.h"
 #include "ReceiptStyle.h"
 #include "SaleReceiptTexts.h"
 #include "app/TextFormat.h"
@@ -55,13 +56,13 @@ QLabel *textLabel(const QString &text, QWidget *parent, bool bold = false, int p
     return label;
 }
 
-void addAmountRow(QVBoxLayout *layout, const QString &label, double amount, QWidget *parent,
+void addAmountRow(QVBoxLayout *layout, const QString &label, const QString &amount, QWidget *parent,
                   int labelPoints = 0, int amountPoints = 0)
 {
     auto *row = new QHBoxLayout;
     const bool bold = labelPoints > 0;
     row->addWidget(textLabel(label, parent, bold, labelPoints), 1);
-    QLabel *value = textLabel(moneyText(amount), parent, bold, amountPoints);
+    QLabel *value = textLabel(amount, parent, bold, amountPoints);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setWordWrap(false);
     row->addWidget(value);
@@ -81,7 +82,7 @@ QStandardItem *cell(const QString &text, Qt::Alignment alignment, bool bold = fa
     return item;
 }
 
-// Columns in the shares 4 : 2 : 2 : 2 : 3 of the table's width.
+// The shown columns in the shares 4 : 2 : 2 : 2 : 3 of the table's width.
 class ItemsTable final : public QTableView
 {
 public:
@@ -92,9 +93,12 @@ protected:
     {
         QTableView::resizeEvent(event);
         static constexpr int shares[] = {4, 2, 2, 2, 3};
+        int total = 0;
+        for (int column = 0; column < 5; ++column)
+            total += isColumnHidden(column) ? 0 : shares[column];
         const int width = viewport()->width();
         for (int column = 0; column < 5; ++column)
-            setColumnWidth(column, width * shares[column] / 13);
+            setColumnWidth(column, width * shares[column] / total);
     }
 };
 
@@ -109,7 +113,7 @@ QWidget *receiptDetailsBox(const Sale &sale, QWidget *parent)
     layout->setSpacing(6);
     auto *first = new QHBoxLayout;
     first->addWidget(textLabel(QStringLiteral("📅 Fecha: ") + dateTimeText(sale.date), box), 1);
-    QLabel *payment = textLabel(QStringLiteral("💰 Pago: ") + sale.paymentMethod, box);
+    QLabel *payment = textLabel(QStringLiteral("💰 Pago: ") + paymentMethodText(sale), box);
     payment->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     first->addWidget(payment);
     layout->addLayout(first);
@@ -171,6 +175,8 @@ QWidget *receiptItemsTable(const Sale &sale, QWidget *parent)
     auto *table = new ItemsTable(holder);
     table->setObjectName(QStringLiteral("receiptItems"));
     table->setModel(model);
+    // Only a fiscal receipt discriminates VAT.
+    table->setColumnHidden(1, !sale.isFiscal);
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
@@ -197,11 +203,27 @@ QWidget *receiptTotalsBox(const Sale &sale, QWidget *parent)
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(6);
     const ShownAmounts shown = shownAmounts(sale);
-    addAmountRow(layout, QStringLiteral("Base Imponible Neta:"), shown.net, box);
-    if (shown.vat > 0)
-        addAmountRow(layout, QStringLiteral("IVA Débito Fiscal:"), shown.vat, box);
-    if (shown.exempt > 0)
-        addAmountRow(layout, QStringLiteral("Exento / No Gravado:"), shown.exempt, box);
+    // The lines' subtotals less this give the total.
+    if (sale.totalDiscount && *sale.totalDiscount > 0) {
+        QString label = QStringLiteral("Descuento Promociones:");
+        if (sale.appliedPromoNames && !sale.appliedPromoNames->isEmpty())
+            label += QStringLiteral(" (") + sale.appliedPromoNames->join(QStringLiteral(", "))
+                     + QLatin1Char(')');
+        addAmountRow(layout, label, deductionText(*sale.totalDiscount), box);
+    }
+    if (sale.isFiscal) {
+        addAmountRow(layout, QStringLiteral("Base Imponible Neta:"), moneyText(shown.net), box);
+        if (shown.vat > 0)
+            addAmountRow(layout, QStringLiteral("IVA Débito Fiscal:"), moneyText(shown.vat), box);
+        if (shown.exempt > 0)
+            addAmountRow(layout, QStringLiteral("Exento / No Gravado:"), moneyText(shown.exempt),
+                         box);
+    } else {
+        QLabel *note = textLabel(QStringLiteral("Comprobante interno: IVA no discriminado."), box);
+        note->setObjectName(QStringLiteral("receiptNoVatNote"));
+        note->setProperty("textRole", QStringLiteral("muted"));
+        layout->addWidget(note);
+    }
     auto *divider = new QFrame(box);
     divider->setFixedHeight(1);
     divider->setStyleSheet(
@@ -210,6 +232,16 @@ QWidget *receiptTotalsBox(const Sale &sale, QWidget *parent)
     addAmountRow(layout,
                  creditNote ? QStringLiteral("TOTAL ACREDITADO / DEVUELTO:")
                             : QStringLiteral("TOTAL DEL COMPROBANTE:"),
-                 shown.total, box, 14, 16);
+                 moneyText(shown.total), box, 14, 16);
+    const VoucherPayment payment = voucherPayment(sale);
+    for (const VoucherUse &voucher : payment.vouchers)
+        addAmountRow(layout, voucherLineLabel(voucher),
+                     voucher.amount ? deductionText(*voucher.amount) : QString(), box);
+    if (!payment.isEmpty()) {
+        if (!payment.knowsEachAmount())
+            addAmountRow(layout, QStringLiteral("Vales:"), deductionText(payment.vouchersTotal),
+                         box);
+        addAmountRow(layout, paidByMethodLabel(sale), moneyText(payment.byMethod), box);
+    }
     return box;
 }

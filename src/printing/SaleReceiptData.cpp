@@ -1,6 +1,7 @@
 #include "SaleReceiptData.h"
 
 #include "ReceiptFacts.h"
+#include "ReceiptPayment.h"
 #include "SaleReceiptTexts.h"
 #include "app/ShellState.h"
 #include "data/ClientQueries.h"
@@ -41,9 +42,10 @@ ReceiptData saleReceiptData(const BusinessProfile &settings, const Sale &sale)
     receipt.discountAmount = sale.totalDiscount.value_or(0);
     receipt.total = shown.total;
     receipt.exemptAmount = shown.exempt;
-    receipt.showTaxes = settings.receiptShowTaxes;
+    // Only a fiscal receipt discriminates VAT.
+    receipt.showTaxes = settings.receiptShowTaxes && sale.isFiscal;
     receipt.showDiscounts = settings.receiptShowDiscounts;
-    receipt.paymentCondition = sale.paymentMethod;
+    receipt.paymentCondition = paymentMethodText(sale);
     receipt.policies = settings.returnPolicyNotes.value_or(QString());
     receipt.footer = settings.receiptFooter.value_or(QString());
     receipt.format = receiptFormatFor(settings.defaultPrintFormat, settings.paperWidth);

@@ -2,6 +2,7 @@
 
 #include "ReceiptBlocks.h"
 #include "ReceiptFacts.h"
+#include "ReceiptPayment.h"
 #include "ReceiptStyle.h"
 #include "app/TextFormat.h"
 #include "data/Money.h"
@@ -60,7 +61,7 @@ void addKindAndClient(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
     page << layout::vspace(4);
     page << layout::text(QStringLiteral("Fecha: ") + facts.dateText,
                          {.size = 8, .align = Qt::AlignHCenter});
-    page << layout::text(QStringLiteral("Pago: ") + facts.sale.paymentMethod,
+    page << layout::text(QStringLiteral("Pago: ") + paymentMethodText(facts.sale),
                          {.size = 8, .align = Qt::AlignHCenter});
 
     const Sale &sale = facts.sale;
@@ -118,7 +119,8 @@ void addAmounts(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
         }
         page << layout::rule(0.5);
     }
-    if ((sale.isFiscal || facts.isCreditNote) && settings.receiptShowTaxes) {
+    // Only a fiscal receipt discriminates VAT: an X receipt and its credit note show none.
+    if (sale.isFiscal && settings.receiptShowTaxes) {
         page << stretched(amountLine(QStringLiteral("Neto Gravado:"), moneyText(facts.shown.net)));
         if (facts.shown.vat > 0)
             page << stretched(
@@ -134,6 +136,8 @@ void addAmounts(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
                                         : QStringLiteral("TOTAL:"),
                      {.size = 11, .bold = true, .color = colour}),
         layout::text(moneyText(facts.shown.total), {.size = 12, .bold = true, .color = colour})));
+    for (LayoutNodePtr &line : voucherPaymentLines(sale))
+        page << stretched(std::move(line));
 }
 
 } // namespace

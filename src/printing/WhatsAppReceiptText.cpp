@@ -1,6 +1,7 @@
 #include "WhatsAppReceiptText.h"
 
 #include "ReceiptFacts.h"
+#include "ReceiptPayment.h"
 #include "ReceiptStyle.h"
 #include "SaleReceiptTexts.h"
 #include "app/TextFormat.h"
@@ -36,12 +37,13 @@ void addHeading(QStringList &lines, bool exchangeTicket, const Sale &sale)
     }
 }
 
-QString itemLine(const SaleItem &item)
+// A line's VAT rate shows on a fiscal receipt only.
+QString itemLine(const SaleItem &item, bool withRate)
 {
     QString line = QStringLiteral("• %1x %2 - $%3")
                        .arg(itemQuantityText(item), itemNameText(item),
                             amount(item.subtotal.value_or(0)));
-    if (item.vatRate)
+    if (withRate && item.vatRate)
         line += QStringLiteral(" (IVA %1)").arg(vatRateText(item.vatRate));
     return line;
 }
@@ -49,7 +51,8 @@ QString itemLine(const SaleItem &item)
 void addTotals(QStringList &lines, const Sale &sale)
 {
     const ShownAmounts shown = shownAmounts(sale);
-    if (sale.isFiscal || sale.isCreditNote())
+    // Only a fiscal receipt discriminates VAT.
+    if (sale.isFiscal)
         lines << QStringLiteral("Base Neta: $%1 | IVA: $%2")
                      .arg(amount(shown.net), amount(shown.vat));
     lines << (sale.isCreditNote() ? QStringLiteral("*TOTAL ACREDITADO: $%1*")
@@ -80,11 +83,11 @@ QString whatsAppReceiptText(bool exchangeTicket, const BusinessProfile &settings
                  + sale.clientName.value_or(QStringLiteral("Consumidor Final"));
     if (hasText(sale.clientDocument))
         lines << QStringLiteral("💳 Doc/CUIT: ") + *sale.clientDocument;
-    lines << QStringLiteral("💰 Pago: ") + sale.paymentMethod << kSeparator
+    lines << QStringLiteral("💰 Pago: ") + paymentMethodText(sale) << kSeparator
           << (sale.isCreditNote() ? QStringLiteral("*ÍTEMS ANULADOS/DEVUELTOS:*")
                                   : QStringLiteral("*DETALLE DE COMPRA:*"));
     for (const SaleItem &item : sale.items)
-        lines << itemLine(item);
+        lines << itemLine(item, sale.isFiscal);
     lines << kSeparator;
     if (!exchangeTicket)
         addTotals(lines, sale);

@@ -132,7 +132,7 @@ private Q_SLOTS:
         if (table == QLatin1String("Sale")) {
             const Sale back = *saleCollection(db()).get(5);
             QVERIFY(back.items.isEmpty());
-            QCOMPARE(saleCollection(db()).description().readProperty(back, 24).toString(),
+            QCOMPARE(saleCollection(db()).description().readProperty(back, 26).toString(),
                      QStringLiteral("[]"));
         } else {
             QVERIFY(quoteCollection(db()).get(5)->items.isEmpty());
@@ -260,7 +260,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("record");
         QTest::addColumn<int>("propertyId");
-        QTest::newRow("sale 42") << QStringLiteral("sale") << 42;
+        QTest::newRow("sale 44") << QStringLiteral("sale") << 44;
         QTest::newRow("sale -1") << QStringLiteral("sale") << -1;
         QTest::newRow("sale item 17") << QStringLiteral("sale item") << 17;
         QTest::newRow("quote 11") << QStringLiteral("quote") << 11;
@@ -294,7 +294,7 @@ private Q_SLOTS:
         Sale sale = newSale(kBound);
         sale.vatAmount = 42;
         sale = store(sale);
-        QCOMPARE(saleCollection(db()).readStoredProperty(sale.id, 41).toDouble(), 42.0);
+        QCOMPARE(saleCollection(db()).readStoredProperty(sale.id, 43).toDouble(), 42.0);
         SaleItem line = initSaleItem();
         line.vatRate = 10.5;
         QCOMPARE(embeddedDescription<SaleItem>().readProperty(line, 16).toDouble(), 10.5);

@@ -176,24 +176,32 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("remainingAfter");
         QTest::addColumn<QList<bool>>("usedAfter");
         QTest::addColumn<QList<bool>>("changed");
-        QTest::newRow("100 of 150") << QList<double>{150} << QStringList{code(1)} << 100.0
-                                    << QList<double>{50} << QList<bool>{false} << QList<bool>{true};
-        QTest::newRow("150 of 150") << QList<double>{150} << QStringList{code(1)} << 150.0
-                                    << QList<double>{0} << QList<bool>{true} << QList<bool>{true};
+        QTest::addColumn<QList<double>>("taken"); // what each code given paid
+        QTest::newRow("100 of 150")
+            << QList<double>{150} << QStringList{code(1)} << 100.0 << QList<double>{50}
+            << QList<bool>{false} << QList<bool>{true} << QList<double>{100};
+        QTest::newRow("150 of 150")
+            << QList<double>{150} << QStringList{code(1)} << 150.0 << QList<double>{0}
+            << QList<bool>{true} << QList<bool>{true} << QList<double>{150};
         QTest::newRow("200 across 150 and 100")
-            << QList<double>{150, 100} << QStringList{code(1), code(2)} << 200.0 << QList<double>{0, 50}
-            << QList<bool>{true, false} << QList<bool>{true, true};
+            << QList<double>{150, 100} << QStringList{code(1), code(2)} << 200.0
+            << QList<double>{0, 50} << QList<bool>{true, false} << QList<bool>{true, true}
+            << QList<double>{150, 50};
         QTest::newRow("used-up code skipped")
-            << QList<double>{0, 100} << QStringList{code(1), code(2)} << 80.0 << QList<double>{0, 20}
-            << QList<bool>{true, false} << QList<bool>{false, true};
+            << QList<double>{0, 100} << QStringList{code(1), code(2)} << 80.0
+            << QList<double>{0, 20} << QList<bool>{true, false} << QList<bool>{false, true}
+            << QList<double>{0, 80};
         QTest::newRow("codes not needed stay untouched")
             << QList<double>{150, 100} << QStringList{code(1), code(2)} << 100.0
-            << QList<double>{50, 100} << QList<bool>{false, false} << QList<bool>{true, false};
+            << QList<double>{50, 100} << QList<bool>{false, false} << QList<bool>{true, false}
+            << QList<double>{100, 0};
         QTest::newRow("decimal parts cover exactly")
-            << QList<double>{0.1, 0.2} << QStringList{code(1), code(2)} << 0.3 << QList<double>{0, 0}
-            << QList<bool>{true, true} << QList<bool>{true, true};
-        QTest::newRow("nothing to cover") << QList<double>{150} << QStringList{code(1)} << 0.0
-                                          << QList<double>{150} << QList<bool>{false} << QList<bool>{false};
+            << QList<double>{0.1, 0.2} << QStringList{code(1), code(2)} << 0.3
+            << QList<double>{0, 0} << QList<bool>{true, true} << QList<bool>{true, true}
+            << QList<double>{0.1, 0.2};
+        QTest::newRow("nothing to cover")
+            << QList<double>{150} << QStringList{code(1)} << 0.0 << QList<double>{150}
+            << QList<bool>{false} << QList<bool>{false} << QList<double>{0};
     }
 
     void consumptionTakesFromTheCodesInOrder()
@@ -204,6 +212,7 @@ private Q_SLOTS:
         QFETCH(QList<double>, remainingAfter);
         QFETCH(QList<bool>, usedAfter);
         QFETCH(QList<bool>, changed);
+        QFETCH(QList<double>, taken);
         for (int i = 0; i < remaining.size(); ++i) {
             Voucher voucher = newVoucher(code(i + 1), remaining[i]);
             voucher.isUsed = remaining[i] == 0;
@@ -216,10 +225,13 @@ private Q_SLOTS:
         sale.paymentMethod = QStringLiteral("Efectivo");
         sale.appliedVoucherCodes = codes;
         sale.appliedVouchersAmount = amount;
+        VoucherConsumption consumption;
         db().write([&](WriteTxn &txn) {
             saleCollection(db()).put(txn, sale);
-            consumeVouchers(txn, *sale.appliedVoucherCodes, *sale.appliedVouchersAmount);
+            consumption = consumeVouchers(txn, *sale.appliedVoucherCodes,
+                                          *sale.appliedVouchersAmount);
         });
+        QCOMPARE(consumption.taken, taken);
         for (int i = 0; i < remaining.size(); ++i) {
             const Voucher back = byCode(code(i + 1));
             QCOMPARE(back.remainingAmount, remainingAfter[i]);

@@ -81,7 +81,18 @@ void QuotesTest::pdfShowsNumberDateClientAndQuantities()
 {
     Quote quote = quoteOf(
         42, {item(QStringLiteral("Tela"), 1.5, 100), item(QStringLiteral("Hilo"), 2, 10)}, 170);
-    const QString text = PdfReader(buildQuotePdf(quote)).allText();
+    BusinessProfile business = initBusinessProfile();
+    business.businessName = QStringLiteral("Mercería Lola");
+    business.taxId = QStringLiteral("27-12345678-3");
+    business.vatCondition = QStringLiteral("Monotributo");
+    business.address = QStringLiteral("San Martín 120");
+    const QString text = PdfReader(buildQuotePdf(quote, business)).allText();
+    // The business heads it as it heads a receipt.
+    for (const QString &line :
+         {QStringLiteral("Mercería Lola"), QStringLiteral("CUIT: 27-12345678-3"),
+          QStringLiteral("Condición IVA: Monotributo"),
+          QStringLiteral("Dirección: San Martín 120")})
+        QVERIFY2(text.contains(line), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Nº: 000042")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Fecha: 5/3/2025 9:07")));
     QVERIFY(text.contains(QStringLiteral("Cliente: Consumidor Final")));
@@ -92,17 +103,18 @@ void QuotesTest::pdfShowsNumberDateClientAndQuantities()
     QVERIFY(text.contains(QStringLiteral("* Validez de este presupuesto: 7 días corridos.")));
     quote.notes = QStringLiteral("Entrega en 48 h");
     quote.clientName = QStringLiteral("Carla");
-    const QString noted = PdfReader(buildQuotePdf(quote)).allText();
+    const QString noted = PdfReader(buildQuotePdf(quote, business)).allText();
     QVERIFY(noted.contains(QStringLiteral("Observaciones: Entrega en 48 h")));
     QVERIFY(noted.contains(QStringLiteral("Cliente: Carla")));
-    QCOMPARE(PdfReader(buildQuotePdf(quote)).pageSize().toSize(), QSize(595, 842));
+    QCOMPARE(PdfReader(buildQuotePdf(quote, business)).pageSize().toSize(), QSize(595, 842));
 }
 
 void QuotesTest::shareNamesTheFile()
 {
     FixedClock clock(DateTime::fromMicrosecondsSinceEpoch(1741176420123000));
     RecordingShareSink sink;
-    QCoro::waitFor(shareQuotePdf(quoteOf(42, {item(QStringLiteral("Hilo"), 2, 10)}, 20)));
+    QCoro::waitFor(shareQuotePdf(quoteOf(42, {item(QStringLiteral("Hilo"), 2, 10)}, 20),
+                                 initBusinessProfile()));
     QCOMPARE(sink.files().size(), 1);
     QCOMPARE(sink.files().first().name, QStringLiteral("Presupuesto_42_1741176420123.pdf"));
 }

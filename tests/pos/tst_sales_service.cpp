@@ -71,6 +71,7 @@ void SalesServiceTest::xReceiptStoresEverythingInOneTransaction()
     request.client = client;
     request.paymentMethod = currentAccountMethod();
     request.cardCoupon = couponOf(1000);
+    request.cardCoupon->installments = 3;
     const SaleOutcome outcome = f.complete(request);
     QVERIFY2(outcome.outcome.succeeded, qPrintable(outcome.outcome.message));
     QVERIFY(outcome.outcome.message.isEmpty());
@@ -90,6 +91,8 @@ void SalesServiceTest::xReceiptStoresEverythingInOneTransaction()
     QCOMPARE(sale.clientId, std::optional<qint64>(client.id));
     QCOMPARE(sale.clientDocument, std::optional<QString>(client.documentNumber));
     QCOMPARE(sale.appliedVouchersAmount, std::optional<double>(300));
+    QCOMPARE(sale.appliedVoucherAmounts, std::optional(QList<double>{300}));
+    QCOMPARE(sale.cardInstallments, std::optional<qint64>(3));
     QCOMPARE(sale.items.size(), 2);
     QCOMPARE(sale.items[0].productName, std::optional<QString>(QStringLiteral("Yerba")));
     QCOMPARE(sale.items[0].subtotal, std::optional<double>(2000));
@@ -377,6 +380,13 @@ void SalesServiceTest::vouchers()
     else
         QCOMPARE(outcome.sale->appliedVouchersAmount, std::optional<double>(std::min(amount, total)));
     QCOMPARE(f.all<Sale>().size(), refused ? 0 : 1);
+    if (!refused) {
+        // The sale keeps what each voucher paid, for its receipts.
+        QList<double> paid;
+        for (int i = 0; i < held.size(); ++i)
+            paid << held[i] - left[i];
+        QCOMPARE(f.all<Sale>().first().appliedVoucherAmounts, std::optional(paid));
+    }
     for (int i = 0; i < vouchers.size(); ++i) {
         QCOMPARE(f.stored(vouchers[i]).remainingAmount, left[i]);
         QCOMPARE(f.stored(vouchers[i]).isUsed, !refused && left[i] == 0);

@@ -94,7 +94,7 @@ Sale creditNote57()
     return sale;
 }
 
-// Everything the dialog writes: its labels and the cells of its item table.
+// Everything the dialog writes: its labels and the cells of its item table's shown columns.
 QString shownText(const QWidget *dialog)
 {
     QStringList texts;
@@ -104,12 +104,14 @@ QString shownText(const QWidget *dialog)
         const QAbstractItemModel *model = table->model();
         QStringList heads;
         for (int column = 0; column < model->columnCount(); ++column)
-            heads << model->headerData(column, Qt::Horizontal).toString();
+            if (!table->isColumnHidden(column))
+                heads << model->headerData(column, Qt::Horizontal).toString();
         texts << heads.join(QLatin1Char('|'));
         for (int row = 0; row < model->rowCount(); ++row) {
             QStringList cells;
             for (int column = 0; column < model->columnCount(); ++column)
-                cells << model->index(row, column).data().toString();
+                if (!table->isColumnHidden(column))
+                    cells << model->index(row, column).data().toString();
             texts << cells.join(QLatin1Char('|'));
         }
     }
@@ -196,9 +198,11 @@ void ReceiptDialogTest::figures_data()
 
     QTest::newRow("credit note without letter")
         << creditNote57() << QStringLiteral("NOTA DE CRÉDITO NC-X #57")
-        << QStringList{QStringLiteral("TOTAL ACREDITADO / DEVUELTO:"), QStringLiteral("$100.00"),
-                       QStringLiteral("$21.00"), QStringLiteral("$121.00")}
-        << QStringList{QStringLiteral("TOTAL DEL COMPROBANTE:")} << false;
+        << QStringList{QStringLiteral("TOTAL ACREDITADO / DEVUELTO:"), QStringLiteral("$121.00"),
+                       QStringLiteral("Comprobante interno: IVA no discriminado.")}
+        << QStringList{QStringLiteral("TOTAL DEL COMPROBANTE:"), QStringLiteral("$100.00"),
+                       QStringLiteral("IVA Débito Fiscal:")}
+        << false;
     Sale noteB = invoice57();
     noteB.invoiceLetter = QStringLiteral("NC-B");
     QTest::newRow("positive total, letter NC-B")
@@ -222,11 +226,15 @@ void ReceiptDialogTest::figures_data()
     QTest::newRow("invoice without point of sale")
         << noPoint << QStringLiteral("FACTURA B #57") << QStringList() << QStringList() << true;
     Sale x = internalSale();
-    QTest::newRow("X receipt without net")
+    QTest::newRow("X receipt discriminates no VAT")
         << x << QStringLiteral("COMPROBANTE DE VENTA (X) #7")
-        << QStringList{QStringLiteral("Base Imponible Neta:"), QStringLiteral("$100.00"),
-                       QStringLiteral("IVA Débito Fiscal:")}
-        << QStringList{QStringLiteral("COMPROBANTE AUTORIZADO")} << true;
+        << QStringList{QStringLiteral("Comprobante interno: IVA no discriminado."),
+                       QStringLiteral("TOTAL DEL COMPROBANTE:"), QStringLiteral("$121.00"),
+                       QStringLiteral("Producto|Cant.|P. Unit|Subtotal")}
+        << QStringList{QStringLiteral("COMPROBANTE AUTORIZADO"),
+                       QStringLiteral("Base Imponible Neta:"), QStringLiteral("$100.00"),
+                       QStringLiteral("IVA Débito Fiscal:"), QStringLiteral("IVA %")}
+        << true;
     Sale emptyCae = invoice57();
     emptyCae.cae = QString();
     QTest::newRow("fiscal with an empty CAE")
@@ -238,27 +246,27 @@ void ReceiptDialogTest::figures_data()
         << noDue << QStringLiteral("FACTURA B Nº 0001-00000042")
         << QStringList{QStringLiteral("CAE: 74123456789012")}
         << QStringList{QStringLiteral("Vencimiento CAE: ")} << true;
-    Sale noVat = internalSale();
+    Sale noVat = invoice57();
     noVat.vatAmount = 0;
-    noVat.netAmount = 121;
+    noVat.netAmount = 242;
     QTest::newRow("no VAT, no exempt")
-        << noVat << QStringLiteral("COMPROBANTE DE VENTA (X) #7")
+        << noVat << QStringLiteral("FACTURA B Nº 0001-00000042")
         << QStringList{QStringLiteral("Base Imponible Neta:")}
         << QStringList{QStringLiteral("IVA Débito Fiscal:"), QStringLiteral("Exento / No Gravado:")}
         << true;
-    Sale client = internalSale();
+    Sale client = invoice57();
     client.exemptAmount = -50;
     client.clientName = QStringLiteral("Juan Pérez");
     client.clientDocument = QStringLiteral("20-12345678-9");
     client.clientVatCondition = QString();
     QTest::newRow("client, exempt amount")
-        << client << QStringLiteral("COMPROBANTE DE VENTA (X) #7")
+        << client << QStringLiteral("FACTURA B Nº 0001-00000042")
         << QStringList{QStringLiteral("👤 Cliente: Juan Pérez"),
                        QStringLiteral("💳 CUIT/DNI: 20-12345678-9"),
                        QStringLiteral("🏛️ Condición IVA: "),
                        QStringLiteral("Exento / No Gravado:"), QStringLiteral("$50.00")}
         << QStringList() << true;
-    Sale items = internalSale();
+    Sale items = invoice57();
     SaleItem none = initSaleItem();
     SaleItem three = sampleItem(QStringLiteral("Fideos"), 3.0, 10);
     SaleItem half = sampleItem(QStringLiteral("Queso"), 2.5, 10);
@@ -266,7 +274,7 @@ void ReceiptDialogTest::figures_data()
     SaleItem back = sampleItem(QStringLiteral("Aceite"), -2, 10);
     back.vatRate.reset();
     items.items = {none, three, half, back};
-    QTest::newRow("item texts") << items << QStringLiteral("COMPROBANTE DE VENTA (X) #7")
+    QTest::newRow("item texts") << items << QStringLiteral("FACTURA B Nº 0001-00000042")
                                 << QStringList{QStringLiteral(
                                                    "Producto|IVA %|Cant.|P. Unit|Subtotal"),
                                                QStringLiteral("Ítem|21%|1|$0.00|$0.00"),
@@ -274,6 +282,33 @@ void ReceiptDialogTest::figures_data()
                                                QStringLiteral("Queso|10.5%|2.50|$10.00|$25.00"),
                                                QStringLiteral("Aceite|21%|-2|$10.00|$20.00")}
                                 << QStringList{QStringLiteral("11%")} << true;
+    Sale vouchers = internalSale();
+    vouchers.total = 6800;
+    vouchers.totalDiscount = 500;
+    vouchers.appliedPromoNames = QStringList{QStringLiteral("2x1 Gaseosa Cola")};
+    vouchers.appliedVoucherCodes = QStringList{QStringLiteral("VCH-1A2B3C4D"),
+                                               QStringLiteral("VCH-00FF00FF")};
+    vouchers.appliedVoucherAmounts = QList<double>{500, 300};
+    vouchers.appliedVouchersAmount = 800;
+    QTest::newRow("promotions and vouchers")
+        << vouchers << QStringLiteral("COMPROBANTE DE VENTA (X) #7")
+        << QStringList{QStringLiteral("Descuento Promociones: (2x1 Gaseosa Cola)"),
+                       QStringLiteral("-$500.00"),
+                       QStringLiteral("$6800.00"),
+                       QStringLiteral("Vale VCH-1A2B3C4D:"),
+                       QStringLiteral("Vale VCH-00FF00FF:"),
+                       QStringLiteral("-$300.00"),
+                       QStringLiteral("Pagado con Efectivo:"),
+                       QStringLiteral("$6000.00")}
+        << QStringList{QStringLiteral("Vales:")} << true;
+    Sale card = invoice57();
+    card.paymentMethod = QStringLiteral("Tarjeta Crédito");
+    card.cardInstallments = 3;
+    QTest::newRow("card instalments")
+        << card << QStringLiteral("FACTURA B Nº 0001-00000042")
+        << QStringList{QStringLiteral("💰 Pago: Tarjeta Crédito (3 cuotas)")}
+        << QStringList{QStringLiteral("Pagado con"), QStringLiteral("Descuento Promociones")}
+        << true;
 }
 
 void ReceiptDialogTest::figures()
@@ -345,7 +380,10 @@ void ReceiptDialogTest::editorRecord()
     QCOMPARE(receipt.taxAmount, 21.0);
     QCOMPARE(receipt.total, 121.0);
     QCOMPARE(receipt.discountAmount, 5.0);
-    QVERIFY(receipt.showTaxes && receipt.showDiscounts);
+    // An internal note discriminates no VAT; a fiscal one does.
+    QVERIFY(!receipt.showTaxes && receipt.showDiscounts);
+    sale.isFiscal = true;
+    QVERIFY(saleReceiptData(settings, sale).showTaxes);
 }
 
 void ReceiptDialogTest::editorLines()

@@ -99,6 +99,8 @@ private Q_SLOTS:
     void rollTexts();
     void a4Texts_data();
     void a4Texts();
+    void paymentLinesOnBothPages_data();
+    void paymentLinesOnBothPages();
     void exchangeTicketShowsNoMoney_data();
     void exchangeTicketShowsNoMoney();
     void qrCodeReadsAsTheSalesQrData_data();
@@ -220,6 +222,7 @@ void ReceiptDocumentsTest::shownAmountsWithoutNetAndVat()
     QCOMPARE(shown.net, 100.0);
     QCOMPARE(shown.vat, 21.0);
 
+    sale.isFiscal = true; // only a fiscal receipt shows its net and VAT
     const QString text = receiptText(sale);
     QVERIFY(text.contains(QStringLiteral("$121.00")));
     QVERIFY(text.contains(QStringLiteral("$100.00")));
@@ -272,10 +275,14 @@ void ReceiptDocumentsTest::rollTexts_data()
         << SaleChange([](Sale &s) { s = internalSale(); }) << sameSettings
         << QStringList{"COMPROBANTE DE VENTA (X)", "TOTAL:", "$121.00"}
         << QStringList{"Neto Gravado:", "IVA Débito:", "CAE:"};
-    QTest::newRow("credit note of an X receipt has it")
-        << SaleChange([](Sale &s) { s = internalSale(); s.total = -121; s.invoiceLetter = QStringLiteral("NC-X"); })
-        << sameSettings << QStringList{"NOTA DE CRÉDITO NC-X", "Neto Gravado:", "IVA Débito:", "TOTAL ACREDITADO:"}
-        << QStringList{"TOTAL:"};
+    QTest::newRow("credit note of an X receipt has none")
+        << SaleChange([](Sale &s) {
+               s = internalSale();
+               s.total = -121;
+               s.invoiceLetter = QStringLiteral("NC-X");
+           })
+        << sameSettings << QStringList{"NOTA DE CRÉDITO NC-X", "TOTAL ACREDITADO:"}
+        << QStringList{"TOTAL:", "Neto Gravado:", "IVA Débito:"};
     QTest::newRow("no VAT line when the VAT is 0")
         << SaleChange([](Sale &s) { s.vatAmount = 0.0; s.exemptAmount = 10.0; }) << sameSettings
         << QStringList{"Neto Gravado:", "Exento / No Grav:", "$10.00"} << QStringList{"IVA Débito:"};
@@ -357,10 +364,19 @@ void ReceiptDocumentsTest::a4Texts_data()
                        "Comprobante Autorizado por AFIP / ARCA", "CAE: 74123456789012",
                        "Fecha de Vencimiento de CAE: 15/03/2024"}
         << QStringList{"Doc/CUIT:", "Razón Social:", "¡Gracias por su compra!", "Sistema Brenvol Local", "Página"};
-    QTest::newRow("X receipt shows its taxes")
+    QTest::newRow("X receipt discriminates no VAT")
         << SaleChange([](Sale &s) { s = internalSale(); }) << sameSettings
-        << QStringList{"COMPROBANTE DE VENTA (X)", "Neto Gravado:", "$100.00", "IVA Débito:", "$21.00"}
-        << QStringList{"CAE:"};
+        << QStringList{"COMPROBANTE DE VENTA (X)", "TOTAL FINAL:", "$121.00"}
+        << QStringList{
+               "CAE:", "Neto Gravado:", "$100.00", "IVA Débito:", "$21.00", "Alícuota IVA", "21%"};
+    QTest::newRow("credit note of an X receipt discriminates no VAT")
+        << SaleChange([](Sale &s) {
+               s = internalSale();
+               s.total = -121;
+               s.invoiceLetter = QStringLiteral("NC-X");
+           })
+        << sameSettings << QStringList{"NOTA DE CRÉDITO NC-X", "TOTAL ACREDITADO:"}
+        << QStringList{"Neto Gravado:", "IVA Débito:", "Alícuota IVA"};
     QTest::newRow("VAT of 0 is still shown")
         << SaleChange([](Sale &s) { s.vatAmount = 0.0; }) << sameSettings << QStringList{"IVA Débito:", "$0.00"}
         << QStringList{"Exento:"};
@@ -392,6 +408,56 @@ void ReceiptDocumentsTest::a4Texts_data()
 void ReceiptDocumentsTest::a4Texts()
 {
     checkReceiptTexts(false);
+}
+
+void ReceiptDocumentsTest::paymentLinesOnBothPages_data()
+{
+    addReceiptTextColumns();
+    const SettingsChange sameSettings = [](BusinessProfile &) {};
+    const QString first = QStringLiteral("VCH-1A2B3C4D");
+    const QString second = QStringLiteral("VCH-00FF00FF");
+    const auto vouchers = [](QStringList codes, std::optional<QList<double>> amounts, double sum) {
+        return SaleChange([=](Sale &s) {
+            s.appliedVoucherCodes = codes;
+            s.appliedVoucherAmounts = amounts;
+            s.appliedVouchersAmount = sum;
+        });
+    };
+    for (const bool thermal : {true, false}) {
+        const char *page = thermal ? "roll" : "A4";
+        QTest::addRow("%s: one voucher", page)
+            << vouchers({first}, std::nullopt, 42) << sameSettings
+            << QStringList{"Vale VCH-1A2B3C4D:", "-$42.00", "Pagado con Efectivo:", "$200.00"}
+            << QStringList{"Vales:"};
+        QTest::addRow("%s: two vouchers with their amounts", page)
+            << vouchers({first, second}, QList<double>{30, 12}, 42) << sameSettings
+            << QStringList{"Vale VCH-1A2B3C4D:",   "-$30.00", "Vale VCH-00FF00FF:", "-$12.00",
+                           "Pagado con Efectivo:", "$200.00"}
+            << QStringList{"Vales:"};
+        QTest::addRow("%s: two vouchers without their amounts", page)
+            << vouchers({first, second}, std::nullopt, 42) << sameSettings
+            << QStringList{"Vale VCH-1A2B3C4D", "Vale VCH-00FF00FF",    "Vales:",
+                           "-$42.00",           "Pagado con Efectivo:", "$200.00"}
+            << QStringList{"Vale VCH-1A2B3C4D:"};
+        QTest::addRow("%s: no vouchers", page)
+            << SaleChange([](Sale &) {}) << sameSettings << QStringList{"Pago: Efectivo"}
+            << QStringList{"Vale ", "Pagado con"};
+        QTest::addRow("%s: credit card instalments", page) << SaleChange([](Sale &s) {
+            s.paymentMethod = QStringLiteral("Tarjeta Crédito");
+            s.cardInstallments = 3;
+        }) << sameSettings << QStringList{"Pago: Tarjeta Crédito (3 cuotas)"}
+                                                           << QStringList{};
+        QTest::addRow("%s: one instalment", page) << SaleChange([](Sale &s) {
+            s.paymentMethod = QStringLiteral("Tarjeta Crédito");
+            s.cardInstallments = 1;
+        }) << sameSettings << QStringList{"Pago: Tarjeta Crédito (1 cuota)"}
+                                                  << QStringList{};
+    }
+}
+
+void ReceiptDocumentsTest::paymentLinesOnBothPages()
+{
+    checkReceiptTexts(QString::fromUtf8(QTest::currentDataTag()).startsWith(QLatin1String("roll")));
 }
 
 void ReceiptDocumentsTest::exchangeTicketShowsNoMoney_data()

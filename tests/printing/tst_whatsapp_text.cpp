@@ -79,16 +79,15 @@ void WhatsAppTextTest::xReceipt()
     BusinessProfile settings = sampleSettings();
     settings.taxId.reset();
     settings.receiptFooter = QString();
-    QCOMPARE(
-        whatsAppReceiptText(false, settings, internalSale()),
-        joined({QStringLiteral("🧾 *ALMACÉN DON PEPE*"), kRule,
-                QStringLiteral("📄 *COMPROBANTE DE VENTA (X)* Nº #7"),
-                QStringLiteral("📅 Fecha: 05/03/2024 09:07"),
-                QStringLiteral("👤 Cliente: Consumidor Final"), QStringLiteral("💰 Pago: Efectivo"),
-                kRule, QStringLiteral("*DETALLE DE COMPRA:*"),
-                QStringLiteral("• 1x Yerba - $121.00 (IVA 21%)"), kRule,
-                QStringLiteral("*TOTAL A PAGAR: $121.00*"), kRule,
-                QStringLiteral("¡Muchas gracias por su confianza!")}));
+    QCOMPARE(whatsAppReceiptText(false, settings, internalSale()),
+             joined({QStringLiteral("🧾 *ALMACÉN DON PEPE*"), kRule,
+                     QStringLiteral("📄 *COMPROBANTE DE VENTA (X)* Nº #7"),
+                     QStringLiteral("📅 Fecha: 05/03/2024 09:07"),
+                     QStringLiteral("👤 Cliente: Consumidor Final"),
+                     QStringLiteral("💰 Pago: Efectivo"), kRule,
+                     QStringLiteral("*DETALLE DE COMPRA:*"), QStringLiteral("• 1x Yerba - $121.00"),
+                     kRule, QStringLiteral("*TOTAL A PAGAR: $121.00*"), kRule,
+                     QStringLiteral("¡Muchas gracias por su confianza!")}));
 }
 
 void WhatsAppTextTest::creditNote()
@@ -100,8 +99,7 @@ void WhatsAppTextTest::creditNote()
                 QStringLiteral("Comprobante Nº #57"), QStringLiteral("📅 Fecha: 05/03/2024 09:07"),
                 QStringLiteral("👤 Cliente: Consumidor Final"), QStringLiteral("💰 Pago: Efectivo"),
                 kRule, QStringLiteral("*ÍTEMS ANULADOS/DEVUELTOS:*"),
-                QStringLiteral("• -1x Yerba - $121.00 (IVA 21%)"), kRule,
-                QStringLiteral("Base Neta: $100.00 | IVA: $21.00"),
+                QStringLiteral("• -1x Yerba - $121.00"), kRule,
                 QStringLiteral("*TOTAL ACREDITADO: $121.00*"), kRule,
                 QStringLiteral("¡Gracias por su compra!")}));
 }
@@ -154,6 +152,7 @@ void WhatsAppTextTest::lines_data()
         << x << settings << QStringLiteral("*TOTAL A PAGAR: $121.00*")
         << QStringLiteral("Base Neta");
     Sale half = creditNoteOf121();
+    half.isFiscal = true;
     SaleItem item = sampleItem(QStringLiteral("Queso"), 1.5, 200);
     item.subtotal = -300;
     item.vatRate = 10.5;
@@ -161,6 +160,11 @@ void WhatsAppTextTest::lines_data()
     QTest::newRow("fractional quantity and 10.5%")
         << half << settings << QStringLiteral("• 1.50x Queso - $300.00 (IVA 10.5%)\n")
         << QStringLiteral("11%");
+    Sale internal = creditNoteOf121();
+    internal.items = {item};
+    QTest::newRow("internal note: no rate")
+        << internal << settings << QStringLiteral("• 1.50x Queso - $300.00\n")
+        << QStringLiteral("(IVA");
     Sale bare = internalSale();
     SaleItem unnamed = initSaleItem();
     bare.items = {unnamed};

@@ -154,22 +154,23 @@ struct FieldCodec<QStringList> : JsonListCodec<QStringList>
     }
 };
 
-template<>
-struct FieldCodec<QList<qint64>> : JsonListCodec<QList<qint64>>
+// A list of numbers (ids, amounts).
+template<typename E>
+struct FieldCodec<QList<E>, std::enable_if_t<std::is_arithmetic_v<E>>> : JsonListCodec<QList<E>>
 {
-    static void writeJson(JsonWriter &w, const QList<qint64> &v)
+    static void writeJson(JsonWriter &w, const QList<E> &v)
     {
         w.beginArray();
-        for (qint64 element : v)
-            FieldCodec<qint64>::writeJson(w, element);
+        for (E element : v)
+            FieldCodec<E>::writeJson(w, element);
         w.endArray();
     }
-    static QList<qint64> readJson(JsonReader &r)
+    static QList<E> readJson(JsonReader &r)
     {
-        QList<qint64> list;
+        QList<E> list;
         if (r.enterArray()) {
             while (r.nextElement())
-                list << FieldCodec<qint64>::readJson(r);
+                list << FieldCodec<E>::readJson(r);
         }
         return list;
     }
