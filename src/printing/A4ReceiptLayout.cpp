@@ -145,7 +145,7 @@ LayoutNodePtr totalsBox(const ReceiptFacts &facts)
                                         : QStringLiteral("TOTAL FINAL:"),
                      {.size = 12, .bold = true, .color = colour}),
         layout::text(moneyText(facts.shown.total), {.size = 13, .bold = true, .color = colour}));
-    const QList<LayoutNodePtr> vouchers = voucherPaymentLines(sale);
+    const QList<LayoutNodePtr> vouchers = voucherPaymentNodes(sale);
     if (!vouchers.isEmpty()) {
         lines << layout::rule(0.8);
         for (const LayoutNodePtr &line : vouchers)

@@ -4,7 +4,6 @@
 #include "ReceiptPayment.h"
 #include "ReceiptStyle.h"
 #include "app/TextFormat.h"
-#include "data/Money.h"
 #include "layout/ImageNode.h"
 #include "layout/Layout.h"
 #include "layout/ModuleMatrixNode.h"
@@ -36,19 +35,12 @@ LayoutNodePtr a4BusinessBlock(const BusinessProfile &settings, const QImage &log
     return layout::row(business, RowNode::VAlign::Center);
 }
 
-QList<LayoutNodePtr> voucherPaymentLines(const Sale &sale)
+QList<LayoutNodePtr> voucherPaymentNodes(const Sale &sale)
 {
-    const VoucherPayment payment = voucherPayment(sale);
-    if (payment.isEmpty())
-        return {};
-    QList<LayoutNodePtr> lines;
-    for (const VoucherUse &voucher : payment.vouchers)
-        lines << amountLine(voucherLineLabel(voucher),
-                            voucher.amount ? deductionText(*voucher.amount) : QString());
-    if (!payment.knowsEachAmount())
-        lines << amountLine(QStringLiteral("Vales:"), deductionText(payment.vouchersTotal));
-    lines << amountLine(paidByMethodLabel(sale), moneyText(payment.byMethod));
-    return lines;
+    QList<LayoutNodePtr> nodes;
+    for (const PaymentLine &line : voucherPaymentLines(sale))
+        nodes << amountLine(line.label, line.amount);
+    return nodes;
 }
 
 namespace {

@@ -16,10 +16,8 @@
 
 // A label at the left and an amount at the right, both 8 pt, with 1 pt above and below.
 LayoutNodePtr amountLine(const QString &label, const QString &amount);
-// After the total of a sale paid partly with vouchers: one line per voucher with its code and
-// amount (their sum on its own line when the amounts are not known), then what the payment
-// method paid. None for other sales.
-QList<LayoutNodePtr> voucherPaymentLines(const Sale &sale);
+// The voucher payment lines (ReceiptPayment.h) as amount lines, for after the total.
+QList<LayoutNodePtr> voucherPaymentNodes(const Sale &sale);
 // The business as an A4 page heads it: the logo (80 pt) beside its name in 18 bold and the
 // "Razón Social: ", "CUIT: ", "Condición IVA: " and "Dirección: " lines in 10 of the fields
 // that are set (an empty one still prints its label). The lines take the width left and wrap.

@@ -233,15 +233,7 @@ QWidget *receiptTotalsBox(const Sale &sale, QWidget *parent)
                  creditNote ? QStringLiteral("TOTAL ACREDITADO / DEVUELTO:")
                             : QStringLiteral("TOTAL DEL COMPROBANTE:"),
                  moneyText(shown.total), box, 14, 16);
-    const VoucherPayment payment = voucherPayment(sale);
-    for (const VoucherUse &voucher : payment.vouchers)
-        addAmountRow(layout, voucherLineLabel(voucher),
-                     voucher.amount ? deductionText(*voucher.amount) : QString(), box);
-    if (!payment.isEmpty()) {
-        if (!payment.knowsEachAmount())
-            addAmountRow(layout, QStringLiteral("Vales:"), deductionText(payment.vouchersTotal),
-                         box);
-        addAmountRow(layout, paidByMethodLabel(sale), moneyText(payment.byMethod), box);
-    }
+    for (const PaymentLine &line : voucherPaymentLines(sale))
+        addAmountRow(layout, line.label, line.amount, box);
     return box;
 }

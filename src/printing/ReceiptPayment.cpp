@@ -1,5 +1,7 @@
 #include "ReceiptPayment.h"
 
+#include "data/Money.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -57,4 +59,19 @@ QString voucherLineLabel(const VoucherUse &voucher)
 QString paidByMethodLabel(const Sale &sale)
 {
     return QStringLiteral("Pagado con ") + paymentMethodText(sale) + QLatin1Char(':');
+}
+
+QList<PaymentLine> voucherPaymentLines(const Sale &sale)
+{
+    const VoucherPayment payment = voucherPayment(sale);
+    if (payment.isEmpty())
+        return {};
+    QList<PaymentLine> lines;
+    for (const VoucherUse &voucher : payment.vouchers)
+        lines << PaymentLine{voucherLineLabel(voucher),
+                             voucher.amount ? deductionText(*voucher.amount) : QString()};
+    if (!payment.knowsEachAmount())
+        lines << PaymentLine{QStringLiteral("Vales:"), deductionText(payment.vouchersTotal)};
+    lines << PaymentLine{paidByMethodLabel(sale), moneyText(payment.byMethod)};
+    return lines;
 }

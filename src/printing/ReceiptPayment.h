@@ -38,3 +38,13 @@ VoucherPayment voucherPayment(const Sale &sale);
 // "Vale VCH-1A2B3C4D:" for a voucher's line, "Pagado con Efectivo:" for the method's.
 QString voucherLineLabel(const VoucherUse &voucher);
 QString paidByMethodLabel(const Sale &sale);
+
+// The lines every receipt shows after the total of a sale paid partly with vouchers: one per
+// voucher with its code and amount (their sum on its own "Vales:" line when the amounts are not
+// known), then what the payment method paid. None for other sales.
+struct PaymentLine
+{
+    QString label;
+    QString amount;
+};
+QList<PaymentLine> voucherPaymentLines(const Sale &sale);

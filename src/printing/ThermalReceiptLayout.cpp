@@ -136,7 +136,7 @@ void addAmounts(QList<ColumnNode::Child> &page, const ReceiptFacts &facts)
                                         : QStringLiteral("TOTAL:"),
                      {.size = 11, .bold = true, .color = colour}),
         layout::text(moneyText(facts.shown.total), {.size = 12, .bold = true, .color = colour})));
-    for (LayoutNodePtr &line : voucherPaymentLines(sale))
+    for (LayoutNodePtr &line : voucherPaymentNodes(sale))
         page << stretched(std::move(line));
 }
 

@@ -58,6 +58,8 @@ void addTotals(QStringList &lines, const Sale &sale)
     lines << (sale.isCreditNote() ? QStringLiteral("*TOTAL ACREDITADO: $%1*")
                                   : QStringLiteral("*TOTAL A PAGAR: $%1*"))
                  .arg(amount(shown.total));
+    for (const PaymentLine &line : voucherPaymentLines(sale))
+        lines << (line.amount.isEmpty() ? line.label : line.label + QLatin1Char(' ') + line.amount);
     if (!sale.isFiscal || !hasText(sale.cae))
         return;
     lines << kSeparator << QStringLiteral("🏛️ *CAE:* ") + *sale.cae;

@@ -181,6 +181,23 @@ void WhatsAppTextTest::lines_data()
     QTest::newRow("letter NC-B with a positive total")
         << noteB << settings << QStringLiteral("🔄 *NOTA DE CRÉDITO NC-B*\nNº 0001-00000042\n")
         << QStringLiteral("FACTURA");
+    Sale vouchers = internalSale();
+    vouchers.appliedVoucherCodes = QStringList{QStringLiteral("VCH-1A2B3C4D"),
+                                               QStringLiteral("VCH-00FF00FF")};
+    vouchers.appliedVoucherAmounts = QList<double>{50, 20};
+    vouchers.appliedVouchersAmount = 70;
+    QTest::newRow("vouchers and what the method paid")
+        << vouchers << settings
+        << QStringLiteral("*TOTAL A PAGAR: $121.00*\nVale VCH-1A2B3C4D: -$50.00\n"
+                          "Vale VCH-00FF00FF: -$20.00\nPagado con Efectivo: $51.00\n")
+        << QStringLiteral("Vales:");
+    Sale unknownAmounts = vouchers;
+    unknownAmounts.appliedVoucherAmounts.reset();
+    QTest::newRow("vouchers without their amounts")
+        << unknownAmounts << settings
+        << QStringLiteral("Vale VCH-1A2B3C4D\nVale VCH-00FF00FF\nVales: -$70.00\n"
+                          "Pagado con Efectivo: $51.00\n")
+        << QStringLiteral("Vale VCH-1A2B3C4D:");
 }
 
 void WhatsAppTextTest::lines()
