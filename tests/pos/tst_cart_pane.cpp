@@ -3,7 +3,7 @@
 // and the price-list selector.
 #include "PosScreenFixture.h"
 
-#include "ui/ConfirmDialog.h"
+#include "support/ConfirmDialogAnswer.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -47,19 +47,7 @@ double giftQuantity(PosScreenFixture &f)
 // Presses the cart's "Cancelar" and answers its question, if any; gives the question's text.
 QString answerCancelQuestion(PosScreenFixture &f, bool empty)
 {
-    QString asked;
-    QTimer::singleShot(0, [&asked, empty] {
-        auto *question = qobject_cast<ConfirmDialog *>(QApplication::activeModalWidget());
-        if (!question)
-            return;
-        for (const QLabel *label : question->findChildren<QLabel *>())
-            if (label->objectName() != QLatin1String("confirmTitle"))
-                asked += label->text();
-        (empty ? question->confirmButton() : question->cancelButton())->click();
-    });
-    f.driver.click(QStringLiteral("cancelCartButton"));
-    QTest::qWait(1);
-    return asked;
+    return answeringQuestion([&f] { f.driver.click(QStringLiteral("cancelCartButton")); }, empty);
 }
 
 } // namespace

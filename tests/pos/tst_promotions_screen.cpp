@@ -4,12 +4,12 @@
 #include "pos/PromotionTexts.h"
 #include "pos/PromotionsScreen.h"
 
+#include "support/ConfirmDialogAnswer.h"
 #include "support/FixedClock.h"
 #include "support/ProfileDatabaseFixture.h"
 #include "support/WidgetDriver.h"
 
 #include "data/PromotionQueries.h"
-#include "ui/ConfirmDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,24 +71,6 @@ void answerNextDialog(const QString &button)
         QVERIFY(dialog);
         QTest::mouseClick(dialog->findChild<QPushButton *>(button), Qt::LeftButton);
     });
-}
-
-// Runs the action and answers the question it asks, if any, with yes or no; gives the
-// question's texts, empty when none was asked.
-QString answeringQuestion(const std::function<void()> &action, bool yes)
-{
-    QString asked;
-    QTimer::singleShot(0, [&asked, yes] {
-        auto *dialog = qobject_cast<ConfirmDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        for (const QLabel *label : dialog->findChildren<QLabel *>())
-            asked += label->text() + QLatin1Char('\n');
-        (yes ? dialog->confirmButton() : dialog->cancelButton())->click();
-    });
-    action();
-    QTest::qWait(1);
-    return asked;
 }
 
 Product product(qint64 id, const QString &name)
