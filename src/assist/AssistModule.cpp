@@ -16,7 +16,7 @@
 #include "data/MessageError.h"
 #include "shell/SettingsAssist.h"
 #include "shell/SettingsTabRegistry.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 #include "ChatApi.h"
 #include "HumanHoursJson.h"
 
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 
 #include <QPointer>
 

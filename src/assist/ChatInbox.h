@@ -2,7 +2,7 @@
 
 #include "ChatRecords.h"
 
-#include "ui/HelpdeskFeed.h"
+#include "app/HelpdeskFeed.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/HumanHours.h"
+#include "app/HumanHours.h"
 
 #include <QString>
 #include <QTime>

@@ -5,7 +5,7 @@
 
 #include "app/InstallationSettings.h"
 #include "ui/Icons.h"
-#include "ui/LinkOpener.h"
+#include "app/LinkOpener.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

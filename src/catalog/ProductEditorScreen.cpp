@@ -31,14 +31,14 @@
 #include "ui/FieldCaption.h"
 #include "ui/FileDialogs.h"
 #include "ui/Icons.h"
-#include "ui/LinkOpener.h"
+#include "app/LinkOpener.h"
 #include "ui/ScreenGuideButton.h"
 #include "ui/ScreenGuides.h"
 #include "ui/SnackBar.h"
 #include "ui/TakenAmountHint.h"
 #include "ui/TopBar.h"
 #include "ui/FlowLayout.h"
-#include "ui/WhatsAppLink.h"
+#include "app/WhatsAppLink.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "ArcaSettings.h"
 
-#include "ui/LinkOpener.h"
+#include "app/LinkOpener.h"
 
 void openArcaPortal()
 {

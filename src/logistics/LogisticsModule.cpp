@@ -6,7 +6,7 @@
 
 #include "app/ShellState.h"
 #include "pos/SalesService.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 #include "shell/ShellPages.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "app/InstallationSettings.h"
 #include "data/Money.h"
-#include "ui/WhatsAppLink.h"
+#include "app/WhatsAppLink.h"
 
 QString argentineWhatsAppNumber(const QString &phone)
 {

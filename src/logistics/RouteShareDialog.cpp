@@ -4,9 +4,9 @@
 
 #include "ui/Clipboard.h"
 #include "ui/Icons.h"
-#include "ui/LinkOpener.h"
+#include "app/LinkOpener.h"
 #include "ui/SnackBar.h"
-#include "ui/WhatsAppLink.h"
+#include "app/WhatsAppLink.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -5,7 +5,7 @@
 
 #include "partners/AddressSearchService.h"
 
-#include "ui/LinkOpener.h"
+#include "app/LinkOpener.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
 

@@ -12,7 +12,7 @@
 #include "data/MessageError.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/GuideKeys.h"
-#include "ui/LinkOpener.h"
+#include "app/LinkOpener.h"
 #include "ui/ModalDialog.h"
 #include "ui/ProgressSpinner.h"
 #include "ui/ScreenGuideButton.h"

@@ -1,8 +1,8 @@
 #include "AddressSearchService.h"
 
 #include "app/InstallationSettings.h"
-#include "ui/LinkOpener.h"
-#include "ui/WhatsAppLink.h"
+#include "app/LinkOpener.h"
+#include "app/WhatsAppLink.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

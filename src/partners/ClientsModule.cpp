@@ -6,7 +6,7 @@
 
 #include "pos/PosScreen.h"
 #include "pos/PosState.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 #include "shell/ShellPages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "PosState.h"
 
 #include "fiscal/FiscalErrorDialog.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 #include "ui/ModalDialog.h"
 
 namespace {

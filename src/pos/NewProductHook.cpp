@@ -5,7 +5,7 @@
 
 #include "catalog/CatalogState.h"
 #include "catalog/ProductEditorScreen.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 
 namespace {
 

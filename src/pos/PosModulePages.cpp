@@ -11,7 +11,7 @@
 #include "printing/WhatsAppShareDialog.h"
 #include "reports/ReportPeriodState.h"
 #include "reports/SalesChanges.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 #include "shell/ShellPages.h"
 
 namespace {

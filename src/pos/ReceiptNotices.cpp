@@ -2,7 +2,7 @@
 
 #include "SalesService.h"
 
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 #include "ui/SnackBar.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "GoogleSignInListener.h"
 
 #include "app/InstallationSettings.h"
-#include "ui/LinkOpener.h"
+#include "app/LinkOpener.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "MainShell.h"
 
 #include "HelpdeskBanner.h"
-#include "ShellJobs.h"
+#include "app/ShellJobs.h"
 #include "ShellPages.h"
 #include "SideMenu.h"
 
@@ -16,10 +16,10 @@
 #include "ui/ConfirmDialog.h"
 #include "ui/ModalDialog.h"
 #include "ui/Drawer.h"
-#include "ui/HelpdeskFeed.h"
+#include "app/HelpdeskFeed.h"
 #include "ui/Icons.h"
-#include "ui/LinkOpener.h"
-#include "ui/WhatsAppLink.h"
+#include "app/LinkOpener.h"
+#include "app/WhatsAppLink.h"
 #include "ui/TopBar.h"
 
 #include <QHBoxLayout>

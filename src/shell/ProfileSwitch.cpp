@@ -1,6 +1,6 @@
 #include "ProfileSwitch.h"
 
-#include "Restarter.h"
+#include "app/Restarter.h"
 
 #include "app/ProfileBackup.h"
 #include "app/ProfileStore.h"

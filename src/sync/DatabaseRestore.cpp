@@ -15,7 +15,7 @@
 #include "data/storage/Database.h"
 #include "data/storage/PartialFile.h"
 
-#include "shell/Restarter.h"
+#include "app/Restarter.h"
 
 #include <QFile>
 #include <QScopeGuard>

@@ -2,7 +2,7 @@
 
 #include "SyncService.h"
 
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 
 void registerSyncModule()
 {

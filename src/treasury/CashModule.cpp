@@ -12,7 +12,7 @@
 #include "pos/SaleProducts.h"
 #include "pos/SalesService.h"
 #include "printing/ReceiptDialog.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 #include "shell/ShellPages.h"
 #include "ui/ChangeCounter.h"
 

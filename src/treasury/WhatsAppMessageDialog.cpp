@@ -5,10 +5,10 @@
 
 #include "ui/Clipboard.h"
 #include "ui/Icons.h"
-#include "ui/LinkOpener.h"
+#include "app/LinkOpener.h"
 #include "ui/SnackBar.h"
 #include "ui/ThemeStyle.h"
-#include "ui/WhatsAppLink.h"
+#include "app/WhatsAppLink.h"
 #include "ui/WindowMetrics.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "WhatsAppChat.h"
 
 #include "Clipboard.h"
-#include "LinkOpener.h"
+#include "app/LinkOpener.h"
 #include "SnackBar.h"
-#include "WhatsAppLink.h"
+#include "app/WhatsAppLink.h"
 
 bool openWhatsAppChat(QWidget *screen, const QString &phone, const QString &text)
 {

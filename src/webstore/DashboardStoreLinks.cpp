@@ -5,7 +5,7 @@
 
 #include "app/ShellState.h"
 #include "cloud/StoreStatus.h"
-#include "ui/LinkOpener.h"
+#include "app/LinkOpener.h"
 #include "ui/SnackBar.h"
 
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include "cloud/StoreStatus.h"
 #include "data/ProductQueries.h"
 #include "ui/Clipboard.h"
-#include "ui/LinkOpener.h"
+#include "app/LinkOpener.h"
 #include "ui/SnackBar.h"
 
 #include <QUrl>

@@ -11,7 +11,7 @@
 
 #include "app/LocalChangeNotifier.h"
 #include "reports/DashboardStoreActions.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "IntegrationsTab.h"
 #include "WooCommerceService.h"
 
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "WooTaxonomy.h"
 
 #include "pos/AfterSalePushes.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "catalog/ProductImages.h"
 #include "catalog/ProductShare.h"
-#include "ui/WhatsAppLink.h"
+#include "app/WhatsAppLink.h"
 
 #include <QCoroTask>
 #include <QCryptographicHash>

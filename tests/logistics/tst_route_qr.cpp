@@ -8,7 +8,7 @@
 #include "logistics/RouteShareDialog.h"
 
 #include "ui/SnackBar.h"
-#include "ui/WhatsAppLink.h"
+#include "app/WhatsAppLink.h"
 
 // Results give their text as UTF-8.
 #define ZX_USE_UTF8

@@ -10,7 +10,7 @@
 #include "pos/FiscalErrorHook.h"
 
 #include "fiscal/FiscalErrorDialog.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 
 #include "app/TypedNumber.h"
 #include "data/CardTransactionStorage.h"

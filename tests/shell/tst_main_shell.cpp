@@ -8,7 +8,7 @@
 #include "shell/BusinessAvatar.h"
 #include "shell/HelpdeskBanner.h"
 #include "shell/MainShell.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 #include "shell/ShellPages.h"
 #include "shell/SideMenu.h"
 #include "shell/TitledPages.h"
@@ -17,7 +17,7 @@
 
 #include "ui/ChangeCounter.h"
 #include "ui/Drawer.h"
-#include "ui/HelpdeskFeed.h"
+#include "app/HelpdeskFeed.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,5 +1,5 @@
 // The single-flight runner of the main shell's periodic jobs.
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 
 #include <QCoroSignal>
 #include <QTest>

@@ -17,11 +17,11 @@
 #include "reports/SalesChanges.h"
 #include "shell/SettingsAssist.h"
 #include "shell/SettingsTabRegistry.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 #include "shell/ShellModules.h"
 #include "shell/ShellPages.h"
 #include "treasury/FinanceHubTabs.h"
-#include "ui/HelpdeskFeed.h"
+#include "app/HelpdeskFeed.h"
 #include "ui/ScreenGuides.h"
 
 #include <QSignalSpy>

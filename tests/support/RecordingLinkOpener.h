@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/LinkOpener.h"
+#include "app/LinkOpener.h"
 
 #include <QList>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Restarter.h"
+#include "app/Restarter.h"
 
 #include <QList>
 #include <QStringList>

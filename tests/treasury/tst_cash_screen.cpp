@@ -22,7 +22,7 @@
 #include "data/Money.h"
 #include "data/RecordConventions.h"
 #include "pos/PosState.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 #include "shell/ShellPages.h"
 #include "ui/ChangeCounter.h"
 #include "ui/ConfirmDialog.h"

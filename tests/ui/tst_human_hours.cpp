@@ -1,5 +1,5 @@
 // The helpdesk schedule texts and the test whether people answer now.
-#include "ui/HumanHours.h"
+#include "app/HumanHours.h"
 
 #include <QDateTime>
 #include <QTest>

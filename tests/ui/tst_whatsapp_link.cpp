@@ -1,5 +1,5 @@
 #include "app/InstallationSettings.h"
-#include "ui/WhatsAppLink.h"
+#include "app/WhatsAppLink.h"
 
 #include <QTest>
 

@@ -12,7 +12,7 @@
 #include "data/storage/Statement.h"
 #include "ui/SnackBar.h"
 #include "ui/ToggleSwitch.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 #include "sync/SyncLog.h"
 #include "webstore/WooCommerceModule.h"
 #include "webstore/WooCommerceService.h"

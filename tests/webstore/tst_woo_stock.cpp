@@ -8,7 +8,7 @@
 
 #include "data/TaxonomyItemQueries.h"
 #include "pos/AfterSalePushes.h"
-#include "shell/ShellJobs.h"
+#include "app/ShellJobs.h"
 #include "support/RecordingAfterSalePushes.h"
 #include "webstore/WooProductPushSetup.h"
 #include "webstore/WooStock.h"
