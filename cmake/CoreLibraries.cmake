@@ -27,8 +27,11 @@ function(vendrix_module_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Stops the configuration when a core reaches a widget library through its links.
+# Stops the configuration when a core reaches a widget library through its links, and lists
+# the cores' folders in core-folders.txt for the core_without_widgets test.
 function(vendrix_check_cores)
+    get_property(folders GLOBAL PROPERTY VENDRIX_CORE_FOLDERS)
+    file(WRITE ${PROJECT_BINARY_DIR}/core-folders.txt "${folders}")
     get_property(cores GLOBAL PROPERTY VENDRIX_CORES)
     foreach(core IN LISTS cores)
         set(queue ${core})

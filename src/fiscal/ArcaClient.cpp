@@ -1,10 +1,10 @@
 #include "ArcaClient.h"
 
 #include "ArcaDiagnostics.h"
-#include "CaeRequester.h"
-#include "CmsSigner.h"
-#include "WsaaLogin.h"
-#include "WsfeOperations.h"
+#include "fiscal/wsfe/CaeRequester.h"
+#include "fiscal/wsaa/CmsSigner.h"
+#include "fiscal/wsaa/WsaaLogin.h"
+#include "fiscal/wsfe/WsfeOperations.h"
 
 #include "data/BusinessProfile.h"
 

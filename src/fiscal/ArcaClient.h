@@ -3,8 +3,8 @@
 #include "ArcaFailure.h"
 #include "ArcaPointOfSale.h"
 #include "ArcaRecords.h"
-#include "CaeJournal.h"
-#include "WsaaTicket.h"
+#include "fiscal/wsfe/CaeJournal.h"
+#include "fiscal/wsaa/WsaaTicket.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "ArcaDiagnostics.h"
 
-#include "TicketStore.h"
+#include "fiscal/wsaa/TicketStore.h"
 
 #include "data/DurableFile.h"
 

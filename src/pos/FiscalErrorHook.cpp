@@ -3,7 +3,7 @@
 #include "PosHooks.h"
 #include "PosState.h"
 
-#include "fiscal/FiscalErrorDialog.h"
+#include "fiscal/screens/FiscalErrorDialog.h"
 #include "app/ShellJobs.h"
 #include "ui/ModalDialog.h"
 

@@ -7,7 +7,7 @@
 #include "SalesService.h"
 
 #include "catalog/LiveProducts.h"
-#include "fiscal/FiscalErrorDialog.h"
+#include "fiscal/screens/FiscalErrorDialog.h"
 #include "printing/ReceiptDialog.h"
 #include "ui/SnackBar.h"
 

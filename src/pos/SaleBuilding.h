@@ -6,7 +6,7 @@
 #include "SaleRequest.h"
 
 #include "data/User.h"
-#include "fiscal/ReceiverRules.h"
+#include "fiscal/wsfe/ReceiverRules.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include "catalog/CatalogueDocumentsModule.h"
 #include "catalog/InventoryModule.h"
 #include "dashboard/DashboardModule.h"
-#include "fiscal/FiscalSettingsTab.h"
+#include "fiscal/screens/FiscalSettingsTab.h"
 #include "logistics/LogisticsModule.h"
 #include "marketplace/MarketplaceModule.h"
 #include "partners/ClientsModule.h"

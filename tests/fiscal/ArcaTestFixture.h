@@ -8,7 +8,7 @@
 #include "fiscal/ArcaClient.h"
 #include "fiscal/ArcaFailure.h"
 #include "fiscal/ArcaSettings.h"
-#include "fiscal/TicketStore.h"
+#include "fiscal/wsaa/TicketStore.h"
 
 #include <QTemporaryDir>
 

@@ -3,7 +3,7 @@
 // closed while its checks still run.
 #include "ArcaTestFixture.h"
 
-#include "fiscal/ArcaCheckDialog.h"
+#include "fiscal/screens/ArcaCheckDialog.h"
 
 #include "support/RecordingClipboard.h"
 #include "support/RecordingLinkOpener.h"

@@ -1,7 +1,7 @@
 #include "fiscal/ArcaPointOfSale.h"
-#include "fiscal/ArcaRejectionTexts.h"
-#include "fiscal/WsaaFaults.h"
-#include "fiscal/WsfeMessages.h"
+#include "fiscal/wsfe/ArcaRejectionTexts.h"
+#include "fiscal/wsaa/WsaaFaults.h"
+#include "fiscal/wsfe/WsfeMessages.h"
 #include "fiscal/XmlDocument.h"
 
 #include <QtTest>

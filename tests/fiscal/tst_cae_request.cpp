@@ -2,8 +2,8 @@
 
 #include "fiscal/ArcaClient.h"
 #include "fiscal/ArcaDiagnostics.h"
-#include "fiscal/ArcaRejectionTexts.h"
-#include "fiscal/WsaaFaults.h"
+#include "fiscal/wsfe/ArcaRejectionTexts.h"
+#include "fiscal/wsaa/WsaaFaults.h"
 #include "fiscal/XmlDocument.h"
 
 #include "data/storage/DateTime.h"

@@ -1,9 +1,9 @@
 #include "data/Money.h"
-#include "fiscal/ArcaQr.h"
+#include "fiscal/wsfe/ArcaQr.h"
 #include "fiscal/ArcaSettings.h"
-#include "fiscal/CaeAmounts.h"
-#include "fiscal/CaeRequestMessage.h"
-#include "fiscal/ReceiverRules.h"
+#include "fiscal/wsfe/CaeAmounts.h"
+#include "fiscal/wsfe/CaeRequestMessage.h"
+#include "fiscal/wsfe/ReceiverRules.h"
 #include "fiscal/XmlDocument.h"
 
 #include <QtTest>

@@ -4,7 +4,7 @@
 
 #include "support/TempHome.h"
 
-#include "fiscal/CertificateRequest.h"
+#include "fiscal/certificate/CertificateRequest.h"
 
 #include <QDir>
 #include <QFile>

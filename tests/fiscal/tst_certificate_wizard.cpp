@@ -5,7 +5,7 @@
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingLinkOpener.h"
 
-#include "fiscal/ArcaCertificateWizard.h"
+#include "fiscal/screens/ArcaCertificateWizard.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "support/TempHome.h"
 
 #include "fiscal/ArcaDiagnostics.h"
-#include "fiscal/FiscalErrorDialog.h"
+#include "fiscal/screens/FiscalErrorDialog.h"
 
 #include "ui/SnackBar.h"
 

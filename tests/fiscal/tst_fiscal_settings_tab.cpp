@@ -3,9 +3,9 @@
 // or the readiness check.
 #include "support/SettingsScreenFixture.h"
 
-#include "fiscal/ArcaCertificateWizard.h"
-#include "fiscal/ArcaCheckDialog.h"
-#include "fiscal/FiscalSettingsTab.h"
+#include "fiscal/screens/ArcaCertificateWizard.h"
+#include "fiscal/screens/ArcaCheckDialog.h"
+#include "fiscal/screens/FiscalSettingsTab.h"
 
 #include "shell/SettingsAssist.h"
 #include "ui/SnackBar.h"

@@ -5,8 +5,8 @@
 
 #include "fiscal/ArcaClient.h"
 #include "fiscal/ArcaFailure.h"
-#include "fiscal/WsaaFaults.h"
-#include "fiscal/WsaaLogin.h"
+#include "fiscal/wsaa/WsaaFaults.h"
+#include "fiscal/wsaa/WsaaLogin.h"
 #include "fiscal/XmlDocument.h"
 
 #include <QDir>

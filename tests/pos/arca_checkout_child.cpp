@@ -9,7 +9,7 @@
 
 #include "data/CollectionRegistry.h"
 #include "fiscal/ArcaSettings.h"
-#include "fiscal/TicketStore.h"
+#include "fiscal/wsaa/TicketStore.h"
 
 #include <QCoreApplication>
 

@@ -14,7 +14,7 @@
 #include "app/SettingsStore.h"
 #include "app/ShellState.h"
 #include "catalog/LiveProducts.h"
-#include "fiscal/FiscalErrorDialog.h"
+#include "fiscal/screens/FiscalErrorDialog.h"
 #include "reports/ReportPeriodState.h"
 #include "ui/SnackBar.h"
 

@@ -9,7 +9,7 @@
 #include "pos/CheckoutPanels.h"
 #include "pos/FiscalErrorHook.h"
 
-#include "fiscal/FiscalErrorDialog.h"
+#include "fiscal/screens/FiscalErrorDialog.h"
 #include "app/ShellJobs.h"
 
 #include "app/TypedNumber.h"

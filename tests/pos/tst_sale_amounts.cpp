@@ -3,7 +3,7 @@
 #include "pos/SaleAmounts.h"
 #include "pos/SaleBuilding.h"
 
-#include "fiscal/CaeAmounts.h"
+#include "fiscal/wsfe/CaeAmounts.h"
 
 #include <QTest>
 

@@ -10,7 +10,7 @@
 
 #include "app/CurrentUserState.h"
 #include "app/ShellState.h"
-#include "fiscal/FiscalErrorDialog.h"
+#include "fiscal/screens/FiscalErrorDialog.h"
 #include "reports/ReportPeriodState.h"
 
 #include "support/FixedClock.h"

@@ -5,7 +5,7 @@
 
 #include "data/BusinessProfile.h"
 #include "fiscal/ArcaSettings.h"
-#include "fiscal/TicketStore.h"
+#include "fiscal/wsaa/TicketStore.h"
 #include "fiscal/XmlDocument.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "CertificateRequest.h"
 
-#include "ArcaClient.h"
-#include "PointOfSaleTexts.h"
+#include "fiscal/ArcaClient.h"
+#include "fiscal/PointOfSaleTexts.h"
 
 #include "app/ProcessRunner.h"
 #include "app/TextFormat.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArcaPointOfSale.h"
+#include "fiscal/ArcaPointOfSale.h"
 
 #include "data/BusinessProfile.h"
 

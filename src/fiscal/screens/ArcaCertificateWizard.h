@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CertificateWizardState.h"
+#include "fiscal/certificate/CertificateWizardState.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "ArcaCheckDialog.h"
 
-#include "ArcaClient.h"
-#include "ArcaPortal.h"
-#include "FiscalErrorReport.h"
+#include "fiscal/ArcaClient.h"
+#include "fiscal/ArcaPortal.h"
+#include "fiscal/FiscalErrorReport.h"
 
 #include "ui/Clipboard.h"
 #include "ui/Icons.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArcaReadiness.h"
+#include "fiscal/ArcaReadiness.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FiscalErrorReport.h"
+#include "fiscal/FiscalErrorReport.h"
 
 #include <QDialog>
 

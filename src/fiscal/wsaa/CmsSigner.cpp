@@ -1,7 +1,7 @@
 #include "CmsSigner.h"
 
-#include "ArcaFailure.h"
-#include "ArcaSettings.h"
+#include "fiscal/ArcaFailure.h"
+#include "fiscal/ArcaSettings.h"
 #include "WsaaFaults.h"
 
 #include "app/ProcessRunner.h"

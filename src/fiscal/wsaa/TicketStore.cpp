@@ -1,8 +1,8 @@
 #include "TicketStore.h"
 
-#include "ArcaFormat.h"
+#include "fiscal/ArcaFormat.h"
 
-#include "ArcaRecords.h"
+#include "fiscal/ArcaRecords.h"
 
 #include "app/TextFormat.h"
 #include "data/DurableFile.h"

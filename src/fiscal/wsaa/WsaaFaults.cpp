@@ -1,6 +1,6 @@
 #include "WsaaFaults.h"
 
-#include "XmlDocument.h"
+#include "fiscal/XmlDocument.h"
 
 namespace {
 

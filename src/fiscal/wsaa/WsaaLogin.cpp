@@ -1,7 +1,7 @@
 #include "WsaaLogin.h"
 
-#include "ArcaFailure.h"
-#include "ArcaSettings.h"
+#include "fiscal/ArcaFailure.h"
+#include "fiscal/ArcaSettings.h"
 #include "CmsSigner.h"
 #include "TicketStore.h"
 #include "WsaaFaults.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "SoapHttp.h"
+#include "fiscal/SoapHttp.h"
 #include "WsaaTicket.h"
 
-#include "ArcaRecords.h"
+#include "fiscal/ArcaRecords.h"
 
 #include <QCoroTask>
 

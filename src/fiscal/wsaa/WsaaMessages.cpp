@@ -1,8 +1,8 @@
 #include "WsaaMessages.h"
 
-#include "ArcaFailure.h"
-#include "ArcaFormat.h"
-#include "XmlDocument.h"
+#include "fiscal/ArcaFailure.h"
+#include "fiscal/ArcaFormat.h"
+#include "fiscal/XmlDocument.h"
 
 #include <QXmlStreamWriter>
 

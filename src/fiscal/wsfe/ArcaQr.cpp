@@ -1,6 +1,6 @@
 #include "ArcaQr.h"
 
-#include "ArcaSettings.h"
+#include "fiscal/ArcaSettings.h"
 
 #include "data/Money.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CaeJournal.h"
-#include "WsaaTicket.h"
+#include "fiscal/wsaa/WsaaTicket.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArcaRecords.h"
+#include "fiscal/ArcaRecords.h"
 #include "CaeRequestMessage.h"
 
 #include "data/storage/DateTime.h"

@@ -1,14 +1,14 @@
 #include "CaeRequester.h"
 
-#include "ArcaDiagnostics.h"
-#include "ArcaFailure.h"
+#include "fiscal/ArcaDiagnostics.h"
+#include "fiscal/ArcaFailure.h"
 #include "ArcaQr.h"
 #include "ArcaRejectionTexts.h"
 #include "CaeAttempt.h"
 #include "OwnReceiptRecovery.h"
 #include "UnreadCaeRequests.h"
-#include "WsaaFaults.h"
-#include "WsaaLogin.h"
+#include "fiscal/wsaa/WsaaFaults.h"
+#include "fiscal/wsaa/WsaaLogin.h"
 #include "WsfeOperations.h"
 
 #include "app/AsyncMutex.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArcaRecords.h"
+#include "fiscal/ArcaRecords.h"
 #include "CaeJournal.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #include "OwnReceiptRecovery.h"
 
-#include "ArcaFailure.h"
-#include "ArcaSettings.h"
+#include "fiscal/ArcaFailure.h"
+#include "fiscal/ArcaSettings.h"
 #include "UnreadCaeRequests.h"
 
 #include <chrono>

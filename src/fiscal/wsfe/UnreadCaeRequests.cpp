@@ -1,6 +1,6 @@
 #include "UnreadCaeRequests.h"
 
-#include "TicketStore.h"
+#include "fiscal/wsaa/TicketStore.h"
 
 #include "data/DamagedFile.h"
 #include "data/DurableFile.h"

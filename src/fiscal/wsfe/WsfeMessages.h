@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SoapHttp.h"
-#include "XmlDocument.h"
+#include "fiscal/SoapHttp.h"
+#include "fiscal/XmlDocument.h"
 
 #include <QByteArray>
 #include <QList>

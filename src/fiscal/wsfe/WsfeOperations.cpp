@@ -1,10 +1,10 @@
 #include "WsfeOperations.h"
 
-#include "ArcaFailure.h"
+#include "fiscal/ArcaFailure.h"
 #include "ArcaRejectionTexts.h"
-#include "ArcaSettings.h"
-#include "TicketStore.h"
-#include "WsaaLogin.h"
+#include "fiscal/ArcaSettings.h"
+#include "fiscal/wsaa/TicketStore.h"
+#include "fiscal/wsaa/WsaaLogin.h"
 
 #include "app/TextFormat.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ArcaPointOfSale.h"
-#include "ArcaRecords.h"
-#include "WsaaTicket.h"
+#include "fiscal/ArcaPointOfSale.h"
+#include "fiscal/ArcaRecords.h"
+#include "fiscal/wsaa/WsaaTicket.h"
 #include "WsfeMessages.h"
 
 #include "data/storage/DateTime.h"
