@@ -1,31 +1,21 @@
 #include "PullValues.h"
 
+#include "app/JsonValueText.h"
+
 #include <QJsonDocument>
 
 #include <cmath>
 
+// A whole number sent as a decimal (1.0) reads as its digits, as the ids and codes it names are
+// matched as texts; every other value reads as its plain text form.
 std::optional<QString> pulledText(const QJsonValue &value)
 {
-    switch (value.type()) {
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
+    if (value.isNull() || value.isUndefined())
         return std::nullopt;
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: {
-        const double number = value.toDouble();
-        if (std::trunc(number) == number && std::abs(number) < 9e15)
-            return QString::number(qint64(number));
-        return QString::number(number, 'g', 17);
-    }
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    }
-    return std::nullopt;
+    const double number = value.toDouble();
+    if (value.isDouble() && std::trunc(number) == number && std::abs(number) < 9e15)
+        return QString::number(value.toInteger());
+    return jsonValueText(value);
 }
 
 std::optional<QString> pulledNonEmptyText(const QJsonValue &value)

@@ -12,7 +12,8 @@
 // Tolerant readers of the loose values in pulled rows; none of them fails, an unreadable
 // value gives none.
 
-// The value's text form (a number 12 gives "12"); none for null or a missing key.
+// The value's text form as jsonValueText gives it, but a whole number sent as 1.0 gives "1";
+// none for null or a missing key.
 std::optional<QString> pulledText(const QJsonValue &value);
 // Present and of length above 0.
 std::optional<QString> pulledNonEmptyText(const QJsonValue &value);

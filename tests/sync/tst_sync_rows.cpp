@@ -182,6 +182,9 @@ private Q_SLOTS:
         QTest::newRow("number 1.0") << QJsonValue(1.0) << "1"
                                     << "1"
                                     << "1" << true;
+        QTest::newRow("number 0.1") << QJsonValue(0.1) << "0.1"
+                                    << "0"
+                                    << "0.1" << false;
         QTest::newRow("text \"1\"") << QJsonValue("1") << "1"
                                     << "1"
                                     << "1" << true;
