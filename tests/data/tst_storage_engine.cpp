@@ -3,6 +3,7 @@
 
 #include "data/storage/Collection.h"
 #include "data/storage/Database.h"
+#include "data/storage/SteppedWrite.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -548,6 +549,72 @@ private Q_SLOTS:
         const QByteArrayView view = select->textView(0);
         QCOMPARE(view.isNull(), isNull);
         QCOMPARE(view.toByteArray(), bytes);
+    }
+
+    // A stepped write's steps commit together: until then the main connection reads none of
+    // them, and its own writes are refused at once with the text given.
+    void steppedWriteCommitsItsStepsTogether()
+    {
+        stored(QStringLiteral("antes"));
+        SteppedWrite write(*m_db, QStringLiteral("Se está guardando una importación."));
+        for (const QString &code : {QStringLiteral("a"), QStringLiteral("b")}) {
+            write.step([&](WriteTxn &txn) {
+                Sample s;
+                s.code = code;
+                Collection<Sample>(txn.database()).put(txn, s);
+            });
+            QCOMPARE(samples().count(), 1);
+        }
+        try {
+            stored(QStringLiteral("durante"));
+            QFAIL("the main connection wrote inside a held write");
+        } catch (const WritesHeld &refused) {
+            QCOMPARE(refused.message(), QStringLiteral("Se está guardando una importación."));
+        }
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->close());
+        QVERIFY_THROWS_EXCEPTION(WritesHeld, SteppedWrite(*m_db, QStringLiteral("otra")));
+        write.commit();
+        QVERIFY(!write.isOpen());
+        QCOMPARE(samples().count(), 3);
+        stored(QStringLiteral("después"));
+        QCOMPARE(samples().count(), 4);
+    }
+
+    void steppedWriteKeepsNothingUnlessCommitted_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("given up") << "given up";
+        QTest::newRow("a step fails") << "a step fails";
+        QTest::newRow("a duplicate") << "a duplicate";
+    }
+    void steppedWriteKeepsNothingUnlessCommitted()
+    {
+        QFETCH(QString, end);
+        stored(QStringLiteral("antes"));
+        {
+            SteppedWrite write(*m_db, QStringLiteral("ocupada"));
+            const auto put = [&write](const QString &code) {
+                write.step([&](WriteTxn &txn) {
+                    Sample s;
+                    s.code = code;
+                    Collection<Sample>(txn.database()).put(txn, s);
+                });
+            };
+            put(QStringLiteral("a"));
+            if (end == QLatin1String("a step fails")) {
+                QVERIFY_THROWS_EXCEPTION(DatabaseError, write.step([](WriteTxn &) {
+                    throw DatabaseError(QStringLiteral("disco lleno"));
+                }));
+            } else if (end == QLatin1String("a duplicate")) {
+                QVERIFY_THROWS_EXCEPTION(UniqueViolation, put(QStringLiteral("antes")));
+            }
+            QCOMPARE(write.isOpen(), end == QLatin1String("given up"));
+            if (!write.isOpen())
+                QVERIFY_THROWS_EXCEPTION(DatabaseError, put(QStringLiteral("b")));
+        }
+        QCOMPARE(samples().count(), 1);
+        stored(QStringLiteral("después"));
+        QCOMPARE(samples().count(), 2);
     }
 
     // A page cap of 1 GiB would stop every sale after about 550,000 of them.

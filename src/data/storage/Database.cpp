@@ -215,7 +215,7 @@ void Database::close()
 {
     if (!m_db)
         return;
-    if (m_inWrite) {
+    if (m_inWrite || m_writesHeld) {
         throw DatabaseError(QStringLiteral("No se puede cerrar la base de datos durante una "
                                            "transacción de escritura."));
     }
@@ -375,6 +375,8 @@ WriteTxn Database::beginWrite()
 {
     if (m_inWrite)
         throw DatabaseError(QStringLiteral("Las transacciones de escritura no se pueden anidar."));
+    if (m_writesHeld)
+        throw WritesHeld(*m_writesHeld);
     exec(QStringLiteral("BEGIN IMMEDIATE"));
     m_inWrite = true;
     return WriteTxn(this, ++m_txnSerial);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -100,8 +101,9 @@ public:
     bool hasTable(const QString &table) const { return m_tables.contains(table); }
 
     // Runs fn inside one write transaction: all its writes commit together, or, when fn
-    // throws, none remains and the error reaches the caller. Transactions never nest.
-    // Actions queued with afterCommit run once the COMMIT has succeeded.
+    // throws, none remains and the error reaches the caller. Transactions never nest, and none
+    // starts while a SteppedWrite holds the file (WritesHeld). Actions queued with
+    // afterCommit run once the COMMIT has succeeded.
     template<typename F>
     decltype(auto) write(F &&fn);
     bool isInWrite() const { return m_inWrite; }
@@ -123,6 +125,8 @@ public:
     sqlite3 *handle() const { return m_db; }
 
 private:
+    friend class SteppedWrite;
+
     Database(sqlite3 *db, QString path) : m_db(db), m_path(std::move(path)) {}
     // Opens an existing file with SQLite, checks it when asked to and sets the connection up;
     // errors start with context.
@@ -151,6 +155,8 @@ private:
     std::vector<std::function<void()>> m_afterCommit;
     quint64 m_txnSerial = 0;
     bool m_inWrite = false;
+    // While a SteppedWrite holds the file: the text every write of this connection is refused with.
+    std::optional<QString> m_writesHeld;
 };
 
 template<typename F>

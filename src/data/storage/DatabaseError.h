@@ -43,3 +43,11 @@ class AfterCommitError : public DatabaseError
 public:
     explicit AfterCommitError(const QString &message) : DatabaseError(message) {}
 };
+
+// A write refused because a SteppedWrite holds the file; the message says what is being
+// written and to try again later.
+class WritesHeld : public DatabaseError
+{
+public:
+    using DatabaseError::DatabaseError;
+};
