@@ -24,6 +24,14 @@ QString quantityText(double quantity)
     return formatFixed(quantity);
 }
 
+QString countText(qint64 count)
+{
+    QString digits = QString::number(count < 0 ? -count : count);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char('.'));
+    return count < 0 ? QLatin1Char('-') + digits : digits;
+}
+
 QString dateText(const DateTime &at)
 {
     return at.toLocalQDateTime().toString(QStringLiteral("dd/MM/yyyy"));

@@ -9,6 +9,8 @@ class DateTime;
 
 // A whole quantity without decimals ("3", "-2"), any other with two ("1.50").
 QString quantityText(double quantity);
+// A count with its thousands grouped by dots ("40.000", "-1.250.000"), as progress tells it.
+QString countText(qint64 count);
 // Local date "05/03/2024", date and time "05/03/2024 09:07", time "09:07".
 QString dateText(const DateTime &at);
 QString dateTimeText(const DateTime &at);

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void money();
     void quantity_data();
     void quantity();
+    void count_data();
+    void count();
     void dates();
     void receiptNumber_data();
     void receiptNumber();
@@ -62,6 +64,24 @@ void TextFormatTest::quantity()
     QFETCH(double, quantity);
     QFETCH(QString, expected);
     QCOMPARE(quantityText(quantity), expected);
+}
+
+void TextFormatTest::count_data()
+{
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("under a thousand") << qint64(999) << "999";
+    QTest::newRow("thousands") << qint64(40000) << "40.000";
+    QTest::newRow("millions") << qint64(1250000) << "1.250.000";
+    QTest::newRow("zero") << qint64(0) << "0";
+    QTest::newRow("negative") << qint64(-100000) << "-100.000";
+}
+
+void TextFormatTest::count()
+{
+    QFETCH(qint64, count);
+    QFETCH(QString, expected);
+    QCOMPARE(countText(count), expected);
 }
 
 void TextFormatTest::dates()
