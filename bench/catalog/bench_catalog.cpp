@@ -127,7 +127,8 @@ void importCsv(benchmark::State &state, bool updates)
         const CsvAnalysis analysis = QCoro::waitFor(analyzeCsvFile(profile->catalog().products(), path));
         const Clock::time_point start = Clock::now();
         const double startCpu = processorSeconds();
-        benchmark::DoNotOptimize(importProductsCsv(profile->catalog().products(), analysis));
+        benchmark::DoNotOptimize(
+            QCoro::waitFor(importProductsCsv(profile->catalog().products(), analysis)).touched);
         write += secondsSince(start);
         writeCpu += processorSeconds() - startCpu;
         state.PauseTiming();

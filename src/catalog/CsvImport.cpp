@@ -12,20 +12,27 @@
 #include "data/ProductStock.h"
 #include "data/StockMovementQueries.h"
 #include "data/StockMovementRecording.h"
+#include "data/storage/SteppedWrite.h"
 
 #include <QCoroTimer>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <variant>
 
 namespace {
 
 constexpr int kRowsPerBatch = 5000;
+// How long, and for how many rows at most, one step of the import's write keeps the window
+// before it returns to the event loop.
+constexpr std::chrono::milliseconds kWriteSlice(50);
+constexpr qsizetype kRowsPerStep = 1000;
 bool g_analysing = false;
 
 QSet<QString> barcodesOf(Query<Product> query)
@@ -205,6 +212,116 @@ Product newImportedProduct()
     return product;
 }
 
+// The import's rows written in order inside the stepped write's transaction; what was matched
+// and created stays here from one step to the next.
+class ImportWriter
+{
+public:
+    ImportWriter(WriteTxn &txn, const CsvAnalysis &analysis);
+
+    // Writes rows until kWriteSlice is over or kRowsPerStep are written; false once every
+    // row is written.
+    bool writeSome(WriteTxn &txn);
+    int written() const { return int(m_next); }
+    const QList<qint64> &touched() const { return m_touched; }
+
+private:
+    void writeRow(WriteTxn &txn, const CsvImportRow &row);
+    void touch(const Product &product);
+
+    const CsvAnalysis &m_analysis;
+    QHash<QString, Product> m_byCode;
+    QSet<QString> m_deletedCodes;
+    // A variant's sku that is no product's barcode names that variant of its product.
+    QHash<QString, QString> m_variantOwners;
+    ProductsWithMovements m_withMovements;
+    QList<qint64> m_touched;
+    QSet<qint64> m_seen;
+    DateTime m_now;
+    qsizetype m_next = 0;
+};
+
+ImportWriter::ImportWriter(WriteTxn &txn, const CsvAnalysis &analysis)
+    : m_analysis(analysis), m_withMovements(txn.database()), m_now(DateTime::now())
+{
+    const Collection<Product> collection = productCollection(txn.database());
+    QList<Product> live = filterProductsNotDeleted(collection.query()).all();
+    m_byCode.reserve(live.size() + analysis.rows.size());
+    for (Product &product : live)
+        m_byCode.insert(product.barcode, std::move(product));
+    live.clear();
+    m_deletedCodes = barcodesOf(filterProductsDeleted(collection.query()));
+    for (const Product &product : std::as_const(m_byCode))
+        if (soldThroughVariants(product))
+            for (const ProductVariant &variant : *product.variants)
+                if (!m_byCode.contains(variant.sku))
+                    m_variantOwners.insert(variant.sku, product.barcode);
+}
+
+bool ImportWriter::writeSome(WriteTxn &txn)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const qsizetype end = std::min(m_next + kRowsPerStep, m_analysis.rows.size());
+    while (m_next < end && !elapsed.hasExpired(kWriteSlice.count()))
+        writeRow(txn, m_analysis.rows[m_next++]);
+    return m_next < m_analysis.rows.size();
+}
+
+void ImportWriter::touch(const Product &product)
+{
+    if (!m_seen.contains(product.id)) {
+        m_seen.insert(product.id);
+        m_touched.append(product.id);
+    }
+}
+
+void ImportWriter::writeRow(WriteTxn &txn, const CsvImportRow &row)
+{
+    auto found = m_byCode.find(row.code);
+    if (found == m_byCode.end() && m_variantOwners.contains(row.code)) {
+        Product &owner = m_byCode[m_variantOwners.value(row.code)];
+        if (setVariantStock(txn, owner, row, m_withMovements))
+            touch(owner);
+        return;
+    }
+    const bool isNew = found == m_byCode.end();
+    if (isNew && m_deletedCodes.contains(row.code))
+        return;
+    if (isNew)
+        found = m_byCode.insert(row.code, newImportedProduct());
+    // Worked on in place: a later row with the same code finds this one's result.
+    Product &product = *found;
+    const double previousStock = isNew ? 0 : product.stock;
+    applyRow(row, product);
+    ensureProductSyncId(product);
+    product.isSynced = false;
+    product.lastUpdated = m_now;
+    const double change = product.stock - previousStock;
+    const Collection<Product> collection = productCollection(txn.database());
+    if (isNew) {
+        collection.put(txn, product);
+        StockMovement movement = initStockMovement();
+        movement.syncId = newSyncId();
+        movement.productId = product.id;
+        movement.productSyncId = product.syncId;
+        movement.productName = product.name;
+        movement.quantityChange = change;
+        movement.resultingStock = product.stock;
+        movement.description = QStringLiteral("Importación Inicial CSV");
+        movement.date = m_now;
+        movement.lastUpdated = m_now;
+        stockMovementCollection(txn.database()).put(txn, movement);
+        m_withMovements.add(product);
+    } else if (change != 0) {
+        recordStockMovement(txn, change, QStringLiteral("Actualización vía CSV"), product, {},
+                            &m_withMovements);
+    } else {
+        collection.put(txn, product);
+    }
+    touch(product);
+}
+
 } // namespace
 
 QCoro::Task<CsvAnalysis> analyzeCsvFile(const ProductRepository &products, QString path,
@@ -268,84 +385,29 @@ QCoro::Task<CsvAnalysis> analyzeCsvFile(const ProductRepository &products, QStri
     co_return analysis;
 }
 
-int importProductsCsv(ProductRepository &products, const CsvAnalysis &analysis)
+QCoro::Task<CsvImportResult> importProductsCsv(ProductRepository &products,
+                                               const CsvAnalysis &analysis,
+                                               CsvWriteProgress progress)
 {
     requireCatalogRight(products.permissions(), kInventoryManage);
     if (analysis.rows.isEmpty())
-        return 0;
-    int touchedCount = 0;
-    products.writeProducts(QStringLiteral("importación de CSV"), [&](WriteTxn &txn) {
-        const Collection<Product> collection = productCollection(products.database());
-        const Collection<StockMovement> movements = stockMovementCollection(products.database());
-        QHash<QString, Product> byCode;
-        QList<Product> live = filterProductsNotDeleted(collection.query()).all();
-        byCode.reserve(live.size() + analysis.rows.size());
-        for (Product &product : live)
-            byCode.insert(product.barcode, std::move(product));
-        live.clear();
-        const QSet<QString> deletedCodes = barcodesOf(filterProductsDeleted(collection.query()));
-        // A variant's sku that is no product's barcode names that variant of its product.
-        QHash<QString, QString> variantOwners;
-        for (const Product &product : std::as_const(byCode))
-            if (soldThroughVariants(product))
-                for (const ProductVariant &variant : *product.variants)
-                    if (!byCode.contains(variant.sku))
-                        variantOwners.insert(variant.sku, product.barcode);
-        ProductsWithMovements withMovements(products.database());
-        QList<qint64> touched;
-        QSet<qint64> seen;
-        const DateTime now = DateTime::now();
-        auto touch = [&](const Product &product) {
-            if (!seen.contains(product.id)) {
-                seen.insert(product.id);
-                touched.append(product.id);
-            }
-        };
-        for (const CsvImportRow &row : analysis.rows) {
-            auto found = byCode.find(row.code);
-            if (found == byCode.end() && variantOwners.contains(row.code)) {
-                Product &owner = byCode[variantOwners.value(row.code)];
-                if (setVariantStock(txn, owner, row, withMovements))
-                    touch(owner);
-                continue;
-            }
-            const bool isNew = found == byCode.end();
-            if (isNew && deletedCodes.contains(row.code))
-                continue;
-            if (isNew)
-                found = byCode.insert(row.code, newImportedProduct());
-            // Worked on in place: a later row with the same code finds this one's result.
-            Product &product = *found;
-            const double previousStock = isNew ? 0 : product.stock;
-            applyRow(row, product);
-            ensureProductSyncId(product);
-            product.isSynced = false;
-            product.lastUpdated = now;
-            const double change = product.stock - previousStock;
-            if (isNew) {
-                collection.put(txn, product);
-                StockMovement movement = initStockMovement();
-                movement.syncId = newSyncId();
-                movement.productId = product.id;
-                movement.productSyncId = product.syncId;
-                movement.productName = product.name;
-                movement.quantityChange = change;
-                movement.resultingStock = product.stock;
-                movement.description = QStringLiteral("Importación Inicial CSV");
-                movement.date = now;
-                movement.lastUpdated = now;
-                movements.put(txn, movement);
-                withMovements.add(product);
-            } else if (change != 0) {
-                recordStockMovement(txn, change, QStringLiteral("Actualización vía CSV"), product,
-                                    {}, &withMovements);
-            } else {
-                collection.put(txn, product);
-            }
-            touch(product);
-        }
-        touchedCount = int(touched.size());
-        return touched;
-    });
-    return touchedCount;
+        co_return CsvImportResult();
+    const int total = int(analysis.rows.size());
+    SteppedWrite write(products.database(),
+                       QStringLiteral("Se están guardando los productos de un CSV; probá de "
+                                      "nuevo en unos segundos."));
+    std::unique_ptr<ImportWriter> writer = write.step(
+        [&analysis](WriteTxn &txn) { return std::make_unique<ImportWriter>(txn, analysis); });
+    // Every step, the last one too, is told and followed by a return to the event loop: what
+    // it shows is painted before the commit, which takes the window once more.
+    bool more = true;
+    while (more) {
+        more = write.step([&writer](WriteTxn &txn) { return writer->writeSome(txn); });
+        if (progress && !progress(writer->written(), total))
+            co_return CsvImportResult{0, true};
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    }
+    write.commit();
+    products.announce(QStringLiteral("importación de CSV"), writer->touched());
+    co_return CsvImportResult{int(writer->touched().size()), false};
 }

@@ -3,6 +3,7 @@
 #include "CatalogState.h"
 #include "CsvImport.h"
 #include "CsvImportPreview.h"
+#include "app/TextFormat.h"
 #include "data/MessageError.h"
 #include "ui/FileDialogs.h"
 #include "ui/SnackBar.h"
@@ -37,15 +38,27 @@ private:
     QPointer<QObject> m_tool;
 };
 
-// A progress window over the screen, deleted with it.
-QPointer<QProgressDialog> progressOver(QWidget *screen, const QString &text)
+// A progress window over the screen, deleted with it; with cancelText, a button that cancels.
+QPointer<QProgressDialog> progressOver(QWidget *screen, const QString &text,
+                                       const QString &cancelText = QString())
 {
     auto *progress = new QProgressDialog(text, QString(), 0, 0, screen);
     progress->setWindowTitle(QStringLiteral("Importar CSV"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(0);
-    progress->setCancelButton(nullptr);
+    if (cancelText.isEmpty())
+        progress->setCancelButton(nullptr);
+    else
+        progress->setCancelButtonText(cancelText);
+    // It stays up at its end: the commit follows the last step.
+    progress->setAutoReset(false);
+    progress->setAutoClose(false);
     return progress;
+}
+
+QString savingText(int written, int total)
+{
+    return QStringLiteral("Guardando %1 de %2…").arg(countText(written), countText(total));
 }
 
 // Lets the event loop run once: pending deletions finish and windows paint.
@@ -101,16 +114,28 @@ QCoro::Task<> importCsvFromFile(QWidget *screen, CatalogState &catalog, QObject 
         co_return;
 
     showSnackBar(screen, QStringLiteral("Importando productos... por favor esperá."));
-    // The whole write is one transaction that keeps the thread: its notice is painted first.
-    QPointer<QProgressDialog> saving = progressOver(screen, QStringLiteral("Guardando…"));
+    // The write returns to the event loop between its steps; its window is painted first.
+    const int total = int(analysis.rows.size());
+    QPointer<QProgressDialog> saving = progressOver(screen, savingText(0, total),
+                                                    QStringLiteral("Cancelar"));
+    saving->setObjectName(QStringLiteral("csvSavingProgress"));
+    saving->setMaximum(std::max(total, 1));
     saving->show();
     saving->repaint();
     co_await yieldOnce();
     if (!guard)
         co_return;
-    int imported = 0;
+    const auto shown = [saving](int written, int rows) {
+        // A cancel, or the screen gone with its window, stops the write.
+        if (!saving || saving->wasCanceled())
+            return false;
+        saving->setValue(written);
+        saving->setLabelText(savingText(written, rows));
+        return true;
+    };
+    CsvImportResult result;
     try {
-        imported = importProductsCsv(catalog.products(), analysis);
+        result = co_await importProductsCsv(catalog.products(), analysis, shown);
     } catch (const std::exception &e) {
         qDebug().noquote() << QStringLiteral("Error al importar CSV: ")
                                   + QString::fromUtf8(e.what());
@@ -118,10 +143,14 @@ QCoro::Task<> importCsvFromFile(QWidget *screen, CatalogState &catalog, QObject 
     delete saving.data();
     if (!guard)
         co_return;
-    if (imported < 1)
+    if (result.cancelled)
+        showSnackBar(screen, QStringLiteral("Importación cancelada: no se guardó ningún producto."),
+                     SnackKind::Warning);
+    else if (result.touched < 1)
         showSnackBar(screen, QStringLiteral("Error: No se pudieron importar productos."),
                      SnackKind::Error);
     else
-        showSnackBar(screen, QStringLiteral("¡Éxito! Se importaron %1 productos.").arg(imported),
+        showSnackBar(screen,
+                     QStringLiteral("¡Éxito! Se importaron %1 productos.").arg(result.touched),
                      SnackKind::Success);
 }

@@ -69,12 +69,13 @@ public:
     // returns: the frame of the catalogue's larger writes (import, bulk edit).
     void writeProducts(const QString &reason,
                        const std::function<QList<qint64>(WriteTxn &)> &fn);
+    // What writeProducts does after its transaction, for a write committed otherwise (the
+    // import's stepped write): the change told with reason, the written ids to the holders.
+    void announce(const QString &reason, const QList<qint64> &ids);
 
     const PermissionSet &permissions() const { return m_permissions; }
 
 private:
-    void announce(const QString &reason, const QList<qint64> &ids);
-
     Database &m_db;
     const PermissionSet &m_permissions;
     WrittenHook m_written;

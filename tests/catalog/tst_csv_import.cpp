@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -29,6 +30,35 @@ QString summary(const Product &p)
                        productCategories(p).join('|') + "/" + p.category.value_or("-"), p.unitOfMeasure,
                        p.isFractional ? "frac" : "entero"}
         .join(", ");
+}
+
+// The import's write run to its end; its failure is thrown again here, outside the task
+// (QCoro::waitFor does not return from a task that throws).
+CsvImportResult writeImport(CatalogFixture &f, const CsvAnalysis &analysis,
+                            const CsvWriteProgress &progress = {})
+{
+    std::optional<QString> databaseError;
+    std::optional<QString> refusal;
+    const CsvImportResult result = QCoro::waitFor([&]() -> QCoro::Task<CsvImportResult> {
+        try {
+            co_return co_await importProductsCsv(f.catalog().products(), analysis, progress);
+        } catch (const DatabaseError &e) {
+            databaseError = e.message();
+        } catch (const MessageError &e) {
+            refusal = e.message();
+        }
+        co_return CsvImportResult();
+    }());
+    if (databaseError)
+        throw DatabaseError(*databaseError);
+    if (refusal)
+        throw MessageError(*refusal);
+    return result;
+}
+
+int imported(CatalogFixture &f, const CsvAnalysis &analysis)
+{
+    return writeImport(f, analysis).touched;
 }
 
 } // namespace
@@ -48,6 +78,9 @@ private Q_SLOTS:
     void editorMovementsNeedNoStockBase();
     void productDeletedAfterAnalysisIsLeftOut();
     void failingWriteChangesNothing();
+    void writeInStepsSeenOnlyWhenCommitted();
+    void cancelledWriteKeepsNothing_data();
+    void cancelledWriteKeepsNothing();
     void unreadableFiles_data();
     void unreadableFiles();
     void importNeedsTheRight();
@@ -86,6 +119,15 @@ private:
     std::optional<Product> byCode(CatalogFixture &f, const QString &code)
     {
         return filterProductsByBarcode(productCollection(f.db()).query(), code).first();
+    }
+
+    // A file updating Yerba to stock 9, then 2,499 new products: several steps of the write.
+    CsvAnalysis largeAnalysis(CatalogFixture &f)
+    {
+        QByteArray csv("Nombre;Precio;Stock;SKU\nYerba;100;9;779\n");
+        for (int i = 0; i < 2499; ++i)
+            csv += QStringLiteral("P%1;5;1;C%1\n").arg(i).toUtf8();
+        return analyze(f, csv);
     }
 
     QTemporaryDir m_dir;
@@ -191,7 +233,7 @@ void TestCsvImport::import()
     const CsvAnalysis analysis = analyze(f, csv);
     QCOMPARE(analysis.error, std::nullopt);
     QCOMPARE(analysis.problems, problems);
-    QCOMPARE(importProductsCsv(f.catalog().products(), analysis), touched);
+    QCOMPARE(imported(f, analysis), touched);
     const std::optional<Product> stored = byCode(f, code);
     QCOMPARE(stored ? summary(*stored) : QString(), product);
     if (stored)
@@ -245,7 +287,7 @@ void TestCsvImport::variantStockChangesOnlyThroughVariants()
     const Product shirt = f.storeShirtWithVariants();
     const CsvAnalysis analysis = analyze(f, csv);
     QCOMPARE(analysis.problems, problems);
-    QCOMPARE(importProductsCsv(f.catalog().products(), analysis), touched);
+    QCOMPARE(imported(f, analysis), touched);
     const Product back = *f.product(shirt.id);
     QCOMPARE(QStringList({shortestDecimalText(back.price), shortestDecimalText(back.stock),
                           shortestDecimalText(back.variants->at(0).stock),
@@ -270,9 +312,9 @@ void TestCsvImport::generatedCodesMakeNewProducts()
     FixedClock clock(DateTime::fromMicrosecondsSinceEpoch(1767000000123000));
     CatalogFixture f;
     const QByteArray csv("Nombre;Precio\nSin código;5\n");
-    QCOMPARE(importProductsCsv(f.catalog().products(), analyze(f, csv)), 1);
+    QCOMPARE(imported(f, analyze(f, csv)), 1);
     clock.advanceMicroseconds(1000);
-    QCOMPARE(importProductsCsv(f.catalog().products(), analyze(f, csv)), 1);
+    QCOMPARE(imported(f, analyze(f, csv)), 1);
     QStringList codes;
     for (const Product &p : f.catalog().products().allLiveProducts())
         codes << p.barcode;
@@ -288,7 +330,7 @@ void TestCsvImport::largeImportReachesTheHolders()
     QByteArray csv("Nombre;Precio;SKU;Marca\n");
     for (int i = 0; i < 600; ++i)
         csv += QStringLiteral("P%1;5;C%1;Marca %2\n").arg(i).arg(i % 3).toUtf8();
-    QCOMPARE(importProductsCsv(f.catalog().products(), analyze(f, csv)), 600);
+    QCOMPARE(imported(f, analyze(f, csv)), 600);
     QCOMPARE(f.catalog().liveProducts().value().size(), 602);
     QCOMPARE(f.catalog().brandItems().value().size(), 4);
 }
@@ -300,7 +342,7 @@ void TestCsvImport::saleBetweenAnalysisAndImportIsKept()
     const CsvAnalysis analysis = analyze(f, "Nombre;Precio;Stock;SKU\nYerba;100;10;779\n");
     const qint64 id = byCode(f, "779")->id;
     f.catalog().products().adjustProductStock(id, "Venta #1", -2);
-    QCOMPARE(importProductsCsv(f.catalog().products(), analysis), 1);
+    QCOMPARE(imported(f, analysis), 1);
     QCOMPARE(f.product(id)->stock, 10.0);
     const QList<StockMovement> movements = f.movements();
     QCOMPARE(movements.last().description, QString("Actualización vía CSV"));
@@ -323,9 +365,7 @@ void TestCsvImport::editorMovementsNeedNoStockBase()
     edited.price = 3;
     edited.stock = 4;
     f.catalog().products().saveProduct(edited);
-    QCOMPARE(importProductsCsv(
-                 f.catalog().products(),
-                 analyze(f, "Nombre;Precio;Stock;SKU\nGalletas;3;6;G1\nYerba;100;8;779\n")),
+    QCOMPARE(imported(f, analyze(f, "Nombre;Precio;Stock;SKU\nGalletas;3;6;G1\nYerba;100;8;779\n")),
              2);
     QStringList written;
     for (const StockMovement &m : f.movements())
@@ -342,7 +382,7 @@ void TestCsvImport::productDeletedAfterAnalysisIsLeftOut()
     storeSamples(f);
     const CsvAnalysis analysis = analyze(f, "Nombre;Precio;SKU\nYerba;100;779\nPan;5;PA\n");
     f.catalog().products().deleteProduct(byCode(f, "779")->id);
-    QCOMPARE(importProductsCsv(f.catalog().products(), analysis), 1);
+    QCOMPARE(imported(f, analysis), 1);
     QVERIFY(byCode(f, "779")->isDeleted);
     QCOMPARE(byCode(f, "PA")->name, QString("Pan"));
 }
@@ -353,20 +393,93 @@ void TestCsvImport::failingWriteChangesNothing()
     storeSamples(f);
     const CsvAnalysis analysis = analyze(f, kAllColumns + "Yerba;1;1;1;1;779\nNuevo;1;1;1;1;N1\n");
     QCOMPARE(sqlite3_exec(f.db().handle(),
-                          "CREATE TEMP TRIGGER refuse BEFORE INSERT ON StockMovement "
+                          "CREATE TRIGGER refuse BEFORE INSERT ON StockMovement "
                           "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END;",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
     const QList<Product> before = f.catalog().products().allLiveProducts();
     f.catalog().liveProducts().value();
     f.reasons().take();
-    QVERIFY_THROWS_EXCEPTION(DatabaseError, importProductsCsv(f.catalog().products(), analysis));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, imported(f, analysis));
     const QList<Product> after = f.catalog().products().allLiveProducts();
     QCOMPARE(after.size(), before.size());
     QCOMPARE(summary(after[0]), summary(before[0]));
     QVERIFY(f.movements().isEmpty());
     QCOMPARE(f.reasons().take(), QStringList{});
     QCOMPARE(f.catalog().liveProducts().value().size(), before.size());
+}
+
+// The write returns to the event loop between its steps; until it commits, the profile's
+// connection reads nothing of it and its writes are refused.
+void TestCsvImport::writeInStepsSeenOnlyWhenCommitted()
+{
+    CatalogFixture f;
+    storeSamples(f);
+    const CsvAnalysis analysis = largeAnalysis(f);
+    const qint64 yerba = byCode(f, "779")->id;
+    QCOMPARE(f.catalog().liveProducts().value().size(), 2);
+    f.reasons().take();
+    bool timerRan = false;
+    QTimer::singleShot(0, [&timerRan] { timerRan = true; });
+    QList<int> told;
+    QList<bool> loopRan;
+    QStringList seen;
+    const CsvImportResult result = writeImport(f, analysis, [&](int written, int) {
+        told << written;
+        loopRan << timerRan;
+        seen << QStringLiteral("%1 productos, Yerba %2")
+                    .arg(productCollection(f.db()).count())
+                    .arg(f.product(yerba)->stock);
+        try {
+            f.catalog().products().adjustProductStock(yerba, "Venta #1", -1);
+            seen << QStringLiteral("escribió");
+        } catch (const WritesHeld &refused) {
+            seen << refused.message();
+        }
+        return true;
+    });
+    QCOMPARE(result.touched, 2500);
+    QVERIFY(!result.cancelled);
+    QVERIFY2(told.size() >= 3, qPrintable(QString::number(told.size())));
+    QCOMPARE(told.last(), 2500);
+    for (qsizetype i = 1; i < told.size(); ++i)
+        QVERIFY(told[i] > told[i - 1] && told[i] - told[i - 1] <= 1000);
+    QVERIFY(!loopRan.first() && loopRan.last());
+    QCOMPARE(seen.first(), QStringLiteral("3 productos, Yerba 5"));
+    QCOMPARE(seen.at(1), QStringLiteral("Se están guardando los productos de un CSV; probá de "
+                                        "nuevo en unos segundos."));
+    QCOMPARE(QSet<QString>(seen.begin(), seen.end()).size(), 2);
+    QCOMPARE(f.product(yerba)->stock, 9.0);
+    QCOMPARE(f.reasons().take(), QStringList{"importación de CSV"});
+    QCOMPARE(f.catalog().liveProducts().value().size(), 2501);
+    QVERIFY(f.catalog().products().adjustProductStock(yerba, "Venta #1", -1));
+}
+
+void TestCsvImport::cancelledWriteKeepsNothing_data()
+{
+    QTest::addColumn<int>("stopAt");
+    QTest::newRow("after the first step") << 1;
+    QTest::newRow("with every row written") << 2500;
+}
+
+void TestCsvImport::cancelledWriteKeepsNothing()
+{
+    QFETCH(int, stopAt);
+    CatalogFixture f;
+    storeSamples(f);
+    const CsvAnalysis analysis = largeAnalysis(f);
+    const QList<Product> before = f.catalog().liveProducts().value();
+    f.reasons().take();
+    const CsvImportResult result =
+        writeImport(f, analysis, [stopAt](int written, int) { return written < stopAt; });
+    QVERIFY(result.cancelled);
+    QCOMPARE(result.touched, 0);
+    QCOMPARE(productCollection(f.db()).count(), 3);
+    QCOMPARE(summary(*byCode(f, "779")), summary(before[0]));
+    QVERIFY(f.movements().isEmpty());
+    QCOMPARE(f.reasons().take(), QStringList{});
+    QCOMPARE(f.catalog().liveProducts().value().size(), 2);
+    QVERIFY(f.catalog().products().adjustProductStock(before[0].id, "Venta #1", -1));
 }
 
 void TestCsvImport::unreadableFiles_data()
@@ -398,7 +511,7 @@ void TestCsvImport::importNeedsTheRight()
     const CsvAnalysis refused = analyze(f, "Nombre;Precio\nPan;5\n");
     QCOMPARE(refused.error, std::optional<QString>("Tu usuario no tiene permiso para gestionar el inventario."));
     QVERIFY(refused.rows.isEmpty());
-    QVERIFY_THROWS_EXCEPTION(MessageError, importProductsCsv(f.catalog().products(), analysis));
+    QVERIFY_THROWS_EXCEPTION(MessageError, imported(f, analysis));
     QVERIFY(f.catalog().products().allLiveProducts().isEmpty());
 }
 
@@ -433,7 +546,7 @@ void TestCsvImport::backupWithoutCostRight()
              QByteArray("\xEF\xBB\xBFNombre;Precio Venta;Stock;Stock Minimo;SKU;Categoria;Marca;"
                         "Proveedor;Unidad Medida\r\nYerba;100.0;5.0;;779;;;;Unidad"));
     f.shell().state().currentUser().set(f.shell().addUser("Admin", "ADMIN", "5678"));
-    QCOMPARE(importProductsCsv(f.catalog().products(), analyze(f, backup)), 1);
+    QCOMPARE(imported(f, analyze(f, backup)), 1);
     QCOMPARE(f.product(yerba.id)->costPrice, std::optional<double>(50));
 }
 
@@ -447,7 +560,7 @@ void TestCsvImport::backupRoundTrip()
     });
     f.storeProduct("Aceite\nde oliva", "A-1", 2.5, [](Product &p) { p.unitOfMeasure = QStringLiteral("Litro"); });
     const QByteArray first = buildInventoryBackupCsv(f.catalog().products());
-    QCOMPARE(importProductsCsv(f.catalog().products(), analyze(f, first)), 2);
+    QCOMPARE(imported(f, analyze(f, first)), 2);
     QCOMPARE(f.catalog().products().allLiveProducts().size(), 2);
     QCOMPARE(buildInventoryBackupCsv(f.catalog().products()), first);
 }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void templateKeepsThePreviewOpen();
     void headerOnlyFileOffersNothing();
     void acceptedImportStoresAfterSavingIsShown();
+    void savingTellsTheRowsWritten_data();
+    void savingTellsTheRowsWritten();
     void closedScreenDropsThePreview();
     void secondImportWhileOneRunsStartsNothing();
 
@@ -187,7 +190,7 @@ void CsvImportPreviewTest::acceptedImportStoresAfterSavingIsShown()
     screen.show();
     QPushButton tool(QStringLiteral("Importar CSV"), &screen);
 
-    // Paints of "Guardando…" and the write's notice, in the order they happen.
+    // Paints of the saving window and the write's notice, in the order they happen.
     QStringList events;
     struct PaintWatcher : QObject
     {
@@ -196,7 +199,7 @@ void CsvImportPreviewTest::acceptedImportStoresAfterSavingIsShown()
         {
             if (event->type() == QEvent::Paint) {
                 if (auto *progress = qobject_cast<QProgressDialog *>(watched);
-                    progress && progress->labelText() == QStringLiteral("Guardando…"))
+                    progress && progress->labelText() == QStringLiteral("Guardando 0 de 2…"))
                     events->append(QStringLiteral("painted"));
             }
             return false;
@@ -225,6 +228,74 @@ void CsvImportPreviewTest::acceptedImportStoresAfterSavingIsShown()
     QCOMPARE(f.catalog().liveProducts().value().size(), 2);
     QVERIFY(tool.isEnabled());
     QVERIFY(!screen.findChild<QProgressDialog *>());
+}
+
+void CsvImportPreviewTest::savingTellsTheRowsWritten_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("to the end") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+// The saving window tells the rows written as the write goes; its "Cancelar" stops the write,
+// which then keeps nothing.
+void CsvImportPreviewTest::savingTellsTheRowsWritten()
+{
+    QFETCH(bool, cancel);
+    CatalogFixture f;
+    RecordingFileDialogs dialogs;
+    QByteArray csv("Nombre;Precio;SKU\n");
+    for (int i = 0; i < 2500; ++i)
+        csv += QStringLiteral("P%1;5;C%1\n").arg(i).toUtf8();
+    dialogs.answer(writeCsv(csv));
+    QWidget screen;
+    screen.show();
+
+    // The texts the saving window paints; with cancel, its button is pressed once it tells a
+    // first step written.
+    struct SavingWatcher : QObject
+    {
+        QStringList labels;
+        bool cancel = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *progress = qobject_cast<QProgressDialog *>(watched);
+            if (event->type() != QEvent::Paint || !progress
+                || !progress->labelText().startsWith(QStringLiteral("Guardando ")))
+                return false;
+            if (labels.isEmpty() || labels.last() != progress->labelText())
+                labels << progress->labelText();
+            if (cancel && labels.size() == 2) {
+                for (QPushButton *button : progress->findChildren<QPushButton *>())
+                    if (button->text() == QStringLiteral("Cancelar"))
+                        QTimer::singleShot(0, button, &QPushButton::click);
+            }
+            return false;
+        }
+    } watcher;
+    watcher.cancel = cancel;
+    qApp->installEventFilter(&watcher);
+    QCoro::Task<> flow = importCsvFromFile(&screen, f.catalog());
+    QTRY_VERIFY(openPreview());
+    WidgetDriver(openPreview()).click(QStringLiteral("csvImport"));
+    QTRY_VERIFY_WITH_TIMEOUT(!csvImportRunning(), 20000);
+    qApp->removeEventFilter(&watcher);
+
+    QVERIFY2(watcher.labels.size() >= 2, qPrintable(watcher.labels.join(" | ")));
+    QCOMPARE(watcher.labels.first(), QStringLiteral("Guardando 0 de 2.500…"));
+    QVERIFY(watcher.labels.at(1).endsWith(QStringLiteral(" de 2.500…")));
+    WidgetDriver driver(&screen);
+    if (cancel) {
+        QCOMPARE(driver.snackText(),
+                 QStringLiteral("Importación cancelada: no se guardó ningún producto."));
+        QCOMPARE(driver.snackKind(), SnackKind::Warning);
+        QCOMPARE(f.catalog().liveProducts().value().size(), 0);
+    } else {
+        QVERIFY(watcher.labels.size() >= 3);
+        QCOMPARE(watcher.labels.last(), QStringLiteral("Guardando 2.500 de 2.500…"));
+        QCOMPARE(driver.snackText(), QStringLiteral("¡Éxito! Se importaron 2500 productos."));
+        QCOMPARE(f.catalog().liveProducts().value().size(), 2500);
+    }
 }
 
 void CsvImportPreviewTest::closedScreenDropsThePreview()
