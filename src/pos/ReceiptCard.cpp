@@ -120,18 +120,24 @@ void ReceiptCard::paint(QPainter &painter, const QRect &rect) const
     y += kLine + 2;
 
     int subtitleLeft = left;
-    const QString badge = receiptBadge(m_sale);
-    if (!badge.isEmpty()) {
+    // A small filled tag before the subtitle.
+    const auto tag = [&](const QString &text, const QColor &fill) {
         painter.setFont(sized(base, 10, true));
-        const int w = QFontMetrics(painter.font()).horizontalAdvance(badge) + 10;
-        const QRect badgeBox(left, y + 2, w, kLine - 4);
+        const int w = QFontMetrics(painter.font()).horizontalAdvance(text) + 10;
+        const QRect box(subtitleLeft, y + 2, w, kLine - 4);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(badge == QLatin1String("AFIP") ? theme.primary : theme.mutedText);
-        painter.drawRoundedRect(badgeBox, 4, 4);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(box, 4, 4);
         painter.setPen(Qt::white);
-        painter.drawText(badgeBox, Qt::AlignCenter, badge);
+        painter.drawText(box, Qt::AlignCenter, text);
         subtitleLeft += w + 6;
-    }
+    };
+    const QString badge = receiptBadge(m_sale);
+    if (!badge.isEmpty())
+        tag(badge, badge == QLatin1String("AFIP") ? theme.primary : theme.mutedText);
+    const QString annulled = annulledTag(m_sale);
+    if (!annulled.isEmpty())
+        tag(annulled, kCreditRed);
     painter.setFont(sized(base, 12, false));
     painter.setPen(theme.mutedText);
     painter.drawText(QRect(subtitleLeft, y, textRight - subtitleLeft, kLine),
@@ -140,8 +146,10 @@ void ReceiptCard::paint(QPainter &painter, const QRect &rect) const
     painter.drawText(QRect(left, y, textRight - left, kLine), Qt::AlignLeft | Qt::AlignVCenter,
                      receiptPaymentLine(m_sale));
 
-    painter.setFont(amountFont);
-    painter.setPen(note ? kCreditRed : kSaleGreen);
+    QFont shownAmountFont = amountFont;
+    shownAmountFont.setStrikeOut(!annulled.isEmpty());
+    painter.setFont(shownAmountFont);
+    painter.setPen(note ? kCreditRed : (annulled.isEmpty() ? kSaleGreen : theme.mutedText));
     const int amountRight = card.right() - kPadding - (m_wide ? 0 : kButtonHeight + 6);
     painter.drawText(
         QRect(amountRight - amountWidth, card.top() + kPadding, amountWidth, 2 * kLine),

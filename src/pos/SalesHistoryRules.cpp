@@ -110,6 +110,11 @@ QString receiptAmount(const Sale &sale)
     return QStringLiteral("+$") + formatFixed(sale.total);
 }
 
+QString annulledTag(const Sale &sale)
+{
+    return sale.isReturned && !sale.isCreditNote() ? QStringLiteral("Anulada") : QString();
+}
+
 QString receiptItemLabel(const SaleItem &item)
 {
     const double quantity = item.quantity.value_or(1);

@@ -32,6 +32,10 @@ QString receiptSubtitle(const Sale &sale);
 QString receiptPaymentLine(const Sale &sale);
 // "+$…" or, for a credit note, "-$…" of the absolute value.
 QString receiptAmount(const Sale &sale);
+// "Anulada" for a sale whose every unit was given back (annulled by a credit note, or returned
+// whole), else empty: its card in the history and in the shift's list is tagged and its amount
+// struck out, since it no longer counts.
+QString annulledTag(const Sale &sale);
 // The expanded card's item row: "2 x Yerba" and "$10.00".
 QString receiptItemLabel(const SaleItem &item);
 QString receiptItemAmount(const SaleItem &item);

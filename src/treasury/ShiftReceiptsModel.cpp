@@ -5,6 +5,7 @@
 #include "ShiftReceipts.h"
 
 #include "app/TextFormat.h"
+#include "pos/SalesHistoryRules.h"
 #include "data/Money.h"
 #include "ui/Icons.h"
 
@@ -58,8 +59,15 @@ QVariant ShiftReceiptsModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_shown.size())
         return {};
     const Sale &sale = saleAt(index.row());
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return shiftReceiptBadge(sale, classifyShiftReceipt(sale).value_or(ShiftReceiptKind::Internal));
+    const QString badge =
+        shiftReceiptBadge(sale, classifyShiftReceipt(sale).value_or(ShiftReceiptKind::Internal));
+    if (role == Qt::DisplayRole)
+        return badge;
+    if (role == Qt::AccessibleTextRole) {
+        const QString annulled = annulledTag(sale);
+        return annulled.isEmpty() ? badge
+                                  : badge + QStringLiteral(" (") + annulled + QLatin1Char(')');
+    }
     return {};
 }
 
@@ -148,6 +156,18 @@ void ShiftReceiptDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const QString badge = shiftReceiptBadge(sale, kind);
     const QRectF badgeRect(textLeft, card.top() + 10, right - textLeft - 150, 18);
     painter->drawText(badgeRect, Qt::AlignLeft | Qt::AlignVCenter, badge);
+    qreal after = textLeft + QFontMetricsF(small).horizontalAdvance(badge) + 12;
+    const QString annulled = annulledTag(sale);
+    if (!annulled.isEmpty()) {
+        const QRectF tag(after, card.top() + 10,
+                         QFontMetricsF(small).horizontalAdvance(annulled) + 12, 18);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(kRed700);
+        painter->drawRoundedRect(tag, 4, 4);
+        painter->setPen(Qt::white);
+        painter->drawText(tag, Qt::AlignCenter, annulled);
+        after = tag.right() + 12;
+    }
     QString extra;
     if (kind == ShiftReceiptKind::Invoice && sale.cae)
         extra = QStringLiteral("CAE: ") + *sale.cae;
@@ -157,8 +177,7 @@ void ShiftReceiptDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         small.setBold(false);
         painter->setFont(small);
         painter->setPen(palette.color(QPalette::PlaceholderText));
-        const qreal badgeWidth = QFontMetricsF(painter->font()).horizontalAdvance(badge) + 24;
-        painter->drawText(QRectF(textLeft + badgeWidth, card.top() + 10, 220, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        painter->drawText(QRectF(after, card.top() + 10, 220, 18), Qt::AlignLeft | Qt::AlignVCenter,
                           extra);
     }
 
@@ -181,8 +200,12 @@ void ShiftReceiptDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
 
     QFont amount = scaledFont(base, 1.25);
     amount.setBold(true);
+    amount.setStrikeOut(!annulled.isEmpty());
     painter->setFont(amount);
-    painter->setPen(kind == ShiftReceiptKind::Annulment ? kRed700 : kGreen800);
+    painter->setPen(
+        kind == ShiftReceiptKind::Annulment
+            ? kRed700
+            : (annulled.isEmpty() ? kGreen800 : palette.color(QPalette::PlaceholderText)));
     const QRect button = buttonRect(option.rect);
     painter->drawText(QRectF(button.left() - 40, card.top() + 8, button.width() + 40, 26),
                       Qt::AlignRight | Qt::AlignVCenter, moneyText(std::fabs(sale.total)));

@@ -82,6 +82,8 @@ class SalesHistoryTest : public QObject
 private Q_SLOTS:
     void headingsAndBadges_data();
     void headingsAndBadges();
+    void annulledSalesAreTagged_data();
+    void annulledSalesAreTagged();
     void creditNotesOfferNoReturnNorAnnulment();
     void search_data();
     void search();
@@ -142,6 +144,31 @@ void SalesHistoryTest::headingsAndBadges()
     QTEST(receiptAmount(sale), "amount");
     QCOMPARE(receiptPaymentLine(sale).contains(QStringLiteral("CAE:")),
              sale.isFiscal && sale.cae.has_value());
+}
+
+void SalesHistoryTest::annulledSalesAreTagged_data()
+{
+    QTest::addColumn<Sale>("sale");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("sale") << receipt(1, 100) << "";
+    Sale annulled = receipt(2, 100);
+    annulled.isReturned = true;
+    QTest::newRow("annulled") << annulled << "Anulada";
+    Sale returned = annulled;
+    returned.hasPartialReturn = true;
+    QTest::newRow("returned whole in exchanges") << returned << "Anulada";
+    Sale partly = receipt(3, 100);
+    partly.hasPartialReturn = true;
+    QTest::newRow("partly returned") << partly << "";
+    Sale note = receipt(4, -100, QStringLiteral("NC-X"), false);
+    note.isReturned = true;
+    QTest::newRow("credit note") << note << "";
+}
+
+void SalesHistoryTest::annulledSalesAreTagged()
+{
+    QFETCH(Sale, sale);
+    QTEST(annulledTag(sale), "tag");
 }
 
 void SalesHistoryTest::creditNotesOfferNoReturnNorAnnulment()
@@ -298,6 +325,7 @@ void SalesHistoryTest::internalAnnulmentListsOriginalBesideItsNote()
                                                                     : screen.shownSales().at(0);
     QCOMPARE(original.id, sale.id);
     QCOMPARE(original.total, sale.total);
+    QCOMPARE(annulledTag(original), QStringLiteral("Anulada"));
     QVERIFY(
         !keysOf(historyActions(original, true, true, false)).contains(QStringLiteral("anular")));
     QCOMPARE(f.stored(mate).stock, 10.0);

@@ -270,6 +270,14 @@ void CashReceiptsTest::annulmentMakesOneCreditNote()
     QCOMPARE(child<QPushButton>(list, QStringLiteral("receiptChipREFUND"))->text(),
              QStringLiteral("Anulaciones / NC (1)"));
     QCOMPARE(child<SummaryTile>(&screen, QStringLiteral("tileCash"))->amountText(), QStringLiteral("$0.00"));
+    // The annulled sale stays listed, marked as such.
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const Sale &shown = list->model()->saleAt(row);
+        const QString text = list->model()->index(row).data(Qt::AccessibleTextRole).toString();
+        QCOMPARE(text, shown.id == sale.id
+                           ? QStringLiteral("COMPROBANTE X #%1 (Anulada)").arg(sale.id)
+                           : QStringLiteral("ANULACIÓN / NC #%1").arg(shown.id));
+    }
 }
 
 void CashReceiptsTest::annulledCardOrChequeSaleTellsWhatStays_data()
