@@ -4,4 +4,6 @@
 #include "data/storage/RecordDescription.h"
 
 template<>
+const EmbeddedDescription<CashShiftFigure> &embeddedDescription<CashShiftFigure>();
+template<>
 const RecordDescription<CashRegister> &recordDescription<CashRegister>();

@@ -33,6 +33,16 @@ ShiftTotalsMap shiftTotals(Database &db, DateTime now)
     }
 }
 
+// The breakdown a closed session keeps: each income and outflow figure of the summary.
+QList<CashShiftFigure> closingFigures(const ShiftTotalsMap &totals)
+{
+    QList<CashShiftFigure> figures;
+    for (const QList<ShiftFigure> *group : {&shiftIncomeFigures(), &shiftOutflowFigures()})
+        for (const ShiftFigure &figure : *group)
+            figures << CashShiftFigure{figure.key, totals.amount(figure.key)};
+    return figures;
+}
+
 } // namespace
 
 CashSessionService::CashSessionService(Database &db, ShellState &shell, QObject *parent)
@@ -106,7 +116,8 @@ CashCloseResult CashSessionService::closeCashSession(const QString &closedBy, co
         if (!session)
             throw MessageError(QStringLiteral("La caja ya estaba cerrada."));
         const DateTime now = DateTime::now();
-        const std::optional<double> expected = shiftTotals(m_db, now).find(kShiftExpectedCash);
+        const ShiftTotalsMap totals = shiftTotals(m_db, now);
+        const std::optional<double> expected = totals.find(kShiftExpectedCash);
         const qint64 expectedCents = amountCents(expected.value_or(session->initialAmount));
         if (expectedCents != amountCents(confirmedExpectedCash))
             return CashCloseResult{false, centsAmount(expectedCents)};
@@ -117,6 +128,7 @@ CashCloseResult CashSessionService::closeCashSession(const QString &closedBy, co
         session->difference = centsAmount(amountCents(countedCash) - expectedCents);
         session->status = kClosed;
         session->notes = notes;
+        session->closingFigures = closingFigures(totals);
         cashRegisterCollection(m_db).put(txn, *session);
         return CashCloseResult{true, centsAmount(expectedCents)};
     });

@@ -2,6 +2,8 @@
 
 #include "CashScreenKit.h"
 #include "DrawerPalette.h"
+#include "ShiftTotalsMap.h"
+#include "ShiftTotalsRules.h"
 
 #include "app/TextFormat.h"
 #include "data/Money.h"
@@ -50,7 +52,19 @@ ClosedShiftTexts closedShiftTexts(const CashRegister &shift)
     texts.title = QStringLiteral("Caja del ") + dateText(shift.openedAt);
     texts.subtitle = QStringLiteral("Cajero: ") + shift.openedBy;
     texts.counted = moneyText(shift.finalRealAmount.value_or(0));
+    texts.opened = dateTimeText(shift.openedAt);
+    texts.closed = shift.closedAt ? dateTimeText(*shift.closedAt) : QString();
     texts.initial = moneyText(shift.initialAmount);
+    const QList<CashShiftFigure> kept = shift.closingFigures.value_or(QList<CashShiftFigure>());
+    const auto add = [&](const QList<ShiftFigure> &figures, bool outflow) {
+        for (const ShiftFigure &figure : figures)
+            for (const CashShiftFigure &amount : kept)
+                if (amount.key == figure.key && amountCents(amount.amount) != 0)
+                    texts.figures << std::pair(figure.label, outflow ? deductionText(amount.amount)
+                                                                     : moneyText(amount.amount));
+    };
+    add(shiftIncomeFigures(), false);
+    add(shiftOutflowFigures(), true);
     texts.expected = moneyText(shift.finalExpectedAmount.value_or(0));
     const double difference = shift.difference.value_or(0);
     texts.difference = moneyText(difference);
@@ -68,7 +82,8 @@ constexpr int kMargin = 4;
 
 int expandedLines(const ClosedShiftTexts &texts)
 {
-    return texts.notes.isEmpty() ? 3 : 5;
+    return 4 + int(!texts.closed.isEmpty()) + int(texts.figures.size())
+           + (texts.notes.isEmpty() ? 0 : 2);
 }
 
 } // namespace
@@ -140,7 +155,12 @@ void ClosedShiftDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             y += kLine;
         };
         const QColor text = palette.color(QPalette::Text);
+        line(QStringLiteral("Apertura"), texts.opened, option.font, text);
+        if (!texts.closed.isEmpty())
+            line(QStringLiteral("Cierre"), texts.closed, option.font, text);
         line(QStringLiteral("Fondo Inicial"), texts.initial, option.font, text);
+        for (const auto &[label, amount] : texts.figures)
+            line(label, amount, option.font, palette.color(QPalette::PlaceholderText));
         line(QStringLiteral("Total Esperado por Sistema"), texts.expected, option.font, text);
         const QColor differenceColor = texts.differenceSign > 0 ? kGreen800 : (texts.differenceSign < 0 ? kRed700 : text);
         line(QStringLiteral("Diferencia (Sobrante/Faltante)"), texts.difference, bold, differenceColor);

@@ -39,7 +39,12 @@ struct ClosedShiftTexts
     QString title;      // "Caja del 05/03/2025"
     QString subtitle;   // "Cajero: …"
     QString counted;    // "$…", "$0.00" when not counted
+    QString opened;     // "Apertura": "05/03/2025 09:07"
+    QString closed;     // "Cierre", empty when not known
     QString initial;    // "Fondo Inicial"
+    // The figures kept at the close that are not 0, each with its label and amount: income by
+    // payment method, then what left the drawer as a deduction ("-$100.00").
+    QList<std::pair<QString, QString>> figures;
     QString expected;   // "Total Esperado por Sistema"
     QString difference; // "Diferencia (Sobrante/Faltante)"
     int differenceSign = 0;

@@ -170,34 +170,36 @@ QWidget *CurrentShiftPanel::summaryCard()
     headlines->addWidget(m_expectedTile);
     layout->addLayout(headlines);
 
+    // looks: each figure's tile name and colour, in the figures' order.
     const auto methodRow = [&](const QString &headingText, const QString &name,
-                               const QList<std::tuple<QString, QString, QString, QColor>> &tiles) {
+                               const QList<ShiftFigure> &figures,
+                               const QList<std::pair<QString, QColor>> &looks) {
         layout->addWidget(divider(summary));
         layout->addWidget(heading(headingText, name, summary));
         auto *row = new FlowLayout(nullptr, 10);
-        for (const auto &[tileName, label, key, color] : tiles) {
-            auto *tile = new SummaryTile(tileName, label, IconKind::Wallet, color, SummaryTile::Look::Method, summary);
-            m_tiles[key] = tile;
+        for (qsizetype i = 0; i < figures.size(); ++i) {
+            const auto &[tileName, color] = looks.at(i);
+            auto *tile = new SummaryTile(tileName, figures.at(i).label, IconKind::Wallet, color,
+                                         SummaryTile::Look::Method, summary);
+            m_tiles[figures.at(i).key] = tile;
             row->addWidget(tile);
         }
         layout->addLayout(row);
     };
     methodRow(QStringLiteral("INGRESOS POR MEDIO DE PAGO:"), QStringLiteral("incomeHeading"),
-              {{QStringLiteral("tileCash"), QStringLiteral("Ventas Efectivo"), kShiftCash, kGreen800},
-               {QStringLiteral("tileDebtCollections"), QStringLiteral("Cobro Deudas (Cta. Cte.)"), kShiftDebtCollections,
-                kBlue700},
-               {QStringLiteral("tileDebit"), QStringLiteral("Tarjetas Débito"), kShiftDebitCard, kBlue700},
-               {QStringLiteral("tileCredit"), QStringLiteral("Tarjetas Crédito"), kShiftCreditCard, kPurple700},
-               {QStringLiteral("tileTransfer"), QStringLiteral("Transferencias"), kShiftTransfer, kTeal700},
-               {QStringLiteral("tileCheques"), QStringLiteral("Cheques Recibidos"), kShiftCheques, kIndigo700},
-               {QStringLiteral("tileAccount"), QStringLiteral("Fiado / Cta. Cte."), kShiftCurrentAccount,
-                kOrange900}});
+              shiftIncomeFigures(),
+              {{QStringLiteral("tileCash"), kGreen800},
+               {QStringLiteral("tileDebtCollections"), kBlue700},
+               {QStringLiteral("tileDebit"), kBlue700},
+               {QStringLiteral("tileCredit"), kPurple700},
+               {QStringLiteral("tileTransfer"), kTeal700},
+               {QStringLiteral("tileCheques"), kIndigo700},
+               {QStringLiteral("tileAccount"), kOrange900}});
     methodRow(QStringLiteral("EGRESOS EN EFECTIVO DESDE CAJA:"), QStringLiteral("outflowHeading"),
-              {{QStringLiteral("tileExpenses"), QStringLiteral("Gastos Operativos Caja"), kShiftDrawerExpenses, kRed700},
-               {QStringLiteral("tileWithdrawals"), QStringLiteral("Retiros de Efectivo"), kShiftDrawerWithdrawals,
-                kDeepOrange700},
-               {QStringLiteral("tileSupplierPayments"), QStringLiteral("Pagos a Proveedores Caja"),
-                kShiftSupplierPayments, kBrown600}});
+              shiftOutflowFigures(),
+              {{QStringLiteral("tileExpenses"), kRed700},
+               {QStringLiteral("tileWithdrawals"), kDeepOrange700},
+               {QStringLiteral("tileSupplierPayments"), kBrown600}});
 
     layout->addWidget(heading(QStringLiteral("CONSULTAS RÁPIDAS DEL TURNO:"), QStringLiteral("queriesHeading"), summary));
     auto *queries = new FlowLayout(nullptr, 8);
@@ -285,8 +287,9 @@ void CurrentShiftPanel::showFigures()
     m_expectedTile->setAmount(m_expectedCash);
     m_closeNotice->setText(
         QStringLiteral("Efectivo esperado en gaveta: ") + moneyText(m_expectedCash)
-        + QStringLiteral("\n(Fondo Inicial + Ventas Efectivo + Cobro Deudas - Gastos Caja - Pagos "
-                         "Prov.)"));
+        + QStringLiteral(
+            "\n(Fondo Inicial + Ventas Efectivo + Cobro Deudas - Gastos Caja - Retiros "
+            "- Pagos Prov.)"));
 }
 
 bool CurrentShiftPanel::eventFilter(QObject *watched, QEvent *event)

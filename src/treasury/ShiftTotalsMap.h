@@ -21,6 +21,17 @@ inline const QString kShiftTotalSales = QStringLiteral("Total Ventas");
 inline const QString kShiftExpectedCash = QStringLiteral("Efectivo Esperado");
 inline const QString kShiftEarlierSales = QStringLiteral("VentasPrevias");
 
+// A figure of a shift's breakdown and its label on the cash screens.
+struct ShiftFigure
+{
+    QString key;
+    QString label;
+};
+// What came in, by payment method, in the order the summary lists it.
+const QList<ShiftFigure> &shiftIncomeFigures();
+// The cash that left the drawer, in the order the summary lists it.
+const QList<ShiftFigure> &shiftOutflowFigures();
+
 struct ShiftTotalsEntry
 {
     QString key;

@@ -203,7 +203,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("propertyId");
         QTest::newRow("client 13") << QStringLiteral("client") << 13;
         QTest::newRow("payment 9") << QStringLiteral("payment") << 9;
-        QTest::newRow("cash register 10") << QStringLiteral("cash register") << 10;
+        QTest::newRow("cash register 11") << QStringLiteral("cash register") << 11;
     }
 
     void propertiesByIdRefuseUnknownIds()

@@ -50,6 +50,15 @@ void click(const QWidget *parent, const QString &name)
     QTest::mouseClick(child<QPushButton>(parent, name), Qt::LeftButton);
 }
 
+// A closed shift's figures as "label=amount".
+QStringList figureTexts(const ClosedShiftTexts &texts)
+{
+    QStringList shown;
+    for (const auto &[label, amount] : texts.figures)
+        shown << label + QLatin1Char('=') + amount;
+    return shown;
+}
+
 QString tileAmount(const QWidget *screen, const QString &tile)
 {
     return child<SummaryTile>(screen, tile)->amountText();
@@ -164,9 +173,10 @@ void CashScreenTest::openShiftShowsItsFigures()
     QCOMPARE(tileAmount(&screen, QStringLiteral("tileDebit")), QStringLiteral("$200.00"));
     QCOMPARE(tileAmount(&screen, QStringLiteral("tileWithdrawals")), QStringLiteral("$50.00"));
     QCOMPARE(tileAmount(&screen, QStringLiteral("tileExpectedCash")), QStringLiteral("$1450.00"));
-    QVERIFY(child<QLabel>(&screen, QStringLiteral("closeExpectedNotice"))
-                ->text()
-                .startsWith(QStringLiteral("Efectivo esperado en gaveta: $1450.00\n")));
+    QCOMPARE(child<QLabel>(&screen, QStringLiteral("closeExpectedNotice"))->text(),
+             QStringLiteral(
+                 "Efectivo esperado en gaveta: $1450.00\n(Fondo Inicial + Ventas Efectivo + Cobro "
+                 "Deudas - Gastos Caja - Retiros - Pagos Prov.)"));
 }
 
 void CashScreenTest::headerButtonsWrapWhenNarrow()
@@ -278,6 +288,10 @@ void CashScreenTest::closedSessionShowsInCajasAnteriores()
     QCOMPARE(plain.counted, QStringLiteral("$0.00"));
     QCOMPARE(plain.expected, QStringLiteral("$0.00"));
     QVERIFY(plain.notes.isEmpty());
+    QCOMPARE(plain.opened, QStringLiteral("09/06/2026 08:05"));
+    QCOMPARE(plain.closed, QStringLiteral("09/06/2026 20:00"));
+    // A session closed before its figures were kept shows none.
+    QVERIFY(plain.figures.isEmpty());
 
     uncounted.finalRealAmount = 1400;
     uncounted.finalExpectedAmount = 1500;
@@ -287,6 +301,16 @@ void CashScreenTest::closedSessionShowsInCajasAnteriores()
     QCOMPARE(counted.counted, QStringLiteral("$1400.00"));
     QCOMPARE(counted.difference, QStringLiteral("-$100.00"));
     QCOMPARE(counted.differenceSign, -1);
+    // The figures kept at the close, those that moved, income first.
+    uncounted.closingFigures = QList<CashShiftFigure>{{QStringLiteral("Efectivo"), 200},
+                                                      {QStringLiteral("Tarjeta Débito"), 0},
+                                                      {QStringLiteral("Retiros Caja"), 100},
+                                                      {QStringLiteral("Transferencia"), 0.004},
+                                                      {QStringLiteral("Tarjeta Crédito"), 350.5}};
+    QCOMPARE(figureTexts(closedShiftTexts(f.store(uncounted))),
+             (QStringList{QStringLiteral("Ventas Efectivo=$200.00"),
+                          QStringLiteral("Tarjetas Crédito=$350.50"),
+                          QStringLiteral("Retiros de Efectivo=-$100.00")}));
 
     // A close from the screen reaches the second tab.
     f.openCash(1000);

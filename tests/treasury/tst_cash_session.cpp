@@ -49,6 +49,7 @@ private Q_SLOTS:
     void openingRefusesInvalidFloats();
     void closeStoresTheCountAndItsDifference_data();
     void closeStoresTheCountAndItsDifference();
+    void closeKeepsTheShiftsFigures();
     void closeStoresNothingWhenTheFiguresChanged();
     void closeStoresNothingWhenTheTotalsFail();
     void closingAClosedCashIsRefused();
@@ -158,6 +159,24 @@ void TestCashSession::closeStoresTheCountAndItsDifference()
     QVERIFY(!std::signbit(*closed.difference) || difference < 0);
     // The closing notes replace the opening ones, an empty text too.
     QCOMPARE(closed.notes, QString());
+}
+
+void TestCashSession::closeKeepsTheShiftsFigures()
+{
+    cash().openCashSession(QStringLiteral("Caja"), 1000);
+    m_f->sale(TreasuryFixture::at(15, 0), 200);
+    m_f->sale(TreasuryFixture::at(15, 0), 300, QStringLiteral("Tarjeta Débito"));
+    cash().recordDrawerMovement(QStringLiteral("Retiro Personal"), QStringLiteral("Retiro socio"),
+                                true, QStringLiteral("Caja"), 100);
+    QVERIFY(cash().closeCashSession(QStringLiteral("Caja"), QString(), 1100, 1100).closed);
+    const CashRegister closed = m_f->sessions().first();
+    QStringList kept;
+    for (const CashShiftFigure &figure : closed.closingFigures.value())
+        kept << figure.key + QLatin1Char('=') + QString::number(figure.amount);
+    QCOMPARE(kept,
+             (QStringList{"Efectivo=200", "Cobro Deudas=0", "Tarjeta Débito=300",
+                          "Tarjeta Crédito=0", "Transferencia=0", "Cheques=0", "Cta. Corriente=0",
+                          "Gastos Caja=0", "Retiros Caja=100", "Pagos Proveedores=0"}));
 }
 
 void TestCashSession::closeStoresNothingWhenTheFiguresChanged()
