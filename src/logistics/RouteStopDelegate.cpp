@@ -5,13 +5,9 @@
 
 #include "ui/ThemeStyle.h"
 
-#include <QAbstractItemView>
 #include <QFontMetrics>
-#include <QHelpEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolTip>
 
 namespace {
 
@@ -56,11 +52,6 @@ bool hasNote(const QModelIndex &index)
     return !index.data(stoprole::Note).toString().isEmpty();
 }
 
-QRect cardRect(const QRect &rect)
-{
-    return rect.adjusted(kMargin, kMargin / 2, -kMargin, -kMargin / 2);
-}
-
 // The controls' boxes on the card's last row: the icons from the left, the labelled buttons
 // from the right, in the buttons' order.
 QList<QRect> buttonRects(const QRect &card, const QList<StopButton> &buttons, const QFont &font)
@@ -84,6 +75,22 @@ QList<QRect> buttonRects(const QRect &card, const QList<StopButton> &buttons, co
         right -= width + 6;
     }
     return rects;
+}
+
+// The stop's controls where buttonRects places them; an icon's text is its hint.
+QList<PlacedCardControl> placedButtons(const QRect &card, const QModelIndex &index,
+                                       const QFont &font)
+{
+    const QList<StopButton> buttons = stopButtons(index);
+    const QList<QRect> rects = buttonRects(card, buttons, font);
+    QList<PlacedCardControl> placed;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const StopButton &button = buttons[i];
+        placed.append({button.key, rects[i],
+                       button.look == StopButton::Look::Icon ? button.text : QString(),
+                       button.enabled});
+    }
+    return placed;
 }
 
 QColor stateColor(StopState state, const Theme &theme)
@@ -182,12 +189,13 @@ QList<StopButton> stopButtons(const QModelIndex &index)
 QRect RouteStopDelegate::actionRect(const QRect &rect, const QModelIndex &index,
                                     const QString &key, const QFont &font)
 {
-    const QList<StopButton> buttons = stopButtons(index);
-    const QList<QRect> rects = buttonRects(cardRect(rect), buttons, font);
-    for (qsizetype i = 0; i < buttons.size(); ++i)
-        if (buttons[i].key == key)
-            return rects[i];
-    return {};
+    return boxOf(placedButtons(cardRect(rect), index, font), key);
+}
+
+QList<PlacedCardControl> RouteStopDelegate::controls(const QRect &card, const QModelIndex &index,
+                                                     const QFont &font) const
+{
+    return placedButtons(card, index, font);
 }
 
 void RouteStopDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -294,36 +302,4 @@ QSize RouteStopDelegate::sizeHint(const QStyleOptionViewItem &option, const QMod
     if (hasNote(index))
         height += kNote + 8;
     return QSize(420, height);
-}
-
-bool RouteStopDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
-                                    const QStyleOptionViewItem &option, const QModelIndex &index)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        const QList<StopButton> buttons = stopButtons(index);
-        const QList<QRect> rects = buttonRects(cardRect(option.rect), buttons, option.font);
-        for (qsizetype i = 0; i < buttons.size(); ++i) {
-            if (rects[i].contains(at)) {
-                if (buttons[i].enabled)
-                    Q_EMIT actionTriggered(index, buttons[i].key);
-                return true;
-            }
-        }
-    }
-    return QStyledItemDelegate::editorEvent(event, model, option, index);
-}
-
-bool RouteStopDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
-                                  const QStyleOptionViewItem &option, const QModelIndex &index)
-{
-    const QList<StopButton> buttons = stopButtons(index);
-    const QList<QRect> rects = buttonRects(cardRect(option.rect), buttons, option.font);
-    for (qsizetype i = 0; i < buttons.size(); ++i) {
-        if (rects[i].contains(event->pos()) && buttons[i].look == StopButton::Look::Icon) {
-            QToolTip::showText(event->globalPos(), buttons[i].text, view);
-            return true;
-        }
-    }
-    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "partners/CardListDelegate.h"
 #include "ui/Icons.h"
 
 #include <QList>
-#include <QStyledItemDelegate>
 
 // A control of a stop card.
 struct StopButton
@@ -27,25 +27,22 @@ QList<StopButton> stopButtons(const QModelIndex &index);
 // state's colour (green delivered, red not delivered), the name (struck through once
 // delivered), the state and cash-on-delivery chips, the total and sale number, the location
 // with its zone, the note, and the controls; tells which enabled control was clicked.
-class RouteStopDelegate final : public QStyledItemDelegate
+class RouteStopDelegate final : public CardListDelegate
 {
     Q_OBJECT
 
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CardListDelegate::CardListDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
-                     const QModelIndex &index) override;
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                   const QModelIndex &index) override;
 
     // Where the control of that key sits in a row drawn in rect; empty when it has none.
     static QRect actionRect(const QRect &rect, const QModelIndex &index, const QString &key,
                             const QFont &font);
 
-Q_SIGNALS:
-    void actionTriggered(const QModelIndex &index, const QString &key);
+protected:
+    QList<PlacedCardControl> controls(const QRect &card, const QModelIndex &index,
+                                      const QFont &font) const override;
 };

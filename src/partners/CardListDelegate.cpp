@@ -46,9 +46,15 @@ QList<QRect> actionRects(const QRect &card, const QList<CardAction> &actions, co
     return rects;
 }
 
-QRect cardRect(const QRect &rect)
+QList<PlacedCardControl> placedActions(const QRect &card, const QModelIndex &index,
+                                       const QFont &font)
 {
-    return rect.adjusted(kMargin, kMargin / 2, -kMargin, -kMargin / 2);
+    const QList<CardAction> actions = actionsOf(index);
+    const QList<QRect> rects = actionRects(card, actions, font);
+    QList<PlacedCardControl> placed;
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        placed.append({actions[i].key, rects[i], actions[i].hint});
+    return placed;
 }
 
 } // namespace
@@ -56,13 +62,27 @@ QRect cardRect(const QRect &rect)
 QRect CardListDelegate::actionRect(const QRect &rect, const QModelIndex &index, const QString &key,
                                    const QFont &font)
 {
-    const QList<CardAction> actions = actionsOf(index);
-    const QList<QRect> rects = actionRects(cardRect(rect), actions, font);
-    for (qsizetype i = 0; i < actions.size(); ++i) {
-        if (actions[i].key == key)
-            return rects[i];
+    return boxOf(placedActions(cardRect(rect), index, font), key);
+}
+
+QRect CardListDelegate::cardRect(const QRect &rect)
+{
+    return rect.adjusted(kMargin, kMargin / 2, -kMargin, -kMargin / 2);
+}
+
+QRect CardListDelegate::boxOf(const QList<PlacedCardControl> &controls, const QString &key)
+{
+    for (const PlacedCardControl &control : controls) {
+        if (control.key == key)
+            return control.box;
     }
     return {};
+}
+
+QList<PlacedCardControl> CardListDelegate::controls(const QRect &card, const QModelIndex &index,
+                                                    const QFont &font) const
+{
+    return placedActions(card, index, font);
 }
 
 void CardListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -165,11 +185,11 @@ bool CardListDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        const QList<CardAction> actions = actionsOf(index);
-        const QList<QRect> rects = actionRects(cardRect(option.rect), actions, option.font);
-        for (qsizetype i = 0; i < actions.size(); ++i) {
-            if (rects[i].contains(at)) {
-                Q_EMIT actionTriggered(index, actions[i].key);
+        const QList<PlacedCardControl> placed = controls(cardRect(option.rect), index, option.font);
+        for (const PlacedCardControl &control : placed) {
+            if (control.box.contains(at)) {
+                if (control.enabled)
+                    Q_EMIT actionTriggered(index, control.key);
                 return true;
             }
         }
@@ -180,11 +200,10 @@ bool CardListDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
 bool CardListDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
                                  const QStyleOptionViewItem &option, const QModelIndex &index)
 {
-    const QList<CardAction> actions = actionsOf(index);
-    const QList<QRect> rects = actionRects(cardRect(option.rect), actions, option.font);
-    for (qsizetype i = 0; i < actions.size(); ++i) {
-        if (rects[i].contains(event->pos()) && !actions[i].hint.isEmpty()) {
-            QToolTip::showText(event->globalPos(), actions[i].hint, view);
+    const QList<PlacedCardControl> placed = controls(cardRect(option.rect), index, option.font);
+    for (const PlacedCardControl &control : placed) {
+        if (control.box.contains(event->pos()) && !control.hint.isEmpty()) {
+            QToolTip::showText(event->globalPos(), control.hint, view);
             return true;
         }
     }
