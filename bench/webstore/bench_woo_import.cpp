@@ -9,9 +9,9 @@
 #include "data/ProductQueries.h"
 #include "data/StockMovementQueries.h"
 #include "data/TaxonomyItemQueries.h"
-#include "webstore/WooCommerceService.h"
-#include "webstore/WooConnection.h"
-#include "webstore/WooImportPage.h"
+#include "webstore/woo/WooCommerceService.h"
+#include "webstore/woo/WooConnection.h"
+#include "webstore/woo/WooImportPage.h"
 #include "support/BenchClock.h"
 
 #include <QApplication>

@@ -24,7 +24,7 @@
 #include "treasury/CashModule.h"
 #include "treasury/FinanceHubPage.h"
 #include "treasury/FinanceHubTabs.h"
-#include "webstore/WebStoreModule.h"
+#include "webstore/screens/WebStoreModule.h"
 
 void registerModules()
 {

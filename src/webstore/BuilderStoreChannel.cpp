@@ -1,10 +1,10 @@
 #include "BuilderStoreChannel.h"
 
 #include "CatalogSync.h"
-#include "WooCommerceService.h"
-#include "WooProductPush.h"
-#include "WooShopReplies.h"
-#include "WooTaxonomy.h"
+#include "webstore/woo/WooCommerceService.h"
+#include "webstore/woo/WooProductPush.h"
+#include "webstore/woo/WooShopReplies.h"
+#include "webstore/woo/WooTaxonomy.h"
 
 #include "data/MessageError.h"
 #include "data/Product.h"

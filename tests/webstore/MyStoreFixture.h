@@ -6,8 +6,8 @@
 #include "support/StoreBuilderFixture.h"
 #include "support/WidgetDriver.h"
 
-#include "webstore/MyStorePanel.h"
-#include "webstore/MyStoreScreen.h"
+#include "webstore/screens/MyStorePanel.h"
+#include "webstore/screens/MyStoreScreen.h"
 
 #include <QJsonArray>
 #include <QTest>

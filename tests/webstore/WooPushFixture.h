@@ -6,7 +6,7 @@
 #include "data/ProductQueries.h"
 #include "data/ProfileKey.h"
 #include "sync/SyncLog.h"
-#include "webstore/WooProductPush.h"
+#include "webstore/woo/WooProductPush.h"
 
 #include <QCoroTask>
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 #include "support/StoreBuilderFixture.h"
 
 #include "data/BusinessProfile.h"
-#include "webstore/WooCommerceService.h"
+#include "webstore/woo/WooCommerceService.h"
 
 // A profile connected to a fake WooCommerce shop: the settings hold the shop's address and
 // keys with the switch on, and the process's WooCommerceService works on the profile.

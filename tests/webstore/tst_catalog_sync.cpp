@@ -9,7 +9,7 @@
 #include "app/LocalChangeNotifier.h"
 #include "sync/MachineIdentifier.h"
 #include "webstore/CatalogSync.h"
-#include "webstore/WebStoreModule.h"
+#include "webstore/screens/WebStoreModule.h"
 
 #include <QTest>
 

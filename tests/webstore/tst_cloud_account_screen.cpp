@@ -4,7 +4,7 @@
 #include "MyStoreFixture.h"
 
 #include "cloud/BuilderSession.h"
-#include "webstore/CloudAccountScreen.h"
+#include "webstore/screens/CloudAccountScreen.h"
 
 #include <QComboBox>
 #include <QJsonDocument>

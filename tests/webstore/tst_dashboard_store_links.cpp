@@ -6,8 +6,8 @@
 #include "sync/MachineIdentifier.h"
 #include "reports/DashboardStoreActions.h"
 #include "shell/ShellPages.h"
-#include "webstore/DashboardStoreLinks.h"
-#include "webstore/WebStoreModule.h"
+#include "webstore/screens/DashboardStoreLinks.h"
+#include "webstore/screens/WebStoreModule.h"
 
 #include <QCoroTask>
 

@@ -14,8 +14,8 @@
 #include "ui/ToggleSwitch.h"
 #include "app/ShellJobs.h"
 #include "sync/SyncLog.h"
-#include "webstore/WooCommerceModule.h"
-#include "webstore/WooCommerceService.h"
+#include "webstore/screens/WooCommerceModule.h"
+#include "webstore/woo/WooCommerceService.h"
 
 #include <QLineEdit>
 #include <QPushButton>

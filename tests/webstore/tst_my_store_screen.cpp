@@ -11,7 +11,7 @@
 #include "ui/ScreenGuideButton.h"
 #include "webstore/BuilderStoreChannel.h"
 #include "webstore/CatalogSync.h"
-#include "webstore/StoreDialogs.h"
+#include "webstore/screens/StoreDialogs.h"
 #include "webstore/WebOrderImport.h"
 
 #include "support/ProductSamples.h"

@@ -5,8 +5,8 @@
 #include "WooShopFixture.h"
 
 #include "webstore/HtmlText.h"
-#include "webstore/WooConnection.h"
-#include "webstore/WooShopValues.h"
+#include "webstore/woo/WooConnection.h"
+#include "webstore/woo/WooShopValues.h"
 
 #include <QCoroTask>
 #include <QJsonDocument>

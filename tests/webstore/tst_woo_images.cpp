@@ -6,8 +6,8 @@
 #include "WooPushFixture.h"
 
 #include "cloud/BuilderSession.h"
-#include "webstore/WooConnection.h"
-#include "webstore/WooImagesUpload.h"
+#include "webstore/woo/WooConnection.h"
+#include "webstore/woo/WooImagesUpload.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -15,7 +15,7 @@
 #include "data/TaxonomyItemQueries.h"
 #include "pos/SalesService.h"
 #include "sync/SyncLog.h"
-#include "webstore/WooCommerceService.h"
+#include "webstore/woo/WooCommerceService.h"
 
 #include <QBuffer>
 #include <QCoroTask>

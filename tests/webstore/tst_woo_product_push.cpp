@@ -6,7 +6,7 @@
 
 #include "catalog/CatalogState.h"
 #include "catalog/LiveProducts.h"
-#include "webstore/WooConnection.h"
+#include "webstore/woo/WooConnection.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "support/JsonKeysInOrder.h"
 
 #include "data/Product.h"
-#include "webstore/WooImagesFile.h"
-#include "webstore/WooProductPushBody.h"
+#include "webstore/woo/WooImagesFile.h"
+#include "webstore/woo/WooProductPushBody.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,7 +2,7 @@
 // push of the strongest kind, every caller hears the outcome of the push that served it, and
 // other products are not held up.
 
-#include "webstore/WooProductPushQueue.h"
+#include "webstore/woo/WooProductPushQueue.h"
 
 #include "data/MessageError.h"
 

@@ -10,8 +10,8 @@
 #include "pos/AfterSalePushes.h"
 #include "app/ShellJobs.h"
 #include "support/RecordingAfterSalePushes.h"
-#include "webstore/WooProductPushSetup.h"
-#include "webstore/WooStock.h"
+#include "webstore/woo/WooProductPushSetup.h"
+#include "webstore/woo/WooStock.h"
 
 #include <QTest>
 

@@ -5,8 +5,8 @@
 
 #include "WooPushFixture.h"
 
-#include "webstore/WooConnection.h"
-#include "webstore/WooTaxonomy.h"
+#include "webstore/woo/WooConnection.h"
+#include "webstore/woo/WooTaxonomy.h"
 
 #include <QTest>
 

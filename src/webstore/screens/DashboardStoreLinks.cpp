@@ -1,7 +1,7 @@
 #include "DashboardStoreLinks.h"
 
-#include "StoreSite.h"
-#include "StoreTexts.h"
+#include "webstore/StoreSite.h"
+#include "webstore/StoreTexts.h"
 
 #include "app/ShellState.h"
 #include "cloud/StoreStatus.h"

@@ -1,8 +1,8 @@
 #include "IntegrationsTab.h"
 
-#include "WooCommerceService.h"
-#include "WooConnection.h"
-#include "WooShopValues.h"
+#include "webstore/woo/WooCommerceService.h"
+#include "webstore/woo/WooConnection.h"
+#include "webstore/woo/WooShopValues.h"
 
 #include "app/SettingsStore.h"
 #include "app/ShellState.h"

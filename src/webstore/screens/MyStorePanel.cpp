@@ -1,7 +1,7 @@
 #include "MyStorePanel.h"
 
-#include "StoreTexts.h"
-#include "WebOrderImport.h"
+#include "webstore/StoreTexts.h"
+#include "webstore/WebOrderImport.h"
 
 #include "app/ShellState.h"
 #include "catalog/WebStoreChannel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoreSite.h"
+#include "webstore/StoreSite.h"
 
 #include <QJsonObject>
 #include <QList>

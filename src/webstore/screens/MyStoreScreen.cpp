@@ -3,7 +3,7 @@
 #include "CloudAccountScreen.h"
 #include "MyStorePanel.h"
 #include "StoreDialogs.h"
-#include "StoreTexts.h"
+#include "webstore/StoreTexts.h"
 #include "StoreWidgets.h"
 
 #include "app/ShellState.h"

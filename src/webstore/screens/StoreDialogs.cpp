@@ -1,6 +1,6 @@
 #include "StoreDialogs.h"
 
-#include "StoreTexts.h"
+#include "webstore/StoreTexts.h"
 #include "StoreWidgets.h"
 
 #include "app/InstallationSettings.h"

@@ -1,13 +1,13 @@
 #include "WebStoreModule.h"
 
-#include "BuilderStoreChannel.h"
-#include "CatalogSync.h"
+#include "webstore/BuilderStoreChannel.h"
+#include "webstore/CatalogSync.h"
 #include "DashboardStoreLinks.h"
 #include "MyStoreScreen.h"
-#include "WebOrderImport.h"
-#include "WebOrderImporter.h"
+#include "webstore/WebOrderImport.h"
+#include "webstore/WebOrderImporter.h"
 #include "WooCommerceModule.h"
-#include "WooProductPushSetup.h"
+#include "webstore/woo/WooProductPushSetup.h"
 
 #include "app/LocalChangeNotifier.h"
 #include "reports/DashboardStoreActions.h"

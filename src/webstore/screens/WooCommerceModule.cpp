@@ -1,7 +1,7 @@
 #include "WooCommerceModule.h"
 
 #include "IntegrationsTab.h"
-#include "WooCommerceService.h"
+#include "webstore/woo/WooCommerceService.h"
 
 #include "app/ShellJobs.h"
 

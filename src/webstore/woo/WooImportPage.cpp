@@ -1,6 +1,6 @@
 #include "WooImportPage.h"
 
-#include "HtmlText.h"
+#include "webstore/HtmlText.h"
 #include "WooShopValues.h"
 
 #include "catalog/ProductCategories.h"

@@ -1,6 +1,6 @@
 #include "WooShopReplies.h"
 
-#include "HtmlText.h"
+#include "webstore/HtmlText.h"
 #include "WooCommerceService.h"
 
 #include "data/BusinessProfile.h"
