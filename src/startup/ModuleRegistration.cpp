@@ -6,7 +6,7 @@
 #include "dashboard/DashboardModule.h"
 #include "fiscal/screens/FiscalSettingsTab.h"
 #include "logistics/LogisticsModule.h"
-#include "marketplace/MarketplaceModule.h"
+#include "marketplace/screens/MarketplaceModule.h"
 #include "partners/ClientsModule.h"
 #include "partners/InvoiceReaderModule.h"
 #include "partners/SuppliersModule.h"

@@ -9,12 +9,12 @@
 #include "support/ShellStateFixture.h"
 #include "support/WidgetDriver.h"
 
-#include "marketplace/MarketplaceScreen.h"
-#include "marketplace/MeliScreenParts.h"
-#include "marketplace/MeliClampedLabel.h"
-#include "marketplace/MeliPublicationsTab.h"
-#include "marketplace/MeliQuestionsTab.h"
-#include "marketplace/MeliSalesTab.h"
+#include "marketplace/screens/MarketplaceScreen.h"
+#include "marketplace/screens/MeliScreenParts.h"
+#include "marketplace/screens/MeliClampedLabel.h"
+#include "marketplace/screens/MeliPublicationsTab.h"
+#include "marketplace/screens/MeliQuestionsTab.h"
+#include "marketplace/screens/MeliSalesTab.h"
 
 #include "app/Session.h"
 #include "pos/SalesService.h"

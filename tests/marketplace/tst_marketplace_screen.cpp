@@ -4,8 +4,8 @@
 
 #include "MarketplaceScreenFixture.h"
 
-#include "marketplace/MarketplaceModule.h"
-#include "marketplace/MeliAccountsTab.h"
+#include "marketplace/screens/MarketplaceModule.h"
+#include "marketplace/screens/MeliAccountsTab.h"
 #include "marketplace/MeliLinkPolling.h"
 #include "shell/ShellPages.h"
 #include "ui/ChangeCounter.h"

@@ -4,7 +4,7 @@
 
 #include "MeliDialogFixture.h"
 
-#include "marketplace/MeliMarketplaceChannel.h"
+#include "marketplace/screens/MeliMarketplaceChannel.h"
 #include "marketplace/MeliStockPushes.h"
 
 #include <QCoroTask>

@@ -6,7 +6,7 @@
 #include "support/RecordingPrintSink.h"
 
 #include "marketplace/MeliActions.h"
-#include "marketplace/MeliLabels.h"
+#include "marketplace/screens/MeliLabels.h"
 
 #include <QBuffer>
 #include <QCoroTask>

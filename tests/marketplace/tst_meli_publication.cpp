@@ -5,7 +5,7 @@
 #include "support/TempHome.h"
 
 #include "marketplace/MeliActions.h"
-#include "marketplace/MeliProductPicker.h"
+#include "marketplace/screens/MeliProductPicker.h"
 
 #include "data/ProductQueries.h"
 

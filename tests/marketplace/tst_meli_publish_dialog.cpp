@@ -3,7 +3,7 @@
 
 #include "MeliDialogFixture.h"
 
-#include "marketplace/MeliPublishDialog.h"
+#include "marketplace/screens/MeliPublishDialog.h"
 
 #include <QCoroTask>
 #include <QDialog>

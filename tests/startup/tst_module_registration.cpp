@@ -9,7 +9,7 @@
 #include "data/AppDatabase.h"
 #include "data/SaleQueries.h"
 #include "logistics/LogisticsState.h"
-#include "marketplace/MeliMarketplaceChannel.h"
+#include "marketplace/screens/MeliMarketplaceChannel.h"
 #include "marketplace/MeliStockPushes.h"
 #include "partners/InvoiceReaderHook.h"
 #include "pos/PosState.h"

@@ -2,7 +2,7 @@
 
 #include "MarketplaceScreen.h"
 #include "MeliMarketplaceChannel.h"
-#include "MeliStockPushes.h"
+#include "marketplace/MeliStockPushes.h"
 
 #include "app/ShellState.h"
 #include "shell/ShellPages.h"

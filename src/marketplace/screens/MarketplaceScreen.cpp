@@ -1,13 +1,13 @@
 #include "MarketplaceScreen.h"
 
 #include "MeliAccountsTab.h"
-#include "MeliBridge.h"
-#include "MeliLinkPolling.h"
+#include "marketplace/MeliBridge.h"
+#include "marketplace/MeliLinkPolling.h"
 #include "MeliPublicationsTab.h"
 #include "MeliQuestionsTab.h"
 #include "MeliSalesTab.h"
 #include "MeliScreenParts.h"
-#include "MeliScreenSession.h"
+#include "marketplace/MeliScreenSession.h"
 
 #include "data/MessageError.h"
 #include "ui/ConfirmDialog.h"

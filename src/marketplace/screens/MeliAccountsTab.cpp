@@ -2,7 +2,7 @@
 
 #include "MeliClampedLabel.h"
 #include "MeliScreenParts.h"
-#include "MeliScreenSession.h"
+#include "marketplace/MeliScreenSession.h"
 
 #include "ui/GuideKeys.h"
 #include "ui/ProgressSpinner.h"

@@ -1,6 +1,6 @@
 #include "MeliLabels.h"
 
-#include "MeliActions.h"
+#include "marketplace/MeliActions.h"
 
 #include "printing/PrintSink.h"
 #include "printing/layout/ImageNode.h"

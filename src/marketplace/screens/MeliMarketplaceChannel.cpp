@@ -1,7 +1,7 @@
 #include "MeliMarketplaceChannel.h"
 
 #include "MeliPublishDialog.h"
-#include "MeliStockPushes.h"
+#include "marketplace/MeliStockPushes.h"
 
 #include <QPointer>
 #include <QSet>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MeliActions.h"
+#include "marketplace/MeliActions.h"
 
 #include "catalog/MarketplaceChannel.h"
 

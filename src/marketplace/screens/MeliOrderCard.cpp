@@ -1,6 +1,6 @@
 #include "MeliOrderCard.h"
 
-#include "MeliBridge.h"
+#include "marketplace/MeliBridge.h"
 #include "MeliClampedLabel.h"
 #include "MeliScreenParts.h"
 #include "MeliTabPage.h"

@@ -1,11 +1,11 @@
 #include "MeliPublicationsTab.h"
 
-#include "MeliActions.h"
-#include "MeliBridge.h"
+#include "marketplace/MeliActions.h"
+#include "marketplace/MeliBridge.h"
 #include "MeliClampedLabel.h"
 #include "MeliPublishDialog.h"
 #include "MeliScreenParts.h"
-#include "MeliScreenSession.h"
+#include "marketplace/MeliScreenSession.h"
 
 #include "data/Money.h"
 #include "ui/ConfirmDialog.h"

@@ -1,7 +1,7 @@
 #include "MeliPublishDialog.h"
 
-#include "MeliActions.h"
-#include "MeliCategoryBrowser.h"
+#include "marketplace/MeliActions.h"
+#include "marketplace/MeliCategoryBrowser.h"
 #include "MeliProductPicker.h"
 
 #include "catalog/CatalogState.h"

@@ -1,9 +1,9 @@
 #include "MeliQuestionsTab.h"
 
-#include "MeliBridge.h"
+#include "marketplace/MeliBridge.h"
 #include "MeliClampedLabel.h"
 #include "MeliScreenParts.h"
-#include "MeliScreenSession.h"
+#include "marketplace/MeliScreenSession.h"
 
 #include "ui/ConfirmDialog.h"
 #include "ui/ElidedLabel.h"

@@ -1,12 +1,12 @@
 #include "MeliSalesTab.h"
 
-#include "MeliBridge.h"
+#include "marketplace/MeliBridge.h"
 #include "MeliLabels.h"
 #include "MeliOrderCard.h"
-#include "MeliOrderImport.h"
+#include "marketplace/MeliOrderImport.h"
 #include "MeliScreenParts.h"
-#include "MeliScreenSession.h"
-#include "MeliShipments.h"
+#include "marketplace/MeliScreenSession.h"
+#include "marketplace/MeliShipments.h"
 
 #include "pos/SalesService.h"
 #include "ui/FlowLayout.h"
