@@ -3,8 +3,8 @@
 // compared with the list held (unchanged, or with one new message, which the open
 // conversation's view then adds, lays out and paints), and a keystroke over 500
 // conversations (filtered, laid out and painted).
-#include "assist/ChatConversationList.h"
-#include "assist/ChatMessageList.h"
+#include "assist/screens/ChatConversationList.h"
+#include "assist/screens/ChatMessageList.h"
 #include "assist/ChatRecords.h"
 
 #include "cloud/CloudReplies.h"

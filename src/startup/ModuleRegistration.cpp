@@ -1,6 +1,6 @@
 #include "ModuleRegistration.h"
 
-#include "assist/AssistModule.h"
+#include "assist/screens/AssistModule.h"
 #include "catalog/CatalogueDocumentsModule.h"
 #include "catalog/InventoryModule.h"
 #include "dashboard/DashboardModule.h"

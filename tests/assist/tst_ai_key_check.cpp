@@ -1,8 +1,8 @@
 // "Probar Conexión con Gemini" against a fake of the three model services on 127.0.0.1, and the
 // masked key field of the AI tab.
 #include "assist/AiKeyCheck.h"
-#include "assist/AiKeysHelpDialog.h"
-#include "assist/AiKeysTab.h"
+#include "assist/screens/AiKeysHelpDialog.h"
+#include "assist/screens/AiKeysTab.h"
 
 #include "support/FakeHttpServer.h"
 

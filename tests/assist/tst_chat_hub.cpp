@@ -2,10 +2,10 @@
 // filter and search, wide and compact layouts, the status actions, the copilot, the reply
 // field, the kept scroll position and the hours dialog.
 #include "assist/ChatApi.h"
-#include "assist/ChatConversationView.h"
-#include "assist/ChatHubScreen.h"
+#include "assist/screens/ChatConversationView.h"
+#include "assist/screens/ChatHubScreen.h"
 #include "assist/ChatInbox.h"
-#include "assist/HumanHoursDialog.h"
+#include "assist/screens/HumanHoursDialog.h"
 #include "assist/HumanHoursJson.h"
 
 #include "support/StoreBuilderFixture.h"

@@ -1,6 +1,6 @@
-#include "assist/GuideModules.h"
-#include "assist/GuideService.h"
-#include "assist/TourOverlay.h"
+#include "assist/screens/GuideModules.h"
+#include "assist/screens/GuideService.h"
+#include "assist/screens/TourOverlay.h"
 
 #include "support/TempHome.h"
 

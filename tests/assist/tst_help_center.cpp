@@ -1,9 +1,9 @@
 // The help centre as the user sees it: the assistant's answers from the rules, from a fake
 // Gemini on 127.0.0.1 and the fallback; the guides tab's switch, repeat and "Iniciar".
-#include "assist/GuideService.h"
-#include "assist/HelpCenterScreen.h"
-#include "assist/MarkdownText.h"
-#include "assist/TrainingManualTab.h"
+#include "assist/screens/GuideService.h"
+#include "assist/screens/HelpCenterScreen.h"
+#include "assist/screens/MarkdownText.h"
+#include "assist/screens/TrainingManualTab.h"
 
 #include "support/FakeHttpServer.h"
 #include "support/RecordingClipboard.h"

@@ -10,9 +10,9 @@
 
 #include "app/InstallationSettings.h"
 #include "app/Session.h"
-#include "assist/GuideModules.h"
-#include "assist/GuideService.h"
-#include "assist/TourOverlay.h"
+#include "assist/screens/GuideModules.h"
+#include "assist/screens/GuideService.h"
+#include "assist/screens/TourOverlay.h"
 #include "catalog/ProductEditorScreen.h"
 #include "data/AppDatabase.h"
 #include "data/CashRegister.h"

@@ -1,6 +1,6 @@
 #include "AiKeysTab.h"
 
-#include "AiKeyCheck.h"
+#include "assist/AiKeyCheck.h"
 #include "AiKeysHelpDialog.h"
 #include "GuideService.h"
 

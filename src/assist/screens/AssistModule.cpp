@@ -1,12 +1,12 @@
 #include "AssistModule.h"
 
-#include "AiKeyExchange.h"
+#include "assist/AiKeyExchange.h"
 #include "AiKeysTab.h"
 #include "ChatHubScreen.h"
-#include "ChatInbox.h"
+#include "assist/ChatInbox.h"
 #include "GuideService.h"
 #include "HelpCenterScreen.h"
-#include "ProductAiService.h"
+#include "assist/ProductAiService.h"
 
 #include "app/AiKeys.h"
 #include "app/ShellState.h"

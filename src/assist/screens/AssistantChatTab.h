@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelpAssistant.h"
+#include "assist/HelpAssistant.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChatRecords.h"
+#include "assist/ChatRecords.h"
 
 #include <QAbstractListModel>
 #include <QStyledItemDelegate>

@@ -1,7 +1,7 @@
 #include "ChatConversationPanel.h"
 
 #include "ChatConversationList.h"
-#include "ChatInbox.h"
+#include "assist/ChatInbox.h"
 #include "ChatLook.h"
 
 #include "ui/Icons.h"

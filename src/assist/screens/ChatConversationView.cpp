@@ -1,6 +1,6 @@
 #include "ChatConversationView.h"
 
-#include "ChatInbox.h"
+#include "assist/ChatInbox.h"
 #include "ChatMessageList.h"
 
 #include "ui/Icons.h"

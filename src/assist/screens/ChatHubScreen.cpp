@@ -2,7 +2,7 @@
 
 #include "ChatConversationPanel.h"
 #include "ChatConversationView.h"
-#include "ChatInbox.h"
+#include "assist/ChatInbox.h"
 #include "ChatLook.h"
 #include "HumanHoursDialog.h"
 

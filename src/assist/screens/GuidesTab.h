@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MiniDiagnostic.h"
+#include "assist/MiniDiagnostic.h"
 
 #include <QSet>
 #include <QString>
