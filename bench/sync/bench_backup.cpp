@@ -1,8 +1,8 @@
 // Backup and restore benchmark: a profile database with 200,000 sales is copied as the
 // "Generar Backup" button copies it, then checked and copied as a restore does. Prints each
 // duration and the longest stretch without a return to the event loop.
-#include "sync/RestoreFileCheck.h"
-#include "sync/SteppedDatabaseCopy.h"
+#include "sync/backup/RestoreFileCheck.h"
+#include "sync/backup/SteppedDatabaseCopy.h"
 
 #include "data/CollectionRegistry.h"
 #include "data/SaleQueries.h"

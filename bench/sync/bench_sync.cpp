@@ -15,10 +15,10 @@
 #include "data/SupplierQueries.h"
 #include "data/TaxonomyItemQueries.h"
 #include "data/VoucherQueries.h"
-#include "sync/PullChain.h"
+#include "sync/pull/PullChain.h"
 #include "sync/SyncClient.h"
-#include "sync/SyncPull.h"
-#include "sync/SyncPush.h"
+#include "sync/pull/SyncPull.h"
+#include "sync/push/SyncPush.h"
 #include "sync/SyncService.h"
 #include "support/BenchClock.h"
 

@@ -20,7 +20,7 @@
 #include "shell/SettingsScreen.h"
 #include "shell/TitledPages.h"
 #include "sync/SyncModule.h"
-#include "sync/SyncSettingsTabs.h"
+#include "sync/screens/SyncSettingsTabs.h"
 #include "treasury/CashModule.h"
 #include "treasury/FinanceHubPage.h"
 #include "treasury/FinanceHubTabs.h"

@@ -1,10 +1,10 @@
 #include "SyncService.h"
 
-#include "PullChainJournal.h"
+#include "sync/pull/PullChainJournal.h"
 #include "SyncClient.h"
 #include "SyncLog.h"
-#include "SyncPull.h"
-#include "SyncPush.h"
+#include "sync/pull/SyncPull.h"
+#include "sync/push/SyncPush.h"
 #include "SyncRunSteps.h"
 
 #include "app/SyncRequests.h"

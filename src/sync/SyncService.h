@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PullChain.h"
+#include "sync/pull/PullChain.h"
 #include "SyncContext.h"
 #include "SyncStatus.h"
 

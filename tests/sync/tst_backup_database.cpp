@@ -1,7 +1,7 @@
 // The backup of the open profile database: a consistent copy that never destroys a file.
 #include "BackupTestFixture.h"
 
-#include "sync/DatabaseBackup.h"
+#include "sync/backup/DatabaseBackup.h"
 
 #include <QFile>
 #include <QTest>

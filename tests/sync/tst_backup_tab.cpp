@@ -7,8 +7,8 @@
 #include "support/RecordingRestarter.h"
 #include "support/WidgetDriver.h"
 
-#include "sync/BackupTab.h"
-#include "sync/SyncSettingsTabs.h"
+#include "sync/screens/BackupTab.h"
+#include "sync/screens/SyncSettingsTabs.h"
 
 #include "shell/SettingsScreen.h"
 

@@ -4,9 +4,9 @@
 
 #include "data/PaymentRecordQueries.h"
 #include "data/QuoteQueries.h"
-#include "sync/PullCatalog.h"
-#include "sync/PullPartners.h"
-#include "sync/PullSales.h"
+#include "sync/pull/PullCatalog.h"
+#include "sync/pull/PullPartners.h"
+#include "sync/pull/PullSales.h"
 
 #include <QJsonDocument>
 #include <QTest>

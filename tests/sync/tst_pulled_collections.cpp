@@ -9,10 +9,10 @@
 #include "data/QuoteQueries.h"
 #include "data/StockMovementQueries.h"
 #include "data/VoucherQueries.h"
-#include "sync/PullCatalog.h"
-#include "sync/PullPartners.h"
-#include "sync/PullSales.h"
-#include "sync/PullStock.h"
+#include "sync/pull/PullCatalog.h"
+#include "sync/pull/PullPartners.h"
+#include "sync/pull/PullSales.h"
+#include "sync/pull/PullStock.h"
 
 #include <QJsonArray>
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "support/DamagedDatabaseFile.h"
 #include "support/RecordingRestarter.h"
 
-#include "sync/DatabaseBackup.h"
-#include "sync/DatabaseRestore.h"
+#include "sync/backup/DatabaseBackup.h"
+#include "sync/backup/DatabaseRestore.h"
 
 #include "data/storage/PartialFile.h"
 

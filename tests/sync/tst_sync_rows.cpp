@@ -7,8 +7,8 @@
 #include "data/QuoteQueries.h"
 #include "data/TaxonomyItemQueries.h"
 #include "data/VoucherQueries.h"
-#include "sync/PullValues.h"
-#include "sync/PushRows.h"
+#include "sync/pull/PullValues.h"
+#include "sync/push/PushRows.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,12 +1,12 @@
 #include "support/SyncSamples.h"
 
-#include "sync/PullChain.h"
-#include "sync/PullChainJournal.h"
+#include "sync/pull/PullChain.h"
+#include "sync/pull/PullChainJournal.h"
 #include "sync/SyncClient.h"
 #include "sync/SyncHttp.h"
 #include "sync/SyncLog.h"
-#include "sync/SyncPull.h"
-#include "sync/SyncPush.h"
+#include "sync/pull/SyncPull.h"
+#include "sync/push/SyncPush.h"
 #include "sync/SyncRunSteps.h"
 
 #include <QJsonArray>

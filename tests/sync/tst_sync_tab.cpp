@@ -6,8 +6,8 @@
 #include "support/WidgetDriver.h"
 
 #include "sync/SyncLog.h"
-#include "sync/SyncSettingsTabs.h"
-#include "sync/SyncTab.h"
+#include "sync/screens/SyncSettingsTabs.h"
+#include "sync/screens/SyncTab.h"
 
 #include "shell/SettingsTabRegistry.h"
 

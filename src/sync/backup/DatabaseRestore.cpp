@@ -1,10 +1,10 @@
 #include "DatabaseRestore.h"
 
 #include "DatabaseBackup.h"
-#include "PullChainJournal.h"
+#include "sync/pull/PullChainJournal.h"
 #include "RestoreFileCheck.h"
 #include "SteppedDatabaseCopy.h"
-#include "SyncStopping.h"
+#include "sync/SyncStopping.h"
 
 #include "app/ProfileBackup.h"
 #include "app/ShellState.h"

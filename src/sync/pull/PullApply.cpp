@@ -1,6 +1,6 @@
 #include "PullApply.h"
 
-#include "EventLoopYield.h"
+#include "sync/EventLoopYield.h"
 
 #include "data/storage/DatabaseError.h"
 

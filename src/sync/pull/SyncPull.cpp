@@ -4,8 +4,8 @@
 #include "PullPartners.h"
 #include "PullSales.h"
 #include "PullStock.h"
-#include "SyncClient.h"
-#include "SyncHttp.h"
+#include "sync/SyncClient.h"
+#include "sync/SyncHttp.h"
 
 #include "app/OrderedJsonWriter.h"
 

@@ -1,9 +1,9 @@
 #include "SyncPush.h"
 
-#include "EventLoopYield.h"
+#include "sync/EventLoopYield.h"
 #include "PushRows.h"
-#include "SyncClient.h"
-#include "SyncHttp.h"
+#include "sync/SyncClient.h"
+#include "sync/SyncHttp.h"
 
 #include "app/OrderedJsonWriter.h"
 #include "data/BalanceAdjustmentStorage.h"

@@ -1,7 +1,7 @@
 #include "BackupTab.h"
 
-#include "DatabaseBackup.h"
-#include "DatabaseRestore.h"
+#include "sync/backup/DatabaseBackup.h"
+#include "sync/backup/DatabaseRestore.h"
 
 #include "app/ShellState.h"
 #include "app/WhenReady.h"

@@ -1,7 +1,7 @@
 #include "SyncTab.h"
 
-#include "SyncLog.h"
-#include "SyncService.h"
+#include "sync/SyncLog.h"
+#include "sync/SyncService.h"
 
 #include "app/WhenReady.h"
 #include "data/Clock.h"
