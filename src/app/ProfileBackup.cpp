@@ -2,6 +2,7 @@
 
 #include "app/ProfileError.h"
 #include "app/ProfileStore.h"
+#include "app/UnfinishedRestore.h"
 
 #include "data/Clock.h"
 #include "data/storage/Database.h"
@@ -12,7 +13,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 QString backupFolder()
@@ -39,18 +39,11 @@ void removeStaleDatabaseCopies(const QString &folder)
     const QString documents = KnownFolders::instance().documents();
     if (documents.isEmpty())
         return;
-    const auto restoreTrace = [](const QString &path) {
-        static const QRegularExpression profileFile(
-            QRegularExpression::anchoredPattern(QStringLiteral("pos_[a-z0-9_]+\\.sqlite")));
-        const QString target = partialFileTarget(path);
-        return profileFile.match(QFileInfo(target).fileName()).hasMatch()
-               && !QFileInfo::exists(target);
-    };
     QStringList folders{documents, backupFolder()};
     if (!folder.isEmpty() && !folders.contains(QDir::cleanPath(folder)))
         folders << folder;
     for (const QString &each : std::as_const(folders))
-        removeStalePartialFiles(each, restoreTrace);
+        removeStalePartialFiles(each, isRestoreTrace);
 }
 
 QString backupProfileDatabase(const QString &id)

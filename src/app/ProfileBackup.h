@@ -11,7 +11,7 @@ QString backupPathForProfile(const QString &id);
 // Removes the partial copies that an interrupted backup, restore or creation left in the
 // Documents folder, in "Vendrix_Backups" and in folder when given, unless a running copy holds
 // them; the copy that a restore was putting in place of a profile database that is missing is
-// kept for findUnfinishedRestores.
+// kept (isRestoreTrace) for findUnfinishedRestores.
 void removeStaleDatabaseCopies(const QString &folder = QString());
 // Writes a consistent copy of a profile's database file (which this process has not opened)
 // to its next backup path, under a temporary name until complete, and returns that path.

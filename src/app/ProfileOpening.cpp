@@ -8,6 +8,25 @@
 #include "data/AppDatabase.h"
 #include "data/ProfileKey.h"
 
+namespace {
+
+// One line for each listed profile whose database file is missing; nothing when none is.
+std::optional<QString> missingDatabasesNotice(const ProfileList &list, ProfileStore &store)
+{
+    QStringList lines;
+    for (const ProfileEntry &entry : list.perfiles) {
+        if (!store.profileExists(entry.id)) {
+            lines << QStringLiteral("No se encontró la base de datos del perfil ")
+                         + (entry.nombre.isEmpty() ? entry.id : entry.nombre);
+        }
+    }
+    if (lines.isEmpty())
+        return std::nullopt;
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 StartupChoice chooseStartupProfile(const StartupArguments &arguments, ProfileStore &store)
 {
     try {
@@ -22,17 +41,12 @@ StartupChoice chooseStartupProfile(const StartupArguments &arguments, ProfileSto
     if (store.profileExists(arguments.requestedProfileId))
         return {arguments.requestedProfileId, std::nullopt};
     const ProfileList list = store.loadProfileList();
-    if (list.perfiles.size() != 1)
+    // Never an empty database in place of a missing one, and never a missing one unsaid.
+    if (std::optional<QString> notice = missingDatabasesNotice(list, store))
+        return {std::nullopt, notice};
+    if (list.perfiles.size() != 1 || arguments.choose)
         return {};
-    const ProfileEntry &only = list.perfiles.first();
-    if (!store.profileExists(only.id)) {
-        // Never an empty database in place of the missing one.
-        const QString name = only.nombre.isEmpty() ? only.id : only.nombre;
-        return {std::nullopt, QStringLiteral("No se encontró la base de datos del perfil ") + name};
-    }
-    if (arguments.choose)
-        return {};
-    return {only.id, std::nullopt};
+    return {list.perfiles.first().id, std::nullopt};
 }
 
 void openProfile(const QString &id)

@@ -5,6 +5,7 @@
 #include "PreferenceStore.h"
 #include "ProductSyncFlagsMigration.h"
 #include "ProfileDatabaseFile.h"
+#include "ProfileDatabaseOpens.h"
 
 #include <QDir>
 
@@ -40,6 +41,7 @@ void AppDatabase::openProfileDatabase(const QString &profileId)
     m_database = std::move(db);
     m_profileId = profileId;
     m_opened = true;
+    recordDatabaseOpen(PreferenceStore::instance(), profileId);
     migrateProductSyncFlags(*m_database, PreferenceStore::instance());
 }
 

@@ -20,7 +20,7 @@ public:
     // empty, not a database or damaged is left as it is and refused with DamagedDatabase
     // ("La base de datos del perfil está dañada o no es válida: " and the cause). A second
     // call does nothing; a failed one leaves the holder unopened, throws the error, and may
-    // be retried.
+    // be retried. A successful one is recorded (recordDatabaseOpen).
     void openProfileDatabase(const QString &profileId);
     bool isOpened() const { return m_opened; }
     // The id given to the open that succeeded; empty while unopened.

@@ -2,6 +2,7 @@
 
 #include "AppRoot.h"
 #include "ProfilePickerApp.h"
+#include "UnfinishedRestoreOffer.h"
 
 #include "app/ProfileBackup.h"
 #include "app/ProfileOpening.h"
@@ -32,8 +33,8 @@ int runVendrix(int argc, char *argv[])
 void startVendrix(const QStringList &arguments)
 {
     removeStaleDatabaseCopies();
+    std::optional<QString> problem = offerUnfinishedRestores();
     const StartupChoice choice = chooseStartupProfile(parseStartupArguments(arguments), ProfileStore::instance());
-    std::optional<QString> problem;
     if (choice.profileId) {
         try {
             openMainApplication(*choice.profileId);

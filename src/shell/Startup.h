@@ -7,7 +7,8 @@
 int runVendrix(int argc, char *argv[]);
 
 // Shows the first window for the command line, after removing the partial copies that
-// interrupted backups, restores and creations left: the profile that start-up may open by
+// interrupted backups, restores and creations left and offering back what an unfinished
+// restore left (offerUnfinishedRestores): the profile that start-up may open by
 // itself (then its main application), else the profile picker. A profile that fails to open leads
 // to the picker with the error. Needs a running QApplication.
 void startVendrix(const QStringList &arguments);

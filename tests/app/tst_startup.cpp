@@ -139,6 +139,39 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(home.documentsFile(QStringLiteral("pos_tienda.sqlite"))));
     }
 
+    // Among several listed profiles, each one whose database file is missing is named in the
+    // picker's notice; none is created.
+    void missingDatabasesAmongSeveralAreTold_data()
+    {
+        QTest::addColumn<QStringList>("withFiles");
+        QTest::addColumn<QStringList>("withoutFiles");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("one of two missing")
+            << QStringList{QStringLiteral("tienda")} << QStringList{QStringLiteral("kiosco")}
+            << QStringLiteral("No se encontró la base de datos del perfil kiosco");
+        QTest::newRow("two of three missing")
+            << QStringList{QStringLiteral("tienda")}
+            << QStringList{QStringLiteral("kiosco"), QStringLiteral("deposito")}
+            << QStringLiteral("No se encontró la base de datos del perfil kiosco\n"
+                              "No se encontró la base de datos del perfil deposito");
+        QTest::newRow("none missing")
+            << QStringList{QStringLiteral("tienda"), QStringLiteral("kiosco")} << QStringList()
+            << QString();
+    }
+    void missingDatabasesAmongSeveralAreTold()
+    {
+        QFETCH(QStringList, withFiles);
+        QFETCH(QStringList, withoutFiles);
+        QFETCH(QString, notice);
+        TempHome home;
+        listProfiles(home, withFiles, withoutFiles);
+        const StartupChoice chosen = chooseStartupProfile({}, ProfileStore::instance());
+        QVERIFY(!chosen.profileId);
+        QCOMPARE(chosen.notice.value_or(QString()), notice);
+        for (const QString &id : withoutFiles)
+            QVERIFY(!QFile::exists(home.documentsFile(QStringLiteral("pos_%1.sqlite").arg(id))));
+    }
+
     // A damaged list is kept aside and rebuilt from the database files; the picker shows the
     // rebuilt list with a notice, once, even when a single profile would open by itself.
     void damagedListIsKeptAsideRebuiltAndTold()

@@ -15,6 +15,9 @@
 
 #include "app/ProfileStore.h"
 
+#include "data/CollectionRegistry.h"
+#include "data/PreferenceStore.h"
+#include "data/ProfileDatabaseOpens.h"
 #include "data/storage/Database.h"
 
 #include "ui/SnackBar.h"
@@ -167,18 +170,22 @@ private Q_SLOTS:
         return nullptr;
     }
 
-    // Start-up removes the copies that interrupted backups and restores left, but keeps the
-    // copy that a restore was putting in place of a profile database that is missing.
+    // Start-up removes the copies that interrupted backups, restores and creations left, but
+    // keeps the copy that a restore was putting in place of a profile database that is missing.
     void startUpRemovesStaleCopies()
     {
         listProfiles({QStringLiteral("tienda"), QStringLiteral("kiosco")});
         QVERIFY(QDir().mkpath(backupFolder()));
         const QStringList stale{
             m_home->documentsFile(QStringLiteral("pos_tienda.sqlite.00112233aabbccdd.parcial")),
+            // A creation cut short, of a profile never opened here.
+            m_home->documentsFile(QStringLiteral("pos_nuevo.sqlite.aabbccddeeff0011.parcial")),
             m_home->documentsFile(
                 QStringLiteral("backup_brenvol_1.sqlite.0123456789abcdef.parcial")),
             backupFolder()
                 + QStringLiteral("/tienda_2025-03-05_09-07-03.sqlite.8899aabbccddeeff.parcial")};
+        // A restore runs only on a profile opened here.
+        recordDatabaseOpen(PreferenceStore::instance(), QStringLiteral("borrado"));
         const QString restoreTrace =
             m_home->documentsFile(QStringLiteral("pos_borrado.sqlite.7766554433221100.parcial"));
         for (const QString &path : stale + QStringList{restoreTrace}) {
@@ -190,6 +197,46 @@ private Q_SLOTS:
         for (const QString &path : stale)
             QVERIFY2(!QFile::exists(path), qPrintable(path));
         QVERIFY(QFile::exists(restoreTrace));
+    }
+
+    // A restore cut between its renames left one of two listed profiles without its file and
+    // the file it set aside among the backups: start-up asks first, and puts that file back
+    // only when told to. Told no, it changes nothing and names the missing database.
+    void startUpOffersBackAnUnfinishedRestore_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("restore") << "confirmButton" << true;
+        QTest::newRow("not now") << "cancelButton" << false;
+    }
+    void startUpOffersBackAnUnfinishedRestore()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, restored);
+        listProfiles({QStringLiteral("tienda"), QStringLiteral("kiosco")});
+        const QString database = ProfileStore::instance().profileDatabasePath(QStringLiteral("tienda"));
+        {
+            std::unique_ptr<Database> db = Database::open(database);
+            ensureRegisteredCollections(*db);
+        }
+        QVERIFY(QDir().mkpath(backupFolder()));
+        const QString setAside = backupFolder() + QStringLiteral("/tienda_2025-03-05_14-07-09.sqlite");
+        QVERIFY(QFile::rename(database, setAside));
+
+        QStringList seen;
+        answerNextDialog(button, std::nullopt, &seen);
+        const std::unique_ptr<ProfilePickerApp> picker = startUp();
+        QVERIFY(picker);
+        QVERIFY2(seen.contains(QStringLiteral("La restauración del perfil tienda no terminó. ¿Restaurar "
+                                              "la copia tienda_2025-03-05_14-07-09.sqlite del %1?")
+                                   .arg(QFileInfo(setAside).lastModified().toString(
+                                       QStringLiteral("dd/MM/yyyy HH:mm")))),
+                 qPrintable(seen.join(QLatin1Char('|'))));
+        QVERIFY(QFile::exists(setAside));
+        QCOMPARE(QFile::exists(database), restored);
+        QCOMPARE(bool(card(*picker, QStringLiteral("tienda"))), restored);
+        QCOMPARE(errorText(*picker, QStringLiteral("listView"), QStringLiteral("warning")),
+                 restored ? QString() : QStringLiteral("No se encontró la base de datos del perfil tienda"));
     }
 
     void startUpWithTheOnlyDatabaseMissingTellsIt()

@@ -3,6 +3,9 @@
 
 #include "sync/backup/DatabaseBackup.h"
 
+#include "data/PreferenceStore.h"
+#include "data/ProfileDatabaseOpens.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -172,6 +175,8 @@ private Q_SLOTS:
                                                      "8899aabbccddeeff.parcial"),
                                 documentsFile(QStringLiteral("pos_prueba.sqlite.0011223344556677."
                                                              "parcial"))};
+        // A restore runs only on a profile opened here.
+        recordDatabaseOpen(PreferenceStore::instance(), QStringLiteral("otra"));
         const QString restoreTrace =
             documentsFile(QStringLiteral("pos_otra.sqlite.7766554433221100.parcial"));
         for (const QString &path : stale + QStringList{restoreTrace}) {
