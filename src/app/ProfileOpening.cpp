@@ -25,6 +25,16 @@ std::optional<QString> missingDatabasesNotice(const ProfileList &list, ProfileSt
     return lines.join(QLatin1Char('\n'));
 }
 
+// When the profile was listed, to tell a creation cut short from a damaged file.
+std::optional<DateTime> listedAt(const QString &id)
+{
+    for (const ProfileEntry &entry : ProfileStore::instance().loadProfileList().perfiles) {
+        if (entry.id == id)
+            return entry.creado;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 StartupChoice chooseStartupProfile(const StartupArguments &arguments, ProfileStore &store)
@@ -61,7 +71,7 @@ void openProfile(const QString &id)
     const QString previousId = currentProfileId();
     setCurrentProfileId(id);
     try {
-        holder.openProfileDatabase(id);
+        holder.openProfileDatabase(id, listedAt(id));
         migrateGuideFlags();
         ProfileStore::instance().rememberLastProfile(id);
     } catch (...) {

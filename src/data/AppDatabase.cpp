@@ -7,7 +7,27 @@
 #include "ProfileDatabaseFile.h"
 #include "ProfileDatabaseOpens.h"
 
+#include "data/storage/NewDatabaseFile.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// An empty file that a creation cut short left before SQLite wrote its first page: no -wal
+// beside it, never opened here, and not older than its profile's entry.
+bool isCutCreation(const QString &path, const QString &profileId,
+                   const std::optional<DateTime> &listedAt)
+{
+    const QFileInfo info(path);
+    return listedAt && info.isFile() && info.size() == 0
+           && !QFileInfo::exists(path + QStringLiteral("-wal"))
+           && !lastDatabaseOpen(PreferenceStore::instance(), profileId)
+           && info.lastModified() >= listedAt->toLocalQDateTime().addSecs(-1);
+}
+
+} // namespace
 
 AppDatabase::AppDatabase() = default;
 AppDatabase::~AppDatabase() = default;
@@ -18,7 +38,8 @@ AppDatabase &AppDatabase::instance()
     return holder;
 }
 
-void AppDatabase::openProfileDatabase(const QString &profileId)
+void AppDatabase::openProfileDatabase(const QString &profileId,
+                                      const std::optional<DateTime> &listedAt)
 {
     if (m_opened)
         return;
@@ -28,10 +49,19 @@ void AppDatabase::openProfileDatabase(const QString &profileId)
     if (documents.isEmpty() || !QDir().mkpath(documents))
         throw DatabaseError(QStringLiteral("No se encontró la carpeta Documentos del usuario."));
 
+    const QString path = QDir(documents).filePath(profileDatabaseFileName(profileId));
+    QStringList warnings;
+    if (isCutCreation(path, profileId, listedAt)) {
+        if (!QFile::remove(path))
+            throw DatabaseError(QStringLiteral("No se pudo quitar el archivo vacío %1.").arg(path));
+        warnings << QStringLiteral("La base de datos del perfil había quedado vacía porque su "
+                                   "creación se interrumpió; se creó de nuevo.");
+    }
     std::unique_ptr<Database> db;
     try {
-        db = Database::open(QDir(documents).filePath(profileDatabaseFileName(profileId)),
-                            OpenCheck::Integrity);
+        if (!QFileInfo::exists(path))
+            createDatabaseFile(path, ensureRegisteredCollections);
+        db = Database::open(path, OpenCheck::Integrity);
     } catch (const DamagedDatabase &damage) {
         throw DamagedDatabase(QStringLiteral("La base de datos del perfil está dañada o no es "
                                              "válida: ") + damage.cause(),
@@ -40,6 +70,7 @@ void AppDatabase::openProfileDatabase(const QString &profileId)
     ensureRegisteredCollections(*db);
     m_database = std::move(db);
     m_profileId = profileId;
+    m_warnings = warnings;
     m_opened = true;
     recordDatabaseOpen(PreferenceStore::instance(), profileId);
     migrateProductSyncFlags(*m_database, PreferenceStore::instance());
@@ -54,7 +85,7 @@ Database &AppDatabase::database() const
 
 QStringList AppDatabase::openWarnings() const
 {
-    return m_opened ? m_database->openWarnings() : QStringList();
+    return m_opened ? m_warnings + m_database->openWarnings() : QStringList();
 }
 
 void AppDatabase::close()
@@ -66,9 +97,9 @@ void AppDatabase::close()
     m_opened = false;
 }
 
-void openProfileDatabase(const QString &profileId)
+void openProfileDatabase(const QString &profileId, const std::optional<DateTime> &listedAt)
 {
-    AppDatabase::instance().openProfileDatabase(profileId);
+    AppDatabase::instance().openProfileDatabase(profileId, listedAt);
 }
 
 Database &appDatabase()

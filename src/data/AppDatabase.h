@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/storage/Database.h"
+#include "data/storage/DateTime.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Holds the open database of the current profile for the life of the process.
@@ -16,19 +18,23 @@ public:
     static AppDatabase &instance();
 
     // Opens Documents/pos_<id>.sqlite with every registered collection and runs the
-    // one-time product migration. Only a missing file is created; an existing one that is
-    // empty, not a database or damaged is left as it is and refused with DamagedDatabase
-    // ("La base de datos del perfil está dañada o no es válida: " and the cause). A second
-    // call does nothing; a failed one leaves the holder unopened, throws the error, and may
-    // be retried. A successful one is recorded (recordDatabaseOpen).
-    void openProfileDatabase(const QString &profileId);
+    // one-time product migration. Only a missing file is created, under a temporary name until
+    // it holds its schema (createDatabaseFile). An existing one that is empty, not a database
+    // or damaged is left as it is and refused with DamagedDatabase ("La base de datos del
+    // perfil está dañada o no es válida: " and the cause), except the empty file that a
+    // creation cut short left (no -wal, never opened here, not older than listedAt, the time
+    // of the profile's entry): that one is created again, with a warning. A second call does
+    // nothing; a failed one leaves the holder unopened, throws the error, and may be retried.
+    // A successful one is recorded (recordDatabaseOpen).
+    void openProfileDatabase(const QString &profileId,
+                             const std::optional<DateTime> &listedAt = std::nullopt);
     bool isOpened() const { return m_opened; }
     // The id given to the open that succeeded; empty while unopened.
     QString profileId() const { return m_opened ? m_profileId : QString(); }
     // The open database; throws DatabaseError before a successful open.
     Database &database() const;
-    // What the open could not settle but did not stop it (Database::openWarnings), for
-    // start-up to show; empty while unopened.
+    // What the open mended or could not settle but did not stop it (an empty file created
+    // again, Database::openWarnings), for start-up to show; empty while unopened.
     QStringList openWarnings() const;
     // Closes the database (see Database::close) and returns the holder to unopened, so a
     // later open may follow. A closed database stays allocated: whoever still holds it gets
@@ -39,9 +45,11 @@ private:
     std::unique_ptr<Database> m_database;
     std::vector<std::unique_ptr<Database>> m_closed;
     QString m_profileId;
+    QStringList m_warnings; // the holder's own, told before the database's
     bool m_opened = false;
 };
 
 // The process's holder, as used by start-up and every repository.
-void openProfileDatabase(const QString &profileId);
+void openProfileDatabase(const QString &profileId,
+                         const std::optional<DateTime> &listedAt = std::nullopt);
 Database &appDatabase();

@@ -7,9 +7,11 @@
 #include "data/AppDatabase.h"
 #include "data/ClientQueries.h"
 #include "data/ProductQueries.h"
+#include "data/ProfileDatabaseOpens.h"
 #include "data/ProfileKey.h"
 #include "data/SaleQueries.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -194,6 +196,60 @@ private Q_SLOTS:
         }
         holder.openProfileDatabase(QStringLiteral("tienda_2"));
         QVERIFY(holder.isOpened());
+    }
+
+    // The empty file that a creation cut short left (before SQLite wrote its first page) is
+    // created again, with a warning, when it has no -wal, was never opened here and is not
+    // older than the profile's entry; any other empty file is refused as damaged and kept.
+    void anEmptyFileLeftByACutCreationIsCreatedAgain_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("recreated");
+        QTest::newRow("cut creation") << QStringLiteral("cut creation") << true;
+        QTest::newRow("a -wal beside it") << QStringLiteral("wal") << false;
+        QTest::newRow("opened here before") << QStringLiteral("opened") << false;
+        QTest::newRow("older than its entry") << QStringLiteral("older") << false;
+        QTest::newRow("no entry to compare with") << QStringLiteral("unlisted") << false;
+    }
+    void anEmptyFileLeftByACutCreationIsCreatedAgain()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, recreated);
+        TempHome home;
+        const QString path = home.documentsFile(QStringLiteral("pos_tienda_2.sqlite"));
+        const DateTime listed = DateTime::fromQDateTime(QDateTime::currentDateTime().addSecs(-60));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (state == QLatin1String("older"))
+                QVERIFY(file.setFileTime(listed.toLocalQDateTime().addSecs(-3600),
+                                         QFileDevice::FileModificationTime));
+        }
+        if (state == QLatin1String("wal")) {
+            QFile wal(path + QStringLiteral("-wal"));
+            QVERIFY(wal.open(QIODevice::WriteOnly));
+        }
+        if (state == QLatin1String("opened"))
+            recordDatabaseOpen(home.preferences(), QStringLiteral("tienda_2"));
+        const std::optional<DateTime> listedAt =
+            state == QLatin1String("unlisted") ? std::nullopt : std::optional(listed);
+
+        AppDatabase holder;
+        try {
+            holder.openProfileDatabase(QStringLiteral("tienda_2"), listedAt);
+            QVERIFY(recreated);
+        } catch (const DamagedDatabase &e) {
+            QVERIFY2(!recreated, qPrintable(e.message()));
+            QVERIFY(e.message().endsWith(QStringLiteral("el archivo está vacío")));
+            QCOMPARE(QFileInfo(path).size(), 0);
+            return;
+        }
+        QCOMPARE(
+            holder.openWarnings(),
+            QStringList{QStringLiteral("La base de datos del perfil había quedado vacía porque "
+                                       "su creación se interrumpió; se creó de nuevo.")});
+        QCOMPARE(productCollection(holder.database()).count(), 0);
+        QVERIFY(QFileInfo(path).size() > 0);
     }
 
     void unsafeProfileIdsNeverReachAPath_data()

@@ -1,6 +1,8 @@
 // Files written under a temporary name until complete, and the cleanup of those that an
 // interrupted copy left.
+#include "data/storage/Database.h"
 #include "data/storage/DatabaseError.h"
+#include "data/storage/NewDatabaseFile.h"
 #include "data/storage/PartialFile.h"
 
 #include <QDir>
@@ -124,6 +126,42 @@ private Q_SLOTS:
                                          [&](const QString &file) { return file == kept; }),
                  QStringList{QFileInfo(another).fileName()});
         QVERIFY(QFileInfo::exists(running.path()));
+    }
+
+    // A new database appears at its path only once it holds its schema: while it is written
+    // nothing is there, and a creation that fails leaves nothing at all.
+    void aNewDatabaseAppearsOnlyWhole_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("schema written") << false;
+        QTest::newRow("creation fails") << true;
+    }
+    void aNewDatabaseAppearsOnlyWhole()
+    {
+        QFETCH(bool, fails);
+        const QString target = path(QStringLiteral("pos_tienda.sqlite"));
+        bool presentWhileWritten = true;
+        const auto fill = [&](Database &db) {
+            presentWhileWritten = QFile::exists(target);
+            db.exec(QStringLiteral("CREATE TABLE marca (valor TEXT)"));
+            db.exec(QStringLiteral("INSERT INTO marca VALUES ('nueva')"));
+            if (fails)
+                throw DatabaseError(QStringLiteral("disco lleno"));
+        };
+        if (fails)
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, createDatabaseFile(target, fill));
+        else
+            createDatabaseFile(target, fill);
+        QVERIFY(!presentWhileWritten);
+        if (fails) {
+            QCOMPARE(files(), QStringList());
+            return;
+        }
+        QCOMPARE(files(), QStringList{QStringLiteral("pos_tienda.sqlite")});
+        std::unique_ptr<Database> db = Database::open(target);
+        StatementHandle row = db->statement(QStringLiteral("SELECT valor FROM marca"));
+        QVERIFY(row->step());
+        QCOMPARE(row->textValue(0), QStringLiteral("nueva"));
     }
 };
 
