@@ -52,17 +52,22 @@ bool hasNote(const QModelIndex &index)
     return !index.data(stoprole::Note).toString().isEmpty();
 }
 
-// The controls' boxes on the card's last row: the icons from the left, the labelled buttons
-// from the right, in the buttons' order.
-QList<QRect> buttonRects(const QRect &card, const QList<StopButton> &buttons, const QFont &font)
+// The controls on the card's last row: the icons from the left, the labelled buttons from the
+// right, in the buttons' order; an icon's text is its hint.
+QList<PlacedCardControl> placedButtons(const QRect &card, const QList<StopButton> &buttons,
+                                       const QFont &font)
 {
     const QFontMetrics metrics(boldFont(font));
     const int top = card.bottom() - kPadding - kButton + 1;
-    QList<QRect> rects(buttons.size());
+    QList<PlacedCardControl> placed;
+    for (const StopButton &button : buttons)
+        placed.append({button.key, QRect(),
+                       button.look == StopButton::Look::Icon ? button.text : QString(),
+                       button.enabled});
     int left = card.left() + kPadding - 4;
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         if (buttons[i].look == StopButton::Look::Icon) {
-            rects[i] = QRect(left, top, kButton, kButton);
+            placed[i].box = QRect(left, top, kButton, kButton);
             left += kButton + 2;
         }
     }
@@ -71,24 +76,8 @@ QList<QRect> buttonRects(const QRect &card, const QList<StopButton> &buttons, co
         if (buttons[i].look == StopButton::Look::Icon)
             continue;
         const int width = metrics.horizontalAdvance(buttons[i].text) + 48;
-        rects[i] = QRect(right - width + 1, top, width, kButton);
+        placed[i].box = QRect(right - width + 1, top, width, kButton);
         right -= width + 6;
-    }
-    return rects;
-}
-
-// The stop's controls where buttonRects places them; an icon's text is its hint.
-QList<PlacedCardControl> placedButtons(const QRect &card, const QModelIndex &index,
-                                       const QFont &font)
-{
-    const QList<StopButton> buttons = stopButtons(index);
-    const QList<QRect> rects = buttonRects(card, buttons, font);
-    QList<PlacedCardControl> placed;
-    for (qsizetype i = 0; i < buttons.size(); ++i) {
-        const StopButton &button = buttons[i];
-        placed.append({button.key, rects[i],
-                       button.look == StopButton::Look::Icon ? button.text : QString(),
-                       button.enabled});
     }
     return placed;
 }
@@ -189,13 +178,13 @@ QList<StopButton> stopButtons(const QModelIndex &index)
 QRect RouteStopDelegate::actionRect(const QRect &rect, const QModelIndex &index,
                                     const QString &key, const QFont &font)
 {
-    return boxOf(placedButtons(cardRect(rect), index, font), key);
+    return boxOf(placedButtons(cardRect(rect), stopButtons(index), font), key);
 }
 
 QList<PlacedCardControl> RouteStopDelegate::controls(const QRect &card, const QModelIndex &index,
                                                      const QFont &font) const
 {
-    return placedButtons(card, index, font);
+    return placedButtons(card, stopButtons(index), font);
 }
 
 void RouteStopDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -289,9 +278,9 @@ void RouteStopDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     }
 
     const QList<StopButton> buttons = stopButtons(index);
-    const QList<QRect> rects = buttonRects(card, buttons, option.font);
+    const QList<PlacedCardControl> placed = placedButtons(card, buttons, option.font);
     for (qsizetype i = 0; i < buttons.size(); ++i)
-        paintButton(*painter, rects[i], buttons[i], theme, bold);
+        paintButton(*painter, placed[i].box, buttons[i], theme, bold);
     painter->restore();
 }
 

@@ -29,31 +29,21 @@ QList<CardAction> actionsOf(const QModelIndex &index)
     return index.data(cardrole::Actions).value<QList<CardAction>>();
 }
 
-// The controls' boxes, from the card's right edge leftwards, in the actions' order.
-QList<QRect> actionRects(const QRect &card, const QList<CardAction> &actions, const QFont &font)
+// The controls, from the card's right edge leftwards, in the actions' order.
+QList<PlacedCardControl> placedActions(const QRect &card, const QList<CardAction> &actions,
+                                       const QFont &font)
 {
     const QFontMetrics metrics(boldFont(font));
-    QList<QRect> rects;
+    QList<PlacedCardControl> placed;
     int right = card.right() - kPadding;
     const int top = card.center().y() - kIcon / 2;
     for (qsizetype i = actions.size() - 1; i >= 0; --i) {
         const CardAction &action = actions[i];
         const int width =
             action.label.isEmpty() ? kIcon : kIcon + metrics.horizontalAdvance(action.label) + 16;
-        rects.prepend(QRect(right - width + 1, top, width, kIcon));
+        placed.prepend({action.key, QRect(right - width + 1, top, width, kIcon), action.hint});
         right -= width + 4;
     }
-    return rects;
-}
-
-QList<PlacedCardControl> placedActions(const QRect &card, const QModelIndex &index,
-                                       const QFont &font)
-{
-    const QList<CardAction> actions = actionsOf(index);
-    const QList<QRect> rects = actionRects(card, actions, font);
-    QList<PlacedCardControl> placed;
-    for (qsizetype i = 0; i < actions.size(); ++i)
-        placed.append({actions[i].key, rects[i], actions[i].hint});
     return placed;
 }
 
@@ -62,7 +52,7 @@ QList<PlacedCardControl> placedActions(const QRect &card, const QModelIndex &ind
 QRect CardListDelegate::actionRect(const QRect &rect, const QModelIndex &index, const QString &key,
                                    const QFont &font)
 {
-    return boxOf(placedActions(cardRect(rect), index, font), key);
+    return boxOf(placedActions(cardRect(rect), actionsOf(index), font), key);
 }
 
 QRect CardListDelegate::cardRect(const QRect &rect)
@@ -82,7 +72,7 @@ QRect CardListDelegate::boxOf(const QList<PlacedCardControl> &controls, const QS
 QList<PlacedCardControl> CardListDelegate::controls(const QRect &card, const QModelIndex &index,
                                                     const QFont &font) const
 {
-    return placedActions(card, index, font);
+    return placedActions(card, actionsOf(index), font);
 }
 
 void CardListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -122,8 +112,8 @@ void CardListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     }
 
     const QList<CardAction> actions = actionsOf(index);
-    const QList<QRect> rects = actionRects(card, actions, option.font);
-    int right = rects.isEmpty() ? card.right() - kPadding : rects.first().left() - 12;
+    const QList<PlacedCardControl> placed = placedActions(card, actions, option.font);
+    int right = placed.isEmpty() ? card.right() - kPadding : placed.first().box.left() - 12;
     const QString trailing = index.data(cardrole::Trailing).toString();
     const QFont bold = boldFont(option.font);
     if (!trailing.isEmpty()) {
@@ -155,7 +145,7 @@ void CardListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const CardAction &action = actions[i];
-        const QRect r = rects[i];
+        const QRect r = placed[i].box;
         const QColor color = toneColor(action.tone);
         if (action.label.isEmpty()) {
             paintIcon(*painter, QRectF(r).adjusted(6, 6, -6, -6), action.icon, color);
