@@ -58,7 +58,7 @@ MainShell::MainShell(ShellState &state, QWidget *parent)
 {
     setObjectName(QStringLiteral("mainShell"));
     startSessionJobs();
-    buildModulePages();
+    prepareModulePages();
     QToolButton *menuButton = layOut();
     connectActions(menuButton);
     connectState();
@@ -80,15 +80,22 @@ void MainShell::startSessionJobs()
     }
 }
 
-void MainShell::buildModulePages()
+void MainShell::prepareModulePages()
 {
-    for (const ShellPage &page : ShellPageRegistry::instance().pages()) {
-        auto *changes = new ChangeCounter(this);
-        QWidget *widget = page.create({m_state, *changes, [this](int module) { selectModule(module); }}, m_pages);
-        m_pages->addWidget(widget);
-        m_modulePages.insert(page.module, widget);
-        m_changes.insert(page.module, changes);
-    }
+    for (const ShellPage &page : ShellPageRegistry::instance().pages())
+        m_changes.insert(page.module, new ChangeCounter(this));
+}
+
+QWidget *MainShell::modulePage(int module)
+{
+    if (QWidget *built = m_modulePages.value(module))
+        return built;
+    const ShellPage *page = ShellPageRegistry::instance().find(module);
+    QWidget *widget = page->create(
+        {m_state, *m_changes.value(module), [this](int chosen) { selectModule(chosen); }}, m_pages);
+    m_pages->addWidget(widget);
+    m_modulePages.insert(module, widget);
+    return widget;
 }
 
 QToolButton *MainShell::layOut()
@@ -247,7 +254,7 @@ void MainShell::refresh()
     const Business info = business();
     m_phoneDigits = info.phoneDigits;
     m_menu->setModel({m_selected, info.name, info.logoPath, m_permissions});
-    m_pages->setCurrentWidget(m_modulePages.value(m_selected));
+    m_pages->setCurrentWidget(modulePage(m_selected));
     m_states->setCurrentWidget(m_content);
     refreshNotice();
 }
@@ -280,7 +287,7 @@ void MainShell::placeNotice()
 
 void MainShell::selectModule(int index)
 {
-    if (!m_modulePages.contains(index) || !ShellPageRegistry::instance().canView(index, m_permissions))
+    if (!m_changes.contains(index) || !ShellPageRegistry::instance().canView(index, m_permissions))
         return;
     if (index == m_selected) {
         m_changes.value(index)->raise();

@@ -20,7 +20,8 @@ class SingleFlightJob;
 class TopBar;
 
 // The main window's content while a user is logged in: the pages the modules registered
-// (ShellPageRegistry), of which it shows those whose view key the user holds, the side menu (a fixed panel from 950 × 550,
+// (ShellPageRegistry), of which it shows those whose view key the user holds, each built the
+// first time it is shown, the side menu (a fixed panel from 950 × 550,
 // a drawer below), the notice of clients waiting in the support chat, and the background jobs
 // and services that live as long as the session.
 class MainShell final : public QWidget
@@ -57,11 +58,14 @@ private:
 
     // The constructor's steps, in order.
     void startSessionJobs();
-    void buildModulePages();
+    // A counter for every registered module; the pages themselves wait for modulePage.
+    void prepareModulePages();
     QToolButton *layOut();
     void connectActions(QToolButton *menuButton);
     void connectState();
 
+    // The module's page, built by its registered factory the first time it is shown.
+    QWidget *modulePage(int module);
     QWidget *buildLockedPage();
     QWidget *buildErrorPage();
     Business business() const;
@@ -85,6 +89,7 @@ private:
     QLabel *m_errorText;
     HelpdeskBanner *m_notice;
     QList<SingleFlightJob *> m_jobs;
+    // The pages built so far.
     QHash<int, QWidget *> m_modulePages;
     QHash<int, ChangeCounter *> m_changes;
 

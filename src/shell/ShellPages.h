@@ -14,7 +14,7 @@ class ChangeCounter;
 class QWidget;
 class ShellState;
 
-// What a module's page is built with when a main shell starts.
+// What a module's page is built with when a main shell first shows it.
 struct ShellPageContext
 {
     ShellState &state;

@@ -286,6 +286,42 @@ private Q_SLOTS:
         QCOMPARE(givenCounter->value(), 1);
     }
 
+    // A page is built the first time its module is shown, once; a module never shown costs
+    // nothing at login.
+    void aModulePageIsBuiltWhenFirstShown()
+    {
+        ShellPageRegistry &pages = ShellPageRegistry::instance();
+        const auto restore = qScopeGuard([&pages] {
+            pages.clear();
+            registerTitledPages();
+        });
+        QHash<int, int> built;
+        const auto page = [&built](ShellModule module, const QString &title) {
+            return ShellPage{module, title, IconKind::Inventory, QString(),
+                             [&built, module](const ShellPageContext &, QWidget *parent) {
+                                 ++built[module];
+                                 auto *widget = new QWidget(parent);
+                                 widget->setObjectName(QStringLiteral("page_%1").arg(int(module)));
+                                 return widget;
+                             }};
+        };
+        pages.clear();
+        pages.add(page(DashboardModule, QStringLiteral("Panel")));
+        pages.add(page(InventoryModule, QStringLiteral("Stock")));
+        pages.add(page(ClientsModule, QStringLiteral("Clientes")));
+
+        logIn(QStringLiteral("ADMIN"));
+        auto shell = openShell();
+        QCOMPARE(shownPage(*shell), QStringLiteral("page_%1").arg(int(DashboardModule)));
+        QCOMPARE(built, (QHash<int, int>{{DashboardModule, 1}}));
+        QVERIFY(shell->moduleChanges(InventoryModule));
+        shell->selectModule(InventoryModule);
+        shell->selectModule(DashboardModule);
+        shell->selectModule(InventoryModule);
+        QCOMPARE(shownPage(*shell), QStringLiteral("page_%1").arg(int(InventoryModule)));
+        QCOMPARE(built, (QHash<int, int>{{DashboardModule, 1}, {InventoryModule, 1}}));
+    }
+
     void wideFrom950By550_data()
     {
         QTest::addColumn<QSize>("size");
