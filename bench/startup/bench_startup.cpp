@@ -16,13 +16,12 @@
 #include "data/RecordConventions.h"
 #include "data/UserQueries.h"
 #include "support/BenchClock.h"
+#include "support/ThrowAwayHome.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
 
@@ -157,15 +156,8 @@ int main(int argc, char *argv[])
             return runChild(argc, argv);
     }
 
-    // A throw-away home for the profile, inherited by every child.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const ThrowAwayHome home;
     QCoreApplication app(argc, argv);
-    QDir(home.path()).mkpath(QStringLiteral("Documents"));
     seedProfile();
     if (!timeOneStart()) {
         std::fprintf(stderr, "the program did not reach the login screen\n");
