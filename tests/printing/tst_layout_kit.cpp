@@ -59,6 +59,8 @@ int occurrences(const QString &haystack, const QString &needle)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TextStyle)
+
 class LayoutKitTest : public QObject
 {
     Q_OBJECT
@@ -77,6 +79,8 @@ private Q_SLOTS:
     void imageFitsOrFillsItsBox();
     void chipsWrapOntoFurtherLines();
     void shortGridRowKeepsTheCellWidth();
+    void textCopiesAsTyped_data();
+    void textCopiesAsTyped();
 };
 
 void LayoutKitTest::rollPageIsExactlyAsTallAsItsContent()
@@ -271,6 +275,25 @@ void LayoutKitTest::chipsWrapOntoFurtherLines()
         PdfReader(renderPdf(rollDocument({layout::wrap(chips, 4, 4)}))).pageSize().height();
     const qreal empty = PdfReader(renderPdf(rollDocument({}))).pageSize().height();
     QCOMPARE(qRound(height - empty), 38);
+}
+
+void LayoutKitTest::textCopiesAsTyped_data()
+{
+    QTest::addColumn<TextStyle>("style");
+    QTest::newRow("regular") << TextStyle{.size = 10};
+    QTest::newRow("bold") << TextStyle{.size = 10, .bold = true};
+    QTest::newRow("italic") << TextStyle{.size = 10, .italic = true};
+}
+
+void LayoutKitTest::textCopiesAsTyped()
+{
+    // The font has "fi" and "fl" ligatures, which poppler's viewers copy as one character each
+    // (QtPdf's own reading gives the letters back either way).
+    QFETCH(TextStyle, style);
+    const QString typed = QStringLiteral("IVA Oficial, flete y Staff");
+    LayoutDocument document = a4Document();
+    document.body = {layout::text(typed, style)};
+    QCOMPARE(PdfReader(renderPdf(document)).text().trimmed(), typed);
 }
 
 void LayoutKitTest::shortGridRowKeepsTheCellWidth()

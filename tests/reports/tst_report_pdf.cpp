@@ -95,6 +95,8 @@ void ReportPdfTest::vatBookReport()
         QVERIFY2(onOneLine(text, QString::fromUtf8(part)), part);
     QVERIFY(text.contains(QStringLiteral("Factura B")));
     QVERIFY(!text.contains(QStringLiteral("Factura A")));
+    // No "fi" ligature in place of the two letters.
+    QVERIFY(onOneLine(text, QStringLiteral("• IVA Oficial Autorizado (con CAE):")));
     QVERIFY(!text.contains(QStringLiteral("Comprobante X")));
 }
 

@@ -16,5 +16,8 @@ QFont LayoutContext::font(const TextStyle &style) const
     font.setBold(style.bold);
     font.setItalic(style.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Without shaping, Latin text is set glyph by glyph: no "fi" or "fl" ligature, whose one
+    // glyph a PDF viewer copies and searches as one character instead of the letters typed.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
