@@ -1,7 +1,9 @@
 // The reports over a year of 200,000 sales of 3 lines (1 in 20 annulled), 2,000 products,
-// 5,000 clients and 3,000 purchase orders: one month's figures, the year's VAT sales book, its
-// tax-report PDF with the analytics, its profitability CSV, and the anonymous memory (the heap,
-// the mapped database file aside) each of them reaches.
+// 5,000 clients and 3,000 purchase orders: one month's figures beside one plain read of the
+// same rows, the year's figures, the year's VAT sales book, its tax-report PDF with the
+// analytics, its profitability CSV, and the anonymous memory (the heap, the mapped database
+// file aside) each of them reaches. A busier shop, 1,000 sales a day for 200 days: its last 30
+// days and the whole 200.
 #include "reports/ProfitabilityCsv.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportService.h"
@@ -13,6 +15,7 @@
 #include "data/PurchaseOrder.h"
 #include "data/PurchaseOrderQueries.h"
 #include "data/SaleQueries.h"
+#include "data/storage/Statement.h"
 #include "data/storage/TableSchema.h"
 #include "support/BenchClock.h"
 
@@ -76,13 +79,14 @@ private:
     std::thread m_sampler;
 };
 
-struct YearDatabase
+// kSales sales spread evenly over the days given from 1 January 2025.
+struct SalesDatabase
 {
-    YearDatabase()
+    explicit SalesDatabase(int days)
     {
         db = Database::open(dir.filePath(QStringLiteral("reports_bench.sqlite")));
         const DateTime first = DateTime::fromLocal(2025, 1, 1, 9);
-        const qint64 step = 365LL * 86400 * 1000000 / kSales;
+        const qint64 step = days * 86400LL * 1000000 / kSales;
         ensureRegisteredCollections(*db);
         db->write([&](WriteTxn &txn) {
             for (int i = 0; i < kProducts; ++i) {
@@ -143,26 +147,100 @@ struct YearDatabase
     std::unique_ptr<Database> db;
 };
 
-YearDatabase &year()
+SalesDatabase &year()
 {
-    static YearDatabase database;
+    static SalesDatabase database(365);
     return database;
 }
+
+// 1,000 sales a day.
+SalesDatabase &busyShop()
+{
+    static SalesDatabase database(kSales / 1000);
+    return database;
+}
+
+// The spread of the repetitions beside their median.
+void withRange(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)
+        ->Repetitions(7)
+        ->ComputeStatistics(
+            "min",
+            [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); })
+        ->ComputeStatistics(
+            "max",
+            [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); })
+        ->ReportAggregatesOnly(true);
+}
+
+// Every column the analytics read of the window's sales and lines, stepped through once in
+// the analytics' order with nothing done: the floor any grouping of those rows stands on.
+double plainRead(Database &db, const ReportWindow &window)
+{
+    StatementHandle rows = db.statement(QStringLiteral(R"(
+SELECT s.id, s."date", s.total, s.hasPartialReturn, s.isReturned, s.appliedVouchersAmount, s.netAmount,
+       s.vatAmount, s.exemptAmount, s.isFiscal, s.invoiceLetter, s.paymentMethod, s.clientId, s.clientName,
+       s.marketplaceCommission, s.shippingCost, l.lineKey, l.productId, l.quantity, l.subtotal,
+       l.discountAmount, l.vatRate, l.netAmount, l.vatAmount
+FROM "Sale" s LEFT JOIN SaleLineFigures l ON l.saleId = s.id
+WHERE s."date" BETWEEN ?1 AND ?2 AND coalesce(s.isDeleted, 0) = 0
+ORDER BY s."date" DESC, s.id DESC, l.lineKey)"));
+    rows->bindInt(1, window.start.microsecondsSinceEpoch());
+    rows->bindInt(2, window.end.microsecondsSinceEpoch());
+    double sum = 0;
+    while (rows->step()) {
+        for (int column : {0, 1, 3, 4, 9, 12, 16, 17})
+            sum += double(rows->intValue(column));
+        for (int column : {2, 5, 6, 7, 8, 14, 15, 18, 19, 20, 21, 22, 23})
+            sum += rows->doubleValue(column);
+        for (int column : {10, 11, 13})
+            sum += double(rows->textView(column).size());
+    }
+    return sum;
+}
+
+const ReportWindow kMarch{DateTime::fromLocal(2025, 3, 1),
+                          DateTime::fromLocal(2025, 4, 1).addMicroseconds(-1)};
+
+void BM_MonthPlainRead(benchmark::State &state)
+{
+    Database &db = *year().db;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainRead(db, kMarch));
+}
+BENCHMARK(BM_MonthPlainRead)->Apply(withRange);
 
 void BM_MonthAnalytics(benchmark::State &state)
 {
     ReportService service(*year().db);
-    const ReportWindow march{DateTime::fromLocal(2025, 3, 1),
-                             DateTime::fromLocal(2025, 4, 1).addMicroseconds(-1)};
     for (auto _ : state)
-        benchmark::DoNotOptimize(service.computeSalesAnalytics(march, std::nullopt));
+        benchmark::DoNotOptimize(service.computeSalesAnalytics(kMarch, std::nullopt));
 }
-BENCHMARK(BM_MonthAnalytics)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MonthAnalytics)->Apply(withRange);
 
 const ReportPeriod kYear = customReportPeriod(QDate(2025, 1, 1), QDate(2025, 12, 31));
+
+void BM_YearAnalytics(benchmark::State &state)
+{
+    ReportService service(*year().db);
+    MemoryPeak peak;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(service.computeSalesAnalytics(kYear, std::nullopt, false));
+    state.counters["anon_peak_mb"] = peak.stop();
+}
+BENCHMARK(BM_YearAnalytics)->Apply(withRange);
+
+// The busy shop's last days: its 30 and its 200 (every sale).
+void BM_BusyShopAnalytics(benchmark::State &state)
+{
+    ReportService service(*busyShop().db);
+    const QDate last = QDate(2025, 1, 1).addDays(kSales / 1000 - 1);
+    const ReportPeriod period = customReportPeriod(last.addDays(1 - state.range(0)), last);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(service.computeSalesAnalytics(period, std::nullopt, false));
+}
+BENCHMARK(BM_BusyShopAnalytics)->Arg(30)->Arg(200)->Apply(withRange);
 
 void BM_YearVatBookText(benchmark::State &state)
 {
@@ -173,7 +251,7 @@ void BM_YearVatBookText(benchmark::State &state)
     state.counters["anon_peak_mb"] = peak.stop();
     state.counters["anon_start_mb"] = peak.start();
 }
-BENCHMARK(BM_YearVatBookText)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_YearVatBookText)->Apply(withRange);
 
 void BM_YearTaxReportPdf(benchmark::State &state)
 {

@@ -8,10 +8,12 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class Database;
 class QWidget;
+class SalesAnalyticsComputation;
 
 // The one seller whose sales a user sees, or none when he sees every sale: nobody logged in,
 // an administrator, or a holder of "reports.fiscal" (the accountant keeps the whole book).
@@ -19,8 +21,8 @@ std::optional<qint64> onlySellerFor(const std::optional<User> &user, bool holdsF
 // A sale without seller is seen by everybody; any other by its seller and by those who see all.
 bool salesVisibleToUser(const Sale &sale, const std::optional<User> &user, bool holdsFiscalReports);
 
-// Reads the figures of the reports from the profile database, in SQL; it writes nothing.
-// Soft-deleted sales count nowhere; a sale and its credit note count once each.
+// Reads the figures of the reports from the profile database; it writes nothing. Soft-deleted
+// sales count nowhere; a sale and its credit note count once each.
 class ReportService
 {
 public:
@@ -31,6 +33,10 @@ public:
                                          const std::optional<User> &user, bool holdsFiscalReports);
     SalesAnalytics computeSalesAnalytics(const ReportWindow &window,
                                          std::optional<qint64> onlySeller);
+    // The same computation, to be advanced in steps.
+    std::unique_ptr<SalesAnalyticsComputation> startSalesAnalytics(const ReportPeriod &period,
+                                                                   const std::optional<User> &user,
+                                                                   bool holdsFiscalReports);
 
     // Writes the VAT sales book of the period as the user may see it where the save dialog
     // says, or in Documents when that fails. The path written, or none when the user cancelled

@@ -1,5 +1,6 @@
 #include "VatSalesBook.h"
 
+#include "PeriodSales.h"
 #include "ReportFileTexts.h"
 
 #include "app/CsvWriter.h"
@@ -43,16 +44,6 @@ enum Column {
     kExempt,
     kFiscal
 };
-
-// A REAL column's value, or nothing for NULL. SQLite reads NULL as 0, so only a zero is asked
-// whether it is NULL: each read takes the connection's lock, and most amounts are not zero.
-std::optional<double> amountValue(const Statement &row, int column)
-{
-    const double value = row.doubleValue(column);
-    if (value == 0 && row.isNull(column))
-        return std::nullopt;
-    return value;
-}
 
 // A text column's bytes, or the text given when it is NULL.
 QByteArrayView orDefault(QByteArrayView text, QByteArrayView absent)
@@ -228,8 +219,8 @@ QByteArray vatSalesBookCsv(Database &db, const ReportPeriod &period,
         const double total = std::abs(storedTotal);
         const auto stored = [&](double value) { return Amount{sign * cents(value), 0, false}; };
         const auto derived = [&](double value) { return Amount{0, double(sign) * value, true}; };
-        const std::optional<double> net = amountValue(*sales, kNet);
-        const std::optional<double> vat = amountValue(*sales, kVat);
+        const std::optional<double> net = optionalReal(*sales, kNet);
+        const std::optional<double> vat = optionalReal(*sales, kVat);
         const Amount amounts[4] = {
             stored(total),
             net ? stored(*net) : derived(total / 1.21),

@@ -6,7 +6,6 @@
 #include "reports/ReportPeriodState.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -40,6 +39,10 @@ AnalyticsFollower::AnalyticsFollower(SalesAnalyticsState &analytics, QWidget *sh
     : QObject(shown), m_analytics(analytics), m_widget(shown), m_views(std::move(views))
 {
     connect(&m_analytics, &StateHolderBase::changed, this, &AnalyticsFollower::follow);
+    connect(&m_analytics, &SalesAnalyticsState::ready, this, [this] {
+        if (m_widget->isVisible())
+            show();
+    });
     m_widget->installEventFilter(this);
     follow();
 }
@@ -54,23 +57,21 @@ bool AnalyticsFollower::eventFilter(QObject *watched, QEvent *event)
 void AnalyticsFollower::follow()
 {
     m_pending = true;
-    m_views.loading();
-    if (m_queued || !m_widget->isVisible())
-        return;
-    m_queued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_queued = false;
+    if (m_analytics.held() || m_analytics.error()) {
         if (m_widget->isVisible())
             show();
-    });
+        return;
+    }
+    m_views.loading();
+    if (m_widget->isVisible())
+        m_analytics.load();
 }
 
 void AnalyticsFollower::show()
 {
     m_pending = false;
-    try {
-        m_views.data(m_analytics.value());
-    } catch (const std::exception &error) {
-        m_views.error(QString::fromUtf8(error.what()));
-    }
+    if (const std::optional<SalesAnalytics> &figures = m_analytics.held())
+        m_views.data(*figures);
+    else if (const std::optional<QString> &error = m_analytics.error())
+        m_views.error(*error);
 }

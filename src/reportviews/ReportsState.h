@@ -34,9 +34,10 @@ private:
     SalesAnalyticsState m_analytics;
 };
 
-// Shows a holder's analytics on a widget: the loading state at once after every change, the
-// figures (or the error) on the next turn of the event loop, and nothing computed while the
-// widget is hidden: a change then is read when it is next shown.
+// Shows a holder's analytics on a widget: the loading state at once after every change, then
+// the figures (or the error) once the holder has computed them in steps, the window painting
+// and answering meanwhile; nothing is computed while the widget is hidden: a change then is
+// read when it is next shown.
 class AnalyticsFollower final : public QObject
 {
     Q_OBJECT
@@ -62,5 +63,4 @@ private:
     QWidget *m_widget;
     Views m_views;
     bool m_pending = true;
-    bool m_queued = false;
 };

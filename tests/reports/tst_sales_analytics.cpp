@@ -1,5 +1,7 @@
+#include "reports/PeriodSales.h"
 #include "reports/ReportPeriodState.h"
 #include "reports/ReportService.h"
+#include "reports/SalesAnalyticsComputation.h"
 #include "reports/SalesAnalyticsState.h"
 #include "reports/SalesChanges.h"
 
@@ -316,6 +318,7 @@ SalesAnalytics compute(const QList<Sale> &all, const QHash<qint64, Product> &pro
 Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(DateTime)
 Q_DECLARE_METATYPE(std::optional<User>)
+Q_DECLARE_METATYPE(PeriodColumns)
 
 namespace {
 
@@ -473,6 +476,8 @@ private Q_SLOTS:
     }
     void sqlEqualsTheWalk_data();
     void sqlEqualsTheWalk();
+    void steppedComputationEqualsTheWalk_data() { sqlEqualsTheWalk_data(); }
+    void steppedComputationEqualsTheWalk();
     void labelsAndGrowth_data();
     void labelsAndGrowth();
     void annulledSalesNetToZero_data();
@@ -480,6 +485,8 @@ private Q_SLOTS:
     void unreadableLinesLeaveNoGrowthAndFailTheirOwnPeriod();
     void linesPastTheThousandthCount();
     void holderFollowsPeriodUserAndSales();
+    void periodStreamReadsIndexesAndSortsNothing_data();
+    void periodStreamReadsIndexesAndSortsNothing();
 
 private:
     // Sales, lines, notes and records of every shape over a few days, with shared times (ties).
@@ -627,6 +634,25 @@ void SalesAnalyticsTest::sqlEqualsTheWalk()
         QVERIFY(sql.dailyRevenue.isEmpty() && sql.productRows.isEmpty());
         QCOMPARE(sql.voucherCounts.size(), 10);
     }
+}
+
+void SalesAnalyticsTest::steppedComputationEqualsTheWalk()
+{
+    // Stopped at every chance, with SQLite's statement let go between the steps.
+    QFETCH(quint32, seed);
+    QFETCH(std::optional<qint64>, onlySeller);
+    QFETCH(DateTime, start);
+    QFETCH(DateTime, end);
+    QFETCH(DateTime, firstSale);
+    storeFixture(seed, firstSale);
+    const ReportWindow window{start, end};
+    SalesAnalyticsComputation computation(db(), {window, onlySeller});
+    int steps = 1;
+    while (!computation.advance(std::chrono::steady_clock::now()))
+        ++steps;
+    sameAnalytics(computation.result(),
+                  walk::compute(m_sales, m_products, m_movements, m_orders, window, onlySeller));
+    QVERIFY(steps > (computation.result().salesCount > 40 ? 3 : 0));
 }
 
 void SalesAnalyticsTest::labelsAndGrowth_data()
@@ -834,6 +860,26 @@ void SalesAnalyticsTest::holderFollowsPeriodUserAndSales()
     QCOMPARE(analytics.value().salesCount, 0);
     period.set(customReportPeriod(QDate(2025, 3, 14), QDate(2025, 3, 14)));
     QCOMPARE(analytics.value().salesCount, 1);
+}
+
+void SalesAnalyticsTest::periodStreamReadsIndexesAndSortsNothing_data()
+{
+    QTest::addColumn<PeriodColumns>("columns");
+    QTest::newRow("everything") << PeriodColumns::everything;
+    QTest::newRow("takings") << PeriodColumns::takings;
+}
+
+void SalesAnalyticsTest::periodStreamReadsIndexesAndSortsNothing()
+{
+    // A sale column left out of the covering index would make SQLite read every sale's row,
+    // items and all; a sort would hold the whole period.
+    QFETCH(PeriodColumns, columns);
+    const QString plan = periodSalesQueryPlan(db(), columns).join(QLatin1Char('\n'));
+    QVERIFY2(plan.contains(QStringLiteral("USING COVERING INDEX SalePeriodColumns")),
+             qPrintable(plan));
+    QVERIFY2(plan.contains(QStringLiteral("SEARCH l USING PRIMARY KEY (saleId=?)")),
+             qPrintable(plan));
+    QVERIFY2(!plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
 }
 
 QTEST_GUILESS_MAIN(SalesAnalyticsTest)

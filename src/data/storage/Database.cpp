@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
+#include <QThread>
 
 #include <optional>
 
@@ -161,7 +162,8 @@ std::unique_ptr<Database> Database::connect(const QString &path, const QString &
     static const int memoryStatus = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     Q_UNUSED(memoryStatus);
     sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString text = sqliteErrorText(raw, rc);
         sqlite3_close(raw);
@@ -206,6 +208,17 @@ std::unique_ptr<Database> Database::connect(const QString &path, const QString &
     return db;
 }
 
+Database::Database(sqlite3 *db, QString path)
+    : m_db(db), m_path(std::move(path)), m_thread(QThread::currentThreadId())
+{
+}
+
+void Database::requireOwnThread() const
+{
+    Q_ASSERT_X(QThread::currentThreadId() == m_thread, "Database",
+               "a connection is used only by the thread that opened it");
+}
+
 Database::~Database()
 {
     finalizeAndClose();
@@ -213,6 +226,7 @@ Database::~Database()
 
 void Database::close()
 {
+    requireOwnThread();
     if (!m_db)
         return;
     if (m_inWrite || m_writesHeld) {
@@ -252,6 +266,7 @@ void Database::finalizeAndClose() noexcept
 
 StatementHandle Database::statement(const QString &sql)
 {
+    requireOwnThread();
     if (!m_db)
         throw DatabaseError(QStringLiteral("La base de datos %1 está cerrada.").arg(m_path));
     CachedStatement *&cached = m_cache[sql];

@@ -43,6 +43,8 @@ public:
 
     Statement *operator->() { return &m_statement; }
     Statement &operator*() { return m_statement; }
+    const Statement *operator->() const { return &m_statement; }
+    const Statement &operator*() const { return m_statement; }
 
 private:
     Statement m_statement;
@@ -66,6 +68,9 @@ enum class OpenCheck {
 
 // One open SQLite file: WAL, synchronous=NORMAL, no foreign keys, and no page cap below
 // SQLite's own (a cap of 1 GiB would stop every sale after about 550,000 sales).
+// A connection belongs to the thread that opened it, and SQLite takes no lock of its own for
+// it (SQLITE_OPEN_NOMUTEX): each column read of a report would take and release one. A debug
+// build fails at once when another thread uses it.
 class Database
 {
 public:
@@ -127,7 +132,9 @@ public:
 private:
     friend class SteppedWrite;
 
-    Database(sqlite3 *db, QString path) : m_db(db), m_path(std::move(path)) {}
+    Database(sqlite3 *db, QString path);
+    // Fails a debug build when the calling thread is not the one that opened the connection.
+    void requireOwnThread() const;
     // Opens an existing file with SQLite, checks it when asked to and sets the connection up;
     // errors start with context.
     static std::unique_ptr<Database> connect(const QString &path, const QString &context,
@@ -149,6 +156,7 @@ private:
 
     sqlite3 *m_db;
     QString m_path;
+    Qt::HANDLE m_thread;
     QHash<QString, CachedStatement *> m_cache;
     QSet<QString> m_tables;
     QStringList m_openWarnings;

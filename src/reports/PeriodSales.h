@@ -1,0 +1,187 @@
+#pragma once
+
+#include "ReportPeriod.h"
+
+#include "data/storage/Database.h"
+
+#include <QByteArrayView>
+#include <QList>
+
+#include <chrono>
+#include <limits>
+#include <optional>
+
+// The sales a report reads in its window: not soft-deleted, and either every sale or those of
+// the one seller seen together with the sales without seller.
+struct PeriodSelection
+{
+    ReportWindow window;
+    std::optional<qint64> onlySeller;
+};
+
+// What a reader takes from each sale and line: only what the takings need (totals, returned
+// units, products and quantities), or every column the analytics group.
+enum class PeriodColumns { takings, everything };
+
+class Statement;
+
+// A REAL column's value, or nothing for NULL. SQLite reads NULL as 0, so only a zero is asked
+// whether it is NULL: most amounts are not zero, and every column read costs a call.
+std::optional<double> optionalReal(const Statement &row, int column);
+
+// A stored amount in whole cents as the reports add them: the amount times 100, rounded half
+// away from zero (as SQLite's round(), which the reports used before).
+qint64 reportCents(double amount);
+
+// One sale of a period as the readers see it. Amounts in whole cents are stored amounts; the
+// sale's sign is its total's. Filled at the sale's start, except returnedCents, which grows
+// with its lines and is complete at its end.
+struct PeriodSale
+{
+    qint64 id = 0;
+    qint64 ordinal = 0; // its place in the stream, from 1, newest first
+    double total = 0;
+    qint64 totalCents = 0;
+    bool negative = false; // a negative total
+    // A negative total or a letter holding "NC" (reading the takings only: a negative total).
+    bool creditNote = false;
+    bool unreadableLines = false; // its items are not JSON: its lines cannot be counted
+    // What was paid for the units given back without a credit note, signed as the total.
+    qint64 returnedCents = 0;
+    // The analytics' columns (left at their defaults when reading the takings only):
+    qint64 date = 0;     // microseconds since the epoch
+    qint64 localDay = 0; // local days since 1970-01-01
+    int hour = 0;        // local hour, 0 to 23
+    bool fiscal = false;
+    bool fullyReturned = false; // isReturned: annulled, or all its units taken back
+    std::optional<double> netAmount;
+    std::optional<double> vatAmount;
+    std::optional<double> exemptAmount;
+    std::optional<qint64> clientId;
+    qint64 extraCents = 0;   // marketplace commission plus shipping cost
+    qint64 voucherCents = 0; // what vouchers paid, at most the total, signed as the total
+
+    // The takings it counts: its total less what its returned units were paid.
+    qint64 takingsCents() const { return totalCents - returnedCents; }
+    // The part of the takings that vouchers paid, in the share the returns left.
+    qint64 voucherTakingsCents() const;
+};
+
+// One line of the current sale. Quantities and amounts are signed as the sale (a negative
+// sale's lines count negative, whatever their stored sign).
+struct PeriodLine
+{
+    int key = 0; // the line's place in the sale's items
+    std::optional<qint64> productId;
+    double quantity = 0;      // stored quantity, 0 when absent
+    double returnedUnits = 0; // units given back without a credit note
+    qint64 returnedCents = 0; // what the returned units had been paid
+    // The analytics' columns (left at their defaults when reading the takings only):
+    qint64 paidCents = 0; // |subtotal| − |discountAmount|
+    double subtotal = 0;  // as stored (0 when absent), for the VAT split
+    double vatRate = 21;  // 21 when absent
+    std::optional<double> netAmount;
+    std::optional<double> vatAmount;
+
+    // What the line still counts after its returns.
+    double keptQuantity() const { return quantity - returnedUnits; }
+    qint64 keptCents() const { return paidCents - returnedCents; }
+};
+
+// The period readers' one streamed, ordered SELECT: the selected sales newest first (date,
+// then id), each followed by its lines in their order, read from the covering index
+// SalePeriodColumns and the line index SaleLineFigures. Nothing is kept but the current
+// sale: a reader groups what it needs as the rows go by. It may stop between any two events
+// and go on later, and pause between two sales to let the event loop run.
+//
+// Units given back through a return (the exchange, which issues no credit note) are taken off
+// their lines: a sale marked with a partial return has its lines' returnedQuantity read from
+// its items. Units a credit note annulled are not: the note counts them itself.
+class PeriodSalesStream
+{
+public:
+    enum class Event { saleStart, line, saleEnd, done };
+
+    PeriodSalesStream(Database &db, const PeriodSelection &selection, PeriodColumns columns);
+
+    // The next event; after done, done again. Throws DatabaseError when a read fails.
+    Event next();
+    // Right after a sale's end: lets go of SQLite's statement, so that nothing stays open
+    // while the event loop runs (a write or a close of the database may come meanwhile); the
+    // next call of next() reads again from the sale that follows. Elsewhere it does nothing.
+    void pause();
+
+    // The current sale (valid from its start to its end) and line (valid at a line event).
+    const PeriodSale &sale() const { return m_sale; }
+    const PeriodLine &line() const { return m_line; }
+    // The sale's texts, valid at its start only (they live in SQLite's row).
+    QByteArrayView paymentMethod() const;
+    QByteArrayView invoiceLetter() const;
+    QByteArrayView clientName() const;
+    // How far the stream has come through its window, 0 to 1, by the current sale's date.
+    double progress() const;
+
+private:
+    // A line given back in part or whole: its place, the units back and what it was paid.
+    struct Return
+    {
+        int key = 0;
+        double units = 0;
+        qint64 paidCents = 0;
+    };
+
+    const Statement &row() const { return **m_rows; }
+    bool stepRow();
+    void readSale();
+    void readLine();
+    void readReturns();
+    qint64 localOffset(qint64 date) const;
+
+    Database &m_db;
+    ReportWindow m_window;
+    std::optional<qint64> m_onlySeller;
+    PeriodColumns m_columns;
+    std::optional<StatementHandle> m_rows; // none before the first row, after a pause, at the end
+    // Where the reading starts: the sales up to this date, and at this date up to this id.
+    qint64 m_resumeDate;
+    qint64 m_resumeId = std::numeric_limits<qint64>::max();
+    QList<std::pair<qint64, qint64>> m_offsets; // from that instant on, that offset (µs)
+    PeriodSale m_sale;
+    PeriodLine m_line;
+    QByteArrayView m_letter;
+    QList<Return> m_returns; // of the current sale
+    enum class State { beforeRow, onSaleStart, onRow, pendingStart, done };
+    State m_state = State::beforeRow;
+    // The row read last: its sale and line key (none without lines).
+    qint64 m_rowSaleId = 0;
+    std::optional<qint64> m_rowKey;
+    bool m_rowHasLine = false;
+};
+
+// When a reader stops to let the event loop run; max() for never.
+using ReportDeadline = std::chrono::steady_clock::time_point;
+
+// Hands the stream's events to take until the stream ends (true) or until passes (false): then
+// at the end of the sale being read, with the stream paused, to go on at the next call. The
+// clock is read every 64 events.
+template<typename Take>
+bool feedUntil(PeriodSalesStream &stream, ReportDeadline until, Take &&take)
+{
+    bool late = false;
+    for (unsigned events = 1;; ++events) {
+        if (!late && events % 64 == 0 && until != ReportDeadline::max())
+            late = std::chrono::steady_clock::now() >= until;
+        const PeriodSalesStream::Event event = stream.next();
+        if (event == PeriodSalesStream::Event::done)
+            return true;
+        take(event);
+        if (late && event == PeriodSalesStream::Event::saleEnd) {
+            stream.pause();
+            return false;
+        }
+    }
+}
+
+// The checks of the stream's plan: SQLite's EXPLAIN QUERY PLAN lines for the columns given,
+// to see that it reads the covering index and sorts nothing.
+QStringList periodSalesQueryPlan(Database &db, PeriodColumns columns);
