@@ -90,12 +90,15 @@ void splitSaleAmounts(Sale &sale)
     for (qsizetype i = 0; i < sale.items.size(); ++i) {
         SaleItem &item = sale.items[i];
         item.discountAmount = round2(item.subtotal.value_or(0) - fromCents(paid[i]));
-        qint64 lineNet = 0;
-        if (isTaxed(item))
-            lineNet = cents(fromCents(paid[i]) / (1 + *item.vatRate / 100));
-        else
+        // An exempt line's base is what it was paid; only taxed lines make the sale's net.
+        if (!isTaxed(item)) {
             exempt += paid[i];
-        const qint64 lineVat = isTaxed(item) ? paid[i] - lineNet : 0;
+            item.netAmount = fromCents(paid[i]);
+            item.vatAmount = 0;
+            continue;
+        }
+        const qint64 lineNet = cents(fromCents(paid[i]) / (1 + *item.vatRate / 100));
+        const qint64 lineVat = paid[i] - lineNet;
         item.netAmount = fromCents(lineNet);
         item.vatAmount = fromCents(lineVat);
         net += lineNet;

@@ -65,12 +65,12 @@ private Q_SLOTS:
                                        << Amounts{90.5} << Amounts{9.5} << 0.0;
         QTest::newRow("21, 10.5 and 0 % with 150 off")
             << QList<PaidLine>{{500, 21}, {300, 10.5}, {200, 0}} << 850.0 << Amounts{75, 45, 30}
-            << Amounts{351.24, 230.77, 0} << Amounts{73.76, 24.23, 0} << 170.0;
-        QTest::newRow("a rate absent is exempt") << QList<PaidLine>{{50, std::nullopt}} << 50.0 << Amounts{0}
-                                                 << Amounts{0} << Amounts{0} << 50.0;
+            << Amounts{351.24, 230.77, 170} << Amounts{73.76, 24.23, 0} << 170.0;
+        QTest::newRow("a rate absent is exempt") << QList<PaidLine>{{50, std::nullopt}} << 50.0
+                                                 << Amounts{0} << Amounts{50} << Amounts{0} << 50.0;
         QTest::newRow("the rounding cent goes to the largest line")
             << QList<PaidLine>{{10, 0}, {11, 0}, {10, 0}} << 21.0 << Amounts{3.23, 3.54, 3.23}
-            << Amounts{0, 0, 0} << Amounts{0, 0, 0} << 21.0;
+            << Amounts{6.77, 7.46, 6.77} << Amounts{0, 0, 0} << 21.0;
         QTest::newRow("a discount above the subtotal leaves 0")
             << QList<PaidLine>{{100, 21}, {50, 0}} << 0.0 << Amounts{100, 50} << Amounts{0, 0}
             << Amounts{0, 0} << 0.0;
@@ -78,8 +78,8 @@ private Q_SLOTS:
                                                    << Amounts{0, 0} << Amounts{100, 0} << Amounts{21, 0}
                                                    << 0.0;
         QTest::newRow("a credit note's negative lines")
-            << QList<PaidLine>{{-121, 21}, {-30, 0}} << -151.0 << Amounts{0, 0} << Amounts{-100, 0}
-            << Amounts{-21, 0} << -30.0;
+            << QList<PaidLine>{{-121, 21}, {-30, 0}} << -151.0 << Amounts{0, 0}
+            << Amounts{-100, -30} << Amounts{-21, 0} << -30.0;
     }
     void splitsAfterTheDiscount()
     {
@@ -101,7 +101,8 @@ private Q_SLOTS:
             net += nets[i];
             vat += vats[i];
         }
-        QCOMPARE(*sale.netAmount, net);
+        // An exempt line's net is its base, which the sale keeps apart from its taxed net.
+        QCOMPARE(*sale.netAmount + *sale.exemptAmount, net);
         QCOMPARE(*sale.vatAmount, vat);
         QCOMPARE(qRound64((*sale.netAmount + *sale.vatAmount + *sale.exemptAmount) * 100), qRound64(total * 100));
     }
