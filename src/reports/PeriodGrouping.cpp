@@ -79,6 +79,9 @@ void PeriodGrouping::startSale(const PeriodSalesStream &stream)
         throw DatabaseError(
             QStringLiteral("Las líneas de la venta #%1 no se pueden leer.").arg(sale.id));
     ++m_salesCount;
+    // A ticket is a sale the customer keeps: neither a credit note nor a sale annulled whole.
+    if (!sale.creditNote && !sale.fullyReturned)
+        ++m_ticketCount;
     m_method = methodIndex(stream.paymentMethod());
     ++m_kindCounts[kindIndex(stream)];
     m_client = clientIndex(stream);
@@ -120,7 +123,11 @@ void PeriodGrouping::addLine(const PeriodSale &sale, const PeriodLine &line)
     VatBucket &rate = bucket(line.vatRate);
     Money base, vat;
     double baseValue = 0;
-    if (line.netAmount) {
+    if (line.vatRate == 0 && line.netAmount == 0.0) {
+        // An exempt line's base is what it was paid; earlier sales stored it as 0.
+        base.cents = std::abs(line.paidCents);
+        baseValue = base.cents / 100.0;
+    } else if (line.netAmount) {
         baseValue = std::abs(*line.netAmount);
         base.cents = reportCents(baseValue);
     } else {
@@ -153,7 +160,11 @@ void PeriodGrouping::endSale(const PeriodSale &sale)
 {
     const qint64 takings = sale.takingsCents();
     m_revenueCents += takings;
-    m_methods[m_method].second += takings;
+    // What vouchers paid shows as "Vale": the drawer never saw it under the sale's method.
+    const qint64 byVoucher = sale.voucherTakingsCents();
+    m_methods[m_method].second += takings - byVoucher;
+    if (byVoucher != 0)
+        m_methods[methodIndex("Vale")].second += byVoucher;
     Day &day = m_days[sale.localDay];
     day.cents += takings;
     day.cost += m_saleCost;
@@ -254,6 +265,7 @@ void PeriodGrouping::nameProduct(qint64 productId, const QString &name)
 void PeriodGrouping::fill(SalesAnalytics &a) const
 {
     a.salesCount = m_salesCount;
+    a.ticketCount = m_ticketCount;
     a.revenue = m_revenueCents / 100.0;
     for (const auto &[method, cents] : m_methods)
         addTo(a.paymentMethodTotals, QString::fromUtf8(method), cents / 100.0);
@@ -390,7 +402,7 @@ void PeriodGrouping::fill(SalesAnalytics &a) const
     }
 
     const double extra = m_extraCents / 100.0;
-    a.ticketAverage = a.salesCount > 0 ? a.revenue / a.salesCount : 0;
+    a.ticketAverage = a.ticketCount > 0 ? a.revenue / a.ticketCount : 0;
     a.marginPercent = percentOf(a.revenue - a.cogs, a.revenue);
     a.markupPercent = percentOf(a.revenue - a.cogs, a.cogs);
     a.netProfit = a.revenue - a.cogs - extra; // shrinkage is taken off by the caller

@@ -99,6 +99,7 @@ private:
     Money m_saleBase, m_saleVat;
 
     int m_salesCount = 0;
+    int m_ticketCount = 0;
     qint64 m_revenueCents = 0;
     qint64 m_grossInvoicedCents = 0;
     qint64 m_notesTotalCents = 0;

@@ -11,6 +11,7 @@ bool PeriodTakingsReading::advance(ReportDeadline until)
     return feedUntil(m_stream, until, [this](PeriodSalesStream::Event event) {
         switch (event) {
         case PeriodSalesStream::Event::saleStart:
+            ++m_salesCount;
             m_unreadable = m_unreadable || m_stream.sale().unreadableLines;
             break;
         case PeriodSalesStream::Event::line:

@@ -18,6 +18,7 @@ public:
     bool advance(ReportDeadline until);
 
     double takings() const { return m_takingsCents / 100.0; }
+    int salesCount() const { return m_salesCount; }
     double cost() const { return m_cost; }
     // A sale of the period has lines that cannot be read: its cost is unknown.
     bool unreadableLines() const { return m_unreadable; }
@@ -26,6 +27,7 @@ private:
     PeriodSalesStream m_stream;
     SoldProducts *m_products;
     qint64 m_takingsCents = 0;
+    int m_salesCount = 0;
     double m_cost = 0;
     bool m_unreadable = false;
 };

@@ -161,7 +161,7 @@ QList<LayoutNodePtr> profitability(const SalesAnalytics &a)
         SummaryLine{QStringLiteral("Margen Bruto sobre Ventas (%):"), percent(a.marginPercent, 2)},
         SummaryLine{QStringLiteral("Markup sobre Costo (%):"), percent(a.markupPercent, 2)},
         SummaryLine{QStringLiteral("Total de Operaciones:"),
-                    QString::number(a.salesCount) + QStringLiteral(" tickets")},
+                    QString::number(a.ticketCount) + QStringLiteral(" tickets")},
         SummaryLine{QStringLiteral("Ticket Promedio:"), moneyText(a.ticketAverage)},
     };
     QList<LayoutNodePtr> blocks{

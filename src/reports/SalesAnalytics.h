@@ -76,7 +76,8 @@ struct SalesAnalytics
     double cogs = 0;
     double netProfit = 0;
     double shrinkage = 0;
-    int salesCount = 0;
+    int salesCount = 0;  // every receipt, credit notes included
+    int ticketCount = 0; // the sales kept: no credit note, no sale annulled whole
     double ticketAverage = 0;
     double marginPercent = 0;
     double markupPercent = 0;

@@ -149,7 +149,8 @@ bool SalesAnalyticsComputation::readPrevious(ReportDeadline until)
         m_previous.reset();
         return true;
     }
-    if (m_previous->unreadableLines())
+    // No growth against a period without sales, nor one whose cost is unknown.
+    if (m_previous->unreadableLines() || m_previous->salesCount() == 0)
         return true;
     const double revenue = m_result.revenue, profit = m_result.revenue - m_result.cogs;
     const double previousRevenue = m_previous->takings();

@@ -185,7 +185,7 @@ QWidget *HistoricalSections::summaryTiles()
     m_tiles = {
         new ReportKpiTile(TileColor::Blue, IconKind::PointOfSale,
                           QStringLiteral("Facturación Bruta"),
-                          QStringLiteral("%1 tickets").arg(a.salesCount), signedMoney(a.revenue),
+                          QStringLiteral("%1 tickets").arg(a.ticketCount), signedMoney(a.revenue),
                           100, revenueGrowth, row),
         new ReportKpiTile(TileColor::Orange, IconKind::Inventory, QStringLiteral("Costo (CMV)"),
                           QStringLiteral("Costo mercadería"), signedMoney(a.cogs), 100,
@@ -273,6 +273,8 @@ QWidget *HistoricalSections::paymentsCard()
         return card;
     }
     for (const auto &[method, amount] : m_analytics.paymentMethodTotals) {
+        if (std::abs(amount) < 0.005)
+            continue; // a method nobody paid with says nothing
         const double share = m_analytics.revenue > 0 ? amount / m_analytics.revenue : 0;
         auto *row = new QHBoxLayout;
         row->addWidget(

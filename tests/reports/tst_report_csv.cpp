@@ -136,7 +136,8 @@ void ReportCsvTest::profitabilityByteForByte()
     a.netProfit = 1e21;
     a.marginPercent = 100.0 / 3;
     a.markupPercent = 50;
-    a.salesCount = 3;
+    a.salesCount = 5;
+    a.ticketCount = 3;
     a.ticketAverage = 50;
     a.categoryRows = {{QStringLiteral("=HYPERLINK(\"http://x\")"), 1.0 / 3, 150, 0, -121, 100}};
     a.productRows = {{1, 42, QStringLiteral("Yerba, 1 kg"), 2.5, 150, 50, 100.0 / 3, true},

@@ -131,7 +131,8 @@ void ReportPdfTest::profitabilitySummary()
     a.cogs = -12;
     a.netProfit = 992.5;
     a.marginPercent = 101.2238;
-    a.salesCount = 4;
+    a.salesCount = 6;
+    a.ticketCount = 4;
     a.ticketAverage = 245.125;
     a.productRows = products(productCount);
     if (withCategories)

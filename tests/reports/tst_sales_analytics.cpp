@@ -296,13 +296,19 @@ SalesAnalytics compute(const QList<Sale> &all, const QHash<qint64, Product> &pro
     std::stable_sort(suppliers.begin(), suppliers.end(), [](auto &x, auto &y) { return x.second.total > y.second.total; });
     for (auto &[id, row] : suppliers)
         a.supplierRows.append({int(a.supplierRows.size()) + 1, row.name, row.count, row.total / 100.0});
-    a.ticketAverage = a.salesCount ? a.revenue / a.salesCount : 0;
+    a.ticketCount = int(std::count_if(sales.begin(), sales.end(), [](const Sale &s) {
+        return !s.isCreditNote() && !s.isReturned;
+    }));
+    a.ticketAverage = a.ticketCount ? a.revenue / a.ticketCount : 0;
     a.marginPercent = percentOf(a.revenue - a.cogs, a.revenue);
     a.markupPercent = percentOf(a.revenue - a.cogs, a.cogs);
     a.netProfit = a.revenue - a.cogs - a.shrinkage - extra / 100.0;
     qint64 previousRevenue = 0;
     double previousCost = 0;
-    for (const Sale &s : selected(all, previousReportWindow(w), onlySeller)) {
+    const QList<Sale> previous = selected(all, previousReportWindow(w), onlySeller);
+    if (previous.isEmpty())
+        return a; // no growth against a period without sales
+    for (const Sale &s : previous) {
         previousRevenue += cents(s.total);
         for (const SaleItem &item : s.items)
             if (item.productId)
@@ -449,9 +455,12 @@ void sameAnalytics(const SalesAnalytics &s, const SalesAnalytics &w)
                             {x.grossVat, y.grossVat}, {x.creditNotesVat, y.creditNotesVat}, {x.netVat, y.netVat}})
             SAME(p, q);
     }
+    QCOMPARE(s.ticketCount, w.ticketCount);
     QCOMPARE(s.growth.has_value(), w.growth.has_value());
-    SAME(s.growth->revenueGrowth, w.growth->revenueGrowth);
-    SAME(s.growth->profitGrowth, w.growth->profitGrowth);
+    if (w.growth) {
+        SAME(s.growth->revenueGrowth, w.growth->revenueGrowth);
+        SAME(s.growth->profitGrowth, w.growth->profitGrowth);
+    }
 }
 
 // Picks one of the choices, or none for the last slot.
@@ -628,7 +637,10 @@ void SalesAnalyticsTest::sqlEqualsTheWalk()
         QVERIFY(sql.voucherCounts.size() > 10);
         QCOMPARE(sql.supplierRows.size(), 4);
         QVERIFY(sql.shrinkage != 0 && sql.creditNotesTotal > 0);
-        QVERIFY(sql.growth->revenueGrowth != 0);
+        // Against the days before, which hold sales except before the end of summer time.
+        QCOMPARE(sql.growth.has_value(), start.toLocalQDateTime().date().year() != 2009);
+        if (sql.growth)
+            QVERIFY(sql.growth->revenueGrowth != 0);
     } else {
         QCOMPARE(sql.salesCount, 0);
         QVERIFY(sql.dailyRevenue.isEmpty() && sql.productRows.isEmpty());

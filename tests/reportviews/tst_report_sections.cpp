@@ -128,7 +128,8 @@ private Q_SLOTS:
     void figuresOfAPeriod()
     {
         SalesAnalytics a = emptySalesAnalytics();
-        a.salesCount = 4;
+        a.salesCount = 6;
+        a.ticketCount = 4;
         a.revenue = 1001.48;
         a.netProfit = -120.5;
         a.ticketAverage = 250.37;
@@ -154,11 +155,10 @@ private Q_SLOTS:
                  QStringLiteral("$250.4"));
         QCOMPARE(labelText(&sections, QStringLiteral("margin_MARGEN BRUTO")),
                  QStringLiteral("31.3%"));
-        // Every method the map holds, zeros included.
+        // The methods paid with; one nobody used is left out.
         QCOMPARE(labelText(&sections, QStringLiteral("payment_Efectivo")),
                  QStringLiteral("$750.00 (74.9%)"));
-        QCOMPARE(labelText(&sections, QStringLiteral("payment_Tarjeta")),
-                 QStringLiteral("$0.00 (0.0%)"));
+        QVERIFY(!sections.findChild<QLabel *>(QStringLiteral("payment_Tarjeta")));
         QCOMPARE(sections.findChildren<QLabel *>(QStringLiteral("categoryRow")).size(), 6);
         QCOMPARE(labelText(&sections, QStringLiteral("categoriesCount")),
                  QStringLiteral("8 categorías"));
