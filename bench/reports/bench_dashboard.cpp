@@ -87,11 +87,11 @@ void BM_DashboardFirstFrame(benchmark::State &state)
     ShellState::setInstance(&shell);
     QTemporaryDir home;
     PreferenceStore preferences(home.filePath(QStringLiteral("prefs.sqlite")));
-    TreasuryState treasury(shell);
+    TodaySalesState today(*data.db, shell.currentUser(), [](const QString &) { return true; });
     for (auto _ : state) {
-        treasury.shiftTotals().invalidate();
+        today.invalidate();
         PendingReminders reminders(*data.db);
-        DashboardScreen screen({treasury.shiftTotals(), reminders, preferences, {}});
+        DashboardScreen screen({today, reminders, preferences, {}});
         screen.resize(1280, 900);
         screen.show();
         auto *total = screen.findChild<QLabel *>(QStringLiteral("dashboardSalesTotal"));

@@ -12,10 +12,12 @@ namespace {
 QWidget *createDashboard(const ShellPageContext &context, QWidget *parent)
 {
     auto *reminders = new PendingReminders(context.state.database());
-    auto *screen = new DashboardScreen({TreasuryState::instance().shiftTotals(), *reminders,
-                                        PreferenceStore::instance(), context.selectModule},
-                                       parent);
+    auto *today = new TodaySalesState(context.state.database(), context.state.currentUser(),
+                                      &hasPermission);
+    auto *screen = new DashboardScreen(
+        {*today, *reminders, PreferenceStore::instance(), context.selectModule}, parent);
     reminders->setParent(screen);
+    today->setParent(screen);
     return screen;
 }
 

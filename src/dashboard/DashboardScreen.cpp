@@ -65,7 +65,7 @@ DashboardScreen::DashboardScreen(DashboardContext context, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
 
-    connect(&m_context.shiftTotals, &StateHolderBase::changed, this,
+    connect(&m_context.todaySales, &StateHolderBase::changed, this,
             &DashboardScreen::scheduleRefresh);
     connect(&m_context.reminders, &StateHolderBase::changed, this,
             &DashboardScreen::scheduleRefresh);
@@ -272,7 +272,7 @@ void DashboardScreen::refresh()
 void DashboardScreen::showSales()
 {
     try {
-        m_salesTotal->setText(moneyText(m_context.shiftTotals.value().amount(kShiftTotalSales)));
+        m_salesTotal->setText(moneyText(m_context.todaySales.value()));
         m_sales->setCurrentIndex(2);
     } catch (const std::exception &) {
         m_sales->setCurrentIndex(1);

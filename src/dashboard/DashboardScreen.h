@@ -2,7 +2,7 @@
 
 #include "DashboardShortcuts.h"
 
-#include "treasury/TreasuryState.h"
+#include "reports/TodaySalesState.h"
 
 #include <QWidget>
 
@@ -15,17 +15,17 @@ class QStackedWidget;
 class ReminderModel;
 class ShortcutGrid;
 
-// What the dashboard reads: the shift's totals, the reminders due, the preferences holding
-// the shortcuts, and the main window's module switch.
+// What the dashboard reads: today's sales, the reminders due, the preferences holding the
+// shortcuts, and the main window's module switch.
 struct DashboardContext
 {
-    ShiftTotals &shiftTotals;
+    TodaySalesState &todaySales;
     PendingReminders &reminders;
     PreferenceStore &preferences;
     std::function<void(int module)> selectModule;
 };
 
-// "Panel Principal": the shift's sales under today's date, the delivery reminders due and the
+// "Panel Principal": today's sales (the reports' "Hoy", also after the cash register's close), the delivery reminders due and the
 // user's shortcuts. It paints its loading state first and reads on the next turn of the
 // event loop; what changes while it is hidden is read again when it is next shown.
 class DashboardScreen final : public QWidget

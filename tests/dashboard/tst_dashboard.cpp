@@ -1,4 +1,4 @@
-// The dashboard driven offscreen over a profile database: the shift's sales figure, the
+// The dashboard driven offscreen over a profile database: today's sales figure, the
 // delivery reminders due and their dismissal, and the shortcuts chosen per profile.
 #include "support/FixedClock.h"
 #include "support/ShellStateFixture.h"
@@ -10,10 +10,12 @@
 #include "dashboard/DeliveryReminders.h"
 #include "dashboard/ReminderList.h"
 #include "dashboard/ShortcutChooser.h"
+#include "data/CashRegisterStorage.h"
 #include "data/ProfileKey.h"
 #include "data/SaleQueries.h"
 #include "reports/DashboardStoreActions.h"
 #include "reports/SalesChanges.h"
+#include "reports/TodaySalesState.h"
 #include "ui/SnackBar.h"
 
 #include <QLabel>
@@ -69,7 +71,7 @@ private:
     void openDashboard()
     {
         m_screen = std::make_unique<DashboardScreen>(
-            DashboardContext{m_treasury->shiftTotals(), *m_reminders, m_home->preferences(),
+            DashboardContext{*m_today, *m_reminders, m_home->preferences(),
                              [this](int module) { m_selected << module; }});
         m_screen->resize(1100, 800);
         m_screen->show();
@@ -123,8 +125,8 @@ private:
     std::unique_ptr<FixedClock> m_clock;
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<ShellStateFixture> m_shell;
-    std::unique_ptr<TreasuryState> m_treasury;
     std::unique_ptr<PendingReminders> m_reminders;
+    std::unique_ptr<TodaySalesState> m_today;
     std::unique_ptr<DashboardScreen> m_screen;
     WidgetDriver m_driver;
     QList<int> m_selected;
@@ -136,8 +138,9 @@ private Q_SLOTS:
         m_clock = std::make_unique<FixedClock>(kNow);
         m_home = std::make_unique<TempHome>();
         m_shell = std::make_unique<ShellStateFixture>();
-        m_treasury = std::make_unique<TreasuryState>(m_shell->state());
         m_reminders = std::make_unique<PendingReminders>(m_shell->db());
+        m_today = std::make_unique<TodaySalesState>(m_shell->db(), m_shell->state().currentUser(),
+                                                    [](const QString &) { return true; });
         m_selected.clear();
         m_syncs.clear();
         setCurrentProfileId(QStringLiteral("negocio_a"));
@@ -154,7 +157,7 @@ private Q_SLOTS:
         DashboardStoreActions::setInstance(nullptr);
         m_screen.reset();
         m_reminders.reset();
-        m_treasury.reset();
+        m_today.reset();
         m_shell.reset();
         m_home.reset();
         m_clock.reset();
@@ -170,9 +173,30 @@ private Q_SLOTS:
                  QStringLiteral("$0.00"));
         // A sale made elsewhere shows at the next turn.
         storeSale(std::nullopt, 1250.5);
-        m_treasury->shiftTotals().invalidate();
+        Q_EMIT SalesChanges::instance().changed();
         QTRY_COMPARE(m_driver.find<QLabel>(QStringLiteral("dashboardSalesTotal"))->text(),
                      QStringLiteral("$1250.50"));
+    }
+
+    void todaysSalesOutlastTheClose()
+    {
+        // Sold at eleven, the drawer closed at half past: the day's sales stay on the figure,
+        // yesterday's and a deleted one do not count.
+        storeSale(std::nullopt, 1250.5);
+        storeSale(std::nullopt, 99, true);
+        Sale yesterday = storeSale(std::nullopt, 40);
+        yesterday.date = kNow.addMicroseconds(-24 * kHour);
+        m_shell->profile().store(yesterday);
+        CashRegister closed = initCashRegister();
+        closed.openedAt = kNow.addMicroseconds(-4 * kHour);
+        closed.openedBy = QStringLiteral("Caja");
+        closed.initialAmount = 1000;
+        closed.status = QStringLiteral("CLOSED");
+        closed.closedAt = kNow.addMicroseconds(-kHour / 2);
+        m_shell->profile().store(closed);
+        openDashboard();
+        QCOMPARE(m_driver.find<QLabel>(QStringLiteral("dashboardSalesTotal"))->text(),
+                 QStringLiteral("$1250.50"));
     }
 
     void failedReadsShowTheErrorAndHideTheReminders()
