@@ -22,7 +22,10 @@ class VariantTableModel;
 
 // "Agregar Nuevo Producto" / "Editar Producto: …": the whole product form over one
 // ProductEditorState. The main save stores the product, starts the channel pushes in the
-// background (they touch nothing of the screen) and finishes the screen.
+// background (they touch nothing of the screen) and finishes the screen. Each section is
+// built in a file of its own: ProductEditorBasicData, ProductEditorImagesCard,
+// ProductEditorTaxonomyCards, ProductEditorVariantsCard, ProductEditorDescriptions and
+// ProductEditorChannelsCard (.cpp).
 class ProductEditorScreen final : public QWidget
 {
     Q_OBJECT
