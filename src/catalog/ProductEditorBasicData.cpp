@@ -86,7 +86,8 @@ QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)
     fields->addWidget(buildPriceLists(lists));
     fields->addWidget(buildVatCard());
     auto *stockRow = new QHBoxLayout;
-    m_stockField = field(QStringLiteral("Stock Actual *"), m_state.stock, QStringLiteral("productStock"),
+    m_stockField = field(QStringLiteral("Stock Actual *"), m_state.stock,
+                         QStringLiteral("productStock"),
                          [this](const QString &t) { m_state.stock = t; });
     stockRow->addWidget(labelled(m_stockField));
     auto *unit = new QComboBox;
@@ -94,7 +95,8 @@ QWidget *ProductEditorScreen::buildBasicBlock(const Suggestions &lists)
     unit->setAccessibleName(QStringLiteral("Medida"));
     unit->addItems(m_state.unitChoices);
     unit->setCurrentText(m_state.unitOfMeasure);
-    connect(unit, &QComboBox::currentTextChanged, this, [this](const QString &t) { m_state.unitOfMeasure = t; });
+    connect(unit, &QComboBox::currentTextChanged, this,
+            [this](const QString &t) { m_state.unitOfMeasure = t; });
     stockRow->addWidget(labelled(unit));
     stockRow->addWidget(labelled(field(QStringLiteral("Stock Mínimo (Alerta)"), m_state.minStock,
                                        QStringLiteral("productMinStock"),
@@ -139,7 +141,8 @@ QWidget *ProductEditorScreen::buildPriceLists(const Suggestions &lists)
             connect(remove, &QPushButton::clicked, this, [this, i, weak] {
                 m_state.priceListRows.removeAt(i);
                 if (auto again = weak.lock())
-                    QMetaObject::invokeMethod(this, [again] { (*again)(); }, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        this, [again] { (*again)(); }, Qt::QueuedConnection);
             });
             h->addWidget(remove, 0, Qt::AlignBottom);
             rows->addWidget(line);

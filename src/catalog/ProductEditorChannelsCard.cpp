@@ -29,9 +29,10 @@ QWidget *ProductEditorScreen::buildChannelsCard()
     QVBoxLayout *body = nullptr;
     QFrame *frame = card(QStringLiteral("Canales de venta y Sincronización"), body);
     frame->setObjectName(QStringLiteral("productChannels"));
-    auto *intro = new QLabel(QStringLiteral("Elegí en qué tiendas querés publicar o sincronizar este producto al guardarlo. "
-                                            "Si todavía está incompleto (por ejemplo, sin descripción), desmarcá la casilla "
-                                            "para no subirlo incompleto."));
+    auto *intro = new QLabel(QStringLiteral(
+        "Elegí en qué tiendas querés publicar o sincronizar este producto al guardarlo. "
+        "Si todavía está incompleto (por ejemplo, sin descripción), desmarcá la casilla "
+        "para no subirlo incompleto."));
     intro->setWordWrap(true);
     body->addWidget(intro);
     auto addSwitch = [&](const QString &title, bool &flag, const char *name) {
@@ -44,16 +45,21 @@ QWidget *ProductEditorScreen::buildChannelsCard()
         });
         body->addWidget(box);
     };
-    addSwitch(QStringLiteral("Sincronizar con Tienda Nativa (Vendrix)"), m_state.syncWithNativeStore, "channelNative");
-    addSwitch(QStringLiteral("Sincronizar con WooCommerce"), m_state.syncWithWooCommerce, "channelWoo");
-    m_descriptionWarning = new QLabel(QStringLiteral("Este producto aún no tiene descripción. Si no querés publicarlo "
-                                                     "incompleto en la web, generá la descripción con IA o desmarcá las "
-                                                     "casillas de arriba hasta completarlo."));
+    addSwitch(QStringLiteral("Sincronizar con Tienda Nativa (Vendrix)"),
+              m_state.syncWithNativeStore, "channelNative");
+    addSwitch(QStringLiteral("Sincronizar con WooCommerce"), m_state.syncWithWooCommerce,
+              "channelWoo");
+    m_descriptionWarning = new QLabel(
+        QStringLiteral("Este producto aún no tiene descripción. Si no querés publicarlo "
+                       "incompleto en la web, generá la descripción con IA o desmarcá las "
+                       "casillas de arriba hasta completarlo."));
     m_descriptionWarning->setObjectName(QStringLiteral("channelWarning"));
     m_descriptionWarning->setWordWrap(true);
-    m_descriptionWarning->setStyleSheet(QStringLiteral("background: rgba(255,193,7,0.2); color: #8D6E00; padding: 8px; border-radius: 6px;"));
+    m_descriptionWarning->setStyleSheet(QStringLiteral(
+        "background: rgba(255,193,7,0.2); color: #8D6E00; padding: 8px; border-radius: 6px;"));
     body->addWidget(m_descriptionWarning);
-    auto line = [&](const QString &title, QLabel *&status, const QString &action, const QString &name, auto run) {
+    auto line = [&](const QString &title, QLabel *&status, const QString &action,
+                    const QString &name, auto run) {
         auto *h = new QHBoxLayout;
         auto *channel = new QLabel(title);
         channel->setFixedWidth(120);
@@ -69,11 +75,13 @@ QWidget *ProductEditorScreen::buildChannelsCard()
         return button;
     };
     QLabel *native = nullptr;
-    m_channelButtons.append(line(QStringLiteral("Tienda Nativa"), native, QStringLiteral("Sincronizar ahora"), QStringLiteral("nativeAction"),
-                                 &ProductEditorScreen::syncNativeStoreFromEditor));
+    m_channelButtons.append(
+        line(QStringLiteral("Tienda Nativa"), native, QStringLiteral("Sincronizar ahora"),
+             QStringLiteral("nativeAction"), &ProductEditorScreen::syncNativeStoreFromEditor));
     native->setObjectName(QStringLiteral("nativeStatus"));
     m_nativeStatus = native;
-    m_channelButtons.append(line(QStringLiteral("WooCommerce"), m_wooStatus, QStringLiteral("Publicar"), QStringLiteral("wooAction"),
+    m_channelButtons.append(line(QStringLiteral("WooCommerce"), m_wooStatus,
+                                 QStringLiteral("Publicar"), QStringLiteral("wooAction"),
                                  &ProductEditorScreen::syncWooFromEditor));
     if (m_catalog.products().permissions().hasPermission(QStringLiteral("marketplace.view"))) {
         // "Actualizar" once published, else "Publicar"; "Publicar otro…" only once published.
@@ -94,13 +102,16 @@ QWidget *ProductEditorScreen::buildChannelsCard()
 
 void ProductEditorScreen::refreshChannels()
 {
-    const bool noDescription = m_state.shortDescription.trimmed().isEmpty() && m_state.description.trimmed().isEmpty();
-    m_descriptionWarning->setVisible(noDescription && (m_state.syncWithNativeStore || m_state.syncWithWooCommerce));
+    const bool noDescription = m_state.shortDescription.trimmed().isEmpty()
+                               && m_state.description.trimmed().isEmpty();
+    m_descriptionWarning->setVisible(
+        noDescription && (m_state.syncWithNativeStore || m_state.syncWithWooCommerce));
     const Product shown = m_state.editedProduct.value_or(m_state.givenProduct.value_or(Product()));
     m_nativeStatus->setText(m_state.syncWithNativeStore ? QStringLiteral("Sincronización activa")
                                                         : QStringLiteral("Omitido"));
     const QString wooId = shown.wooCommerceId.value_or(QString());
-    m_wooStatus->setText(!wooId.isEmpty() ? QStringLiteral("Vinculado (#") + wooId + QLatin1Char(')')
+    m_wooStatus->setText(!wooId.isEmpty()
+                             ? QStringLiteral("Vinculado (#") + wooId + QLatin1Char(')')
                          : m_state.syncWithWooCommerce ? QStringLiteral("No vinculado")
                                                        : QStringLiteral("Omitido"));
     for (QPushButton *button : std::as_const(m_channelButtons))
@@ -126,7 +137,8 @@ void ProductEditorScreen::refreshChannels()
         m_meliPublishOther->setVisible(published);
         for (QPushButton *button : std::as_const(m_meliButtons)) {
             button->setEnabled(!m_state.channelBusy && MarketplaceChannel::installed()
-                               && m_catalog.products().permissions().hasPermission(QStringLiteral("marketplace.manage")));
+                               && m_catalog.products().permissions().hasPermission(
+                                   QStringLiteral("marketplace.manage")));
         }
     }
 }
@@ -171,20 +183,23 @@ QCoro::Task<> ProductEditorScreen::syncWooFromEditor()
         if (!self)
             co_return;
         if (!failure.isEmpty()) {
-            showSnackBar(this, QStringLiteral("No se pudo sincronizar con WooCommerce: ") + failure, SnackKind::Error,
-                         std::chrono::seconds(5));
+            showSnackBar(this, QStringLiteral("No se pudo sincronizar con WooCommerce: ") + failure,
+                         SnackKind::Error, std::chrono::seconds(5));
         } else {
-            const std::optional<Product> stored = productCollection(m_catalog.database()).get(m_state.editedProduct->id);
+            const std::optional<Product> stored =
+                productCollection(m_catalog.database()).get(m_state.editedProduct->id);
             const QString id = stored ? stored->wooCommerceId.value_or(QString()) : QString();
             if (stored)
                 m_state.editedProduct->wooCommerceId = stored->wooCommerceId;
             if (!id.isEmpty() && m_state.givenProduct)
                 m_state.givenProduct->wooCommerceId = id;
             m_catalog.liveProducts().invalidate();
-            showSnackBar(this, QStringLiteral("✅ Producto sincronizado con WooCommerce")
-                                   + (id.isEmpty() ? QString() : QStringLiteral(" (ID #") + id + QLatin1Char(')'))
-                                   + QLatin1Char('.'),
-                         SnackKind::Success);
+            showSnackBar(
+                this,
+                QStringLiteral("✅ Producto sincronizado con WooCommerce")
+                    + (id.isEmpty() ? QString() : QStringLiteral(" (ID #") + id + QLatin1Char(')'))
+                    + QLatin1Char('.'),
+                SnackKind::Success);
         }
     }
     m_state.channelBusy = false;
@@ -206,14 +221,18 @@ QCoro::Task<> ProductEditorScreen::pushMeliFromEditor()
         const QVariantMap reply = co_await market->updateMeliItem(product.price, *product.syncId,
                                                                   int(effectiveStock(product)));
         if (!reply.value(QStringLiteral("success")).toBool())
-            failure = reply.value(QStringLiteral("error"), QStringLiteral("No se pudo actualizar en MELI")).toString();
+            failure = reply
+                          .value(QStringLiteral("error"),
+                                 QStringLiteral("No se pudo actualizar en MELI"))
+                          .toString();
     } catch (const std::exception &error) {
         failure = withoutExceptionPrefix(QString::fromUtf8(error.what()));
     }
     if (!self)
         co_return;
     if (failure.isEmpty()) {
-        showSnackBar(this, QStringLiteral("Precio y stock enviados a Mercado Libre."), SnackKind::Success);
+        showSnackBar(this, QStringLiteral("Precio y stock enviados a Mercado Libre."),
+                     SnackKind::Success);
         co_await loadMeliPublication();
         if (!self)
             co_return;
@@ -247,17 +266,24 @@ QCoro::Task<> ProductEditorScreen::publishToMeliFromEditor()
     QPointer<ProductEditorScreen> self(this);
     m_state.channelBusy = true;
     refreshChannels();
-    if ((m_state.editedProduct && !m_state.editedProduct->syncId.value_or(QString()).isEmpty()) || saveForChannel()) {
+    if ((m_state.editedProduct && !m_state.editedProduct->syncId.value_or(QString()).isEmpty())
+        || saveForChannel()) {
         QStringList publishedIds{m_state.editedProduct->syncId.value_or(QString())};
         if (m_state.meliPublication)
-            publishedIds.append(m_state.meliPublication->value(QStringLiteral("product_sync_id")).toString());
+            publishedIds.append(
+                m_state.meliPublication->value(QStringLiteral("product_sync_id")).toString());
         try {
-            const std::optional<QVariantMap> result = co_await market->publish(this, *m_state.editedProduct, publishedIds);
+            const std::optional<QVariantMap> result =
+                co_await market->publish(this, *m_state.editedProduct, publishedIds);
             if (!self)
                 co_return;
             if (result && result->value(QStringLiteral("success")).toBool()) {
-                showSnackBar(this, QStringLiteral("¡Publicado en MELI! ")
-                                       + result->value(QStringLiteral("item")).toMap().value(QStringLiteral("ml_item_id")).toString(),
+                showSnackBar(this,
+                             QStringLiteral("¡Publicado en MELI! ")
+                                 + result->value(QStringLiteral("item"))
+                                       .toMap()
+                                       .value(QStringLiteral("ml_item_id"))
+                                       .toString(),
                              SnackKind::Success);
                 co_await loadMeliPublication();
                 if (!self)
@@ -266,7 +292,8 @@ QCoro::Task<> ProductEditorScreen::publishToMeliFromEditor()
         } catch (const std::exception &error) {
             if (!self)
                 co_return;
-            showSnackBar(this, withoutExceptionPrefix(QString::fromUtf8(error.what())), SnackKind::Error);
+            showSnackBar(this, withoutExceptionPrefix(QString::fromUtf8(error.what())),
+                         SnackKind::Error);
         }
     }
     m_state.channelBusy = false;

@@ -56,7 +56,8 @@ QWidget *descriptionEditor(const QString &label, QString &text, bool &codeMode, 
     layout->addWidget(preview);
     layout->addWidget(code);
     auto show = [=, &text, &codeMode] {
-        toggle->setText(codeMode ? QStringLiteral("👁 Vista Previa") : QStringLiteral("✎ Editar Código"));
+        toggle->setText(codeMode ? QStringLiteral("👁 Vista Previa")
+                                 : QStringLiteral("✎ Editar Código"));
         code->setVisible(codeMode);
         preview->setVisible(!codeMode);
         if (text.trimmed().isEmpty())
@@ -85,10 +86,12 @@ QWidget *ProductEditorScreen::buildDescriptions()
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     const auto edited = [this] { refreshChannels(); };
-    layout->addWidget(descriptionEditor(QStringLiteral("Descripción Corta (SEO / Listados)"), m_state.shortDescription,
-                                        m_state.shortCodeMode, QStringLiteral("shortDescription"), edited));
-    layout->addWidget(descriptionEditor(QStringLiteral("Descripción Larga (HTML básico para web)"), m_state.description,
-                                        m_state.longCodeMode, QStringLiteral("longDescription"), edited));
+    layout->addWidget(descriptionEditor(QStringLiteral("Descripción Corta (SEO / Listados)"),
+                                        m_state.shortDescription, m_state.shortCodeMode,
+                                        QStringLiteral("shortDescription"), edited));
+    layout->addWidget(descriptionEditor(QStringLiteral("Descripción Larga (HTML básico para web)"),
+                                        m_state.description, m_state.longCodeMode,
+                                        QStringLiteral("longDescription"), edited));
     m_aiButton = new QPushButton(QStringLiteral("Generar con IA"));
     m_aiButton->setObjectName(QStringLiteral("productAi"));
     m_aiButton->setIcon(themedIcon(IconKind::Sparkles, IconTone::Primary));

@@ -106,8 +106,8 @@ void ProductEditorScreen::refreshImages()
 
 void ProductEditorScreen::pickMainImage()
 {
-    const std::optional<QString> file =
-        FileDialogs::instance().openFile(this, QStringLiteral("Foto principal"), QString(), imageFileFilter());
+    const std::optional<QString> file = FileDialogs::instance().openFile(
+        this, QStringLiteral("Foto principal"), QString(), imageFileFilter());
     if (!file)
         return;
     const QString prefix = m_state.barcode.isEmpty() ? QStringLiteral("prod") : m_state.barcode;
@@ -126,10 +126,10 @@ void ProductEditorScreen::addGalleryImages()
     // Files that cannot be stored are skipped without a message.
     for (const QString &file : files)
         whenReady(this, saveImageLocally(file, QStringLiteral("gal_") + m_state.barcode),
-                       [this](const std::optional<QString> &copy) {
-                           if (copy) {
-                               m_state.galleryImagePaths.append(*copy);
-                               refreshImages();
-                           }
-                       });
+                  [this](const std::optional<QString> &copy) {
+                      if (copy) {
+                          m_state.galleryImagePaths.append(*copy);
+                          refreshImages();
+                      }
+                  });
 }

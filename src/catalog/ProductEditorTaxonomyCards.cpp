@@ -44,11 +44,13 @@ QWidget *ProductEditorScreen::buildCategoriesCard(const Suggestions &lists)
 
 void ProductEditorScreen::addCategory(const QString &name)
 {
-    const std::optional<QString> chosen = confirmSimilarTaxonomy(
-        m_catalog.taxonomy(), QStringLiteral("category"), name, QStringLiteral("Categoría"), similarNameAsker(this));
+    const std::optional<QString> chosen =
+        confirmSimilarTaxonomy(m_catalog.taxonomy(), QStringLiteral("category"), name,
+                               QStringLiteral("Categoría"), similarNameAsker(this));
     if (!chosen || chosen->isEmpty())
         return;
-    m_state.selectedCategories = normalizeNameList(m_state.selectedCategories + QStringList{*chosen});
+    m_state.selectedCategories =
+        normalizeNameList(m_state.selectedCategories + QStringList{*chosen});
     refreshChips();
 }
 

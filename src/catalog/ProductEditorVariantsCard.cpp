@@ -69,8 +69,8 @@ QWidget *ProductEditorScreen::buildVariantsCard()
     generate->setObjectName(QStringLiteral("variantsGenerate"));
     connect(generate, &QPushButton::clicked, this, [this] {
         if (!m_state.variantRows.isEmpty()) {
-            ConfirmDialog ask(this, QStringLiteral("Generar combinaciones"), QStringLiteral("Cancelar"),
-                              QStringLiteral("Generar"));
+            ConfirmDialog ask(this, QStringLiteral("Generar combinaciones"),
+                              QStringLiteral("Cancelar"), QStringLiteral("Generar"));
             ask.addText(QStringLiteral(
                 "Esto reemplazará la lista actual de variantes. ¿Deseás continuar?"));
             if (ask.exec() != QDialog::Accepted)
@@ -116,7 +116,8 @@ QWidget *ProductEditorScreen::buildVariantsCard()
     editor->addWidget(m_variantFooter);
     connect(m_variants, &QAbstractItemModel::dataChanged, this, [this] { refreshVariants(); });
     body->addWidget(m_variantEditor);
-    auto *off = new QLabel(QStringLiteral("Activá para gestionar tallas, colores u otras variaciones con SKU, precio y stock individual."));
+    auto *off = new QLabel(QStringLiteral(
+        "Activá para gestionar tallas, colores u otras variaciones con SKU, precio y stock individual."));
     off->setWordWrap(true);
     connect(toggle, &QCheckBox::toggled, off, &QLabel::setHidden);
     off->setHidden(m_state.hasVariants);
@@ -127,7 +128,8 @@ QWidget *ProductEditorScreen::buildVariantsCard()
 void ProductEditorScreen::openVariantPhotos(int row)
 {
     VariantRow &variant = m_state.variantRows[row];
-    VariantPhotosDialog dialog(variant.name, variant.storedSku, variant.imagePath, variant.additionalImagePaths, this);
+    VariantPhotosDialog dialog(variant.name, variant.storedSku, variant.imagePath,
+                               variant.additionalImagePaths, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     VariantRow &kept = m_state.variantRows[row];
