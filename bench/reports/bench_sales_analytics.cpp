@@ -1,6 +1,6 @@
 // The reports over a year of 200,000 sales of 3 lines (1 in 20 annulled), 2,000 products,
-// 5,000 clients and 3,000 purchase orders: one month's figures beside one plain read of the
-// same rows, the year's figures, the year's VAT sales book, its tax-report PDF with the
+// 5,000 clients and 3,000 purchase orders: one month's figures and the year's, each beside one
+// plain read of the same rows, the year's VAT sales book, its tax-report PDF with the
 // analytics, its profitability CSV, and the anonymous memory (the heap, the mapped database
 // file aside) each of them reaches. A busier shop, 1,000 sales a day for 200 days: its last 30
 // days and the whole 200.
@@ -220,6 +220,14 @@ void BM_MonthAnalytics(benchmark::State &state)
 BENCHMARK(BM_MonthAnalytics)->Apply(withRange);
 
 const ReportPeriod kYear = customReportPeriod(QDate(2025, 1, 1), QDate(2025, 12, 31));
+
+void BM_YearPlainRead(benchmark::State &state)
+{
+    Database &db = *year().db;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainRead(db, reportPeriodWindow(kYear)));
+}
+BENCHMARK(BM_YearPlainRead)->Apply(withRange);
 
 void BM_YearAnalytics(benchmark::State &state)
 {
