@@ -221,9 +221,9 @@ void drawIconShape(QPainter &painter, IconKind kind)
     for (const std::span<const IconPainter> family :
          {iconshapes::controlIcons(), iconshapes::peopleIcons(), iconshapes::shopIcons(),
           iconshapes::statusIcons(), iconshapes::mediaIcons(), iconshapes::placeIcons()}) {
-        const auto entry = std::find_if(family.begin(), family.end(), [kind](const IconPainter &candidate) {
-            return candidate.kind == kind;
-        });
+        const auto entry =
+            std::find_if(family.begin(), family.end(),
+                         [kind](const IconPainter &candidate) { return candidate.kind == kind; });
         if (entry != family.end()) {
             Strokes strokes{painter};
             entry->draw(strokes);

@@ -71,7 +71,8 @@ void drawSun(Strokes &s)
     s.circle(12, 12, 4);
     for (int k = 0; k < 8; ++k) {
         const double a = k * std::numbers::pi / 4;
-        s.line(12 + 6.5 * std::cos(a), 12 + 6.5 * std::sin(a), 12 + 9 * std::cos(a), 12 + 9 * std::sin(a));
+        s.line(12 + 6.5 * std::cos(a), 12 + 6.5 * std::sin(a), 12 + 9 * std::cos(a),
+               12 + 9 * std::sin(a));
     }
 }
 

@@ -17,7 +17,10 @@ struct Strokes
 {
     QPainter &p;
 
-    void line(double x1, double y1, double x2, double y2) { p.drawLine(QPointF(x1, y1), QPointF(x2, y2)); }
+    void line(double x1, double y1, double x2, double y2)
+    {
+        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    }
     void poly(std::initializer_list<QPointF> points, bool closed = false)
     {
         QPainterPath path;
@@ -29,7 +32,10 @@ struct Strokes
             path.closeSubpath();
         p.drawPath(path);
     }
-    void rect(double x, double y, double w, double h, double r = 2) { p.drawRoundedRect(QRectF(x, y, w, h), r, r); }
+    void rect(double x, double y, double w, double h, double r = 2)
+    {
+        p.drawRoundedRect(QRectF(x, y, w, h), r, r);
+    }
     void circle(double cx, double cy, double r) { p.drawEllipse(QPointF(cx, cy), r, r); }
     // Two uprights joined by a half circle on top (a lock's shackle, a bag's handle).
     void arch(double left, double right, double top, double bottom)
