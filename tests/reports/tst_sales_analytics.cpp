@@ -494,6 +494,7 @@ private Q_SLOTS:
     void unreadableLinesLeaveNoGrowthAndFailTheirOwnPeriod();
     void linesPastTheThousandthCount();
     void holderFollowsPeriodUserAndSales();
+    void steppedHolderComputesTheNewestRequest();
     void periodStreamReadsIndexesAndSortsNothing_data();
     void periodStreamReadsIndexesAndSortsNothing();
 
@@ -872,6 +873,31 @@ void SalesAnalyticsTest::holderFollowsPeriodUserAndSales()
     QCOMPARE(analytics.value().salesCount, 0);
     period.set(customReportPeriod(QDate(2025, 3, 14), QDate(2025, 3, 14)));
     QCOMPARE(analytics.value().salesCount, 1);
+}
+
+void SalesAnalyticsTest::steppedHolderComputesTheNewestRequest()
+{
+    // The computation runs on the event loop, never inside load(); another period picked meanwhile
+    // drops it, and only the newest request reports.
+    FixedClock clock(DateTime::fromLocal(2025, 3, 15, 23));
+    store(soldBySeller(DateTime::fromLocal(2025, 3, 14, 10), true));
+    for (int hour : {9, 11})
+        store(soldBySeller(DateTime::fromLocal(2025, 3, 10, hour), false));
+    ReportService service(db());
+    ReportPeriodState period;
+    period.set(customReportPeriod(QDate(2025, 3, 14), QDate(2025, 3, 14)));
+    CurrentUserState user;
+    SalesAnalyticsState analytics(service, period, user, [](const QString &) { return false; });
+    QSignalSpy ready(&analytics, &SalesAnalyticsState::ready);
+    analytics.load();
+    QVERIFY(analytics.isLoading() && !analytics.held());
+    period.set(customReportPeriod(QDate(2025, 3, 10), QDate(2025, 3, 10)));
+    QVERIFY(!analytics.isLoading());
+    analytics.load();
+    QVERIFY(ready.wait());
+    QCOMPARE(analytics.held()->salesCount, 2);
+    QTest::qWait(50);
+    QCOMPARE(ready.count(), 1);
 }
 
 void SalesAnalyticsTest::periodStreamReadsIndexesAndSortsNothing_data()
