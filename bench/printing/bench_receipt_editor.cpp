@@ -3,10 +3,10 @@
 
 #include "support/ReceiptSamples.h"
 
-#include "printing/PdfPreviewPane.h"
-#include "printing/ReceiptEditorDialog.h"
-#include "printing/ReceiptFonts.h"
-#include "printing/SaleReceiptData.h"
+#include "printing/receipts/ReceiptFonts.h"
+#include "printing/receipts/SaleReceiptData.h"
+#include "printing/screens/PdfPreviewPane.h"
+#include "printing/screens/ReceiptEditorDialog.h"
 #include "support/BenchClock.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 
 #include "support/ReceiptSamples.h"
 
-#include "printing/ReceiptFonts.h"
-#include "printing/ReceiptPdfService.h"
 #include "printing/layout/PdfRenderer.h"
+#include "printing/receipts/ReceiptFonts.h"
+#include "printing/receipts/ReceiptPdfService.h"
 #include "support/BenchClock.h"
 
 #include <QGuiApplication>

@@ -2,9 +2,9 @@
 
 #include "data/Money.h"
 #include "data/ProductStock.h"
-#include "printing/ReceiptFonts.h"
 #include "printing/layout/ImageNode.h"
 #include "printing/layout/Layout.h"
+#include "printing/receipts/ReceiptFonts.h"
 
 #include <QMap>
 

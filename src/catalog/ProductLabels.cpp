@@ -4,11 +4,11 @@
 #include "data/Product.h"
 #include "printing/BarcodeEncoder.h"
 #include "printing/PrintingError.h"
-#include "printing/ReceiptFonts.h"
 #include "printing/layout/Layout.h"
 #include "printing/layout/LayoutDocument.h"
 #include "printing/layout/ModuleMatrixNode.h"
 #include "printing/layout/PdfRenderer.h"
+#include "printing/receipts/ReceiptFonts.h"
 
 namespace {
 

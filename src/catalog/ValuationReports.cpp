@@ -3,11 +3,11 @@
 #include "app/CsvWriter.h"
 #include "data/Money.h"
 #include "data/storage/DateTime.h"
-#include "printing/ReceiptFonts.h"
 #include "printing/layout/Layout.h"
 #include "printing/layout/LayoutDocument.h"
 #include "printing/layout/PdfRenderer.h"
 #include "printing/layout/TableNode.h"
+#include "printing/receipts/ReceiptFonts.h"
 
 namespace {
 

@@ -14,6 +14,12 @@ public:
     // The installed object, or nullptr where the seam has no default.
     T *installed() const { return m_installed; }
 
+    // For a seam whose default lives above it (a dialog the screens set at start-up): the object
+    // used while none is installed. The caller keeps ownership.
+    void setDefault(T *object) { m_default = object; }
+    // The installed object, else the default set; nullptr where neither is.
+    T *installedOrDefault() const { return m_installed ? m_installed : m_default; }
+
     // The installed object, else the default that makeDefault() returns: made on the first call
     // that needs it and kept until the process ends. A factory that throws makes nothing, and the
     // next call tries again.
@@ -28,4 +34,5 @@ public:
 
 private:
     T *m_installed = nullptr;
+    T *m_default = nullptr;
 };

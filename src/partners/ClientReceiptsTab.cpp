@@ -8,9 +8,10 @@
 #include "app/ShellState.h"
 #include "data/storage/DatabaseError.h"
 #include "pos/SaleAnnulmentFlow.h"
-#include "printing/ReceiptDialog.h"
-#include "printing/ReceiptPdfService.h"
-#include "printing/WhatsAppShareDialog.h"
+#include "printing/receipts/ReceiptPdfService.h"
+#include "printing/screens/ReceiptDialog.h"
+#include "printing/screens/ReceiptPrinting.h"
+#include "printing/screens/WhatsAppShareDialog.h"
 #include "ui/Icons.h"
 #include "ui/ProgressSpinner.h"
 

@@ -6,12 +6,12 @@
 #include "app/SafeFileName.h"
 #include "app/TextFormat.h"
 #include "data/Money.h"
-#include "printing/ReceiptFonts.h"
 #include "printing/ShareSink.h"
 #include "printing/layout/Layout.h"
 #include "printing/layout/LayoutDocument.h"
 #include "printing/layout/PdfRenderer.h"
 #include "printing/layout/TableNode.h"
+#include "printing/receipts/ReceiptFonts.h"
 
 #include <algorithm>
 

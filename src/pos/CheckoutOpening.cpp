@@ -10,7 +10,7 @@
 #include "app/ShellState.h"
 #include "catalog/CatalogState.h"
 #include "data/CashRegisterQueries.h"
-#include "printing/ReceiptDialog.h"
+#include "printing/screens/ReceiptDialog.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/ModalDialog.h"
 

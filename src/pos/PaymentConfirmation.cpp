@@ -8,7 +8,7 @@
 #include "SalesService.h"
 
 #include "catalog/LiveProducts.h"
-#include "printing/ReceiptPdfService.h"
+#include "printing/screens/ReceiptPrinting.h"
 #include "ui/SnackBar.h"
 
 #include <QPointer>

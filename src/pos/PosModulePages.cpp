@@ -6,12 +6,12 @@
 #include "SalesHistoryScreen.h"
 #include "SalesService.h"
 
+#include "app/ShellJobs.h"
 #include "app/ShellState.h"
 #include "catalog/CatalogState.h"
-#include "printing/WhatsAppShareDialog.h"
+#include "printing/screens/WhatsAppShareDialog.h"
 #include "reports/ReportPeriodState.h"
 #include "reports/SalesChanges.h"
-#include "app/ShellJobs.h"
 #include "shell/ShellPages.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "QuotePdf.h"
 
 #include "data/Money.h"
-#include "printing/ReceiptBlocks.h"
-#include "printing/ReceiptFonts.h"
-#include "printing/ReceiptLogo.h"
 #include "printing/ShareSink.h"
 #include "printing/layout/Layout.h"
 #include "printing/layout/LayoutDocument.h"
 #include "printing/layout/PdfRenderer.h"
 #include "printing/layout/TableNode.h"
+#include "printing/receipts/ReceiptBlocks.h"
+#include "printing/receipts/ReceiptFonts.h"
+#include "printing/receipts/ReceiptLogo.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "app/ShellState.h"
 #include "data/MessageError.h"
 #include "data/Money.h"
-#include "printing/VoucherTicket.h"
+#include "printing/receipts/VoucherTicket.h"
 #include "ui/ModalDialog.h"
 
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 
 #include "catalog/LiveProducts.h"
 #include "fiscal/screens/FiscalErrorDialog.h"
-#include "printing/ReceiptDialog.h"
+#include "printing/screens/ReceiptDialog.h"
 #include "ui/SnackBar.h"
 
 #include <QPointer>

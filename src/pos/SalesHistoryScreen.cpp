@@ -7,9 +7,9 @@
 #include "SaleExchangeDialog.h"
 
 #include "app/ShellState.h"
-#include "printing/ReceiptDialog.h"
-#include "printing/ReceiptPdfService.h"
-#include "printing/SaleReceiptData.h"
+#include "printing/receipts/SaleReceiptData.h"
+#include "printing/screens/ReceiptDialog.h"
+#include "printing/screens/ReceiptPrinting.h"
 #include "reports/ReportDateRangeDialog.h"
 #include "reports/ReportPeriodState.h"
 #include "ui/ModalDialog.h"

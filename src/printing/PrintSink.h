@@ -4,11 +4,8 @@
 
 #include <QCoroTask>
 
-class QPdfDocument;
-class QPrinter;
-
-// Where documents are printed. The process uses the system print dialog; tests install
-// their own.
+// Where documents are printed. The program prints through the system print dialog, which its
+// screens make the process default at start-up; tests install their own.
 class PrintSink
 {
 public:
@@ -17,18 +14,10 @@ public:
     // when the user has printed it or closed the dialog.
     virtual QCoro::Task<> print(PdfFile file) = 0;
 
+    // The installed sink, else the process default; throws PrintingError when there is neither.
     static PrintSink &instance();
-    // Replaces the process sink (nullptr restores the print dialog). The caller keeps ownership.
+    // Replaces the process sink (nullptr restores the default). The caller keeps ownership.
     static void setInstance(PrintSink *sink);
+    // The sink used while none is installed. The caller keeps ownership.
+    static void setProcessDefault(PrintSink *sink);
 };
-
-// The system print dialog; the pages are drawn on the chosen printer from the PDF.
-class DialogPrintSink final : public PrintSink
-{
-public:
-    QCoro::Task<> print(PdfFile file) override;
-};
-
-// Draws the document's pages on the printer at the document's own page size, margin-free,
-// whatever paper the print dialog settled on: a roll is as long as its receipt.
-void printDocumentOn(QPdfDocument &document, QPrinter &printer);

@@ -4,8 +4,8 @@
 
 #include <QCoroTask>
 
-// Where documents are shared as PDF files. The process asks where to save the file; tests
-// install their own.
+// Where documents are shared as PDF files. The program asks where to save the file through a
+// save dialog, which its screens make the process default at start-up; tests install their own.
 class ShareSink
 {
 public:
@@ -13,14 +13,10 @@ public:
     // Hands the file over; completes when it has been saved or the user has declined.
     virtual QCoro::Task<> share(PdfFile file) = 0;
 
+    // The installed sink, else the process default; throws PrintingError when there is neither.
     static ShareSink &instance();
-    // Replaces the process sink (nullptr restores the save dialog). The caller keeps ownership.
+    // Replaces the process sink (nullptr restores the default). The caller keeps ownership.
     static void setInstance(ShareSink *sink);
-};
-
-// A save dialog that starts in the Documents folder with the file's name.
-class DialogShareSink final : public ShareSink
-{
-public:
-    QCoro::Task<> share(PdfFile file) override;
+    // The sink used while none is installed. The caller keeps ownership.
+    static void setProcessDefault(ShareSink *sink);
 };

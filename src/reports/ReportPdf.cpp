@@ -4,11 +4,11 @@
 
 #include "app/TextFormat.h"
 #include "data/Money.h"
-#include "printing/ReceiptFonts.h"
 #include "printing/layout/Layout.h"
 #include "printing/layout/LayoutDocument.h"
 #include "printing/layout/PdfRenderer.h"
 #include "printing/layout/TableNode.h"
+#include "printing/receipts/ReceiptFonts.h"
 
 #include <variant>
 

@@ -15,7 +15,7 @@
 #include "pos/PosModule.h"
 #include "pos/PosModulePages.h"
 #include "pos/ReceiptNotices.h"
-#include "printing/PrintSettingsTab.h"
+#include "printing/screens/PrintingModule.h"
 #include "reportviews/ReportsModule.h"
 #include "shell/SettingsScreen.h"
 #include "shell/TitledPages.h"
@@ -31,7 +31,7 @@ void registerModules()
     registerDashboardPage();
     registerPosPage();
     registerSettingsPage();
-    registerPrintSettingsTab();
+    registerPrintingModule();
     registerFiscalSettingsTab();
     registerSyncSettingsTabs();
     registerCashModule();

@@ -5,14 +5,14 @@
 #include "ShiftReceiptActions.h"
 #include "TreasuryState.h"
 
+#include "app/ShellJobs.h"
 #include "app/ShellState.h"
 #include "catalog/CatalogState.h"
 #include "data/MessageError.h"
 #include "pos/PosState.h"
 #include "pos/SaleProducts.h"
 #include "pos/SalesService.h"
-#include "printing/ReceiptDialog.h"
-#include "app/ShellJobs.h"
+#include "printing/screens/ReceiptDialog.h"
 #include "shell/ShellPages.h"
 #include "ui/ChangeCounter.h"
 

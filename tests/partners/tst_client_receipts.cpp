@@ -1,15 +1,15 @@
 // The receipts tab of the client profile: kinds, headings, counts, filters and search, the
 // items of an expanded card, and what each card action hands to printing and sharing.
 #include "PartnersFixture.h"
-#include "support/PdfReader.h"
 #include "support/DialogDriver.h"
+#include "support/PdfReader.h"
 
 #include "partners/ClientProfileScreen.h"
 #include "partners/ClientReceipts.h"
 #include "partners/ClientReceiptsModel.h"
 #include "partners/ClientReceiptsTab.h"
-#include "printing/ReceiptDialog.h"
-#include "printing/WhatsAppShareDialog.h"
+#include "printing/screens/ReceiptDialog.h"
+#include "printing/screens/WhatsAppShareDialog.h"
 #include "support/RecordingPrintSink.h"
 #include "support/RecordingShareSink.h"
 

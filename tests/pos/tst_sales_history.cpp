@@ -6,7 +6,7 @@
 #include "pos/ReceiptCard.h"
 #include "pos/SalesHistoryRules.h"
 #include "pos/SalesHistoryScreen.h"
-#include "printing/SaleReceiptData.h"
+#include "printing/receipts/SaleReceiptData.h"
 
 #include "app/CurrentUserState.h"
 #include "app/ShellState.h"

@@ -1,10 +1,10 @@
 #include "support/PdfReader.h"
-#include "support/ReceiptSamples.h"
-#include "printing/EditedReceiptPdf.h"
-#include "printing/ReceiptData.h"
-#include "printing/SaleReceiptData.h"
-#include "printing/ReceiptFonts.h"
 #include "printing/layout/PdfRenderer.h"
+#include "printing/receipts/ReceiptData.h"
+#include "printing/receipts/ReceiptFonts.h"
+#include "printing/receipts/SaleReceiptData.h"
+#include "printing/templates/EditedReceiptPdf.h"
+#include "support/ReceiptSamples.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 #include "support/PdfReader.h"
-#include "printing/ReceiptFonts.h"
 #include "printing/layout/FittingListNode.h"
 #include "printing/layout/ImageNode.h"
 #include "printing/layout/Layout.h"
 #include "printing/layout/LayoutDocument.h"
 #include "printing/layout/PdfRenderer.h"
 #include "printing/layout/TableNode.h"
+#include "printing/receipts/ReceiptFonts.h"
 
 #include <QTest>
 

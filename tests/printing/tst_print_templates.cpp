@@ -2,9 +2,9 @@
 #include "support/SettingsScreenFixture.h"
 #include "support/WidgetDriver.h"
 
-#include "printing/PdfPreviewPane.h"
-#include "printing/PrintSettingsTab.h"
-#include "printing/PrintTemplateEditor.h"
+#include "printing/screens/PdfPreviewPane.h"
+#include "printing/screens/PrintSettingsTab.h"
+#include "printing/screens/PrintTemplateEditor.h"
 #include "ui/ToggleSwitch.h"
 
 #include <QComboBox>

@@ -10,10 +10,10 @@
 
 #include "data/ClientQueries.h"
 #include "printing/PrintingError.h"
-#include "printing/ReceiptDialog.h"
-#include "printing/ReceiptEditorDialog.h"
-#include "printing/SaleReceiptData.h"
-#include "printing/WhatsAppShareDialog.h"
+#include "printing/receipts/SaleReceiptData.h"
+#include "printing/screens/ReceiptDialog.h"
+#include "printing/screens/ReceiptEditorDialog.h"
+#include "printing/screens/WhatsAppShareDialog.h"
 
 #include <QCheckBox>
 #include <QLabel>

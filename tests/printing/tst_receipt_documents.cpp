@@ -1,9 +1,9 @@
 #include "support/PdfReader.h"
-#include "support/ReceiptSamples.h"
-#include "printing/ReceiptFacts.h"
-#include "printing/ReceiptFonts.h"
-#include "printing/ReceiptPdfService.h"
 #include "printing/layout/PdfRenderer.h"
+#include "printing/receipts/ReceiptFacts.h"
+#include "printing/receipts/ReceiptFonts.h"
+#include "printing/receipts/ReceiptPdfService.h"
+#include "support/ReceiptSamples.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

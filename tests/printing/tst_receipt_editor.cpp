@@ -5,11 +5,11 @@
 #include "support/RecordingShareSink.h"
 #include "support/WidgetDriver.h"
 
-#include "printing/PdfPreviewPane.h"
 #include "printing/PrintingError.h"
-#include "printing/ReceiptDialog.h"
-#include "printing/ReceiptEditorDialog.h"
-#include "printing/SaleReceiptData.h"
+#include "printing/receipts/SaleReceiptData.h"
+#include "printing/screens/PdfPreviewPane.h"
+#include "printing/screens/ReceiptDialog.h"
+#include "printing/screens/ReceiptEditorDialog.h"
 
 #include <QComboBox>
 #include <QPdfDocument>

@@ -1,14 +1,17 @@
 #include "OpenDialog.h"
+#include "printing/PrintSink.h"
+#include "printing/PrintingError.h"
+#include "printing/layout/PdfRenderer.h"
+#include "printing/receipts/ReceiptPdfService.h"
+#include "printing/receipts/SaleReceiptData.h"
+#include "printing/screens/DialogSinks.h"
+#include "printing/screens/ReceiptPrinting.h"
+#include "printing/templates/EditedReceiptPdf.h"
 #include "support/PdfReader.h"
 #include "support/ReceiptSamples.h"
 #include "support/RecordingPrintSink.h"
 #include "support/RecordingShareSink.h"
 #include "support/TempHome.h"
-#include "printing/EditedReceiptPdf.h"
-#include "printing/PrintSink.h"
-#include "printing/ReceiptPdfService.h"
-#include "printing/SaleReceiptData.h"
-#include "printing/layout/PdfRenderer.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -45,6 +48,7 @@ private Q_SLOTS:
     void printDialogPrintsThePagesAtTheirOwnSize();
     void printerTakesTheRollsOwnPage_data();
     void printerTakesTheRollsOwnPage();
+    void dialogsAreTheSinksWhileNoneIsInstalled();
 };
 
 void ReceiptPrintingTest::printsTheRollReceiptUnderItsName()
@@ -255,6 +259,26 @@ void ReceiptPrintingTest::printerTakesTheRollsOwnPage()
     QVERIFY(qAbs(reader.pageSize().width() - original.pageSize().width()) <= 1);
     QVERIFY(qAbs(reader.pageSize().height() - original.pageSize().height()) <= 1);
     QVERIFY(original.pageSize().height() > (lines == 60 ? 900 : 200));
+}
+
+void ReceiptPrintingTest::dialogsAreTheSinksWhileNoneIsInstalled()
+{
+    PrintSink::setProcessDefault(nullptr);
+    ShareSink::setProcessDefault(nullptr);
+    QVERIFY_THROWS_EXCEPTION(PrintingError, PrintSink::instance());
+    QVERIFY_THROWS_EXCEPTION(PrintingError, ShareSink::instance());
+
+    installDialogSinks();
+    QVERIFY(dynamic_cast<DialogPrintSink *>(&PrintSink::instance()));
+    QVERIFY(dynamic_cast<DialogShareSink *>(&ShareSink::instance()));
+    {
+        RecordingPrintSink printed;
+        RecordingShareSink shared;
+        QCOMPARE(&PrintSink::instance(), static_cast<PrintSink *>(&printed));
+        QCOMPARE(&ShareSink::instance(), static_cast<ShareSink *>(&shared));
+    }
+    QVERIFY(dynamic_cast<DialogPrintSink *>(&PrintSink::instance()));
+    QVERIFY(dynamic_cast<DialogShareSink *>(&ShareSink::instance()));
 }
 
 QTEST_MAIN(ReceiptPrintingTest)

@@ -1,9 +1,9 @@
 #include "support/PdfReader.h"
-#include "support/ReceiptSamples.h"
-#include "printing/EditedReceiptPdf.h"
-#include "printing/ReceiptData.h"
-#include "printing/ReceiptPdfService.h"
 #include "printing/layout/PdfRenderer.h"
+#include "printing/receipts/ReceiptData.h"
+#include "printing/receipts/ReceiptPdfService.h"
+#include "printing/templates/EditedReceiptPdf.h"
+#include "support/ReceiptSamples.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "support/PdfReader.h"
+#include "printing/PrintingError.h"
+#include "printing/layout/PdfRenderer.h"
+#include "printing/receipts/VoucherTicket.h"
 #include "support/ReceiptSamples.h"
 #include "support/RecordingPrintSink.h"
-#include "printing/PrintingError.h"
-#include "printing/VoucherTicket.h"
-#include "printing/layout/PdfRenderer.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "support/ReceiptSamples.h"
 
-#include "printing/WhatsAppReceiptText.h"
+#include "printing/receipts/WhatsAppReceiptText.h"
 
 #include <QTest>
 

@@ -7,8 +7,8 @@
 #include "ReceiptStyle.h"
 #include "app/TextFormat.h"
 #include "data/Money.h"
-#include "layout/Layout.h"
-#include "layout/TableNode.h"
+#include "printing/layout/Layout.h"
+#include "printing/layout/TableNode.h"
 
 namespace {
 

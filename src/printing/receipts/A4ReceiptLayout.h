@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/LayoutDocument.h"
+#include "printing/layout/LayoutDocument.h"
 
 struct ReceiptFacts;
 

@@ -1,7 +1,7 @@
 #include "PageNumberFooter.h"
 
 #include "ReceiptStyle.h"
-#include "layout/Layout.h"
+#include "printing/layout/Layout.h"
 
 LayoutNodePtr pageNumberFooter(int page, int pageCount)
 {

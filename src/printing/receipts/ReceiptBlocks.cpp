@@ -1,12 +1,12 @@
 #include "ReceiptBlocks.h"
 
-#include "BarcodeEncoder.h"
 #include "ReceiptPayment.h"
 #include "ReceiptStyle.h"
 #include "app/TextFormat.h"
-#include "layout/ImageNode.h"
-#include "layout/Layout.h"
-#include "layout/ModuleMatrixNode.h"
+#include "printing/BarcodeEncoder.h"
+#include "printing/layout/ImageNode.h"
+#include "printing/layout/Layout.h"
+#include "printing/layout/ModuleMatrixNode.h"
 
 LayoutNodePtr amountLine(const QString &label, const QString &amount)
 {

@@ -3,8 +3,8 @@
 #include "ReceiptCae.h"
 #include "data/BusinessProfile.h"
 #include "data/Sale.h"
-#include "layout/ColumnNode.h"
-#include "layout/LayoutNode.h"
+#include "printing/layout/ColumnNode.h"
+#include "printing/layout/LayoutNode.h"
 
 #include <QImage>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/FontTheme.h"
+#include "printing/layout/FontTheme.h"
 
 #include <QStringList>
 

@@ -1,13 +1,12 @@
 #include "ReceiptPdfService.h"
 
 #include "A4ReceiptLayout.h"
-#include "PrintSink.h"
 #include "ReceiptFacts.h"
 #include "ReceiptFonts.h"
-#include "ReceiptKindDialog.h"
-#include "ShareSink.h"
 #include "ThermalReceiptLayout.h"
-#include "layout/PdfRenderer.h"
+#include "printing/PrintSink.h"
+#include "printing/ShareSink.h"
+#include "printing/layout/PdfRenderer.h"
 
 namespace {
 
@@ -54,20 +53,11 @@ QString receiptShareName(const Sale &sale)
                  sale);
 }
 
-QCoro::Task<> printReceiptPdf(QWidget *parent, BusinessProfile settings, Sale sale,
-                              ReceiptPrintOptions options)
+QCoro::Task<> printReceipt(BusinessProfile settings, Sale sale, bool exchangeTicket, bool thermal)
 {
     // Tasks are awaited by name: GCC 12 destroys temporaries of a co_await expression twice.
-    bool exchangeTicket = options.exchangeTicket;
-    if (options.askKind && !exchangeTicket) {
-        QCoro::Task<std::optional<bool>> question = askReceiptKind(parent);
-        const std::optional<bool> answer = co_await question;
-        if (!answer)
-            co_return;
-        exchangeTicket = *answer;
-    }
-    PdfFile file = renderedFile(buildReceiptPdf(exchangeTicket, options.thermal, settings, sale),
-                                receiptPrintName(exchangeTicket, options.thermal, sale));
+    PdfFile file = renderedFile(buildReceiptPdf(exchangeTicket, thermal, settings, sale),
+                                receiptPrintName(exchangeTicket, thermal, sale));
     QCoro::Task<> printing = PrintSink::instance().print(std::move(file));
     co_await printing;
 }

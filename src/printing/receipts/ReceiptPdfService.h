@@ -2,21 +2,12 @@
 
 #include "data/BusinessProfile.h"
 #include "data/Sale.h"
-#include "layout/LayoutDocument.h"
+#include "printing/layout/LayoutDocument.h"
 
 #include <QCoroTask>
 
-class QWidget;
-
 // The receipt of a sale (invoice, X receipt, credit note or exchange ticket) as a PDF,
 // printed through the print dialog or shared as a file.
-
-struct ReceiptPrintOptions
-{
-    bool askKind = false;        // ask first whether to print the exchange ticket
-    bool exchangeTicket = false; // the exchange ticket, without prices
-    bool thermal = true;         // the 72 mm roll page; false: the A4 page
-};
 
 // The document of the receipt: a 72 mm roll page as long as its content, or an A4 page.
 // A missing font or logo never stops it.
@@ -31,9 +22,8 @@ QString receiptPrintName(bool exchangeTicket, bool thermal, const Sale &sale);
 // ticket keeps the name of the receipt it copies.
 QString receiptShareName(const Sale &sale);
 
-// Builds the receipt and offers it to the print sink. With askKind (and no exchange ticket
-// asked for) the kind is asked first over parent; a dismissed question prints nothing.
-QCoro::Task<> printReceiptPdf(QWidget *parent, BusinessProfile settings, Sale sale,
-                              ReceiptPrintOptions options = {});
+// Builds the receipt (the exchange ticket, without prices; the 72 mm roll or the A4 page) and
+// offers it to the print sink.
+QCoro::Task<> printReceipt(BusinessProfile settings, Sale sale, bool exchangeTicket, bool thermal);
 // Builds the roll receipt and hands its bytes to the share sink.
 QCoro::Task<> shareReceiptPdf(BusinessProfile settings, Sale sale, bool exchangeTicket = false);

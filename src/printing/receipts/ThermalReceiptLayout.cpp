@@ -6,7 +6,7 @@
 #include "ReceiptStyle.h"
 #include "app/TextFormat.h"
 #include "data/Money.h"
-#include "layout/Layout.h"
+#include "printing/layout/Layout.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "VoucherTicket.h"
 
-#include "BarcodeEncoder.h"
-#include "PrintSink.h"
-#include "PrintingError.h"
 #include "ReceiptFonts.h"
 #include "ReceiptStyle.h"
 #include "app/TextFormat.h"
 #include "data/Money.h"
-#include "layout/Layout.h"
-#include "layout/ModuleMatrixNode.h"
-#include "layout/PdfRenderer.h"
+#include "printing/BarcodeEncoder.h"
+#include "printing/PrintSink.h"
+#include "printing/PrintingError.h"
+#include "printing/layout/Layout.h"
+#include "printing/layout/ModuleMatrixNode.h"
+#include "printing/layout/PdfRenderer.h"
 
 namespace {
 

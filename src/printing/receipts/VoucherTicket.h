@@ -2,7 +2,7 @@
 
 #include "data/BusinessProfile.h"
 #include "data/Voucher.h"
-#include "layout/LayoutDocument.h"
+#include "printing/layout/LayoutDocument.h"
 
 #include <QCoroTask>
 

@@ -1,6 +1,6 @@
 #include "PdfPreviewPane.h"
 
-#include "layout/PdfRenderer.h"
+#include "printing/layout/PdfRenderer.h"
 #include "ui/ProgressSpinner.h"
 
 #include <QBuffer>

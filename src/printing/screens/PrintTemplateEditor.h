@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintTemplate.h"
+#include "printing/templates/PrintTemplate.h"
 
 #include <QWidget>
 

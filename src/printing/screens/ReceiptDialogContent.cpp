@@ -1,11 +1,11 @@
 #include "ReceiptDialogContent.h"
 
-#include "ReceiptFacts.h"
-#include "ReceiptPayment.h"
-#include "ReceiptStyle.h"
-#include "SaleReceiptTexts.h"
 #include "app/TextFormat.h"
 #include "data/Money.h"
+#include "printing/receipts/ReceiptFacts.h"
+#include "printing/receipts/ReceiptPayment.h"
+#include "printing/receipts/ReceiptStyle.h"
+#include "printing/receipts/SaleReceiptTexts.h"
 #include "ui/Icons.h"
 
 #include <QFrame>

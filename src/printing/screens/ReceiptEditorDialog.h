@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReceiptData.h"
+#include "printing/receipts/ReceiptData.h"
 
 #include <QCoroTask>
 #include <QDialog>

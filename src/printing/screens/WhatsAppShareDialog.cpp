@@ -1,8 +1,8 @@
 #include "WhatsAppShareDialog.h"
 
 #include "DialogPanes.h"
-#include "ReceiptPdfService.h"
-#include "WhatsAppReceiptText.h"
+#include "printing/receipts/ReceiptPdfService.h"
+#include "printing/receipts/WhatsAppReceiptText.h"
 #include "ui/Clipboard.h"
 #include "ui/FlowLayout.h"
 #include "ui/Icons.h"

@@ -1,13 +1,13 @@
 #include "EditedReceiptLayouts.h"
 
-#include "PageNumberFooter.h"
-#include "ReceiptBlocks.h"
-#include "ReceiptData.h"
-#include "ReceiptStyle.h"
 #include "app/TextFormat.h"
 #include "data/Money.h"
-#include "layout/Layout.h"
-#include "layout/TableNode.h"
+#include "printing/layout/Layout.h"
+#include "printing/layout/TableNode.h"
+#include "printing/receipts/PageNumberFooter.h"
+#include "printing/receipts/ReceiptBlocks.h"
+#include "printing/receipts/ReceiptData.h"
+#include "printing/receipts/ReceiptStyle.h"
 
 namespace {
 

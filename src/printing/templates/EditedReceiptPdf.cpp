@@ -1,9 +1,9 @@
 #include "EditedReceiptPdf.h"
 
 #include "EditedReceiptLayouts.h"
-#include "ReceiptData.h"
-#include "ReceiptFonts.h"
-#include "ReceiptLogo.h"
+#include "printing/receipts/ReceiptData.h"
+#include "printing/receipts/ReceiptFonts.h"
+#include "printing/receipts/ReceiptLogo.h"
 
 LayoutDocument buildEditedReceiptPdf(const ReceiptData &receipt)
 {

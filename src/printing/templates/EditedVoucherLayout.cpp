@@ -1,12 +1,12 @@
 #include "EditedReceiptLayouts.h"
 
-#include "ReceiptBlocks.h"
-#include "ReceiptData.h"
-#include "ReceiptStyle.h"
 #include "app/TextFormat.h"
 #include "data/Money.h"
-#include "layout/FittingListNode.h"
-#include "layout/Layout.h"
+#include "printing/layout/FittingListNode.h"
+#include "printing/layout/Layout.h"
+#include "printing/receipts/ReceiptBlocks.h"
+#include "printing/receipts/ReceiptData.h"
+#include "printing/receipts/ReceiptStyle.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "PrintTemplate.h"
 
 #include "EditedReceiptPdf.h"
-#include "ReceiptStyle.h"
-#include "SaleReceiptData.h"
 #include "app/SettingsStore.h"
 #include "data/Clock.h"
+#include "printing/receipts/ReceiptStyle.h"
+#include "printing/receipts/SaleReceiptData.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ReceiptData.h"
 #include "data/BusinessProfile.h"
-#include "layout/LayoutDocument.h"
+#include "printing/layout/LayoutDocument.h"
+#include "printing/receipts/ReceiptData.h"
 
 #include <QString>
 

@@ -1,0 +1,10 @@
+#include "PrintingModule.h"
+
+#include "DialogSinks.h"
+#include "PrintSettingsTab.h"
+
+void registerPrintingModule()
+{
+    registerPrintSettingsTab();
+    installDialogSinks();
+}
