@@ -1,8 +1,8 @@
 // Cash screen benchmark: the receipts list of a shift of 2,000 receipts, shown (model filled,
 // counts and the first screenful painted) and refiltered by one search keystroke.
-#include "treasury/ShiftReceiptsList.h"
-#include "treasury/ShiftReceiptsModel.h"
+#include "treasury/screens/cash/ShiftReceiptsList.h"
 #include "support/BenchClock.h"
+#include "treasury/screens/cash/ShiftReceiptsModel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Finance hub benchmark: the cash-flow projection over 5,000 cheques, 20,000 card coupons
 // and 5,000 due purchase orders of 2,000 suppliers (half of them owed).
-#include "treasury/CashflowProjection.h"
+#include "treasury/finance/CashflowProjection.h"
 #include "support/BenchClock.h"
 
 #include <benchmark/benchmark.h>

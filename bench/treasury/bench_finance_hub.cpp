@@ -1,9 +1,9 @@
 // Finance hub benchmark: "Actualizar Datos" with each tab shown, over 10,000 clients (500
 // owing), 2,000 suppliers (1,000 owed), 20,000 expenses, 20,000 card coupons, 5,000 cheques
 // and 5,000 due purchase orders. A run is the refresh and the selected tab painted again.
-#include "treasury/FinanceHubScreen.h"
-#include "treasury/FinanceHubState.h"
+#include "treasury/screens/finance/FinanceHubScreen.h"
 #include "treasury/TreasuryState.h"
+#include "treasury/finance/FinanceHubState.h"
 
 #include "app/ShellState.h"
 #include "data/CardTransactionQueries.h"
@@ -14,8 +14,8 @@
 #include "data/PurchaseOrderQueries.h"
 #include "data/SupplierQueries.h"
 #include "data/UserQueries.h"
-#include "ui/ChangeCounter.h"
 #include "support/BenchClock.h"
+#include "ui/ChangeCounter.h"
 
 #include <QApplication>
 #include <QTabWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treasury/WhatsAppMessageDialog.h"
+#include "treasury/screens/finance/WhatsAppMessageDialog.h"
 
 // The notice that the driver is on the way: "¡Hola " + name + "! Te avisamos que el chofer ya
 // está en camino a tu domicilio con tu pedido.".

@@ -4,7 +4,7 @@
 #include "RouteStops.h"
 
 #include "app/SyncRequests.h"
-#include "treasury/DeliveryCollection.h"
+#include "treasury/cash/DeliveryCollection.h"
 
 #include "data/Clock.h"
 #include "data/DeliveryRouteQueries.h"

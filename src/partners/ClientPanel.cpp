@@ -4,8 +4,8 @@
 #include "ClientBalance.h"
 
 #include "data/Money.h"
-#include "treasury/CashScreenKit.h"
-#include "treasury/DrawerPalette.h"
+#include "treasury/cash/DrawerPalette.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 #include "ui/Icons.h"
 
 #include <QFrame>

@@ -6,8 +6,8 @@
 #include "app/TextFormat.h"
 #include "data/Money.h"
 #include "data/storage/DatabaseError.h"
-#include "treasury/CashScreenKit.h"
-#include "treasury/DrawerPalette.h"
+#include "treasury/cash/DrawerPalette.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 #include "ui/Icons.h"
 #include "ui/ProgressSpinner.h"
 

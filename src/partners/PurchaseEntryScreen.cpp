@@ -11,8 +11,8 @@
 
 #include "catalog/CatalogState.h"
 #include "data/Money.h"
-#include "treasury/CashScreenKit.h"
 #include "treasury/TreasuryFailure.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 #include "ui/FileDialogs.h"
 #include "ui/SnackBar.h"
 #include "ui/ThemeStyle.h"

@@ -5,7 +5,7 @@
 
 #include "app/TypedNumber.h"
 #include "data/Money.h"
-#include "treasury/CashScreenKit.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 #include "ui/ModalDialog.h"
 #include "ui/StyledTextField.h"
 #include "ui/TakenAmountHint.h"

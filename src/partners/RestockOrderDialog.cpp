@@ -4,7 +4,7 @@
 #include "SupplierState.h"
 
 #include "data/Money.h"
-#include "treasury/CashScreenKit.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 #include "ui/Clipboard.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"

@@ -1,8 +1,8 @@
 #include "SupplierDialogKit.h"
 
 #include "data/MessageError.h"
-#include "treasury/CashScreenKit.h"
 #include "treasury/TreasuryFailure.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 #include "ui/WindowMetrics.h"
 
 #include <QHBoxLayout>

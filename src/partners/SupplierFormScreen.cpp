@@ -4,8 +4,8 @@
 #include "SupplierState.h"
 
 #include "data/storage/DatabaseError.h"
-#include "treasury/CashScreenKit.h"
 #include "treasury/TreasuryFailure.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 #include "ui/SnackBar.h"
 #include "ui/StyledTextField.h"
 #include "ui/ThemeStyle.h"

@@ -4,8 +4,9 @@
 
 #include "data/Money.h"
 #include "data/NewSyncId.h"
-#include "treasury/CashScreenKit.h"
 #include "treasury/TreasuryAmounts.h"
+#include "treasury/screens/cash/CashScreenKit.h"
+#include "treasury/screens/finance/AccountPaymentMethodBox.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
 #include "ui/StyledTextField.h"

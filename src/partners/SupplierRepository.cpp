@@ -10,7 +10,7 @@
 #include "data/SupplierPaymentQueries.h"
 #include "data/SupplierQueries.h"
 #include "treasury/FinanceRepository.h"
-#include "treasury/ShiftTotalsRules.h"
+#include "treasury/cash/ShiftTotalsRules.h"
 
 #include <QSet>
 

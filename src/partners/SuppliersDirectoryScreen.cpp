@@ -1,5 +1,6 @@
 #include "SuppliersDirectoryScreen.h"
 
+#include "AddressSearchService.h"
 #include "CardActionAnchors.h"
 #include "CardListDelegate.h"
 #include "DuePurchasesDialog.h"
@@ -11,7 +12,6 @@
 #include "SupplierInventorySync.h"
 #include "SupplierPaymentDialog.h"
 #include "SupplierRights.h"
-#include "AddressSearchService.h"
 #include "SupplierState.h"
 #include "SupplierStatement.h"
 #include "SuppliersModel.h"
@@ -20,7 +20,7 @@
 #include "app/ShellState.h"
 #include "catalog/CatalogState.h"
 #include "shell/SettingsAssist.h"
-#include "treasury/CashScreenKit.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/GuideKeys.h"
 #include "ui/ModalDialog.h"

@@ -3,7 +3,7 @@
 #include "ChartGeometry.h"
 
 #include "reports/SalesAnalytics.h"
-#include "treasury/FinanceSummaries.h"
+#include "treasury/finance/FinanceSummaries.h"
 
 #include <QFrame>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treasury/FinanceHubState.h"
+#include "treasury/finance/FinanceHubState.h"
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 
 #include "reports/ReportPeriodState.h"
 #include "shell/ShellPages.h"
-#include "treasury/FinanceHubTabs.h"
+#include "treasury/finance/FinanceHubTabs.h"
 
 void registerReportPages()
 {

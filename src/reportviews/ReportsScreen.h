@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/SalesAnalytics.h"
-#include "treasury/FinanceHubState.h"
+#include "treasury/finance/FinanceHubState.h"
 
 #include <QWidget>
 

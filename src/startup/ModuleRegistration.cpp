@@ -21,9 +21,9 @@
 #include "shell/TitledPages.h"
 #include "sync/SyncModule.h"
 #include "sync/screens/SyncSettingsTabs.h"
-#include "treasury/CashModule.h"
-#include "treasury/FinanceHubPage.h"
-#include "treasury/FinanceHubTabs.h"
+#include "treasury/finance/FinanceHubTabs.h"
+#include "treasury/screens/CashModule.h"
+#include "treasury/screens/finance/FinanceHubPage.h"
 #include "webstore/screens/WebStoreModule.h"
 
 void registerModules()

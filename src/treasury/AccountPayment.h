@@ -3,9 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QComboBox;
-class QWidget;
-
 // How a payment against a current account (a client's, or to a supplier) was made.
 struct AccountPaymentDetails
 {
@@ -17,6 +14,3 @@ struct AccountPaymentDetails
 
 // "Medio de pago" as offered, "Efectivo" (the default) first.
 QStringList accountPaymentMethods();
-
-// The drop-down "Medio de pago" over those methods, showing "Efectivo"; named "paymentMethod".
-QComboBox *accountPaymentMethodBox(QWidget *parent);

@@ -1,11 +1,11 @@
 #include "FinanceRepository.h"
 
-#include "ShiftTotalsRules.h"
 #include "TreasuryAmounts.h"
+#include "treasury/cash/ShiftTotalsRules.h"
 
+#include "app/SyncRequests.h"
 #include "data/Money.h"
 #include "data/NewSyncId.h"
-#include "app/SyncRequests.h"
 
 #include "data/CardTransactionQueries.h"
 #include "data/CheckRecordQueries.h"

@@ -1,7 +1,7 @@
 #include "TreasuryState.h"
 
-#include "ShiftTotalsRules.h"
-#include "ShiftWindow.h"
+#include "treasury/cash/ShiftTotalsRules.h"
+#include "treasury/cash/ShiftWindow.h"
 
 #include "app/ShellState.h"
 #include "pos/SalesService.h"

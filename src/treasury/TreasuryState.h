@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CashSessionService.h"
 #include "FinanceRepository.h"
-#include "ShiftTotalsMap.h"
 #include "TreasuryChangeListener.h"
+#include "treasury/cash/CashSessionService.h"
+#include "treasury/cash/ShiftTotalsMap.h"
 
 #include "app/StateHolder.h"
 

@@ -8,11 +8,11 @@
 
 #include "logistics/RouteSheetScreen.h"
 #include "logistics/RouteStopsModel.h"
-#include "treasury/ShiftTotalsComputation.h"
+#include "treasury/cash/ShiftTotalsComputation.h"
 
 #include "data/CashRegisterQueries.h"
-#include "data/DeliveryRouteQueries.h"
 #include "data/ClientQueries.h"
+#include "data/DeliveryRouteQueries.h"
 #include "data/PaymentRecordQueries.h"
 #include "data/SaleQueries.h"
 #include "ui/ConfirmDialog.h"

@@ -9,7 +9,7 @@
 #include "logistics/DispatchEditDialog.h"
 #include "logistics/DispatchListModel.h"
 #include "logistics/ExternalDispatchesTab.h"
-#include "treasury/CashSessionService.h"
+#include "treasury/cash/CashSessionService.h"
 
 #include "data/CashRegisterQueries.h"
 #include "data/SaleQueries.h"

@@ -9,7 +9,7 @@
 #include "support/RecordingClipboard.h"
 #include "support/RecordingLinkOpener.h"
 #include "support/WidgetDriver.h"
-#include "treasury/ShiftTotalsMap.h"
+#include "treasury/cash/ShiftTotalsMap.h"
 
 #include "data/CashRegister.h"
 #include "data/PaymentRecordQueries.h"

@@ -22,8 +22,8 @@
 #include "data/User.h"
 #include "data/storage/Collection.h"
 #include "shell/MainShell.h"
-#include "treasury/FinanceHubScreen.h"
 #include "treasury/TreasuryState.h"
+#include "treasury/screens/finance/FinanceHubScreen.h"
 #include "ui/GuideKeys.h"
 #include "ui/WrappingTabBar.h"
 

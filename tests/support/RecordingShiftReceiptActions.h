@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treasury/ShiftReceiptActions.h"
+#include "treasury/cash/ShiftReceiptActions.h"
 
 #include "data/MessageError.h"
 

@@ -9,7 +9,7 @@
 #include "data/VoucherStorage.h"
 #include "sync/SyncLog.h"
 #include "treasury/FinanceRepository.h"
-#include "treasury/ShiftTotalsComputation.h"
+#include "treasury/cash/ShiftTotalsComputation.h"
 #include "webstore/CatalogRows.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/DialogDriver.h"
 #include "TreasuryFixture.h"
+#include "support/DialogDriver.h"
 
 #include "support/RecordingAfterSalePushes.h"
 #include "support/RecordingInvoiceAuthorizer.h"
@@ -11,7 +11,7 @@
 #include "data/SaleQueries.h"
 #include "pos/CreditNote.h"
 #include "pos/SalesService.h"
-#include "treasury/CashScreenContext.h"
+#include "treasury/cash/CashScreenContext.h"
 
 #include <QTemporaryDir>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "support/DialogDriver.h"
 #include "TreasuryFixture.h"
+#include "support/DialogDriver.h"
 
 #include "support/WidgetDriver.h"
 
-#include "treasury/FinanceHubScreen.h"
-#include "treasury/FinanceHubState.h"
-#include "treasury/HubCardList.h"
+#include "treasury/finance/FinanceHubState.h"
+#include "treasury/screens/finance/FinanceHubScreen.h"
+#include "treasury/screens/finance/HubCardList.h"
 
 #include "data/ClientQueries.h"
 #include "data/SupplierQueries.h"

@@ -3,12 +3,12 @@
 #include "support/DialogDriver.h"
 #include "TreasuryFixture.h"
 
-#include "treasury/CashDrawerBadge.h"
-#include "treasury/CashPermissionNotice.h"
-#include "treasury/DrawerMovementDialog.h"
-#include "treasury/DrawerSheet.h"
-#include "treasury/OpenCashDialog.h"
-#include "treasury/PosCashHooks.h"
+#include "treasury/screens/cash/CashDrawerBadge.h"
+#include "treasury/screens/cash/CashPermissionNotice.h"
+#include "treasury/screens/cash/DrawerMovementDialog.h"
+#include "treasury/screens/cash/DrawerSheet.h"
+#include "treasury/screens/cash/OpenCashDialog.h"
+#include "treasury/screens/cash/PosCashHooks.h"
 
 #include "data/OperatingExpenseQueries.h"
 #include "ui/SnackBar.h"

@@ -6,9 +6,9 @@
 #include "support/RecordingClipboard.h"
 #include "support/RecordingLinkOpener.h"
 
-#include "treasury/AccountPaymentDialog.h"
-#include "treasury/AccountsTabs.h"
-#include "treasury/DebtReminder.h"
+#include "treasury/screens/finance/AccountPaymentDialog.h"
+#include "treasury/screens/finance/AccountsTabs.h"
+#include "treasury/screens/finance/DebtReminder.h"
 
 #include "data/PaymentRecordQueries.h"
 #include "data/SupplierPaymentQueries.h"

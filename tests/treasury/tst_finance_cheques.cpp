@@ -2,9 +2,9 @@
 
 #include "FinanceHubFixture.h"
 
-#include "treasury/ChequeVocabulary.h"
-#include "treasury/ChequesTab.h"
-#include "treasury/NewChequeDialog.h"
+#include "treasury/screens/finance/ChequeVocabulary.h"
+#include "treasury/screens/finance/ChequesTab.h"
+#include "treasury/screens/finance/NewChequeDialog.h"
 
 #include "data/CheckRecordQueries.h"
 #include "ui/ConfirmDialog.h"

@@ -2,7 +2,7 @@
 
 #include "FinanceHubFixture.h"
 
-#include "treasury/CardCouponsTab.h"
+#include "treasury/screens/finance/CardCouponsTab.h"
 
 #include "data/CardTransactionQueries.h"
 #include "ui/ConfirmDialog.h"

@@ -2,8 +2,8 @@
 
 #include "FinanceHubFixture.h"
 
-#include "treasury/ExpenseFormDialog.h"
-#include "treasury/ExpensesTab.h"
+#include "treasury/screens/finance/ExpenseFormDialog.h"
+#include "treasury/screens/finance/ExpensesTab.h"
 
 #include "data/OperatingExpenseQueries.h"
 #include "ui/ConfirmDialog.h"

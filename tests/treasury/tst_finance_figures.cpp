@@ -3,10 +3,10 @@
 
 #include "TreasuryFixture.h"
 
-#include "treasury/CardCouponSummary.h"
-#include "treasury/CashflowProjection.h"
-#include "treasury/ChequeSummary.h"
-#include "treasury/FinanceHubState.h"
+#include "treasury/finance/CardCouponSummary.h"
+#include "treasury/finance/CashflowProjection.h"
+#include "treasury/finance/ChequeSummary.h"
+#include "treasury/finance/FinanceHubState.h"
 
 
 #include <QTest>

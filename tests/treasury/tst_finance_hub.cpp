@@ -4,11 +4,11 @@
 
 #include "support/RecordingSettingsAssist.h"
 
-#include "treasury/AgendaTab.h"
-#include "treasury/FinanceHubPage.h"
-#include "treasury/FinanceHubScreen.h"
-#include "treasury/FinanceHubState.h"
-#include "treasury/HubWidgets.h"
+#include "treasury/finance/FinanceHubState.h"
+#include "treasury/screens/finance/AgendaTab.h"
+#include "treasury/screens/finance/FinanceHubPage.h"
+#include "treasury/screens/finance/FinanceHubScreen.h"
+#include "treasury/screens/finance/HubWidgets.h"
 
 #include "shell/ShellPages.h"
 #include "ui/ChangeCounter.h"

@@ -1,5 +1,5 @@
 // The rules of the shift's receipts list: kinds, counts, search, badges and line texts.
-#include "treasury/ShiftReceipts.h"
+#include "treasury/cash/ShiftReceipts.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // expected cash.
 #include "TreasuryFixture.h"
 
-#include "treasury/ShiftTotalsRules.h"
-#include "treasury/ShiftWindow.h"
+#include "treasury/cash/ShiftTotalsRules.h"
+#include "treasury/cash/ShiftWindow.h"
 
 #include "data/Client.h"
 #include "data/OperatingExpenseQueries.h"

@@ -3,7 +3,7 @@
 #include "ShiftTotalsComputation.h"
 #include "ShiftTotalsRules.h"
 #include "ShiftWindow.h"
-#include "TreasuryAmounts.h"
+#include "treasury/TreasuryAmounts.h"
 
 #include "app/ShellState.h"
 

@@ -1,7 +1,7 @@
 #include "DrawerFigures.h"
 
 #include "ShiftTotalsRules.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryState.h"
 
 DrawerFigures drawerFigures(TreasuryState &state)
 {

@@ -1,6 +1,6 @@
 #include "CardCouponSummary.h"
 
-#include "TreasuryFigures.h"
+#include "treasury/TreasuryFigures.h"
 
 CardCouponSummary summarizeCardCoupons(const QList<CardTransaction> &coupons)
 {

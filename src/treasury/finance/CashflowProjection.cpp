@@ -1,6 +1,6 @@
 #include "CashflowProjection.h"
 
-#include "TreasuryFigures.h"
+#include "treasury/TreasuryFigures.h"
 
 #include <QSet>
 

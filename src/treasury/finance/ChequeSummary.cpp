@@ -1,6 +1,6 @@
 #include "ChequeSummary.h"
 
-#include "TreasuryFigures.h"
+#include "treasury/TreasuryFigures.h"
 
 ChequeStatusSum &chequeStatusSum(ChequeSummary &summary, CheckStatus status)
 {

@@ -3,7 +3,7 @@
 #include "CardCouponSummary.h"
 #include "CashflowProjection.h"
 #include "ChequeSummary.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryState.h"
 
 #include "data/ProcessInstance.h"
 

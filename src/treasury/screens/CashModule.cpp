@@ -1,9 +1,9 @@
 #include "CashModule.h"
 
-#include "CashRegisterScreen.h"
-#include "PosCashHooks.h"
-#include "ShiftReceiptActions.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryState.h"
+#include "treasury/cash/ShiftReceiptActions.h"
+#include "treasury/screens/cash/CashRegisterScreen.h"
+#include "treasury/screens/cash/PosCashHooks.h"
 
 #include "app/ShellJobs.h"
 #include "app/ShellState.h"

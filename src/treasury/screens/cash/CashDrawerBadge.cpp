@@ -1,10 +1,10 @@
 #include "CashDrawerBadge.h"
 
-#include "DrawerFigures.h"
-#include "DrawerPalette.h"
 #include "DrawerSheet.h"
 #include "OpenCashDialog.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryState.h"
+#include "treasury/cash/DrawerFigures.h"
+#include "treasury/cash/DrawerPalette.h"
 
 #include "data/Money.h"
 #include "ui/Icons.h"

@@ -1,10 +1,10 @@
 #include "CashMovementDialog.h"
 
 #include "CashPermissionNotice.h"
-#include "CashScreenContext.h"
 #include "DrawerMovementDialog.h"
 #include "DrawerMovementWording.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryState.h"
+#include "treasury/cash/CashScreenContext.h"
 
 #include "data/Money.h"
 

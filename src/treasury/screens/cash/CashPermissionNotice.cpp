@@ -1,6 +1,6 @@
 #include "CashPermissionNotice.h"
 
-#include "DrawerPalette.h"
+#include "treasury/cash/DrawerPalette.h"
 
 #include "app/ShellState.h"
 #include "ui/Icons.h"

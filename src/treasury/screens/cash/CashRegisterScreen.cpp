@@ -3,7 +3,7 @@
 #include "ClosedShiftsTab.h"
 #include "CurrentShiftPanel.h"
 #include "OpenCashPanel.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryState.h"
 
 #include "app/ShellState.h"
 #include "shell/SettingsAssist.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CashScreenContext.h"
+#include "treasury/cash/CashScreenContext.h"
 
 #include <QWidget>
 

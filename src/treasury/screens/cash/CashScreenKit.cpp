@@ -1,7 +1,7 @@
 #include "CashScreenKit.h"
 
-#include "DrawerPalette.h"
-#include "TreasuryFailure.h"
+#include "treasury/TreasuryFailure.h"
+#include "treasury/cash/DrawerPalette.h"
 
 #include "ui/Icons.h"
 #include "ui/ModalDialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShiftReceiptActions.h"
+#include "treasury/cash/ShiftReceiptActions.h"
 
 #include "data/Sale.h"
 #include "ui/Icons.h"

@@ -1,11 +1,11 @@
 #include "CloseCashFlow.h"
 
 #include "CashPermissionNotice.h"
-#include "CashScreenContext.h"
-#include "ShiftTotalsMap.h"
-#include "TreasuryAmounts.h"
-#include "TreasuryFailure.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryAmounts.h"
+#include "treasury/TreasuryFailure.h"
+#include "treasury/TreasuryState.h"
+#include "treasury/cash/CashScreenContext.h"
+#include "treasury/cash/ShiftTotalsMap.h"
 
 #include "data/Money.h"
 #include "ui/ConfirmDialog.h"

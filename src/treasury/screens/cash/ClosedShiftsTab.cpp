@@ -1,9 +1,9 @@
 #include "ClosedShiftsTab.h"
 
 #include "CashScreenKit.h"
-#include "DrawerPalette.h"
-#include "ShiftTotalsMap.h"
-#include "ShiftTotalsRules.h"
+#include "treasury/cash/DrawerPalette.h"
+#include "treasury/cash/ShiftTotalsMap.h"
+#include "treasury/cash/ShiftTotalsRules.h"
 
 #include "app/TextFormat.h"
 #include "data/Money.h"

@@ -2,8 +2,8 @@
 
 #include "CashPermissionNotice.h"
 #include "DrawerMovementDialog.h"
-#include "DrawerPalette.h"
-#include "ShiftTotalsRules.h"
+#include "treasury/cash/DrawerPalette.h"
+#include "treasury/cash/ShiftTotalsRules.h"
 
 #include "data/Money.h"
 #include "ui/Icons.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrawerFigures.h"
+#include "treasury/cash/DrawerFigures.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 #include "OpenCashDialog.h"
 
-#include "DrawerPalette.h"
-#include "TreasuryAmounts.h"
-#include "TreasuryFailure.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryAmounts.h"
+#include "treasury/TreasuryFailure.h"
+#include "treasury/TreasuryState.h"
+#include "treasury/cash/DrawerPalette.h"
 
 #include "ui/Icons.h"
 #include "ui/ModalDialog.h"

@@ -2,11 +2,11 @@
 
 #include "CashPermissionNotice.h"
 #include "CashScreenKit.h"
-#include "DrawerPalette.h"
-#include "ShiftTotalsMap.h"
-#include "TreasuryAmounts.h"
-#include "TreasuryFailure.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryAmounts.h"
+#include "treasury/TreasuryFailure.h"
+#include "treasury/TreasuryState.h"
+#include "treasury/cash/DrawerPalette.h"
+#include "treasury/cash/ShiftTotalsMap.h"
 
 #include "data/Money.h"
 #include "ui/GuideKeys.h"

@@ -3,7 +3,7 @@
 #include "CashDrawerBadge.h"
 #include "CashRegisterScreen.h"
 #include "OpenCashDialog.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryState.h"
 
 #include "app/ShellState.h"
 

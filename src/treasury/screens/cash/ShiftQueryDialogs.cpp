@@ -1,12 +1,12 @@
 #include "ShiftQueryDialogs.h"
 
 #include "CashPermissionNotice.h"
-#include "CashScreenContext.h"
 #include "CashScreenKit.h"
-#include "DrawerPalette.h"
-#include "ShiftTotalsRules.h"
-#include "TreasuryFailure.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryFailure.h"
+#include "treasury/TreasuryState.h"
+#include "treasury/cash/CashScreenContext.h"
+#include "treasury/cash/DrawerPalette.h"
+#include "treasury/cash/ShiftTotalsRules.h"
 
 #include "app/TextFormat.h"
 #include "data/CardTransactionQueries.h"

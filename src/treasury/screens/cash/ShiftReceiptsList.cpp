@@ -1,9 +1,9 @@
 #include "ShiftReceiptsList.h"
 
 #include "CashScreenKit.h"
-#include "DrawerPalette.h"
-#include "ShiftReceipts.h"
 #include "ShiftReceiptsModel.h"
+#include "treasury/cash/DrawerPalette.h"
+#include "treasury/cash/ShiftReceipts.h"
 
 #include "ui/FlowLayout.h"
 #include "ui/ThemeStyle.h"

@@ -1,12 +1,12 @@
 #include "ShiftReceiptsModel.h"
 
 #include "CashScreenKit.h"
-#include "DrawerPalette.h"
-#include "ShiftReceipts.h"
+#include "treasury/cash/DrawerPalette.h"
+#include "treasury/cash/ShiftReceipts.h"
 
 #include "app/TextFormat.h"
-#include "pos/SalesHistoryRules.h"
 #include "data/Money.h"
+#include "pos/SalesHistoryRules.h"
 #include "ui/Icons.h"
 
 #include <QPainter>

@@ -1,9 +1,10 @@
 #include "AccountPaymentDialog.h"
 
-#include "CashScreenKit.h"
+#include "AccountPaymentMethodBox.h"
 #include "HubWidgets.h"
-#include "TreasuryAmounts.h"
-#include "TreasuryFailure.h"
+#include "treasury/TreasuryAmounts.h"
+#include "treasury/TreasuryFailure.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 
 #include "data/MessageError.h"
 #include "data/Money.h"

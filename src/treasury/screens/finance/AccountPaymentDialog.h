@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AccountPayment.h"
+#include "treasury/AccountPayment.h"
 
 #include <QColor>
 #include <QDialog>

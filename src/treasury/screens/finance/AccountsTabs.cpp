@@ -1,11 +1,11 @@
 #include "AccountsTabs.h"
 
 #include "AccountPaymentDialog.h"
-#include "CashScreenKit.h"
 #include "DebtReminder.h"
 #include "HubCardList.h"
 #include "HubWidgets.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryState.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 
 #include "data/Money.h"
 #include "ui/Icons.h"

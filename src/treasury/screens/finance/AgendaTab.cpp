@@ -1,6 +1,6 @@
 #include "AgendaTab.h"
 
-#include "FinanceHubState.h"
+#include "treasury/finance/FinanceHubState.h"
 
 #include "ui/Icons.h"
 #include "ui/Theme.h"

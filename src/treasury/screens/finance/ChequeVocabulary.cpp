@@ -1,6 +1,6 @@
 #include "ChequeVocabulary.h"
 
-#include "TreasuryFigures.h"
+#include "treasury/TreasuryFigures.h"
 
 #include "data/Money.h"
 

@@ -1,11 +1,11 @@
 #include "ChequesTab.h"
 
-#include "ChequeSummary.h"
 #include "ChequeVocabulary.h"
 #include "HubCardList.h"
 #include "HubWidgets.h"
 #include "NewChequeDialog.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryState.h"
+#include "treasury/finance/ChequeSummary.h"
 
 #include "app/TextFormat.h"
 #include "data/Money.h"

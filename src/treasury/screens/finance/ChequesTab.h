@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FinanceHubState.h"
+#include "treasury/finance/FinanceHubState.h"
 
 #include "data/CheckRecord.h"
 

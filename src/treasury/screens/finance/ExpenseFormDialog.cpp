@@ -1,10 +1,10 @@
 #include "ExpenseFormDialog.h"
 
-#include "CashScreenKit.h"
-#include "FinanceRepository.h"
 #include "HubWidgets.h"
-#include "TreasuryAmounts.h"
-#include "TreasuryFailure.h"
+#include "treasury/FinanceRepository.h"
+#include "treasury/TreasuryAmounts.h"
+#include "treasury/TreasuryFailure.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 
 #include "data/Money.h"
 #include "ui/TakenAmountHint.h"

@@ -3,8 +3,8 @@
 #include "ExpenseFormDialog.h"
 #include "HubCardList.h"
 #include "HubWidgets.h"
-#include "TreasuryFigures.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryFigures.h"
+#include "treasury/TreasuryState.h"
 
 #include "app/TextFormat.h"
 #include "data/Money.h"

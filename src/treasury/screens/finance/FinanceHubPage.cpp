@@ -1,7 +1,7 @@
 #include "FinanceHubPage.h"
 
 #include "FinanceHubScreen.h"
-#include "FinanceHubState.h"
+#include "treasury/finance/FinanceHubState.h"
 
 void registerFinanceHubPage()
 {

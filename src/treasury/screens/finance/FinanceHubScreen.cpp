@@ -5,8 +5,8 @@
 #include "CardCouponsTab.h"
 #include "ChequesTab.h"
 #include "ExpensesTab.h"
-#include "FinanceHubState.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryState.h"
+#include "treasury/finance/FinanceHubState.h"
 
 #include "shell/SettingsAssist.h"
 #include "ui/GuideKeys.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FinanceHubTabs.h"
+#include "treasury/finance/FinanceHubTabs.h"
 
 #include "shell/ShellPages.h"
 

@@ -1,7 +1,7 @@
 #include "HubCardList.h"
 
-#include "CashScreenKit.h"
 #include "HubWidgets.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 
 #include "ui/ThemeStyle.h"
 

@@ -1,7 +1,7 @@
 #include "HubWidgets.h"
 
-#include "CashScreenKit.h"
-#include "TreasuryFailure.h"
+#include "treasury/TreasuryFailure.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 
 #include "app/StateHolder.h"
 #include "data/storage/DatabaseError.h"

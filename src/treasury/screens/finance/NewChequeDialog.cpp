@@ -1,10 +1,10 @@
 #include "NewChequeDialog.h"
 
-#include "CashScreenKit.h"
-#include "FinanceRepository.h"
 #include "HubWidgets.h"
-#include "TreasuryAmounts.h"
-#include "TreasuryFailure.h"
+#include "treasury/FinanceRepository.h"
+#include "treasury/TreasuryAmounts.h"
+#include "treasury/TreasuryFailure.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 
 #include "app/TextFormat.h"
 #include "ui/Icons.h"

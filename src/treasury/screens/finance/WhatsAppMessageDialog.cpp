@@ -1,14 +1,14 @@
 #include "WhatsAppMessageDialog.h"
 
-#include "CashScreenKit.h"
 #include "HubWidgets.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 
+#include "app/LinkOpener.h"
+#include "app/WhatsAppLink.h"
 #include "ui/Clipboard.h"
 #include "ui/Icons.h"
-#include "app/LinkOpener.h"
 #include "ui/SnackBar.h"
 #include "ui/ThemeStyle.h"
-#include "app/WhatsAppLink.h"
 #include "ui/WindowMetrics.h"
 
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "EditReceiptDialog.h"
 
-#include "CashScreenContext.h"
-#include "CashScreenKit.h"
-#include "DrawerPalette.h"
 #include "KeptChoiceBox.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryState.h"
+#include "treasury/cash/CashScreenContext.h"
+#include "treasury/cash/DrawerPalette.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"

@@ -1,9 +1,9 @@
 #include "ReceiptDetailDialog.h"
 
-#include "CashScreenContext.h"
-#include "CashScreenKit.h"
-#include "DrawerPalette.h"
-#include "ShiftReceipts.h"
+#include "treasury/cash/CashScreenContext.h"
+#include "treasury/cash/DrawerPalette.h"
+#include "treasury/cash/ShiftReceipts.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 
 #include "app/TextFormat.h"
 #include "data/Money.h"

@@ -1,11 +1,11 @@
 #include "ReceiptDetailFlow.h"
 
-#include "CashScreenContext.h"
 #include "EditReceiptDialog.h"
 #include "InvoiceReceiptDialog.h"
 #include "ReceiptDetailDialog.h"
 #include "SaleAnnulment.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryState.h"
+#include "treasury/cash/CashScreenContext.h"
 
 #include "data/BusinessProfileQueries.h"
 #include "ui/ModalDialog.h"

@@ -1,9 +1,9 @@
 #include "SaleAnnulment.h"
 
-#include "CashScreenContext.h"
-#include "CashScreenKit.h"
-#include "DrawerPalette.h"
-#include "TreasuryState.h"
+#include "treasury/TreasuryState.h"
+#include "treasury/cash/CashScreenContext.h"
+#include "treasury/cash/DrawerPalette.h"
+#include "treasury/screens/cash/CashScreenKit.h"
 
 #include "data/Money.h"
 #include "pos/RefundSuccessDialog.h"
