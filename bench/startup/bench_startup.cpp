@@ -1,21 +1,26 @@
 // Start-up benchmark: from the start of the program's process to the first paint of the login
-// screen, over a profile of 10,000 products.
+// screen, over a big shop's profile of 100,000 products and 200,000 sales.
 //
 // The benchmark starts itself as a child process ("--child") for every run. The child is the
 // program's own start-up: it builds the application and runs startVendrix with "--perfil=" the
 // seeded profile, exactly as main does, and reports when the login screen first paints. The
 // parent times each child from the moment it starts it (loading of the executable and its
 // libraries included) to that report; the child's own figure, from startVendrix to the paint,
-// is kept as a counter. One run before the measured ones warms the file and font caches.
+// is kept as a counter. One run before the measured ones warms the file and font caches; as
+// the first open of the file here, it also checks the whole file, which later starts after a
+// normal close do not.
 #include "shell/Startup.h"
 
 #include "app/ProfileStore.h"
 
 #include "data/CollectionRegistry.h"
+#include "data/AppDatabase.h"
 #include "data/ProductQueries.h"
 #include "data/RecordConventions.h"
+#include "data/SaleQueries.h"
 #include "data/UserQueries.h"
 #include "support/BenchClock.h"
+#include "support/SampleSales.h"
 #include "support/ThrowAwayHome.h"
 
 #include <QApplication>
@@ -27,16 +32,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 const QString kProfileId = QStringLiteral("bench");
-constexpr int kProducts = 10000;
+constexpr int kProducts = 100000;
+constexpr int kSales = 200000;
 
 // Quits the application at the login screen's first paint.
 class LoginShownProbe final : public QObject
@@ -66,6 +74,8 @@ int runChild(int argc, char *argv[])
     const Clock::time_point start = Clock::now();
     startVendrix({QStringLiteral("vendrix"), QStringLiteral("--perfil=") + kProfileId});
     const int code = app.exec();
+    // The program's normal end, as runVendrix ends it.
+    AppDatabase::instance().endSession();
     if (!probe.shownAt)
         return code ? code : 3;
     std::printf("shown %.3f\n", std::chrono::duration<double, std::milli>(*probe.shownAt - start).count());
@@ -73,8 +83,8 @@ int runChild(int argc, char *argv[])
     return 0;
 }
 
-// A profile listed in perfiles.json with 10,000 products and one user, so that the login
-// gate shows the login screen.
+// A profile listed in perfiles.json with 100,000 products, 200,000 sales of three lines over
+// the last 400 days and one user, so that the login gate shows the login screen.
 void seedProfile()
 {
     ProfileStore &store = ProfileStore::instance();
@@ -101,9 +111,15 @@ void seedProfile()
     admin.role = QStringLiteral("ADMIN");
     admin.pinCode = QStringLiteral("1234");
     admin.companyId = companyIdValue();
+    const qint64 stepUs = 400 * kDayUs / kSales;
+    const QStringList methods{QStringLiteral("Efectivo"), QStringLiteral("Tarjeta")};
     db->write([&](WriteTxn &txn) {
         productCollection(*db).putAll(txn, products);
         userCollection(*db).put(txn, admin);
+        for (int i = 0; i < kSales; ++i) {
+            Sale sale = threeLineSale(benchNow().addMicroseconds(-i * stepUs), methods[i % 2]);
+            saleCollection(*db).put(txn, sale);
+        }
     });
 }
 
@@ -144,6 +160,14 @@ BENCHMARK(BM_StartToLoginShown)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(9)
+    ->ComputeStatistics("min",
+                        [](const std::vector<double> &v) {
+                            return *std::min_element(v.begin(), v.end());
+                        })
+    ->ComputeStatistics("max",
+                        [](const std::vector<double> &v) {
+                            return *std::max_element(v.begin(), v.end());
+                        })
     ->ReportAggregatesOnly(true);
 
 } // namespace

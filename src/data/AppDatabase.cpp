@@ -1,6 +1,7 @@
 #include "AppDatabase.h"
 
 #include "CollectionRegistry.h"
+#include "IdleCheckpoint.h"
 #include "KnownFolders.h"
 #include "PreferenceStore.h"
 #include "ProductSyncFlagsMigration.h"
@@ -58,10 +59,13 @@ void AppDatabase::openProfileDatabase(const QString &profileId,
                                    "creación se interrumpió; se creó de nuevo.");
     }
     std::unique_ptr<Database> db;
+    bool fullCheck = false;
     try {
         if (!QFileInfo::exists(path))
             createDatabaseFile(path, ensureRegisteredCollections);
-        db = Database::open(path, OpenCheck::Integrity);
+        // Reading the whole file takes a big shop's database most of a second.
+        fullCheck = needsFullCheck(PreferenceStore::instance(), profileId);
+        db = Database::open(path, fullCheck ? OpenCheck::Integrity : OpenCheck::Header);
     } catch (const DamagedDatabase &damage) {
         throw DamagedDatabase(QStringLiteral("La base de datos del perfil está dañada o no es "
                                              "válida: ") + damage.cause(),
@@ -72,7 +76,8 @@ void AppDatabase::openProfileDatabase(const QString &profileId,
     m_profileId = profileId;
     m_warnings = warnings;
     m_opened = true;
-    recordDatabaseOpen(PreferenceStore::instance(), profileId);
+    recordDatabaseOpen(PreferenceStore::instance(), profileId, fullCheck);
+    m_idleCheckpoint = std::make_unique<IdleCheckpoint>(*m_database);
     migrateProductSyncFlags(*m_database, PreferenceStore::instance());
 }
 
@@ -88,11 +93,33 @@ QStringList AppDatabase::openWarnings() const
     return m_opened ? m_warnings + m_database->openWarnings() : QStringList();
 }
 
+void AppDatabase::endOfSession()
+{
+    // Whoever closed the database itself (a restore) has written everything back.
+    try {
+        if (m_database->isOpen())
+            checkpointAndTruncate(*m_database);
+        recordDatabaseClose(PreferenceStore::instance(), m_profileId);
+    } catch (const DatabaseError &error) {
+        // The next open then reads the whole file, as after a kill.
+        qWarning("The end of the session of %s was not recorded: %s",
+                 qPrintable(m_database->path()), qPrintable(error.message()));
+    }
+}
+
+void AppDatabase::endSession()
+{
+    if (m_opened)
+        endOfSession();
+}
+
 void AppDatabase::close()
 {
     if (!m_opened)
         return;
+    endOfSession();
     m_database->close();
+    m_idleCheckpoint.reset();
     m_closed.push_back(std::move(m_database));
     m_opened = false;
 }

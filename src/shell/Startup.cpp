@@ -10,6 +10,8 @@
 #include "app/ShellState.h"
 #include "app/StartupArguments.h"
 
+#include "data/AppDatabase.h"
+
 #include "ui/QtSpanishTexts.h"
 #include "ui/ScreenFit.h"
 #include "ui/WheelGuard.h"
@@ -27,7 +29,9 @@ int runVendrix(int argc, char *argv[])
     installScreenFit();
     installWheelGuard();
     startVendrix(QApplication::arguments());
-    return app.exec();
+    const int code = app.exec();
+    AppDatabase::instance().endSession();
+    return code;
 }
 
 void startVendrix(const QStringList &arguments)

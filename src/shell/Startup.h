@@ -3,7 +3,8 @@
 #include <QStringList>
 
 // Runs the program: silences debug output, starts the toolkit with Qt's own texts in Spanish,
-// shows the first window and runs the event loop. Returns the exit code.
+// shows the first window and runs the event loop; at its end, ends the profile database's
+// session (AppDatabase::endSession). Returns the exit code.
 int runVendrix(int argc, char *argv[]);
 
 // Shows the first window for the command line, after removing the partial copies that

@@ -6,6 +6,7 @@
 
 #include "data/AppDatabase.h"
 #include "data/ClientQueries.h"
+#include "data/CollectionRegistry.h"
 #include "data/ProductQueries.h"
 #include "data/ProfileDatabaseOpens.h"
 #include "data/ProfileKey.h"
@@ -250,6 +251,92 @@ private Q_SLOTS:
                                        "su creación se interrumpió; se creó de nuevo.")});
         QCOMPARE(productCollection(holder.database()).count(), 0);
         QVERIFY(QFileInfo(path).size() > 0);
+    }
+
+    // The whole file is read at open only when something asks for it: the last session did
+    // not end with the normal close, the file was never checked here, or its last check is a
+    // week old. Otherwise the header and the schema are checked, which still refuses a file
+    // cut short.
+    void theWholeFileIsCheckedOnlyWhenNeeded_data()
+    {
+        QTest::addColumn<QString>("before");  // "clean", "unclosed", "week", "never"
+        QTest::addColumn<QString>("damage");  // "page", "cut"
+        QTest::addColumn<QString>("refusal"); // the cause, or "" for an open
+        const QString found = QStringLiteral("la verificación de integridad encontró daños");
+        const QString cut = QStringLiteral("el archivo está incompleto");
+        QTest::newRow("a damaged page after a normal close this week is not looked for")
+            << "clean"
+            << "page" << QString();
+        QTest::newRow("a damaged page after a session that did not close") << "unclosed"
+                                                                           << "page" << found;
+        QTest::newRow("a damaged page a week after the last check") << "week"
+                                                                    << "page" << found;
+        QTest::newRow("a damaged page in a file new here") << "never"
+                                                           << "page" << found;
+        QTest::newRow("a file cut short after a session that did not close") << "unclosed"
+                                                                             << "cut" << cut;
+        QTest::newRow("a file cut short after a normal close") << "clean"
+                                                               << "cut" << cut;
+    }
+    void theWholeFileIsCheckedOnlyWhenNeeded()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, damage);
+        QFETCH(QString, refusal);
+        TempHome home;
+        FixedClock clock(DateTime::fromLocal(2026, 6, 1, 9, 0));
+        const QString path = home.documentsFile(QStringLiteral("pos_tienda_2.sqlite"));
+        if (before != QLatin1String("never")) {
+            AppDatabase first;
+            first.openProfileDatabase(QStringLiteral("tienda_2"));
+            first.close();
+        }
+        if (before == QLatin1String("unclosed")) {
+            // Opened again and never closed, as by a kill.
+            AppDatabase killed;
+            killed.openProfileDatabase(QStringLiteral("tienda_2"));
+        }
+        if (before == QLatin1String("week"))
+            clock.advanceMicroseconds(std::chrono::microseconds(kFullCheckInterval).count());
+        if (damage == QLatin1String("page")) {
+            writeDamagedDatabase(path);
+        } else {
+            QVERIFY(QFile::resize(path, QFileInfo(path).size() / 2));
+        }
+
+        AppDatabase holder;
+        try {
+            holder.openProfileDatabase(QStringLiteral("tienda_2"));
+            QVERIFY2(refusal.isEmpty(), "opened");
+        } catch (const DamagedDatabase &e) {
+            QVERIFY2(!refusal.isEmpty(), qPrintable(e.message()));
+            QVERIFY2(
+                e.message().startsWith(QStringLiteral("La base de datos del perfil está dañada o "
+                                                      "no es válida: ")
+                                       + refusal),
+                qPrintable(e.message()));
+        }
+    }
+
+    // A normal close writes every change back into the database file, although another
+    // connection keeps the -wal: the file alone, copied by hand, holds the shop.
+    void aNormalCloseLeavesEveryChangeInTheFile()
+    {
+        TempHome home;
+        const QString path = home.documentsFile(QStringLiteral("pos_tienda_2.sqlite"));
+        AppDatabase holder;
+        holder.openProfileDatabase(QStringLiteral("tienda_2"));
+        std::unique_ptr<Database> other = Database::open(path);
+        QList<Product> products{product(QStringLiteral("779001"), true, false)};
+        holder.database().write(
+            [&](WriteTxn &txn) { productCollection(holder.database()).putAll(txn, products); });
+        holder.close();
+        QCOMPARE(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
+        const QString copy = home.documentsFile(QStringLiteral("copia.sqlite"));
+        QVERIFY(QFile::copy(path, copy));
+        std::unique_ptr<Database> copied = Database::open(copy);
+        ensureRegisteredCollections(*copied);
+        QCOMPARE(productCollection(*copied).count(), 1);
     }
 
     void unsafeProfileIdsNeverReachAPath_data()

@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "DatabaseHeader.h"
 #include "PartialFile.h"
 #include "TableSchema.h"
 
@@ -131,14 +132,18 @@ std::unique_ptr<Database> Database::open(const QString &path, OpenCheck check)
     if (info.isDir())
         throw DatabaseError(context + QStringLiteral(": la ruta es una carpeta"));
     const bool created = !info.exists();
-    const bool checkIntegrity = check == OpenCheck::Integrity && !created;
+    const OpenCheck existing = created ? OpenCheck::Basic : check;
     // SQLite would take an empty file for a new database; only a missing one is new.
-    if (checkIntegrity && info.size() == 0)
+    if (existing != OpenCheck::Basic && info.size() == 0)
         throwDamaged(context, QStringLiteral("el archivo está vacío"));
+    if (existing != OpenCheck::Basic) {
+        if (const QString problem = databaseHeaderProblem(path); !problem.isEmpty())
+            throwDamaged(context, problem);
+    }
     if (created)
         createOwnerOnlyFile(path, context, sqliteErrorText(nullptr, SQLITE_READONLY));
     try {
-        std::unique_ptr<Database> db = connect(path, context, checkIntegrity);
+        std::unique_ptr<Database> db = connect(path, context, existing);
         // Files of older versions, and the -wal and -shm files they left, are tightened too:
         // they hold PIN and password hashes.
         for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
@@ -155,7 +160,7 @@ std::unique_ptr<Database> Database::open(const QString &path, OpenCheck check)
 }
 
 std::unique_ptr<Database> Database::connect(const QString &path, const QString &context,
-                                           bool checkIntegrity)
+                                            OpenCheck check)
 {
     // SQLite counts every allocation under a global mutex unless told not to before its first
     // use; nothing here reads those counts, and a large import allocates millions of times.
@@ -171,17 +176,19 @@ std::unique_ptr<Database> Database::connect(const QString &path, const QString &
     }
     std::unique_ptr<Database> db(new Database(raw, path));
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, 5000);
+    sqlite3_busy_timeout(raw, kBusyWaitMs);
     try {
         // Reading the schema and checking come first: a file that is not a database, or a
         // damaged one, fails here, before anything is written to it.
-        if (checkIntegrity) {
+        if (check != OpenCheck::Basic) {
             const QString schema = damageFound(raw, "SELECT count(*) FROM sqlite_master");
             if (!schema.isEmpty()) {
                 throwDamaged(context, QStringLiteral("el archivo no es una base de datos SQLite "
                                                      "válida (%1)").arg(schema));
             }
-            const QString pages = damageFound(raw, "PRAGMA quick_check(1)");
+            const QString pages = check == OpenCheck::Integrity
+                                      ? damageFound(raw, "PRAGMA quick_check(1)")
+                                      : QString();
             if (!pages.isEmpty()) {
                 throwDamaged(context, QStringLiteral("la verificación de integridad encontró "
                                                      "daños (%1)").arg(pages));
@@ -246,8 +253,7 @@ void Database::reopen(OpenCheck check)
     if (m_db)
         return;
     std::unique_ptr<Database> fresh =
-        connect(m_path, QStringLiteral("No se pudo abrir la base de datos %1").arg(m_path),
-                check == OpenCheck::Integrity);
+        connect(m_path, QStringLiteral("No se pudo abrir la base de datos %1").arg(m_path), check);
     m_db = std::exchange(fresh->m_db, nullptr);
     m_tables.clear();
     m_openWarnings.clear();

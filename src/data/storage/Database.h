@@ -63,8 +63,12 @@ struct DisplayNames
 // What Database::open asks of a file that exists already.
 enum class OpenCheck {
     Basic,     // that SQLite reads its schema
-    Integrity, // also that it is not empty and that PRAGMA quick_check finds no damage
+    Header,    // also that it is not empty and its header is sound (databaseHeaderProblem)
+    Integrity, // also that PRAGMA quick_check finds no damage in the whole file
 };
+
+// How long a statement waits for another connection's lock before it fails as busy.
+inline constexpr int kBusyWaitMs = 5000;
 
 // One open SQLite file: WAL, synchronous=NORMAL, no foreign keys, and no page cap below
 // SQLite's own (a cap of 1 GiB would stop every sale after about 550,000 sales).
@@ -77,7 +81,8 @@ public:
     // Opens the file at path, creating it when missing; the file and its -wal and -shm files
     // are readable and writable only by their owner. A file that is not a database, or one
     // that cannot be opened or written, throws DatabaseError and is left untouched; with
-    // OpenCheck::Integrity, an existing file that fails the check throws DamagedDatabase.
+    // OpenCheck::Header or Integrity, an existing file that fails the check throws
+    // DamagedDatabase.
     static std::unique_ptr<Database> open(const QString &path, OpenCheck check = OpenCheck::Basic);
     ~Database();
     Database(const Database &) = delete;
@@ -112,6 +117,8 @@ public:
     template<typename F>
     decltype(auto) write(F &&fn);
     bool isInWrite() const { return m_inWrite; }
+    // Whether a SteppedWrite holds the file.
+    bool areWritesHeld() const { return m_writesHeld.has_value(); }
     // Throws unless txn is the running transaction of this database.
     void requireWrite(const WriteTxn &txn) const;
     // Queues an action that runs once, in queued order, after txn's COMMIT succeeds; a
@@ -138,7 +145,7 @@ private:
     // Opens an existing file with SQLite, checks it when asked to and sets the connection up;
     // errors start with context.
     static std::unique_ptr<Database> connect(const QString &path, const QString &context,
-                                             bool checkIntegrity);
+                                             OpenCheck check);
     WriteTxn beginWrite();
     void commitWrite();
     void rollbackWrite() noexcept;

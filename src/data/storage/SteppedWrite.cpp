@@ -8,7 +8,7 @@ SteppedWrite::SteppedWrite(Database &main, const QString &busyText) : m_main(mai
         throw WritesHeld(*main.m_writesHeld);
     m_connection = Database::connect(
         main.path(), QStringLiteral("No se pudo abrir la base de datos %1").arg(main.path()),
-        false);
+        OpenCheck::Basic);
     // The same file: the tables the main connection ensured are there.
     m_connection->m_tables = main.m_tables;
     // Room (up to 256 MiB) for the pages a large import changes, so they are not spilled to the
