@@ -5,6 +5,8 @@
 
 #include "ui/ConfirmDialog.h"
 #include "ui/ModalDialog.h"
+#include "ui/Theme.h"
+#include "ui/ThemeStyle.h"
 
 #include <QStringList>
 
@@ -12,7 +14,11 @@ std::optional<QString> offerUnfinishedRestores()
 {
     ProfileStore &store = ProfileStore::instance();
     QStringList failures;
-    for (const UnfinishedRestore &restore : findUnfinishedRestores(store)) {
+    const QList<UnfinishedRestore> found = findUnfinishedRestores(store);
+    // Asked before any window, in the look of the picker that follows.
+    if (!found.isEmpty())
+        applyTheme(pickerTheme());
+    for (const UnfinishedRestore &restore : found) {
         ModalDialog<ConfirmDialog> dialog(nullptr, QStringLiteral("Restauración sin terminar"),
                                           QStringLiteral("Ahora no"), QStringLiteral("Restaurar"),
                                           IconKind::Backup, IconTone::Warning);
