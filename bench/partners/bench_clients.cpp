@@ -3,9 +3,9 @@
 // iteration ends with the first screenful painted.
 #include "partners/PartnersFixture.h"
 
-#include "partners/ClientProfileScreen.h"
-#include "partners/ClientReceiptsTab.h"
-#include "partners/ClientsDirectoryScreen.h"
+#include "partners/screens/clients/ClientProfileScreen.h"
+#include "partners/screens/clients/ClientReceiptsTab.h"
+#include "partners/screens/clients/ClientsDirectoryScreen.h"
 #include "support/BenchClock.h"
 
 #include <benchmark/benchmark.h>

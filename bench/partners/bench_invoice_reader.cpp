@@ -1,8 +1,8 @@
 // Invoice reader: preparing a 100,000-product catalogue for a reading, matching a text line and
 // a structured line against it, parsing a 300-line invoice text, and parsing against the
 // catalogue one 2,000-token line (a text layer without line breaks) and 8,000 ordinary lines.
-#include "partners/InvoiceLineMatching.h"
-#include "partners/InvoiceTextParser.h"
+#include "partners/invoicereader/InvoiceLineMatching.h"
+#include "partners/invoicereader/InvoiceTextParser.h"
 #include "support/BenchClock.h"
 
 #include <QRandomGenerator>

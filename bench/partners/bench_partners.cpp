@@ -1,9 +1,9 @@
 // Suppliers and purchases: the account statement of 2,000 movements built and rendered to
 // PDF bytes; with 100,000 products, a 30-line purchase booked and a search keystroke of the
 // purchase entry's product list.
-#include "partners/PurchaseProductsModel.h"
-#include "partners/SupplierState.h"
-#include "partners/SupplierStatement.h"
+#include "partners/screens/purchases/PurchaseProductsModel.h"
+#include "partners/suppliers/SupplierState.h"
+#include "partners/suppliers/SupplierStatement.h"
 
 #include "app/ShellState.h"
 #include "catalog/CatalogState.h"
@@ -12,8 +12,8 @@
 #include "data/SupplierQueries.h"
 #include "data/UserQueries.h"
 #include "data/storage/TableSchema.h"
-#include "treasury/TreasuryState.h"
 #include "support/BenchClock.h"
+#include "treasury/TreasuryState.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "partners/CardListDelegate.h"
+#include "partners/screens/CardListDelegate.h"
 
 #include <QAbstractListModel>
 #include <QList>

@@ -5,7 +5,7 @@
 #include "PendingSalesModel.h"
 #include "PushedPage.h"
 
-#include "partners/CardListDelegate.h"
+#include "partners/screens/CardListDelegate.h"
 
 #include "app/ShellState.h"
 #include "data/ClientQueries.h"

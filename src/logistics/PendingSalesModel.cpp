@@ -1,6 +1,6 @@
 #include "PendingSalesModel.h"
 
-#include "partners/CardListDelegate.h"
+#include "partners/screens/CardListDelegate.h"
 
 #include "app/TextFormat.h"
 #include "data/Money.h"

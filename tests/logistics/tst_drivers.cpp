@@ -13,7 +13,7 @@
 #include "logistics/DriversScreen.h"
 #include "logistics/LogisticsField.h"
 
-#include "partners/CardListDelegate.h"
+#include "partners/screens/CardListDelegate.h"
 
 #include "data/LogisticsProviderQueries.h"
 #include "data/OperatingExpenseQueries.h"

@@ -8,7 +8,7 @@
 #include "logistics/NewRouteSheetScreen.h"
 #include "logistics/PendingSalesModel.h"
 
-#include "partners/CardListDelegate.h"
+#include "partners/screens/CardListDelegate.h"
 
 #include "data/DeliveryRouteQueries.h"
 

@@ -7,7 +7,7 @@
 #include "app/Session.h"
 #include "app/SyncRequests.h"
 #include "data/ClientQueries.h"
-#include "partners/PartnersState.h"
+#include "partners/clients/PartnersState.h"
 #include "pos/AllClients.h"
 #include "treasury/TreasuryState.h"
 

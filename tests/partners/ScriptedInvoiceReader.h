@@ -1,6 +1,6 @@
 #pragma once
 
-#include "partners/InvoiceReaderHook.h"
+#include "partners/invoicereader/InvoiceReaderHook.h"
 
 // An invoice reader that answers as scripted, installed as the process's while it lives;
 // records what it was opened with.

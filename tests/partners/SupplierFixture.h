@@ -2,7 +2,7 @@
 
 #include "support/CatalogFixture.h"
 
-#include "partners/SupplierState.h"
+#include "partners/suppliers/SupplierState.h"
 #include "treasury/TreasuryState.h"
 
 #include "data/PurchaseOrderQueries.h"

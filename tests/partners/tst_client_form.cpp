@@ -2,9 +2,9 @@
 // client only takes the values a save committed.
 #include "PartnersFixture.h"
 
-#include "partners/AddressField.h"
 #include "partners/AddressSuggestions.h"
-#include "partners/ClientFormScreen.h"
+#include "partners/screens/AddressField.h"
+#include "partners/screens/clients/ClientFormScreen.h"
 #include "support/WidgetDriver.h"
 
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "PartnersFixture.h"
 #include "support/DialogDriver.h"
 
-#include "partners/ClientPayments.h"
-#include "partners/ClientPaymentsTab.h"
-#include "partners/ClientProfileScreen.h"
+#include "partners/screens/clients/ClientPayments.h"
+#include "partners/screens/clients/ClientPaymentsTab.h"
+#include "partners/screens/clients/ClientProfileScreen.h"
 #include "support/RecordingClipboard.h"
 #include "support/RecordingLinkOpener.h"
 #include "support/WidgetDriver.h"

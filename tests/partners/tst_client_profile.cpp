@@ -2,10 +2,10 @@
 // loading on their own, and edits that reach the header only once committed.
 #include "PartnersFixture.h"
 
-#include "partners/ClientPaymentsTab.h"
-#include "partners/ClientProfileScreen.h"
-#include "partners/ClientReceiptsModel.h"
-#include "partners/ClientReceiptsTab.h"
+#include "partners/screens/clients/ClientPaymentsTab.h"
+#include "partners/screens/clients/ClientProfileScreen.h"
+#include "partners/screens/clients/ClientReceiptsModel.h"
+#include "partners/screens/clients/ClientReceiptsTab.h"
 #include "support/RecordingLinkOpener.h"
 #include "support/WidgetDriver.h"
 #include "ui/TopBar.h"

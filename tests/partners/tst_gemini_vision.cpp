@@ -1,7 +1,7 @@
 #include "GeminiAnswers.h"
 
-#include "partners/GeminiVisionService.h"
-#include "partners/InvoiceLineMatching.h"
+#include "partners/invoicereader/GeminiVisionService.h"
+#include "partners/invoicereader/InvoiceLineMatching.h"
 
 #include <QCoroTask>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "partners/InvoiceLineMatching.h"
+#include "partners/invoicereader/InvoiceLineMatching.h"
 
 #include <QtTest>
 

@@ -3,10 +3,10 @@
 #include "support/ProcessLiveness.h"
 
 #include "app/ProcessRunner.h"
-#include "partners/InvoiceLineMatching.h"
-#include "partners/InvoiceOcr.h"
-#include "partners/InvoiceTextParser.h"
-#include "partners/PdfEmbeddedText.h"
+#include "partners/invoicereader/InvoiceLineMatching.h"
+#include "partners/invoicereader/InvoiceOcr.h"
+#include "partners/invoicereader/InvoiceTextParser.h"
+#include "partners/invoicereader/PdfEmbeddedText.h"
 
 #include <QCoroTask>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "partners/InvoiceReaderState.h"
+#include "partners/invoicereader/InvoiceReaderState.h"
 
 #include <QCoroTask>
 #include <QFile>

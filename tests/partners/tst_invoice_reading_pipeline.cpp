@@ -1,9 +1,9 @@
 #include "GeminiAnswers.h"
 
 #include "app/ProcessRunner.h"
-#include "partners/GeminiVisionService.h"
-#include "partners/InvoiceLineMatching.h"
-#include "partners/InvoiceReadingPipeline.h"
+#include "partners/invoicereader/GeminiVisionService.h"
+#include "partners/invoicereader/InvoiceLineMatching.h"
+#include "partners/invoicereader/InvoiceReadingPipeline.h"
 
 #include <QCoroTask>
 #include <QDir>

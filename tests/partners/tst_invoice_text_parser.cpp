@@ -1,5 +1,5 @@
-#include "partners/InvoiceLineMatching.h"
-#include "partners/InvoiceTextParser.h"
+#include "partners/invoicereader/InvoiceLineMatching.h"
+#include "partners/invoicereader/InvoiceTextParser.h"
 
 #include <QCoroTask>
 #include <QtTest>

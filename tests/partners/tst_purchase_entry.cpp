@@ -4,9 +4,9 @@
 #include "support/RecordingFileDialogs.h"
 #include "support/WidgetDriver.h"
 
-#include "partners/PurchaseEntryDialogs.h"
-#include "partners/PurchaseEntryScreen.h"
-#include "partners/PurchaseLineEditor.h"
+#include "partners/screens/purchases/PurchaseEntryDialogs.h"
+#include "partners/screens/purchases/PurchaseEntryScreen.h"
+#include "partners/screens/purchases/PurchaseLineEditor.h"
 
 #include <QApplication>
 #include <QComboBox>

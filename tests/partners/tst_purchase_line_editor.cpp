@@ -2,7 +2,7 @@
 
 #include "support/WidgetDriver.h"
 
-#include "partners/PurchaseLineEditor.h"
+#include "partners/screens/purchases/PurchaseLineEditor.h"
 #include "ui/ToggleSwitch.h"
 
 #include <QComboBox>

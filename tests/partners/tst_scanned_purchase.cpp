@@ -1,7 +1,7 @@
-#include "partners/InvoiceReaderHook.h"
-#include "partners/InvoiceReaderModule.h"
-#include "partners/InvoiceReaderScreen.h"
-#include "partners/ScannedPurchaseBuilding.h"
+#include "partners/invoicereader/InvoiceReaderHook.h"
+#include "partners/purchases/ScannedPurchaseBuilding.h"
+#include "partners/screens/invoicereader/InvoiceReaderModule.h"
+#include "partners/screens/invoicereader/InvoiceReaderScreen.h"
 
 #include <QApplication>
 #include <QCoroTask>

@@ -1,17 +1,17 @@
 #include "SupplierFixture.h"
 
-#include "support/PdfReader.h"
 #include "support/FixedClock.h"
+#include "support/PdfReader.h"
 #include "support/RecordingClipboard.h"
 #include "support/RecordingShareSink.h"
 #include "support/WidgetDriver.h"
 
-#include "partners/DuePurchasesDialog.h"
-#include "partners/RestockOrder.h"
-#include "partners/RestockOrderDialog.h"
-#include "partners/SupplierHistoryDialog.h"
-#include "partners/SupplierPaymentDialog.h"
-#include "partners/SupplierStatement.h"
+#include "partners/screens/suppliers/DuePurchasesDialog.h"
+#include "partners/screens/suppliers/RestockOrderDialog.h"
+#include "partners/screens/suppliers/SupplierHistoryDialog.h"
+#include "partners/screens/suppliers/SupplierPaymentDialog.h"
+#include "partners/suppliers/RestockOrder.h"
+#include "partners/suppliers/SupplierStatement.h"
 
 #include <QComboBox>
 #include <QLabel>

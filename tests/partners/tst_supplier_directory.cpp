@@ -6,11 +6,11 @@
 #include "support/WidgetDriver.h"
 
 #include "app/InstallationSettings.h"
-#include "partners/CardListDelegate.h"
-#include "partners/SupplierFormScreen.h"
-#include "partners/SupplierInventorySync.h"
-#include "partners/SuppliersDirectoryScreen.h"
-#include "partners/SuppliersModel.h"
+#include "partners/screens/CardListDelegate.h"
+#include "partners/screens/suppliers/SupplierFormScreen.h"
+#include "partners/screens/suppliers/SuppliersDirectoryScreen.h"
+#include "partners/screens/suppliers/SuppliersModel.h"
+#include "partners/suppliers/SupplierInventorySync.h"
 #include "printing/ShareSink.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "logistics/LogisticsState.h"
 #include "marketplace/MeliStockPushes.h"
 #include "marketplace/screens/MeliMarketplaceChannel.h"
-#include "partners/InvoiceReaderHook.h"
+#include "partners/invoicereader/InvoiceReaderHook.h"
 #include "pos/PosState.h"
 #include "pos/SalesService.h"
 #include "reports/SalesChanges.h"

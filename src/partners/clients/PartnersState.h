@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AddressSearchService.h"
 #include "ClientRepository.h"
+#include "partners/AddressSearchService.h"
 
 #include "app/StateHolder.h"
 #include "data/PaymentRecord.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScannedPurchase.h"
+#include "partners/purchases/ScannedPurchase.h"
 
 #include "data/Product.h"
 #include "data/Supplier.h"

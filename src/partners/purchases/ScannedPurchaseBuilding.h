@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InvoiceReaderState.h"
 #include "ScannedPurchase.h"
+#include "partners/invoicereader/InvoiceReaderState.h"
 
 // The reader's confirmed rows as a purchase: a line per row with a cost or an amount (others
 // left out), an unsaved product for each row without a catalogue link (named as its line, in

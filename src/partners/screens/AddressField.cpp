@@ -1,7 +1,7 @@
 #include "AddressField.h"
 
-#include "AddressSuggestions.h"
 #include "PartnerTextField.h"
+#include "partners/AddressSuggestions.h"
 
 #include "ui/Icons.h"
 

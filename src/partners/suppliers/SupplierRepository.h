@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PurchaseBooking.h"
+#include "partners/purchases/PurchaseBooking.h"
 
 #include "data/Product.h"
 #include "data/PurchaseOrder.h"

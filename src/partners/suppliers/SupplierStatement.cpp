@@ -1,7 +1,7 @@
 #include "SupplierStatement.h"
 
-#include "PurchaseBooking.h"
 #include "SupplierState.h"
+#include "partners/purchases/PurchaseBooking.h"
 
 #include "app/SafeFileName.h"
 #include "app/TextFormat.h"

@@ -1,7 +1,7 @@
 #include "ClientCardDelegate.h"
 
-#include "ClientBalance.h"
-#include "ClientDirectoryModel.h"
+#include "partners/clients/ClientBalance.h"
+#include "partners/clients/ClientDirectoryModel.h"
 
 #include "data/Money.h"
 #include "treasury/cash/DrawerPalette.h"

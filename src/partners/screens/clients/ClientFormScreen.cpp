@@ -1,8 +1,8 @@
 #include "ClientFormScreen.h"
 
-#include "AddressField.h"
-#include "PartnerTextField.h"
-#include "PartnersState.h"
+#include "partners/clients/PartnersState.h"
+#include "partners/screens/AddressField.h"
+#include "partners/screens/PartnerTextField.h"
 
 #include "data/storage/DatabaseError.h"
 #include "pos/AllClients.h"

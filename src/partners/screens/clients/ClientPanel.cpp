@@ -1,7 +1,7 @@
 #include "ClientPanel.h"
 
-#include "AddressSearchService.h"
-#include "ClientBalance.h"
+#include "partners/AddressSearchService.h"
+#include "partners/clients/ClientBalance.h"
 
 #include "data/Money.h"
 #include "treasury/cash/DrawerPalette.h"

@@ -1,6 +1,6 @@
 #include "ClientPayments.h"
 
-#include "PartnersState.h"
+#include "partners/clients/PartnersState.h"
 
 #include "app/TextFormat.h"
 #include "data/MessageError.h"

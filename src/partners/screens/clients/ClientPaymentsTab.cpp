@@ -1,7 +1,7 @@
 #include "ClientPaymentsTab.h"
 
 #include "ClientPayments.h"
-#include "PartnersState.h"
+#include "partners/clients/PartnersState.h"
 
 #include "app/TextFormat.h"
 #include "data/Money.h"

@@ -1,6 +1,6 @@
 #include "ClientReceiptsModel.h"
 
-#include "ClientReceipts.h"
+#include "partners/clients/ClientReceipts.h"
 
 #include "app/TextFormat.h"
 #include "data/Money.h"

@@ -1,8 +1,8 @@
 #include "ClientReceiptsTab.h"
 
-#include "ClientReceipts.h"
 #include "ClientReceiptsModel.h"
-#include "PartnersState.h"
+#include "partners/clients/ClientReceipts.h"
+#include "partners/clients/PartnersState.h"
 
 #include "app/PermissionSet.h"
 #include "app/ShellState.h"

@@ -1,10 +1,10 @@
 #include "ClientsDirectoryScreen.h"
 
 #include "ClientCardDelegate.h"
-#include "ClientDirectoryModel.h"
 #include "ClientFormScreen.h"
 #include "ClientProfileScreen.h"
-#include "PartnersState.h"
+#include "partners/clients/ClientDirectoryModel.h"
+#include "partners/clients/PartnersState.h"
 
 #include "app/PermissionSet.h"
 #include "app/ShellState.h"

@@ -2,11 +2,11 @@
 
 #include "ClientFormScreen.h"
 #include "ClientsDirectoryScreen.h"
-#include "PartnersState.h"
+#include "partners/clients/PartnersState.h"
 
+#include "app/ShellJobs.h"
 #include "pos/PosScreen.h"
 #include "pos/PosState.h"
-#include "app/ShellJobs.h"
 #include "shell/ShellPages.h"
 
 namespace {

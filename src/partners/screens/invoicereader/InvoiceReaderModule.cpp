@@ -1,10 +1,10 @@
 #include "InvoiceReaderModule.h"
 
-#include "GeminiVisionService.h"
-#include "InvoiceReaderHook.h"
 #include "InvoiceReaderScreen.h"
-#include "ScannedPurchaseBuilding.h"
-#include "SupplierState.h"
+#include "partners/invoicereader/GeminiVisionService.h"
+#include "partners/invoicereader/InvoiceReaderHook.h"
+#include "partners/purchases/ScannedPurchaseBuilding.h"
+#include "partners/suppliers/SupplierState.h"
 
 #include "app/InstallationSettings.h"
 #include "app/PermissionSet.h"

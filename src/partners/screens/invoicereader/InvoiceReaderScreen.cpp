@@ -2,9 +2,9 @@
 
 #include "GeminiKeyDialog.h"
 #include "InvoiceCamera.h"
-#include "InvoiceReaderState.h"
 #include "InvoiceRowsEditor.h"
 #include "SupplierAiRulesDialog.h"
+#include "partners/invoicereader/InvoiceReaderState.h"
 
 #include "ui/ElidedLabel.h"
 #include "ui/FileDialogs.h"

@@ -1,7 +1,7 @@
 #include "InvoiceRowsEditor.h"
 
-#include "InvoiceReaderState.h"
 #include "ProductLinkDialog.h"
+#include "partners/invoicereader/InvoiceReaderState.h"
 
 #include "ui/Icons.h"
 #include "ui/ModalDialog.h"

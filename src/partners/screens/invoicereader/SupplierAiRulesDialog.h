@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InvoiceReaderServices.h"
+#include "partners/invoicereader/InvoiceReaderServices.h"
 
 #include <QDialog>
 

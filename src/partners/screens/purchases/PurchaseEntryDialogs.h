@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SupplierDialogKit.h"
+#include "partners/screens/suppliers/SupplierDialogKit.h"
 
 #include "data/Product.h"
 

@@ -1,13 +1,13 @@
 #include "PurchaseEntryScreen.h"
 
-#include "CardListDelegate.h"
-#include "InvoiceReaderHook.h"
 #include "PurchaseEntryDialogs.h"
 #include "PurchaseLineEditor.h"
 #include "PurchaseLinesModel.h"
 #include "PurchaseProductsModel.h"
-#include "SupplierDialogKit.h"
-#include "SupplierState.h"
+#include "partners/invoicereader/InvoiceReaderHook.h"
+#include "partners/screens/CardListDelegate.h"
+#include "partners/screens/suppliers/SupplierDialogKit.h"
+#include "partners/suppliers/SupplierState.h"
 
 #include "catalog/CatalogState.h"
 #include "data/Money.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PurchaseDraft.h"
+#include "partners/purchases/PurchaseDraft.h"
 
 #include "data/Supplier.h"
 

@@ -1,7 +1,7 @@
 #include "PurchaseLineEditor.h"
 
-#include "PurchaseBooking.h"
-#include "PurchaseDraft.h"
+#include "partners/purchases/PurchaseBooking.h"
+#include "partners/purchases/PurchaseDraft.h"
 
 #include "app/TypedNumber.h"
 #include "data/Money.h"

@@ -1,7 +1,7 @@
 #include "PurchaseLinesModel.h"
 
-#include "CardListDelegate.h"
-#include "PurchaseDraft.h"
+#include "partners/purchases/PurchaseDraft.h"
+#include "partners/screens/CardListDelegate.h"
 
 #include "data/Money.h"
 

@@ -1,6 +1,6 @@
 #include "PurchaseProductsModel.h"
 
-#include "CardListDelegate.h"
+#include "partners/screens/CardListDelegate.h"
 
 #include "data/Money.h"
 

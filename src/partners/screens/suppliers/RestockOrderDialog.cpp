@@ -1,7 +1,7 @@
 #include "RestockOrderDialog.h"
 
-#include "RestockOrder.h"
-#include "SupplierState.h"
+#include "partners/suppliers/RestockOrder.h"
+#include "partners/suppliers/SupplierState.h"
 
 #include "data/Money.h"
 #include "treasury/screens/cash/CashScreenKit.h"

@@ -1,7 +1,7 @@
 #include "SupplierFormScreen.h"
 
-#include "AddressField.h"
-#include "SupplierState.h"
+#include "partners/screens/AddressField.h"
+#include "partners/suppliers/SupplierState.h"
 
 #include "data/storage/DatabaseError.h"
 #include "treasury/TreasuryFailure.h"

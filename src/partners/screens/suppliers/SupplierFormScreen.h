@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AddressSearchService.h"
+#include "partners/AddressSearchService.h"
 
 #include "data/Supplier.h"
 #include "ui/Icons.h"

@@ -1,7 +1,7 @@
 #include "SupplierHistoryDialog.h"
 
-#include "PurchaseDraft.h"
-#include "SupplierState.h"
+#include "partners/purchases/PurchaseDraft.h"
+#include "partners/suppliers/SupplierState.h"
 
 #include "app/TextFormat.h"
 #include "data/Money.h"

@@ -1,6 +1,6 @@
 #include "SupplierPaymentDialog.h"
 
-#include "SupplierState.h"
+#include "partners/suppliers/SupplierState.h"
 
 #include "data/Money.h"
 #include "data/NewSyncId.h"

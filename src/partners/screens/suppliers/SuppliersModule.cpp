@@ -1,7 +1,7 @@
 #include "SuppliersModule.h"
 
-#include "SupplierState.h"
 #include "SuppliersDirectoryScreen.h"
+#include "partners/suppliers/SupplierState.h"
 
 #include "shell/ShellPages.h"
 
