@@ -27,6 +27,10 @@
 #include "data/storage/Collection.h"
 #include "data/storage/SyncQueries.h"
 
+#include <QCoroTimer>
+
+#include <chrono>
+
 namespace {
 
 QString serverTimestampKey(const QString &profileId)
@@ -34,46 +38,68 @@ QString serverTimestampKey(const QString &profileId)
     return profileKey(profileId, QStringLiteral("sync_last_server_timestamp"));
 }
 
+// Ids counted in one step of a recount in steps: a slice of the largest table reads in a
+// few milliseconds.
+constexpr qint64 kIdsPerCountStep = 20000;
+
 template<typename R>
-qint64 pendingCount(Database &db, Query<R> query)
+qint64 pendingCount(Query<R> query, std::optional<IdRange> ids)
 {
+    if (ids)
+        query.where(QueryCondition::between(QStringLiteral("id"), ids->first, ids->last));
     return filterNotDeleted(filterNotSynced(std::move(query))).count();
+}
+
+// The highest id any collection has handed out (every table's id is AUTOINCREMENT).
+qint64 lastRecordId(Database &db)
+{
+    StatementHandle last = db.statement(QStringLiteral("SELECT max(seq) FROM sqlite_sequence"));
+    return last->step() ? last->intValue(0) : 0;
+}
+
+QList<QPair<QString, qint64>> nonZero(const QList<QPair<QString, qint64>> &counts)
+{
+    QList<QPair<QString, qint64>> pending;
+    for (const auto &entry : counts) {
+        if (entry.second > 0)
+            pending.append(entry);
+    }
+    return pending;
 }
 
 } // namespace
 
 QList<QPair<QString, qint64>> countPendingRecords(Database &db)
 {
+    return nonZero(countPendingRecordsOfEvery(db, std::nullopt));
+}
+
+QList<QPair<QString, qint64>> countPendingRecordsOfEvery(Database &db, std::optional<IdRange> ids)
+{
     Query<TaxonomyItem> categories = Collection<TaxonomyItem>(db).query();
     categories.where(QueryCondition::equal(QStringLiteral("type"), QStringLiteral("category")));
-    const QList<QPair<QString, qint64>> all = {
-        {QStringLiteral("categories"), pendingCount(db, std::move(categories))},
-        {QStringLiteral("suppliers"), pendingCount(db, Collection<Supplier>(db).query())},
-        {QStringLiteral("products"), pendingCount(db, Collection<Product>(db).query())},
-        {QStringLiteral("clients"), pendingCount(db, Collection<Client>(db).query())},
+    return {
+        {QStringLiteral("categories"), pendingCount(std::move(categories), ids)},
+        {QStringLiteral("suppliers"), pendingCount(Collection<Supplier>(db).query(), ids)},
+        {QStringLiteral("products"), pendingCount(Collection<Product>(db).query(), ids)},
+        {QStringLiteral("clients"), pendingCount(Collection<Client>(db).query(), ids)},
         {QStringLiteral("payment_records"),
-         pendingCount(db, Collection<PaymentRecord>(db).query())},
-        {QStringLiteral("sales"), pendingCount(db, Collection<Sale>(db).query())},
-        {QStringLiteral("vouchers"), pendingCount(db, Collection<Voucher>(db).query())},
-        {QStringLiteral("quotes"), pendingCount(db, Collection<Quote>(db).query())},
-        {QStringLiteral("promotions"), pendingCount(db, Collection<Promotion>(db).query())},
+         pendingCount(Collection<PaymentRecord>(db).query(), ids)},
+        {QStringLiteral("sales"), pendingCount(Collection<Sale>(db).query(), ids)},
+        {QStringLiteral("vouchers"), pendingCount(Collection<Voucher>(db).query(), ids)},
+        {QStringLiteral("quotes"), pendingCount(Collection<Quote>(db).query(), ids)},
+        {QStringLiteral("promotions"), pendingCount(Collection<Promotion>(db).query(), ids)},
         {QStringLiteral("stock_movements"),
-         pendingCount(db, Collection<StockMovement>(db).query())},
+         pendingCount(Collection<StockMovement>(db).query(), ids)},
         {QStringLiteral("logistics_providers"),
-         pendingCount(db, Collection<LogisticsProvider>(db).query())},
+         pendingCount(Collection<LogisticsProvider>(db).query(), ids)},
         {QStringLiteral("delivery_routes"),
-         pendingCount(db, Collection<DeliveryRoute>(db).query())},
+         pendingCount(Collection<DeliveryRoute>(db).query(), ids)},
         {QStringLiteral("logistics_payments"),
-         pendingCount(db, Collection<LogisticsPayment>(db).query())},
+         pendingCount(Collection<LogisticsPayment>(db).query(), ids)},
         {QStringLiteral("balance_adjustments"),
-         pendingCount(db, Collection<BalanceAdjustment>(db).query())},
+         pendingCount(Collection<BalanceAdjustment>(db).query(), ids)},
     };
-    QList<QPair<QString, qint64>> pending;
-    for (const auto &entry : all) {
-        if (entry.second > 0)
-            pending.append(entry);
-    }
-    return pending;
 }
 
 SyncService::SyncService(SyncContext context, SyncRequests &requests, QObject *parent)
@@ -105,7 +131,7 @@ void SyncService::start()
     m_requests.start();
     m_periodic.start();
     m_requests.request(QStringLiteral("inicio"), true);
-    refreshPendingCounts();
+    static_cast<void>(refreshPendingCountsInSteps());
 }
 
 void SyncService::stop()
@@ -137,19 +163,49 @@ QCoro::Task<> SyncService::runSync(QString reason)
 
 void SyncService::refreshPendingCounts()
 {
+    ++m_recount;
     try {
-        const QList<QPair<QString, qint64>> pending = countPendingRecords(*m_context.database);
-        qint64 total = 0;
-        for (const auto &entry : pending)
-            total += entry.second;
-        m_status.updateSyncStatus([&](SyncStatus status) {
-            status.pendingCount = total;
-            status.pendingByCollection = pending;
-            return status;
-        });
+        showPendingCounts(countPendingRecords(*m_context.database));
     } catch (...) {
         // The counts are shown only; a failure leaves the last ones.
     }
+}
+
+QCoro::Task<> SyncService::refreshPendingCountsInSteps()
+{
+    const quint64 recount = ++m_recount;
+    try {
+        const qint64 last = lastRecordId(*m_context.database);
+        QList<QPair<QString, qint64>> counts;
+        for (qint64 from = 0; from <= last; from += kIdsPerCountStep) {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+            if (recount != m_recount || !m_enabled)
+                co_return;
+            const QList<QPair<QString, qint64>> slice = countPendingRecordsOfEvery(
+                *m_context.database, IdRange{from, from + kIdsPerCountStep - 1});
+            if (counts.isEmpty()) {
+                counts = slice;
+            } else {
+                for (qsizetype i = 0; i < counts.size(); ++i)
+                    counts[i].second += slice[i].second;
+            }
+        }
+        showPendingCounts(nonZero(counts));
+    } catch (...) {
+        // As refreshPendingCounts.
+    }
+}
+
+void SyncService::showPendingCounts(const QList<QPair<QString, qint64>> &pending)
+{
+    qint64 total = 0;
+    for (const auto &entry : pending)
+        total += entry.second;
+    m_status.updateSyncStatus([&](SyncStatus status) {
+        status.pendingCount = total;
+        status.pendingByCollection = pending;
+        return status;
+    });
 }
 
 void SyncService::log(const QString &message, bool isError, bool isWarning)

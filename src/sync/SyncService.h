@@ -9,6 +9,8 @@
 
 #include <QCoroTask>
 
+#include <optional>
+
 class SyncRequests;
 
 // Keeps one computer's synchronised records in step with the cloud sync server: a run every
@@ -36,6 +38,9 @@ public:
     QCoro::Task<> syncNow();
     // Recounts the records waiting to be sent and publishes them; never fails.
     void refreshPendingCounts();
+    // The same, a slice of ids at a time with a return to the event loop between slices, so
+    // the window keeps answering over a large profile; a newer count or stop() drops it.
+    QCoro::Task<> refreshPendingCountsInSteps();
 
     SyncStatusNotifier &statusNotifier() { return m_status; }
     const SyncStatus &status() const { return m_status.value(); }
@@ -46,6 +51,7 @@ private:
     void log(const QString &message, bool isError = false, bool isWarning = false);
     // The page a chain under way is at, or none once it ended.
     void showChainPage(const PullChain &chain);
+    void showPendingCounts(const QList<QPair<QString, qint64>> &pending);
 
     SyncContext m_context;
     SyncRequests &m_requests;
@@ -56,8 +62,19 @@ private:
     bool m_running = false;
     bool m_rerunRequested = false;
     qint64 m_retryCount = 0;
+    // Raised by every recount, so a recount in steps knows a newer one replaced it.
+    quint64 m_recount = 0;
 };
 
 // The pending records per collection key (non-zero only, in push order): records not yet
 // sent and not deleted; of the taxonomy only the categories.
 QList<QPair<QString, qint64>> countPendingRecords(Database &db);
+// Ids from first to last.
+struct IdRange
+{
+    qint64 first = 0;
+    qint64 last = 0;
+};
+// The same for every collection, zeros included, in push order; with ids, only the records
+// among them.
+QList<QPair<QString, qint64>> countPendingRecordsOfEvery(Database &db, std::optional<IdRange> ids);

@@ -121,6 +121,30 @@ private Q_SLOTS:
         QCOMPARE(computer->service().status().pendingCount, 450);
     }
 
+    // The recount after login returns to the event loop between slices of ids, then shows what
+    // a recount at once finds: records far apart in id count, synced and deleted ones do not.
+    void startRecountsInSteps()
+    {
+        computer->setAccountKey(QString());
+        computer->db().write([&](WriteTxn &txn) {
+            const Collection<Client> clients(computer->db());
+            for (const qint64 id : {qint64(3), qint64(45000), qint64(45001), qint64(90000)}) {
+                Client made =
+                    samples::client(QStringLiteral("23%1").arg(id, 8, 10, QLatin1Char('0')));
+                made.id = id;
+                made.isSynced = id == 45001;
+                made.isDeleted = id == 90000;
+                clients.put(txn, made);
+            }
+        });
+        computer->service().start();
+        QCOMPARE(computer->service().status().pendingCount, 0);
+        QTRY_COMPARE(computer->service().status().pendingCount, 2);
+        QCOMPARE(computer->service().status().pendingByCollection,
+                 countPendingRecords(computer->db()));
+        computer->service().stop();
+    }
+
     void acceptedRecordsGoInBackToBackRuns()
     {
         storeClients(450);
