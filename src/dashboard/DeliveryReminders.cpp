@@ -13,9 +13,13 @@ constexpr qint64 kReminderHorizon = 24LL * 3600 * 1000000;
 QList<Sale> pendingDeliveryReminders(Database &db)
 {
     const DateTime limit = Clock::instance().now().addMicroseconds(kReminderHorizon);
-    return sortSalesByReminderDate(filterSalesWithReminderBefore(
-                                       filterSalesNotDeleted(saleCollection(db).query()), limit))
-        .all();
+    // Read through the reminder date's index alone: with "not deleted" in the query the
+    // reading may walk every sale instead.
+    QList<Sale> due =
+        sortSalesByReminderDate(filterSalesWithReminderBefore(saleCollection(db).query(), limit))
+            .all();
+    due.removeIf([](const Sale &sale) { return sale.isDeleted; });
+    return due;
 }
 
 PendingReminders::PendingReminders(Database &db, QObject *parent)
