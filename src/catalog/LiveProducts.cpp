@@ -2,9 +2,16 @@
 
 #include "data/ProductQueries.h"
 
+#include <QCoroTimer>
+#include <QPointer>
+
 #include <algorithm>
+#include <chrono>
 
 namespace {
+
+// About 40 ms of reading on a loaded machine.
+constexpr qint64 kIdsPerStep = 2000;
 
 // The first product of the id-ordered list whose id is not below the given one.
 template<typename List>
@@ -26,8 +33,12 @@ const QList<Product> &LiveProducts::value()
         throw DatabaseError(*m_error);
     if (!m_loaded) {
         try {
-            m_products = filterProductsNotDeleted(productCollection(m_db).query()).all();
+            if (m_stepRead)
+                finishStepRead();
+            else
+                m_products = readIds(0, std::nullopt);
         } catch (const DatabaseError &e) {
+            m_stepRead.reset();
             m_error = e.message();
             throw;
         }
@@ -36,8 +47,68 @@ const QList<Product> &LiveProducts::value()
     return m_products;
 }
 
+QList<Product> LiveProducts::readIds(qint64 from, std::optional<qint64> to) const
+{
+    Query<Product> query = filterProductsNotDeleted(productCollection(m_db).query());
+    query.where(to ? QueryCondition::between(QStringLiteral("id"), from, *to)
+                   : QueryCondition::greater(QStringLiteral("id"), from, true));
+    query.orderBy(QStringLiteral("id"));
+    return query.all();
+}
+
+QCoro::Task<> LiveProducts::loadInSteps()
+{
+    if (m_loaded || m_stepRead || m_error)
+        co_return;
+    QPointer<LiveProducts> self(this);
+    while (self && !m_loaded && !m_error) {
+        const quint64 generation = m_generation;
+        try {
+            StepRead read;
+            Query<Product> last = productCollection(m_db).query();
+            last.orderBy(QStringLiteral("id"), SortDirection::Descending);
+            read.lastId = last.first().value_or(Product()).id;
+            // Room for every id at once: a growing list would copy all it holds in one step.
+            read.products.reserve(std::max<qint64>(read.lastId, 0));
+            m_stepRead = std::move(read);
+            while (m_stepRead && m_stepRead->nextId <= m_stepRead->lastId) {
+                const qint64 to = m_stepRead->nextId + kIdsPerStep - 1;
+                m_stepRead->products += readIds(m_stepRead->nextId, to);
+                m_stepRead->nextId = to + 1;
+                co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+                if (!self || generation != m_generation)
+                    break;
+            }
+            if (!self)
+                co_return;
+            if (m_stepRead && generation == m_generation) {
+                // A list read before may still be shown: its readers are told it was replaced.
+                const bool replaced = !m_products.isEmpty();
+                finishStepRead();
+                m_loaded = true;
+                if (replaced)
+                    Q_EMIT changed();
+            }
+        } catch (const DatabaseError &e) {
+            m_stepRead.reset();
+            m_error = e.message();
+        }
+    }
+}
+
+void LiveProducts::finishStepRead()
+{
+    StepRead read = std::move(*m_stepRead);
+    m_stepRead.reset();
+    read.products += readIds(read.nextId, std::nullopt);
+    m_products = std::move(read.products);
+    reread(QList<qint64>(read.refreshed.begin(), read.refreshed.end()));
+}
+
 void LiveProducts::invalidate()
 {
+    ++m_generation;
+    m_stepRead.reset();
     m_loaded = false;
     m_error.reset();
     Q_EMIT reloadRequested();
@@ -46,24 +117,30 @@ void LiveProducts::invalidate()
 
 void LiveProducts::refreshProducts(const QList<qint64> &ids)
 {
-    if (m_loaded) {
-        const Collection<Product> products = productCollection(m_db);
-        for (qint64 id : ids) {
-            std::optional<Product> stored = products.get(id);
-            const auto at = firstFrom(m_products, id);
-            const bool listed = at != m_products.end() && at->id == id;
-            if (stored && !stored->isDeleted) {
-                if (listed)
-                    *at = std::move(*stored);
-                else
-                    m_products.insert(at, std::move(*stored));
-            } else if (listed) {
-                m_products.erase(at);
-            }
-        }
-    }
+    if (m_loaded)
+        reread(ids);
+    else if (m_stepRead)
+        m_stepRead->refreshed.unite(QSet<qint64>(ids.begin(), ids.end()));
     Q_EMIT productsRefreshed(ids);
     Q_EMIT changed();
+}
+
+void LiveProducts::reread(const QList<qint64> &ids)
+{
+    const Collection<Product> products = productCollection(m_db);
+    for (qint64 id : ids) {
+        std::optional<Product> stored = products.get(id);
+        const auto at = firstFrom(m_products, id);
+        const bool listed = at != m_products.end() && at->id == id;
+        if (stored && !stored->isDeleted) {
+            if (listed)
+                *at = std::move(*stored);
+            else
+                m_products.insert(at, std::move(*stored));
+        } else if (listed) {
+            m_products.erase(at);
+        }
+    }
 }
 
 std::optional<qsizetype> LiveProducts::positionOf(qint64 id) const

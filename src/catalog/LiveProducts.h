@@ -3,7 +3,9 @@
 #include "app/StateHolder.h"
 #include "data/Product.h"
 
+#include <QCoroTask>
 #include <QList>
+#include <QSet>
 
 #include <optional>
 
@@ -24,6 +26,12 @@ public:
     // The list, read at the first call after start or invalidate(). A failed read throws,
     // and keeps throwing until the next invalidate().
     const QList<Product> &value();
+    // Reads the list, when none is held, a few thousand products a step with a return to the
+    // event loop after each, so the window keeps answering; value() asked meanwhile reads the
+    // rest at once. Products re-read (refreshProducts) meanwhile are read again at the end; an
+    // invalidate() starts the reading over. The end is told (changed()) only when it replaces
+    // a list read before, which a model may still show.
+    QCoro::Task<> loadInSteps();
     // The list held now, without reading; nothing before the first read or after invalidate().
     const QList<Product> *held() const { return m_loaded ? &m_products : nullptr; }
     const std::optional<QString> &error() const { return m_error; }
@@ -43,9 +51,29 @@ Q_SIGNALS:
     void productsRefreshed(const QList<qint64> &ids);
 
 private:
+    // A reading in steps under way: the products read so far, in id order, the first id not
+    // read yet, the last id when it began, and the ids re-read since.
+    struct StepRead
+    {
+        QList<Product> products;
+        qint64 nextId = 0;
+        qint64 lastId = 0;
+        QSet<qint64> refreshed;
+    };
+
+    // The live products with ids from `from` up to `to` (or every later one), in id order.
+    QList<Product> readIds(qint64 from, std::optional<qint64> to) const;
+    // Reads what the stepped reading has left and makes its list the one held.
+    void finishStepRead();
+    // Reads the given products again into the held list.
+    void reread(const QList<qint64> &ids);
+
     Database &m_db;
     // Kept after invalidate() until the next read replaces it, for the models showing it.
     QList<Product> m_products;
     bool m_loaded = false;
+    std::optional<StepRead> m_stepRead;
+    // Raised by every invalidate(), so a stepped reading knows its products are stale.
+    quint64 m_generation = 0;
     std::optional<QString> m_error;
 };
