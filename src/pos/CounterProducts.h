@@ -4,6 +4,8 @@
 
 #include "app/StateHolder.h"
 
+#include <QCoroTask>
+
 #include <memory>
 #include <optional>
 
@@ -23,6 +25,11 @@ public:
 
     std::shared_ptr<const PreparedProducts> value();
     void invalidate() override;
+    // Reads the live list (LiveProducts::loadInSteps) and prepares it a few thousand products
+    // a step, returning to the event loop after each, so the window keeps answering while a
+    // large catalogue gets ready; value() asked meanwhile finishes at once. A change of the
+    // list leaves the rest to the next value(). Nothing is told when it is done.
+    QCoro::Task<> prepareInSteps();
 
 private:
     void followLive();
@@ -33,4 +40,13 @@ private:
     LiveProducts &m_live;
     std::shared_ptr<const PreparedProducts> m_prepared;
     std::optional<QList<qint64>> m_refreshedIds;
+    // A preparation begun by prepareInSteps over the list held then.
+    std::optional<PreparedProducts> m_begun;
+    bool m_preparing = false;
+    // Raised at every change of the list, so a preparation in steps knows it is stale.
+    quint64 m_generation = 0;
 };
+
+// The one CounterProducts of the live list, made at the first call and deleted with the list:
+// every counter screen shares its preparation.
+CounterProducts &sharedCounterProducts(LiveProducts &live);

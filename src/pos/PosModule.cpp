@@ -6,9 +6,14 @@
 #include "QuoteDialogs.h"
 #include "QuoteItems.h"
 
+#include "CounterProducts.h"
+
+#include "app/ShellJobs.h"
 #include "app/ShellState.h"
 #include "catalog/CatalogState.h"
 #include "shell/ShellPages.h"
+
+#include <QTimer>
 
 void registerPosPage()
 {
@@ -27,4 +32,16 @@ void registerPosPage()
              quotes->setParent(screen);
              return screen;
          }});
+    // After each login the counter's products get ready in the background, once the first
+    // page is painted, so the first sale of a large catalogue does not wait for them.
+    ShellJobRegistry::instance().addHook(
+        [] {
+            if (!hasPermission(QStringLiteral("pos.view")))
+                return;
+            QTimer::singleShot(0, &CatalogState::instance().liveProducts(), [] {
+                LiveProducts &live = CatalogState::instance().liveProducts();
+                static_cast<void>(sharedCounterProducts(live).prepareInSteps());
+            });
+        },
+        {});
 }

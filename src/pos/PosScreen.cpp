@@ -70,7 +70,7 @@ QFrame *divider(QWidget *parent)
 PosScreen::PosScreen(ShellState &shell, PosState &pos, LiveProducts &live, QWidget *parent)
     : QWidget(parent),
       m_pos(pos),
-      m_counterProducts(live),
+      m_counterProducts(sharedCounterProducts(live)),
       m_products(new ProductSearchPane(m_counterProducts, pos.cart(), this)),
       m_cart(new CartPane(pos, m_counterProducts, this)),
       m_layouts(new QStackedWidget(this)),

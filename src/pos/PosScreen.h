@@ -55,7 +55,7 @@ private:
     void updateCartTab();
 
     PosState &m_pos;
-    CounterProducts m_counterProducts;
+    CounterProducts &m_counterProducts;
     ProductSearchPane *m_products;
     CartPane *m_cart;
     QStackedWidget *m_layouts;

@@ -50,18 +50,41 @@ PreparedProducts::PreparedProducts() : PreparedProducts(kNoProducts)
 }
 
 PreparedProducts::PreparedProducts(const QList<Product> &products)
+    : PreparedProducts(products, Begun{})
+{
+    prepareNext(products.size());
+}
+
+PreparedProducts::PreparedProducts(const QList<Product> &products, Begun)
     : m_products(&products), m_priceListNames(priceListNamesOf(products))
 {
     m_textStarts.reserve(products.size() + 1);
     m_entries.reserve(products.size());
-    for (const Product &product : products) {
+}
+
+PreparedProducts PreparedProducts::begun(const QList<Product> &products)
+{
+    return PreparedProducts(products, Begun{});
+}
+
+bool PreparedProducts::prepareNext(qsizetype count)
+{
+    // The closing text start is appended once every product is prepared.
+    if (m_textStarts.size() > m_entries.size())
+        return true;
+    const QList<Product> &products = *m_products;
+    const qsizetype end = std::min(products.size(), m_entries.size() + count);
+    for (qsizetype i = m_entries.size(); i < end; ++i) {
         m_textStarts.append(m_searchTexts.size());
-        m_searchTexts += searchTextOf(product);
-        m_entries.append(entryOf(product));
+        m_searchTexts += searchTextOf(products.at(i));
+        m_entries.append(entryOf(products.at(i)));
     }
+    if (m_entries.size() < products.size())
+        return false;
     m_textStarts.append(m_searchTexts.size());
     m_searchTexts.squeeze();
     indexCodes();
+    return true;
 }
 
 PreparedProducts::Entry PreparedProducts::entryOf(const Product &product)

@@ -25,6 +25,13 @@ public:
     PreparedProducts replacing(const QList<Product> &products, QList<qsizetype> positions) const;
     PreparedProducts replacing(QList<Product> &&, QList<qsizetype>) const = delete;
 
+    // The preparation of `products` made a few at a time: begun here, then prepareNext until it
+    // answers true. The list must not change meanwhile.
+    static PreparedProducts begun(const QList<Product> &products);
+    static PreparedProducts begun(QList<Product> &&) = delete;
+    // Prepares up to `count` more products; true once every product is prepared.
+    bool prepareNext(qsizetype count);
+
     const QList<Product> &products() const { return *m_products; }
     // How many products were prepared, and the id of the one prepared at that position.
     qsizetype size() const { return m_entries.size(); }
@@ -58,6 +65,9 @@ private:
         QString code; // the barcode, lower case
         bool variants = false;
     };
+    struct Begun
+    {};
+    PreparedProducts(const QList<Product> &products, Begun);
     static Entry entryOf(const Product &product);
     void indexCodes();
 

@@ -6,8 +6,10 @@
 #include "support/ProfileDatabaseTest.h"
 
 #include "catalog/LiveProducts.h"
+#include "data/ProductQueries.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -108,6 +110,60 @@ private Q_SLOTS:
         QCOMPARE(&counter.value()->products(), &live.value());
         QCOMPARE(found(counter, QStringLiteral("yerba")),
                  QStringList{QStringLiteral("Yerba 3 100")});
+    }
+
+    void preparedInStepsAsAtOnce_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("asked for") << QStringLiteral("value");
+        QTest::newRow("a product rewritten") << QStringLiteral("rewrite");
+        QTest::newRow("the list invalidated") << QStringLiteral("invalidate");
+    }
+
+    // Read and prepared in steps, the event loop running between them, the counter's products
+    // are those a preparation at once finds, whatever happens to the list meanwhile.
+    void preparedInStepsAsAtOnce()
+    {
+        QFETCH(QString, meanwhile);
+        Product rewritten;
+        db().write([&](WriteTxn &txn) {
+            for (int i = 0; i < 6000; ++i) {
+                Product p = sampleProduct(QStringLiteral("Producto %1").arg(i),
+                                          QStringLiteral("C%1").arg(i), 10 + i);
+                productCollection(db()).put(txn, p);
+                if (i == 4321)
+                    rewritten = p;
+            }
+        });
+        LiveProducts live(db());
+        CounterProducts counter(live);
+        bool loopRan = false;
+        QTimer::singleShot(0, this, [&] {
+            loopRan = true;
+            if (meanwhile == QLatin1String("value")) {
+                counter.value();
+            } else if (meanwhile == QLatin1String("rewrite")) {
+                rewritten.name = QStringLiteral("Cambiado");
+                store(rewritten);
+                live.refreshProducts({rewritten.id});
+            } else if (meanwhile == QLatin1String("invalidate")) {
+                live.invalidate();
+            }
+        });
+        QCoro::Task<> preparing = counter.prepareInSteps();
+        QVERIFY(!live.held());
+        QTRY_VERIFY(preparing.isReady());
+        QVERIFY(loopRan);
+        QVERIFY(live.held());
+
+        LiveProducts fresh(db());
+        CounterProducts atOnce(fresh);
+        QCOMPARE(counter.value()->size(), 6000);
+        QCOMPARE(found(counter, QStringLiteral("432")), found(atOnce, QStringLiteral("432")));
+        QCOMPARE(found(counter, QStringLiteral("cambiado")),
+                 found(atOnce, QStringLiteral("cambiado")));
+        QCOMPARE(counter.value()->findCode(QStringLiteral("c5999"))->product, 5999);
     }
 };
 
