@@ -318,10 +318,18 @@ private Q_SLOTS:
         }
     }
 
-    // A normal close writes every change back into the database file, although another
-    // connection keeps the -wal: the file alone, copied by hand, holds the shop.
-    void aNormalCloseLeavesEveryChangeInTheFile()
+    // The program's normal end, and a close, write every change back into the database file
+    // although another connection keeps the -wal (the file alone, copied by hand, holds the
+    // shop), and the next open need not read the whole file.
+    void aNormalEndLeavesEveryChangeInTheFile_data()
     {
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("the end of the session") << false;
+        QTest::newRow("a close") << true;
+    }
+    void aNormalEndLeavesEveryChangeInTheFile()
+    {
+        QFETCH(bool, closes);
         TempHome home;
         const QString path = home.documentsFile(QStringLiteral("pos_tienda_2.sqlite"));
         AppDatabase holder;
@@ -330,8 +338,15 @@ private Q_SLOTS:
         QList<Product> products{product(QStringLiteral("779001"), true, false)};
         holder.database().write(
             [&](WriteTxn &txn) { productCollection(holder.database()).putAll(txn, products); });
-        holder.close();
+        // Killed now, the next open would read the whole file.
+        QVERIFY(needsFullCheck(home.preferences(), QStringLiteral("tienda_2")));
+        if (closes)
+            holder.close();
+        else
+            holder.endSession();
+        QCOMPARE(holder.isOpened(), !closes);
         QCOMPARE(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
+        QVERIFY(!needsFullCheck(home.preferences(), QStringLiteral("tienda_2")));
         const QString copy = home.documentsFile(QStringLiteral("copia.sqlite"));
         QVERIFY(QFile::copy(path, copy));
         std::unique_ptr<Database> copied = Database::open(copy);
