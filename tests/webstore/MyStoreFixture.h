@@ -44,12 +44,18 @@ public:
         m_window.show();
         return waitIdle();
     }
-    // Waits until nothing runs and a status is shown.
+    // Waits until nothing runs, a status is shown and the screen shows the cards it built for
+    // that state. The cards are rebuilt on every change and shown once the event loop turns;
+    // until then their buttons are hidden and may sit at a size of nothing, where a click
+    // sent to them is lost.
     bool waitIdle()
     {
         return QTest::qWaitFor(
             [this] {
-                return !panelState().loading && !panelState().busy && panelState().siteStatus;
+                const auto *siteCard =
+                    m_window.findChild<QWidget *>(QStringLiteral("storeSiteCard"));
+                return !panelState().loading && !panelState().busy && panelState().siteStatus
+                       && siteCard && siteCard->isVisible();
             },
             5000);
     }

@@ -239,7 +239,10 @@ private Q_SLOTS:
         QVERIFY(!pushButton("storeLinkSite")->isEnabled());
         QCOMPARE(d().find<QRadioButton>("storeSite_8")->text(),
                  QStringLiteral("sin-nombre\n/sitios/sin-nombre"));
-        d().click("storeSite_7");
+        // On its circle: the row is as wide as the card, its text and circle only take the left.
+        auto *choice = d().find<QRadioButton>("storeSite_7");
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
+        QVERIFY(f().waitIdle());
         QVERIFY(pushButton("storeLinkSite")->isEnabled());
         d().click("storeLinkSite");
         QTRY_COMPARE(d().snackText(), QStringLiteral("Sitio vinculado."));
