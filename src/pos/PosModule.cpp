@@ -15,6 +15,15 @@
 
 #include <QTimer>
 
+#include <chrono>
+
+namespace {
+
+// Time for the first page to be built and painted before the preparation begins.
+constexpr std::chrono::milliseconds kPrepareAfterLogin(300);
+
+} // namespace
+
 void registerPosPage()
 {
     ShellPageRegistry::instance().add(
@@ -38,7 +47,7 @@ void registerPosPage()
         [] {
             if (!hasPermission(QStringLiteral("pos.view")))
                 return;
-            QTimer::singleShot(0, &CatalogState::instance().liveProducts(), [] {
+            QTimer::singleShot(kPrepareAfterLogin, &CatalogState::instance().liveProducts(), [] {
                 LiveProducts &live = CatalogState::instance().liveProducts();
                 static_cast<void>(sharedCounterProducts(live).prepareInSteps());
             });
