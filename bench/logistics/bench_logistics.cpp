@@ -5,12 +5,12 @@
 // 200 stops.
 #include "logistics/LogisticsRepository.h"
 #include "logistics/LogisticsState.h"
-#include "logistics/PendingSalesModel.h"
-#include "logistics/RouteSheetScreen.h"
 #include "logistics/RouteStopsModel.h"
+#include "logistics/screens/routes/PendingSalesModel.h"
+#include "logistics/screens/routes/RouteSheetScreen.h"
 
-#include "data/ClientQueries.h"
 #include "app/ShellState.h"
+#include "data/ClientQueries.h"
 #include "data/CollectionRegistry.h"
 #include "data/DeliveryRouteQueries.h"
 #include "data/SaleQueries.h"

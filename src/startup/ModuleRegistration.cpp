@@ -5,7 +5,7 @@
 #include "catalog/InventoryModule.h"
 #include "dashboard/DashboardModule.h"
 #include "fiscal/screens/FiscalSettingsTab.h"
-#include "logistics/LogisticsModule.h"
+#include "logistics/screens/LogisticsModule.h"
 #include "marketplace/screens/MarketplaceModule.h"
 #include "partners/screens/clients/ClientsModule.h"
 #include "partners/screens/invoicereader/InvoiceReaderModule.h"

@@ -4,10 +4,10 @@
 
 #include "support/WidgetDriver.h"
 
-#include "logistics/AddCarrierSheet.h"
-#include "logistics/CarrierCard.h"
-#include "logistics/CarriersTab.h"
-#include "logistics/EditCarrierSheet.h"
+#include "logistics/screens/carriers/AddCarrierSheet.h"
+#include "logistics/screens/carriers/CarrierCard.h"
+#include "logistics/screens/carriers/CarriersTab.h"
+#include "logistics/screens/carriers/EditCarrierSheet.h"
 #include "ui/DraggableSheet.h"
 
 #include <QApplication>

@@ -7,9 +7,9 @@
 #include "support/WidgetDriver.h"
 #include "ui/GuideKeys.h"
 
-#include "logistics/DeliveriesHubScreen.h"
-#include "logistics/NewRouteSheetScreen.h"
-#include "logistics/RouteSheetList.h"
+#include "logistics/screens/DeliveriesHubScreen.h"
+#include "logistics/screens/routes/NewRouteSheetScreen.h"
+#include "logistics/screens/routes/RouteSheetList.h"
 
 #include "ui/ConfirmDialog.h"
 

@@ -6,8 +6,8 @@
 #include "support/SyncComputer.h"
 #include "support/SyncSamples.h"
 
-#include "logistics/RouteSheetScreen.h"
 #include "logistics/RouteStopsModel.h"
+#include "logistics/screens/routes/RouteSheetScreen.h"
 #include "treasury/cash/ShiftTotalsComputation.h"
 
 #include "data/CashRegisterQueries.h"

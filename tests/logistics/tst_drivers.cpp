@@ -7,11 +7,11 @@
 #include "support/WidgetDriver.h"
 #include "ui/GuideKeys.h"
 
-#include "logistics/DriverDetailScreen.h"
-#include "logistics/DriverFormDialog.h"
-#include "logistics/DriverPaymentDialog.h"
-#include "logistics/DriversScreen.h"
-#include "logistics/LogisticsField.h"
+#include "logistics/screens/drivers/DriverDetailScreen.h"
+#include "logistics/screens/drivers/DriverFormDialog.h"
+#include "logistics/screens/drivers/DriverPaymentDialog.h"
+#include "logistics/screens/drivers/DriversScreen.h"
+#include "logistics/screens/drivers/LogisticsField.h"
 
 #include "partners/screens/CardListDelegate.h"
 

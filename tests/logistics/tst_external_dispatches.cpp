@@ -6,9 +6,9 @@
 
 #include "app/InstallationSettings.h"
 
-#include "logistics/DispatchEditDialog.h"
-#include "logistics/DispatchListModel.h"
-#include "logistics/ExternalDispatchesTab.h"
+#include "logistics/screens/dispatches/DispatchEditDialog.h"
+#include "logistics/screens/dispatches/DispatchListModel.h"
+#include "logistics/screens/dispatches/ExternalDispatchesTab.h"
 #include "treasury/cash/CashSessionService.h"
 
 #include "data/CashRegisterQueries.h"

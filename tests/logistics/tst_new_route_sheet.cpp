@@ -5,8 +5,8 @@
 
 #include "support/WidgetDriver.h"
 
-#include "logistics/NewRouteSheetScreen.h"
-#include "logistics/PendingSalesModel.h"
+#include "logistics/screens/routes/NewRouteSheetScreen.h"
+#include "logistics/screens/routes/PendingSalesModel.h"
 
 #include "partners/screens/CardListDelegate.h"
 

@@ -4,11 +4,11 @@
 #include "support/RecordingClipboard.h"
 #include "support/RecordingLinkOpener.h"
 
-#include "logistics/RouteQrView.h"
-#include "logistics/RouteShareDialog.h"
+#include "logistics/screens/routes/RouteQrView.h"
+#include "logistics/screens/routes/RouteShareDialog.h"
 
-#include "ui/SnackBar.h"
 #include "app/WhatsAppLink.h"
+#include "ui/SnackBar.h"
 
 // Results give their text as UTF-8.
 #define ZX_USE_UTF8

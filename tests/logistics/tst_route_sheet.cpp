@@ -5,13 +5,13 @@
 
 #include "support/WidgetDriver.h"
 
-#include "logistics/DeliveriesHubScreen.h"
-#include "logistics/RouteSheetList.h"
-#include "logistics/RouteSheetScreen.h"
-#include "logistics/RouteStopDelegate.h"
-#include "logistics/RouteStopDialogs.h"
 #include "logistics/RouteStops.h"
 #include "logistics/RouteStopsModel.h"
+#include "logistics/screens/DeliveriesHubScreen.h"
+#include "logistics/screens/routes/RouteSheetList.h"
+#include "logistics/screens/routes/RouteSheetScreen.h"
+#include "logistics/screens/routes/RouteStopDelegate.h"
+#include "logistics/screens/routes/RouteStopDialogs.h"
 
 #include "data/DeliveryRouteQueries.h"
 #include "data/SaleQueries.h"

@@ -3,16 +3,16 @@
 
 #include "LogisticsFixture.h"
 
+#include "support/DialogDriver.h"
 #include "support/RecordingClipboard.h"
 #include "support/RecordingLinkOpener.h"
 #include "support/WidgetDriver.h"
-#include "support/DialogDriver.h"
 
-#include "logistics/ClientNoticeDialog.h"
-#include "logistics/RouteSheetScreen.h"
-#include "logistics/RouteStopDelegate.h"
 #include "logistics/RouteStopsModel.h"
-#include "logistics/StopContact.h"
+#include "logistics/screens/routes/ClientNoticeDialog.h"
+#include "logistics/screens/routes/RouteSheetScreen.h"
+#include "logistics/screens/routes/RouteStopDelegate.h"
+#include "logistics/screens/routes/StopContact.h"
 
 #include "app/InstallationSettings.h"
 

@@ -1,11 +1,11 @@
 #include "DeliveriesHubScreen.h"
 
-#include "CarriersState.h"
 #include "DeliveriesHubTabs.h"
-#include "LogisticsState.h"
-#include "NewRouteSheetScreen.h"
-#include "RouteSheetList.h"
-#include "RouteSheetScreen.h"
+#include "logistics/CarriersState.h"
+#include "logistics/LogisticsState.h"
+#include "logistics/screens/routes/NewRouteSheetScreen.h"
+#include "logistics/screens/routes/RouteSheetList.h"
+#include "logistics/screens/routes/RouteSheetScreen.h"
 
 #include "ui/GuideKeys.h"
 #include "ui/Icons.h"

@@ -1,8 +1,8 @@
 #include "DeliveriesHubTabs.h"
 
-#include "CarriersTab.h"
-#include "ExternalDispatchesTab.h"
-#include "LogisticsState.h"
+#include "logistics/LogisticsState.h"
+#include "logistics/screens/carriers/CarriersTab.h"
+#include "logistics/screens/dispatches/ExternalDispatchesTab.h"
 
 QList<DeliveriesHubTab> deliveriesHubTabs()
 {

@@ -1,12 +1,12 @@
 #include "LogisticsModule.h"
 
 #include "DeliveriesHubScreen.h"
-#include "DriversScreen.h"
-#include "LogisticsState.h"
+#include "logistics/LogisticsState.h"
+#include "logistics/screens/drivers/DriversScreen.h"
 
+#include "app/ShellJobs.h"
 #include "app/ShellState.h"
 #include "pos/SalesService.h"
-#include "app/ShellJobs.h"
 #include "shell/ShellPages.h"
 
 #include <memory>

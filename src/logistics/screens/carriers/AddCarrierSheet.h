@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShippingApiService.h"
+#include "logistics/ShippingApiService.h"
 
 #include <QMap>
 #include <QWidget>

@@ -1,15 +1,15 @@
 #include "CarrierCard.h"
 
 #include "CarrierKinds.h"
-#include "CarriersState.h"
 #include "EditCarrierSheet.h"
-#include "ShippingApiService.h"
+#include "logistics/CarriersState.h"
+#include "logistics/ShippingApiService.h"
 
-#include "ui/ThemeStyle.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/Icons.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
+#include "ui/ThemeStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "CarrierSheetParts.h"
 
-#include "CarriersState.h"
-#include "ShippingCarrier.h"
+#include "logistics/CarriersState.h"
+#include "logistics/ShippingCarrier.h"
 
 #include "ui/Icons.h"
 #include "ui/ProgressSpinner.h"

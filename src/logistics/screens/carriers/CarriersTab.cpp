@@ -2,7 +2,7 @@
 
 #include "AddCarrierSheet.h"
 #include "CarrierCard.h"
-#include "CarriersState.h"
+#include "logistics/CarriersState.h"
 
 #include "app/ShellState.h"
 #include "ui/Icons.h"

@@ -1,7 +1,7 @@
 #include "EditCarrierSheet.h"
 
 #include "CarrierSheetParts.h"
-#include "ShippingApiService.h"
+#include "logistics/ShippingApiService.h"
 
 #include "ui/DraggableSheet.h"
 #include "ui/Icons.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShippingCarrier.h"
+#include "logistics/ShippingCarrier.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "DispatchEditDialog.h"
 
-#include "CarriersState.h"
-#include "DispatchStates.h"
-#include "LogisticsState.h"
+#include "logistics/CarriersState.h"
+#include "logistics/DispatchStates.h"
+#include "logistics/LogisticsState.h"
 
 #include "data/storage/DatabaseError.h"
 #include "ui/Icons.h"

@@ -1,6 +1,6 @@
 #include "DispatchListModel.h"
 
-#include "DispatchStates.h"
+#include "logistics/DispatchStates.h"
 
 #include "app/TextFormat.h"
 #include "ui/Icons.h"

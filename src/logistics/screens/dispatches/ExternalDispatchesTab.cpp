@@ -2,7 +2,7 @@
 
 #include "DispatchEditDialog.h"
 #include "DispatchListModel.h"
-#include "LogisticsState.h"
+#include "logistics/LogisticsState.h"
 
 #include "data/storage/DatabaseError.h"
 #include "ui/ModalDialog.h"

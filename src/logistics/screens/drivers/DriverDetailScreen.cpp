@@ -1,9 +1,9 @@
 #include "DriverDetailScreen.h"
 
-#include "CardRowsModel.h"
 #include "DriverPaymentDialog.h"
-#include "LogisticsState.h"
-#include "PushedPage.h"
+#include "logistics/LogisticsState.h"
+#include "logistics/screens/CardRowsModel.h"
+#include "logistics/screens/PushedPage.h"
 
 #include "app/ShellState.h"
 #include "app/TextFormat.h"

@@ -1,9 +1,9 @@
 #include "DriverFormDialog.h"
 
-#include "DriverKinds.h"
 #include "LogisticsField.h"
-#include "LogisticsState.h"
-#include "PushedPage.h"
+#include "logistics/DriverKinds.h"
+#include "logistics/LogisticsState.h"
+#include "logistics/screens/PushedPage.h"
 
 #include "data/Clock.h"
 #include "data/storage/DatabaseError.h"

@@ -1,7 +1,7 @@
 #include "DriverPaymentDialog.h"
 
 #include "LogisticsField.h"
-#include "LogisticsState.h"
+#include "logistics/LogisticsState.h"
 
 #include "data/Money.h"
 #include "data/storage/DatabaseError.h"

@@ -2,7 +2,7 @@
 
 #include "DriverDetailScreen.h"
 #include "DriverFormDialog.h"
-#include "LogisticsState.h"
+#include "logistics/LogisticsState.h"
 
 #include "app/ShellState.h"
 #include "data/Money.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LogisticsState.h"
+#include "logistics/LogisticsState.h"
 
 #include <QFrame>
 #include <QStringList>

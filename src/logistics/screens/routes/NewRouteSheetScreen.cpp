@@ -1,9 +1,9 @@
 #include "NewRouteSheetScreen.h"
 
 #include "BarButton.h"
-#include "LogisticsState.h"
 #include "PendingSalesModel.h"
-#include "PushedPage.h"
+#include "logistics/LogisticsState.h"
+#include "logistics/screens/PushedPage.h"
 
 #include "partners/screens/CardListDelegate.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RouteShare.h"
+#include "logistics/RouteShare.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "RouteSheetList.h"
 
-#include "LogisticsState.h"
+#include "logistics/LogisticsState.h"
 
 #include "data/storage/DatabaseError.h"
 #include "ui/ConfirmDialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LogisticsRepository.h"
+#include "logistics/LogisticsRepository.h"
 
 #include "data/DeliveryRoute.h"
 #include "data/Sale.h"

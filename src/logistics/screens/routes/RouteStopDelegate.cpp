@@ -1,7 +1,7 @@
 #include "RouteStopDelegate.h"
 
-#include "RouteStops.h"
-#include "RouteStopsModel.h"
+#include "logistics/RouteStops.h"
+#include "logistics/RouteStopsModel.h"
 
 #include "ui/ThemeStyle.h"
 

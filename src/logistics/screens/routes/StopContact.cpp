@@ -1,7 +1,7 @@
 #include "StopContact.h"
 
 #include "ClientNoticeDialog.h"
-#include "RouteShare.h"
+#include "logistics/RouteShare.h"
 
 #include "partners/AddressSearchService.h"
 
