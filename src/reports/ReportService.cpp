@@ -1,6 +1,9 @@
 #include "ReportService.h"
 
 #include "SalesAnalyticsComputation.h"
+#include "VatSalesBook.h"
+
+#include "data/storage/DateTime.h"
 
 std::optional<qint64> onlySellerFor(const std::optional<User> &user, bool holdsFiscalReports)
 {
@@ -34,4 +37,10 @@ std::unique_ptr<SalesAnalyticsComputation> ReportService::startSalesAnalytics(
 {
     return std::make_unique<SalesAnalyticsComputation>(
         m_db, PeriodSelection{reportPeriodWindow(period), onlySellerFor(user, holdsFiscalReports)});
+}
+
+QByteArray ReportService::vatSalesBook(const ReportPeriod &period, const std::optional<User> &user,
+                                       bool holdsFiscalReports)
+{
+    return vatSalesBookCsv(m_db, period, onlySellerFor(user, holdsFiscalReports), DateTime::now());
 }

@@ -12,7 +12,6 @@
 #include <optional>
 
 class Database;
-class QWidget;
 class SalesAnalyticsComputation;
 
 // The one seller whose sales a user sees, or none when he sees every sale: nobody logged in,
@@ -38,12 +37,10 @@ public:
                                                                    const std::optional<User> &user,
                                                                    bool holdsFiscalReports);
 
-    // Writes the VAT sales book of the period as the user may see it where the save dialog
-    // says, or in Documents when that fails. The path written, or none when the user cancelled
-    // or nothing could be written; throws DatabaseError when the sales cannot be read.
-    std::optional<QString> exportVatSalesBookCsv(QWidget *parent, const ReportPeriod &period,
-                                                 const std::optional<User> &user,
-                                                 bool holdsFiscalReports);
+    // The VAT sales book of the period as the user may see it, issued now, as CSV; throws
+    // DatabaseError when the sales cannot be read.
+    QByteArray vatSalesBook(const ReportPeriod &period, const std::optional<User> &user,
+                            bool holdsFiscalReports);
 
 private:
     Database &m_db;

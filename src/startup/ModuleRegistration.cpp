@@ -16,7 +16,7 @@
 #include "pos/PosModulePages.h"
 #include "pos/ReceiptNotices.h"
 #include "printing/screens/PrintingModule.h"
-#include "reportviews/ReportsModule.h"
+#include "reports/screens/ReportsModule.h"
 #include "shell/SettingsScreen.h"
 #include "shell/TitledPages.h"
 #include "sync/SyncModule.h"

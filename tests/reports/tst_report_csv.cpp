@@ -1,7 +1,7 @@
 #include "reports/ProfitabilityCsv.h"
-#include "reports/ReportExports.h"
 #include "reports/ReportService.h"
 #include "reports/VatSalesBook.h"
+#include "reports/screens/ReportExports.h"
 
 #include "app/CsvWriter.h"
 #include "data/SaleStorage.h"
@@ -348,8 +348,9 @@ void ReportCsvTest::vatBookFollowsTheViewer()
     FixedClock clock(DateTime::fromLocal(2025, 3, 20, 12));
     RecordingFileDialogs dialogs;
     dialogs.answer(fixture().home().documentsFile(QStringLiteral("libro")));
+    ReportService service(db());
     const std::optional<QString> path =
-        ReportService(db()).exportVatSalesBookCsv(nullptr, ReportPeriod(), viewer, fiscalReports);
+        exportVatSalesBookCsv(service, nullptr, ReportPeriod(), viewer, fiscalReports);
     QCOMPARE(path.value_or(QString()), fixture().home().documentsFile(QStringLiteral("libro.csv")));
     QList<int> listed;
     for (const QByteArray &line : bookLines(fileBytes(*path)))
@@ -417,8 +418,8 @@ void ReportCsvTest::dialogsOfBothFiles()
     RecordingFileDialogs dialogs;
     const ReportPeriod fromJanuary5 = customReportPeriod(QDate(2025, 1, 5), QDate(2025, 3, 15));
     QVERIFY(!exportProfitabilityCsv(nullptr, fromJanuary5, emptySalesAnalytics()));
-    QVERIFY(
-        !ReportService(db()).exportVatSalesBookCsv(nullptr, ReportPeriod(), std::nullopt, false));
+    ReportService service(db());
+    QVERIFY(!exportVatSalesBookCsv(service, nullptr, ReportPeriod(), std::nullopt, false));
     QCOMPARE(dialogs.requests().size(), 2);
     QCOMPARE(dialogs.requests()[0].title, QStringLiteral("Guardar Reporte de Rentabilidad CSV"));
     QCOMPARE(dialogs.requests()[0].start, QStringLiteral("Rentabilidad_2025_1_5.csv"));

@@ -1,8 +1,8 @@
-#include "reports/ReportExports.h"
+#include "reports/screens/ReportExports.h"
 #include "reports/ReportPdf.h"
 
-#include "support/PdfReader.h"
 #include "support/FixedClock.h"
+#include "support/PdfReader.h"
 #include "support/RecordingShareSink.h"
 
 #include <QCoroTask>

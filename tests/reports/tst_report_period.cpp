@@ -1,6 +1,6 @@
-#include "reports/CustomReportPeriod.h"
-#include "reports/ReportDateRangeDialog.h"
+#include "reports/screens/CustomReportPeriod.h"
 #include "reports/ReportPeriodState.h"
+#include "reports/screens/ReportDateRangeDialog.h"
 
 #include "support/FixedClock.h"
 

@@ -1,6 +1,6 @@
 // The two finance charts: their geometry read before painting (scale, grid, bars, labels,
 // tooltip), their days, and the selection by the pointer.
-#include "reportviews/FinanceCharts.h"
+#include "reports/screens/FinanceCharts.h"
 
 #include "support/FixedClock.h"
 

@@ -1,9 +1,9 @@
 // The historical tab's sections and the rankings card, over analytics made by hand: tiles,
 // chips and widths, the empty period's texts, the cost warning, the margin, payment, category
 // and habit cards, and the rankings' search, Top 10, orders and badges.
-#include "reportviews/HistoricalSections.h"
-#include "reportviews/Rankings.h"
-#include "reportviews/ReportKpiTile.h"
+#include "reports/screens/HistoricalSections.h"
+#include "reports/screens/Rankings.h"
+#include "reports/screens/ReportKpiTile.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "CustomReportPeriod.h"
 
-#include "ReportPeriodState.h"
+#include "reports/ReportPeriodState.h"
 
 void chooseCustomReportPeriod(QWidget *parent, ReportPeriodState &state, const ReportRangePicker &pick)
 {

@@ -2,7 +2,7 @@
 
 #include "ReportsState.h"
 
-#include "reports/ReportExports.h"
+#include "ReportExports.h"
 #include "treasury/TreasuryFailure.h"
 #include "ui/SnackBar.h"
 

@@ -1,11 +1,10 @@
 #include "ReportExports.h"
 
-#include "ProfitabilityCsv.h"
 #include "ReportCsvFile.h"
-#include "ReportFileTexts.h"
-#include "ReportPdf.h"
-#include "ReportService.h"
-#include "VatSalesBook.h"
+#include "reports/ProfitabilityCsv.h"
+#include "reports/ReportFileTexts.h"
+#include "reports/ReportPdf.h"
+#include "reports/ReportService.h"
 
 #include "printing/ShareSink.h"
 
@@ -19,13 +18,12 @@ std::optional<QString> exportProfitabilityCsv(QWidget *parent, const ReportPerio
                          profitabilityCsv(period, analytics, DateTime::now()));
 }
 
-std::optional<QString> ReportService::exportVatSalesBookCsv(QWidget *parent,
-                                                            const ReportPeriod &period,
-                                                            const std::optional<User> &user,
-                                                            bool holdsFiscalReports)
+std::optional<QString> exportVatSalesBookCsv(ReportService &service, QWidget *parent,
+                                             const ReportPeriod &period,
+                                             const std::optional<User> &user,
+                                             bool holdsFiscalReports)
 {
-    const QByteArray book = vatSalesBookCsv(m_db, period, onlySellerFor(user, holdsFiscalReports),
-                                            DateTime::now());
+    const QByteArray book = service.vatSalesBook(period, user, holdsFiscalReports);
     return saveReportCsv(parent,
                          {QStringLiteral("Guardar Libro IVA Ventas CSV"),
                           reportFileName(QStringLiteral("LibroIVAVentas"), period),

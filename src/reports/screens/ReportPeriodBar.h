@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/CustomReportPeriod.h"
+#include "CustomReportPeriod.h"
 #include "reports/ReportPeriod.h"
 
 #include <QWidget>

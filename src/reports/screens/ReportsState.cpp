@@ -1,5 +1,7 @@
 #include "ReportsState.h"
 
+#include "ReportExports.h"
+
 #include "app/CurrentUserState.h"
 #include "app/ShellState.h"
 #include "data/ProcessInstance.h"
@@ -21,8 +23,8 @@ ReportsState::ReportsState(ShellState &shell)
 
 std::optional<QString> ReportsState::exportVatSalesBook(QWidget *parent, const ReportPeriod &period)
 {
-    return m_service.exportVatSalesBookCsv(parent, period, m_shell.currentUser().value(),
-                                           hasPermission(QStringLiteral("reports.fiscal")));
+    return exportVatSalesBookCsv(m_service, parent, period, m_shell.currentUser().value(),
+                                 hasPermission(QStringLiteral("reports.fiscal")));
 }
 
 ReportsState &ReportsState::instance()

@@ -25,7 +25,7 @@ public:
 
     SalesAnalyticsState &analytics() { return m_analytics; }
     // The period's VAT sales book for the logged-in user, saved where the dialog says; see
-    // ReportService::exportVatSalesBookCsv.
+    // exportVatSalesBookCsv.
     std::optional<QString> exportVatSalesBook(QWidget *parent, const ReportPeriod &period);
 
 private:
