@@ -36,7 +36,9 @@ class TopBar;
 // The catalogue's module screen: the products (searched, filtered by category, brand and tag,
 // selected and deleted), the four taxonomy tabs, the catalogue's tools and each product's
 // actions. Writing tools and actions need "inventory.manage"; the valuation needs
-// "inventory.cost". The reset counter brings it back to its first state.
+// "inventory.cost". The reset counter brings it back to its first state. Its sections are in
+// files of their own: InventoryProductsPage, InventoryTaxonomyPage, InventoryToolsBar and
+// InventoryProductActions (.cpp).
 class InventoryScreen final : public QWidget
 {
     Q_OBJECT
@@ -88,6 +90,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The products page (search, filters, list) and the taxonomy page (search, cards, empty view).
+    QWidget *buildProductsPage();
+    QWidget *buildTaxonomyPage();
     void reload();
     // The dropdowns' entries, made from the list and the taxonomy items.
     void refreshFilters();
