@@ -40,18 +40,22 @@ QList<ProductAction> productActionEntries(const Product &product, bool canManage
 {
     QList<ProductAction> entries;
     if (variantBadgeCount(product) > 0)
-        entries.append({QStringLiteral("variantes"), QStringLiteral("Ver Variantes"), QStringLiteral("Ver Variantes"),
-                        IconKind::Variants, variantsColor(QApplication::palette())});
+        entries.append({QStringLiteral("variantes"), QStringLiteral("Ver Variantes"),
+                        QStringLiteral("Ver Variantes"), IconKind::Variants,
+                        variantsColor(QApplication::palette())});
     if (canManage)
-        entries.append({QStringLiteral("ajustar"), QStringLiteral("Ajuste de Stock"), QStringLiteral("Ajuste de Stock"),
-                        IconKind::Scale, QColor(0xFF, 0xA0, 0x00)});
+        entries.append({QStringLiteral("ajustar"), QStringLiteral("Ajuste de Stock"),
+                        QStringLiteral("Ajuste de Stock"), IconKind::Scale,
+                        QColor(0xFF, 0xA0, 0x00)});
     entries.append({QStringLiteral("historial"), QStringLiteral("Historial Compras"),
-                    QStringLiteral("Compras (Proveedores)"), IconKind::Truck, QColor(0xEF, 0x6C, 0x00)});
-    entries.append({QStringLiteral("etiquetas"), QStringLiteral("Imprimir Etiquetas"), QStringLiteral("Etiquetas"),
-                    IconKind::Scanner, QColor(0x1E, 0x88, 0xE5)});
+                    QStringLiteral("Compras (Proveedores)"), IconKind::Truck,
+                    QColor(0xEF, 0x6C, 0x00)});
+    entries.append({QStringLiteral("etiquetas"), QStringLiteral("Imprimir Etiquetas"),
+                    QStringLiteral("Etiquetas"), IconKind::Scanner, QColor(0x1E, 0x88, 0xE5)});
     if (canManage)
-        entries.append({QStringLiteral("eliminar"), QStringLiteral("Eliminar"), QStringLiteral("Eliminar"),
-                        IconKind::DeleteForever, QColor(0xD3, 0x2F, 0x2F)});
+        entries.append({QStringLiteral("eliminar"), QStringLiteral("Eliminar"),
+                        QStringLiteral("Eliminar"), IconKind::DeleteForever,
+                        QColor(0xD3, 0x2F, 0x2F)});
     return entries;
 }
 
@@ -111,16 +115,18 @@ void InventoryScreen::deleteSelectedProducts()
     if (n == 0)
         return;
     const QString count = QString::number(n);
-    if (!confirmRed(this, QStringLiteral("Eliminar ") + count + QStringLiteral(" productos"),
-                    QStringLiteral("Se quitarán del inventario los ") + count
-                        + QStringLiteral(" productos seleccionados. El borrado se sincroniza con las "
-                                         "otras terminales. La tienda web no se modifica."),
-                    QStringLiteral("Eliminar (") + count + QStringLiteral(")")))
+    if (!confirmRed(
+            this, QStringLiteral("Eliminar ") + count + QStringLiteral(" productos"),
+            QStringLiteral("Se quitarán del inventario los ") + count
+                + QStringLiteral(" productos seleccionados. El borrado se sincroniza con las "
+                                 "otras terminales. La tienda web no se modifica."),
+            QStringLiteral("Eliminar (") + count + QStringLiteral(")")))
         return;
     try {
         m_catalog.products().deleteProducts(m_selected.values());
     } catch (const MessageError &error) {
-        showSnackBar(this, QStringLiteral("No se pudo eliminar: ") + error.message(), SnackKind::Error);
+        showSnackBar(this, QStringLiteral("No se pudo eliminar: ") + error.message(),
+                     SnackKind::Error);
         return;
     }
     cancelSelection();
@@ -171,7 +177,8 @@ QList<TileButton> InventoryScreen::productButtonsOf(const Product &product) cons
     if (m_selecting)
         return {};
     if (!m_wide)
-        return {{QStringLiteral("menu"), IconKind::Menu, toneColor(IconTone::Muted), QStringLiteral("Acciones")}};
+        return {{QStringLiteral("menu"), IconKind::Menu, toneColor(IconTone::Muted),
+                 QStringLiteral("Acciones")}};
     QList<TileButton> buttons;
     const bool labels = bool(InventoryDocuments::instance().printLabels);
     for (const ProductAction &entry : productActionEntries(product, can(kInventoryManage)))
@@ -214,9 +221,11 @@ void InventoryScreen::confirmDeleteProduct(const Product &product)
             shop->deleteWooProduct(*found->wooCommerceId); // logs its own failures
         m_catalog.products().deleteProduct(product.id);
     } catch (const MessageError &error) {
-        showSnackBar(this, QStringLiteral("No se pudo eliminar: ") + error.message(), SnackKind::Error);
+        showSnackBar(this, QStringLiteral("No se pudo eliminar: ") + error.message(),
+                     SnackKind::Error);
         return;
     }
-    showSnackBar(this, QStringLiteral("Producto \"") + product.name + QStringLiteral("\" eliminado."),
+    showSnackBar(this,
+                 QStringLiteral("Producto \"") + product.name + QStringLiteral("\" eliminado."),
                  SnackKind::Error);
 }

@@ -74,7 +74,8 @@ QWidget *InventoryScreen::buildProductsPage()
         setFilters({m_filters.query, kAllFilter, kAllFilter, kAllFilter});
     });
     filterRow->addWidget(m_clearFilters);
-    m_backChip = new QPushButton(themedIcon(IconKind::ArrowBack, IconTone::Primary), QString(), products);
+    m_backChip = new QPushButton(themedIcon(IconKind::ArrowBack, IconTone::Primary), QString(),
+                                 products);
     m_backChip->setObjectName(QStringLiteral("inventoryBackChip"));
     connect(m_backChip, &QPushButton::clicked, this, &InventoryScreen::goBack);
     filterRow->addWidget(m_backChip);
@@ -94,13 +95,15 @@ QWidget *InventoryScreen::buildProductsPage()
     m_productButtons = new TileButtons(m_list, productButtons);
     connect(m_productButtons, &TileButtons::clicked, this,
             [this](const QModelIndex &index, const QString &key, const QPoint &at) {
-                const Product product = m_model->productAt(index.row()); // the action may change the list
+                // A copy: the action may change the list.
+                const Product product = m_model->productAt(index.row());
                 if (key == QLatin1String("menu"))
                     showProductMenu(product, at);
                 else
                     runProductAction(product, key);
             });
-    connect(m_thumbnails, &ProductThumbnails::ready, m_list->viewport(), qOverload<>(&QWidget::update));
+    connect(m_thumbnails, &ProductThumbnails::ready, m_list->viewport(),
+            qOverload<>(&QWidget::update));
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QListView::pressed, this, [this] { m_pressed.start(); });
@@ -150,7 +153,8 @@ void InventoryScreen::refreshFilters()
     m_entries = {categoryFilterEntries(products, items(QStringLiteral("category"))),
                  brandFilterEntries(products, items(QStringLiteral("brand"))),
                  tagFilterEntries(products, items(QStringLiteral("tag")))};
-    const auto fill = [](QComboBox *box, const QStringList &entries, const QString &allText, const QString &prefix) {
+    const auto fill = [](QComboBox *box, const QStringList &entries, const QString &allText,
+                         const QString &prefix) {
         const QSignalBlocker blocker(box);
         box->clear();
         for (const QString &entry : entries)
@@ -170,7 +174,8 @@ void InventoryScreen::showFilters()
         const bool active = filter != kAllFilter;
         if (box->property("active").toBool() != active) {
             box->setProperty("active", active);
-            box->setStyleSheet(active ? QStringLiteral("QComboBox { font-weight: bold; }") : QString());
+            box->setStyleSheet(active ? QStringLiteral("QComboBox { font-weight: bold; }")
+                                      : QString());
         }
     };
     show(m_category, m_entries[0], m_filters.category);

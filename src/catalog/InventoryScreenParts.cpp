@@ -11,15 +11,17 @@ TabKind tabKind(int tab)
 {
     switch (tab) {
     case 2:
-        return {QStringLiteral("Marcas"), QStringLiteral("Marca"), QStringLiteral("brand"), IconKind::Star};
+        return {QStringLiteral("Marcas"), QStringLiteral("Marca"), QStringLiteral("brand"),
+                IconKind::Star};
     case 3:
-        return {QStringLiteral("Atributos"), QStringLiteral("Atributo"), QStringLiteral("attribute"),
-                IconKind::Settings};
+        return {QStringLiteral("Atributos"), QStringLiteral("Atributo"),
+                QStringLiteral("attribute"), IconKind::Settings};
     case 4:
-        return {QStringLiteral("Etiquetas"), QStringLiteral("Etiqueta"), QStringLiteral("tag"), IconKind::PriceTag};
+        return {QStringLiteral("Etiquetas"), QStringLiteral("Etiqueta"), QStringLiteral("tag"),
+                IconKind::PriceTag};
     default:
-        return {QStringLiteral("Categorías"), QStringLiteral("Categoría"), QStringLiteral("category"),
-                IconKind::Category};
+        return {QStringLiteral("Categorías"), QStringLiteral("Categoría"),
+                QStringLiteral("category"), IconKind::Category};
     }
 }
 

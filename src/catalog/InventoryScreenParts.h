@@ -22,6 +22,7 @@ TabKind tabKind(int tab);
 // A confirmation whose confirming button is red; true when confirmed.
 bool confirmRed(QWidget *over, const QString &title, const QString &text, const QString &confirm);
 // Menu entries 48 high.
-inline const QString kTallMenuItems = QStringLiteral("QMenu::item { padding: 14px 24px 14px 12px; }");
+inline const QString kTallMenuItems =
+    QStringLiteral("QMenu::item { padding: 14px 24px 14px 12px; }");
 
 } // namespace inventoryscreen

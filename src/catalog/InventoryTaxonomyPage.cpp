@@ -34,13 +34,15 @@ QWidget *InventoryScreen::buildTaxonomyPage()
     m_taxonomySearch = new QLineEdit(taxonomy);
     m_taxonomySearch->setObjectName(QStringLiteral("taxonomySearch"));
     m_taxonomySearch->setClearButtonEnabled(true);
-    m_taxonomySearch->addAction(themedIcon(IconKind::Search, IconTone::Muted), QLineEdit::LeadingPosition);
+    m_taxonomySearch->addAction(themedIcon(IconKind::Search, IconTone::Muted),
+                                QLineEdit::LeadingPosition);
     connect(m_taxonomySearch, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_taxonomyQuery = text.trimmed().toLower();
         refreshTaxonomy();
     });
     taxonomyRow->addWidget(m_taxonomySearch, 1);
-    m_taxonomyNew = new QPushButton(themedIcon(IconKind::Add, IconTone::Primary), QString(), taxonomy);
+    m_taxonomyNew = new QPushButton(themedIcon(IconKind::Add, IconTone::Primary), QString(),
+                                    taxonomy);
     m_taxonomyNew->setObjectName(QStringLiteral("taxonomyNew"));
     connect(m_taxonomyNew, &QPushButton::clicked, this,
             [this] { createTaxonomyItem(this, m_catalog, tabKind(m_tab).type); });
@@ -56,7 +58,8 @@ QWidget *InventoryScreen::buildTaxonomyPage()
     m_taxonomyDelegate = new TaxonomyCardDelegate(m_taxonomyList);
     m_taxonomyList->setItemDelegate(m_taxonomyDelegate);
     const TileButtons::Provider cardButtons = [this](const QModelIndex &index) {
-        return taxonomyButtonsOf(m_taxonomyModel->itemAt(index.row()), m_taxonomyModel->countAt(index.row()));
+        return taxonomyButtonsOf(m_taxonomyModel->itemAt(index.row()),
+                                 m_taxonomyModel->countAt(index.row()));
     };
     m_taxonomyDelegate->setButtons(cardButtons);
     m_taxonomyButtons = new TileButtons(m_taxonomyList, cardButtons);
@@ -71,8 +74,10 @@ QWidget *InventoryScreen::buildTaxonomyPage()
             return;
         const TaxonomyItem item = m_taxonomyModel->itemAt(index.row());
         QMenu menu(this);
-        for (const TileButton &button : taxonomyButtonsOf(item, m_taxonomyModel->countAt(index.row())))
-            menu.addAction(button.text.isEmpty() ? button.tooltip : button.text)->setData(button.key);
+        for (const TileButton &button :
+             taxonomyButtonsOf(item, m_taxonomyModel->countAt(index.row())))
+            menu.addAction(button.text.isEmpty() ? button.tooltip : button.text)
+                ->setData(button.key);
         if (menu.isEmpty())
             return;
         if (QAction *chosen = menu.exec(m_taxonomyList->viewport()->mapToGlobal(at)))
@@ -104,7 +109,8 @@ void InventoryScreen::refreshTaxonomy()
     if (m_tab == 0)
         return;
     const TabKind kind = tabKind(m_tab);
-    m_taxonomySearch->setPlaceholderText(QStringLiteral("Buscar ") + kind.plural + QStringLiteral("..."));
+    m_taxonomySearch->setPlaceholderText(QStringLiteral("Buscar ") + kind.plural
+                                         + QStringLiteral("..."));
     m_taxonomyNew->setText(QStringLiteral("Nueva ") + kind.singular);
     m_taxonomyCreateFirst->setText(QStringLiteral("Crear primera ") + kind.singular);
     m_taxonomyIcon->setKind(kind.icon);
@@ -114,8 +120,8 @@ void InventoryScreen::refreshTaxonomy()
         items = m_catalog.itemsOf(kind.type).value();
     } catch (const MessageError &error) {
         m_taxonomyModel->setItems({}, {}, QString());
-        m_taxonomyMessage->setText(QStringLiteral("Error al cargar ") + kind.plural + QStringLiteral(": ")
-                                   + error.message());
+        m_taxonomyMessage->setText(QStringLiteral("Error al cargar ") + kind.plural
+                                   + QStringLiteral(": ") + error.message());
         m_taxonomyCreateFirst->hide();
         m_taxonomyEmpty->show();
         m_taxonomyList->hide();
@@ -143,9 +149,10 @@ QList<TileButton> InventoryScreen::taxonomyButtonsOf(const TaxonomyItem &item, i
         buttons.append({QStringLiteral("ver"), IconKind::Eye, toneColor(IconTone::Primary),
                         QStringLiteral("Ver productos de este ítem"), QStringLiteral("Ver")});
     if (can(kInventoryManage)) {
-        buttons.append({QStringLiteral("editar"), IconKind::Edit, toneColor(IconTone::Primary), QStringLiteral("Editar")});
-        buttons.append({QStringLiteral("eliminar"), IconKind::DeleteForever, QColor(0xD3, 0x2F, 0x2F),
-                        QStringLiteral("Eliminar")});
+        buttons.append({QStringLiteral("editar"), IconKind::Edit, toneColor(IconTone::Primary),
+                        QStringLiteral("Editar")});
+        buttons.append({QStringLiteral("eliminar"), IconKind::DeleteForever,
+                        QColor(0xD3, 0x2F, 0x2F), QStringLiteral("Eliminar")});
     }
     return buttons;
 }

@@ -39,13 +39,17 @@ const QList<Tool> &tools()
 {
     static const QList<Tool> list = {
         {1, QStringLiteral("Alertas de Stock"), QStringLiteral("Alertas de Stock"), IconKind::Info},
-        {2, QStringLiteral("Exportar Catálogo PDF"), QStringLiteral("Catálogo PDF"), IconKind::Description},
-        {7, QStringLiteral("Valoración de Inventario"), QStringLiteral("Valoración Inventario"), IconKind::Insights},
+        {2, QStringLiteral("Exportar Catálogo PDF"), QStringLiteral("Catálogo PDF"),
+         IconKind::Description},
+        {7, QStringLiteral("Valoración de Inventario"), QStringLiteral("Valoración Inventario"),
+         IconKind::Insights},
         {3, QStringLiteral("Edición Masiva"), QStringLiteral("Edición Masiva"), IconKind::Edit},
         {4, QStringLiteral("Descargar CSV"), QStringLiteral("Exportar CSV"), IconKind::Backup},
         {5, QStringLiteral("Importar CSV"), QStringLiteral("Importar CSV"), IconKind::Upload},
-        {6, QStringLiteral("Sincronizar con WooCommerce"), QStringLiteral("Sincronizar Woo"), IconKind::Sync},
-        {8, QStringLiteral("Eliminar en masa"), QStringLiteral("Eliminar en masa"), IconKind::DeleteForever},
+        {6, QStringLiteral("Sincronizar con WooCommerce"), QStringLiteral("Sincronizar Woo"),
+         IconKind::Sync},
+        {8, QStringLiteral("Eliminar en masa"), QStringLiteral("Eliminar en masa"),
+         IconKind::DeleteForever},
     };
     return list;
 }
@@ -101,7 +105,8 @@ void InventoryScreen::rebuildTools()
         m_toolWidgets.append(widget);
     };
     if (m_selecting) {
-        QToolButton *all = barButton(IconKind::Checklist, QStringLiteral("Seleccionar todo lo visible"),
+        QToolButton *all = barButton(IconKind::Checklist,
+                                     QStringLiteral("Seleccionar todo lo visible"),
                                      QStringLiteral("inventorySelectAll"), this);
         connect(all, &QToolButton::clicked, this, &InventoryScreen::selectAllVisible);
         add(all);
@@ -109,7 +114,8 @@ void InventoryScreen::rebuildTools()
                                         QStringLiteral("inventoryCancelSelection"), this);
         connect(cancel, &QToolButton::clicked, this, &InventoryScreen::cancelSelection);
         add(cancel);
-        QToolButton *remove = barButton(IconKind::DeleteForever, QStringLiteral("Eliminar seleccionados"),
+        QToolButton *remove = barButton(IconKind::DeleteForever,
+                                        QStringLiteral("Eliminar seleccionados"),
                                         QStringLiteral("inventoryDeleteSelected"), this);
         remove->setIcon(themedIcon(IconKind::DeleteForever, IconTone::Error));
         remove->setEnabled(!m_selected.isEmpty());
@@ -164,23 +170,25 @@ void InventoryScreen::rebuildTools()
         for (const Tool &tool : tools()) {
             if (!offered(tool.value))
                 continue;
-            QToolButton *button = barButton(tool.icon, tool.tooltip,
-                                            QStringLiteral("inventoryTool%1").arg(tool.value), this);
+            QToolButton *button = barButton(
+                tool.icon, tool.tooltip, QStringLiteral("inventoryTool%1").arg(tool.value), this);
             button->setEnabled(enabled(tool.value));
             if (!button->isEnabled())
                 button->setToolTip(tool.tooltip + QLatin1Char('\n') + unusableBecause(tool.value));
             if (tool.value == 5)
                 button->setProperty("guideKey", GuideKeys::inventoryImport);
             if (tool.value == 5)
-                button->setProperty("guideText",
-                                    QStringLiteral("Traé tu catálogo desde un CSV (Excel): mapeá columnas "
-                                                   "y creá o actualizá productos en masa."));
+                button->setProperty(
+                    "guideText",
+                    QStringLiteral("Traé tu catálogo desde un CSV (Excel): mapeá columnas "
+                                   "y creá o actualizá productos en masa."));
             if (tool.value == 1 && alerts > 0) {
                 button->setIcon(withBadge(tool.icon, alerts));
                 button->setIconSize(QSize(26, 26));
                 button->setProperty("alertBadge", qlonglong(alerts));
             }
-            connect(button, &QToolButton::clicked, this, [this, value = tool.value] { runTool(value); });
+            connect(button, &QToolButton::clicked, this,
+                    [this, value = tool.value] { runTool(value); });
             add(button);
         }
         return;
@@ -266,9 +274,9 @@ QCoro::Task<> InventoryScreen::syncWithWooCommerce()
     if (!failure.isEmpty())
         showSnackBar(this, QStringLiteral("Error al sincronizar: ") + failure, SnackKind::Error);
     else if (result.success)
-        showSnackBar(this, QStringLiteral("Sincronización completa. ") + result.message, SnackKind::Success,
-                     std::chrono::seconds(6));
+        showSnackBar(this, QStringLiteral("Sincronización completa. ") + result.message,
+                     SnackKind::Success, std::chrono::seconds(6));
     else
-        showSnackBar(this, QStringLiteral("Sincronización detenida: ") + result.message, SnackKind::Warning,
-                     std::chrono::seconds(6));
+        showSnackBar(this, QStringLiteral("Sincronización detenida: ") + result.message,
+                     SnackKind::Warning, std::chrono::seconds(6));
 }
