@@ -4,16 +4,16 @@
 // authorises at once, whose pending file is written before the request (checked), with the
 // request and with the answer (both fsynced) and removed after the commit; and that file's
 // work alone, for a 20-line sale.
-#include "pos/ActivePromotions.h"
-#include "pos/AfterSalePushes.h"
-#include "pos/CheckoutDialog.h"
-#include "pos/CheckoutOpening.h"
-#include "pos/InvoiceAuthorizer.h"
-#include "pos/PendingReceiptJournal.h"
-#include "pos/PosScreen.h"
-#include "pos/PosState.h"
-#include "pos/ProductSearchPane.h"
-#include "pos/SalesService.h"
+#include "pos/promotions/ActivePromotions.h"
+#include "pos/cart/PosState.h"
+#include "pos/sales/AfterSalePushes.h"
+#include "pos/sales/InvoiceAuthorizer.h"
+#include "pos/sales/PendingReceiptJournal.h"
+#include "pos/sales/SalesService.h"
+#include "pos/screens/cart/PosScreen.h"
+#include "pos/screens/cart/ProductSearchPane.h"
+#include "pos/screens/checkout/CheckoutDialog.h"
+#include "pos/screens/checkout/CheckoutOpening.h"
 
 #include "app/ShellState.h"
 #include "catalog/LiveProducts.h"

@@ -1,8 +1,8 @@
 // Point of sale: the promotion engine over a full cart with many active promotions, and the
 // write transaction of a 20-line X receipt paid with a voucher, on a "Cuenta Corriente"
 // client, with a card coupon.
-#include "pos/PromotionEngine.h"
-#include "pos/SaleBuilding.h"
+#include "pos/promotions/PromotionEngine.h"
+#include "pos/sales/SaleBuilding.h"
 
 #include "data/ClientQueries.h"
 #include "data/CollectionRegistry.h"

@@ -2,14 +2,14 @@
 // keystroke of a word typed letter by letter (the first matches every product) filters and
 // repaints the result list, and a scan's Enter shows the new row of a 50-line cart. Prints
 // the time of each step and the memory of the prepared search texts.
-#include "pos/ActivePromotions.h"
-#include "pos/CartPane.h"
-#include "pos/CartState.h"
-#include "pos/FloatingList.h"
-#include "pos/PosScreen.h"
-#include "pos/PosState.h"
-#include "pos/ProductSearch.h"
-#include "pos/ProductSearchPane.h"
+#include "pos/promotions/ActivePromotions.h"
+#include "pos/cart/CartState.h"
+#include "pos/cart/PosState.h"
+#include "pos/cart/ProductSearch.h"
+#include "pos/screens/cart/CartPane.h"
+#include "pos/screens/cart/FloatingList.h"
+#include "pos/screens/cart/PosScreen.h"
+#include "pos/screens/cart/ProductSearchPane.h"
 
 #include "app/ShellState.h"
 #include "catalog/LiveProducts.h"

@@ -1,8 +1,8 @@
 // Sales history over 15,000 receipts of the period: the list read with its chip counts and
 // shown by the screen, and one search keystroke filtering it again.
-#include "pos/PeriodSalesList.h"
-#include "pos/SalesHistoryRules.h"
-#include "pos/SalesHistoryScreen.h"
+#include "pos/history/PeriodSalesList.h"
+#include "pos/history/SalesHistoryRules.h"
+#include "pos/screens/history/SalesHistoryScreen.h"
 
 #include "app/CurrentUserState.h"
 #include "data/CollectionRegistry.h"

@@ -5,9 +5,9 @@
 #include "MeliPermission.h"
 
 #include "data/ProductQueries.h"
-#include "data/storage/SyncQueries.h"
 #include "data/storage/Database.h"
-#include "pos/SalesService.h"
+#include "data/storage/SyncQueries.h"
+#include "pos/sales/SalesService.h"
 
 #include <QCoroSignal>
 #include <QObject>

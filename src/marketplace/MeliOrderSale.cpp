@@ -3,7 +3,7 @@
 #include "MeliBridge.h"
 
 #include "data/Money.h"
-#include "pos/SaleAmounts.h"
+#include "pos/sales/SaleAmounts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

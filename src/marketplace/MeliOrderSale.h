@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Product.h"
-#include "pos/ImportedOrder.h"
+#include "pos/sales/ImportedOrder.h"
 
 #include <QHash>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "MeliPermission.h"
 
-#include "pos/SalesService.h"
+#include "pos/sales/SalesService.h"
 
 void requireMarketplaceManage(const std::function<bool(const QString &)> &hasPermission)
 {

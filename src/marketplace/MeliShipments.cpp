@@ -7,8 +7,8 @@
 #include "cloud/CloudApiClient.h"
 #include "data/SaleQueries.h"
 #include "data/storage/Database.h"
-#include "pos/SaleRecords.h"
-#include "pos/SalesService.h"
+#include "pos/sales/SaleRecords.h"
+#include "pos/sales/SalesService.h"
 
 namespace {
 

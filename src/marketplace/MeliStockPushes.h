@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/PushQueue.h"
-#include "pos/AfterSalePushes.h"
+#include "pos/sales/AfterSalePushes.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "treasury/cash/ShiftWindow.h"
 
 #include "app/ShellState.h"
-#include "pos/SalesService.h"
+#include "pos/sales/SalesService.h"
 
 #include "data/CardTransactionQueries.h"
 #include "data/CashRegisterQueries.h"

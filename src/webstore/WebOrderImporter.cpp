@@ -5,7 +5,7 @@
 #include "app/ShellState.h"
 #include "cloud/CloudHttp.h"
 #include "cloud/CloudReplies.h"
-#include "pos/SalesService.h"
+#include "pos/sales/SalesService.h"
 
 #include <QCoroSignal>
 #include <QDebug>

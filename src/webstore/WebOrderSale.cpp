@@ -4,7 +4,7 @@
 #include "data/Product.h"
 #include "data/ProductQueries.h"
 #include "data/storage/SyncQueries.h"
-#include "pos/SaleAmounts.h"
+#include "pos/sales/SaleAmounts.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pos/ImportedOrder.h"
+#include "pos/sales/ImportedOrder.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -10,14 +10,14 @@
 #include "support/WidgetDriver.h"
 
 #include "marketplace/screens/MarketplaceScreen.h"
-#include "marketplace/screens/MeliScreenParts.h"
 #include "marketplace/screens/MeliClampedLabel.h"
 #include "marketplace/screens/MeliPublicationsTab.h"
 #include "marketplace/screens/MeliQuestionsTab.h"
 #include "marketplace/screens/MeliSalesTab.h"
+#include "marketplace/screens/MeliScreenParts.h"
 
 #include "app/Session.h"
-#include "pos/SalesService.h"
+#include "pos/sales/SalesService.h"
 #include "ui/ElidedLabel.h"
 
 #include <QAbstractButton>

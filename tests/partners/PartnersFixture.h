@@ -8,7 +8,7 @@
 #include "app/SyncRequests.h"
 #include "data/ClientQueries.h"
 #include "partners/clients/PartnersState.h"
-#include "pos/AllClients.h"
+#include "pos/cart/AllClients.h"
 #include "treasury/TreasuryState.h"
 
 #include <QApplication>

@@ -7,9 +7,9 @@
 #include "support/RecordingInvoiceAuthorizer.h"
 #include "support/RecordingPrintSink.h"
 
-#include "pos/CheckoutDialog.h"
-#include "pos/CheckoutOpening.h"
-#include "pos/SalesService.h"
+#include "pos/sales/SalesService.h"
+#include "pos/screens/checkout/CheckoutDialog.h"
+#include "pos/screens/checkout/CheckoutOpening.h"
 
 #include "app/SettingsStore.h"
 #include "data/CashRegisterStorage.h"

@@ -4,11 +4,11 @@
 #include "support/ShellStateFixture.h"
 #include "support/WidgetDriver.h"
 
-#include "pos/ActivePromotions.h"
-#include "pos/CartState.h"
-#include "pos/ClickSound.h"
-#include "pos/PosScreen.h"
-#include "pos/PosState.h"
+#include "pos/cart/CartState.h"
+#include "pos/cart/PosState.h"
+#include "pos/promotions/ActivePromotions.h"
+#include "pos/screens/cart/ClickSound.h"
+#include "pos/screens/cart/PosScreen.h"
 
 #include "catalog/LiveProducts.h"
 #include "data/PromotionStorage.h"

@@ -5,7 +5,7 @@
 // key, product id.
 #include "support/SalesTestFixture.h"
 
-#include "pos/ArcaInvoiceAuthorizer.h"
+#include "pos/sales/ArcaInvoiceAuthorizer.h"
 
 #include "data/CollectionRegistry.h"
 #include "fiscal/ArcaSettings.h"

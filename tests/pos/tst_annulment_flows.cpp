@@ -2,13 +2,13 @@
 // credit note they make through the sales service (against the fake ARCA for the electronic
 // one), what the screen shows afterwards and the error dialog of a failure.
 #include "support/FakeArcaSetup.h"
-#include "support/SalesTestFixture.h"
 #include "support/PaymentSamples.h"
+#include "support/SalesTestFixture.h"
 
-#include "pos/ArcaInvoiceAuthorizer.h"
-#include "pos/PeriodSalesList.h"
-#include "pos/SaleAnnulmentFlow.h"
-#include "pos/SalesHistoryScreen.h"
+#include "pos/history/PeriodSalesList.h"
+#include "pos/sales/ArcaInvoiceAuthorizer.h"
+#include "pos/screens/history/SaleAnnulmentFlow.h"
+#include "pos/screens/history/SalesHistoryScreen.h"
 
 #include "app/CurrentUserState.h"
 #include "app/SettingsStore.h"

@@ -1,7 +1,7 @@
 // The cart's promotions holders over stored promotions: results follow the cart, gifts
 // follow the line that earned them, and the cart empties when the user changes.
-#include "pos/ActivePromotions.h"
-#include "pos/PosState.h"
+#include "pos/promotions/ActivePromotions.h"
+#include "pos/cart/PosState.h"
 
 #include "support/ShellStateFixture.h"
 

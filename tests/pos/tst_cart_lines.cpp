@@ -1,5 +1,5 @@
 // Cart line helpers: prices per list, subtotals, names and totals.
-#include "pos/CartLine.h"
+#include "pos/cart/CartLine.h"
 
 #include <QTest>
 

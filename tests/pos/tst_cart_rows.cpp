@@ -1,7 +1,7 @@
 // The cart's rows, the line dialogs and the client picker.
 #include "PosScreenFixture.h"
 
-#include "pos/FloatingList.h"
+#include "pos/screens/cart/FloatingList.h"
 
 #include "data/ClientQueries.h"
 

@@ -1,6 +1,6 @@
 // The cart's operations: keys, price lists, variant and typed prices, subtotals, removal,
 // emptying, and the cut of gifts to what the promotions still offer.
-#include "pos/CartState.h"
+#include "pos/cart/CartState.h"
 
 #include "support/ProductSamples.h"
 

@@ -5,12 +5,12 @@
 
 #include "support/FakeArcaSetup.h"
 
-#include "pos/ArcaInvoiceAuthorizer.h"
-#include "pos/CheckoutPanels.h"
-#include "pos/FiscalErrorHook.h"
+#include "pos/sales/ArcaInvoiceAuthorizer.h"
+#include "pos/screens/checkout/CheckoutPanels.h"
+#include "pos/screens/checkout/FiscalErrorHook.h"
 
-#include "fiscal/screens/FiscalErrorDialog.h"
 #include "app/ShellJobs.h"
+#include "fiscal/screens/FiscalErrorDialog.h"
 
 #include "app/TypedNumber.h"
 #include "data/CardTransactionStorage.h"

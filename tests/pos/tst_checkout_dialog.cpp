@@ -2,7 +2,7 @@
 // method panels, vouchers, shipping and the fiscal preview.
 #include "CheckoutFixture.h"
 
-#include "pos/CheckoutExtras.h"
+#include "pos/screens/checkout/CheckoutExtras.h"
 
 #include "data/VoucherQueries.h"
 

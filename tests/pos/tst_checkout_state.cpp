@@ -1,8 +1,8 @@
 // The checkout's rules without screens: receipt kinds, derived amounts and the sale request.
 #include "support/FixedClock.h"
 
-#include "pos/CheckoutSale.h"
-#include "pos/CheckoutState.h"
+#include "pos/checkout/CheckoutSale.h"
+#include "pos/checkout/CheckoutState.h"
 
 #include "app/TypedNumber.h"
 #include "data/Money.h"

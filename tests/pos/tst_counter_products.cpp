@@ -1,6 +1,6 @@
 // The counter's products following the live list: a re-read of some products shows their
 // stored values in the search and the scan, the others stay as they were.
-#include "pos/CounterProducts.h"
+#include "pos/cart/CounterProducts.h"
 
 #include "support/ProductSamples.h"
 #include "support/ProfileDatabaseTest.h"

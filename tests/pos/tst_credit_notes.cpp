@@ -5,7 +5,7 @@
 #include "support/PaymentSamples.h"
 #include "support/ProductSamples.h"
 
-#include "pos/ExchangeService.h"
+#include "pos/returns/ExchangeService.h"
 
 #include <QDir>
 #include <QTest>

@@ -2,8 +2,8 @@
 
 #include "catalog/LiveProducts.h"
 #include "data/BalanceAdjustmentStorage.h"
-#include "pos/ExchangeService.h"
-#include "pos/SaleExchangeDialog.h"
+#include "pos/returns/ExchangeService.h"
+#include "pos/screens/returns/SaleExchangeDialog.h"
 
 #include "support/ProductSamples.h"
 #include "support/RecordingPrintSink.h"

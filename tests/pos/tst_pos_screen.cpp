@@ -3,7 +3,7 @@
 #include "PosScreenFixture.h"
 #include "support/RecordingScreenGuides.h"
 
-#include "pos/PosModule.h"
+#include "pos/screens/PosModule.h"
 
 #include "catalog/CatalogState.h"
 #include "shell/ShellPages.h"

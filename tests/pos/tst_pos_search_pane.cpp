@@ -2,8 +2,8 @@
 // or CR LF, the result list, the variant picker and the amount dialog.
 #include "PosScreenFixture.h"
 
-#include "pos/FloatingList.h"
-#include "pos/ProductSearchPane.h"
+#include "pos/screens/cart/FloatingList.h"
+#include "pos/screens/cart/ProductSearchPane.h"
 
 #include <QLabel>
 #include <QPushButton>

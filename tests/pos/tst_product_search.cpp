@@ -1,6 +1,6 @@
 // The prepared product list: what a typed text finds, what a scanned code adds, and the
 // price-list names of the tiers.
-#include "pos/ProductSearch.h"
+#include "pos/cart/ProductSearch.h"
 
 #include "support/ProductSamples.h"
 

@@ -3,8 +3,8 @@
 #include "support/FixedClock.h"
 #include "support/ProfileDatabaseTest.h"
 
-#include "pos/ActivePromotions.h"
-#include "pos/PromotionEngine.h"
+#include "pos/promotions/ActivePromotions.h"
+#include "pos/promotions/PromotionEngine.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "pos/ActivePromotions.h"
-#include "pos/PromotionEditorDialog.h"
-#include "pos/PromotionRepository.h"
-#include "pos/PromotionTexts.h"
-#include "pos/PromotionsScreen.h"
+#include "pos/promotions/ActivePromotions.h"
+#include "pos/promotions/PromotionRepository.h"
+#include "pos/promotions/PromotionTexts.h"
+#include "pos/screens/promotions/PromotionEditorDialog.h"
+#include "pos/screens/promotions/PromotionsScreen.h"
 
 #include "support/ConfirmDialogAnswer.h"
 #include "support/FixedClock.h"

@@ -2,10 +2,10 @@
 
 #include "support/PdfReader.h"
 
-#include "pos/CartState.h"
-#include "pos/QuoteDialogs.h"
-#include "pos/QuoteItems.h"
-#include "pos/QuotePdf.h"
+#include "pos/cart/CartState.h"
+#include "pos/quotes/QuoteItems.h"
+#include "pos/quotes/QuotePdf.h"
+#include "pos/screens/quotes/QuoteDialogs.h"
 
 #include "data/QuoteQueries.h"
 

@@ -1,6 +1,6 @@
 // The notices of pending receipts in the main window: one after the other, never over a
 // dialog or another message.
-#include "pos/ReceiptNotices.h"
+#include "pos/screens/checkout/ReceiptNotices.h"
 
 #include "ui/ConfirmDialog.h"
 #include "ui/SnackBar.h"

@@ -1,7 +1,7 @@
 // The amounts of a sale: the discount spread over the paid lines, net and VAT split after
 // it, the VAT buckets sent to ARCA, and the receipt rules of invoicing.
-#include "pos/SaleAmounts.h"
-#include "pos/SaleBuilding.h"
+#include "pos/sales/SaleAmounts.h"
+#include "pos/sales/SaleBuilding.h"
 
 #include "fiscal/wsfe/CaeAmounts.h"
 

@@ -3,7 +3,7 @@
 #include "support/FakeArcaSetup.h"
 #include "support/SalesTestFixture.h"
 
-#include "pos/ArcaInvoiceAuthorizer.h"
+#include "pos/sales/ArcaInvoiceAuthorizer.h"
 
 #include "app/SettingsStore.h"
 #include "data/Money.h"

@@ -5,10 +5,10 @@
 #include "support/FakeArcaSetup.h"
 #include "support/FileSizeLimit.h"
 
-#include "pos/ArcaInvoiceAuthorizer.h"
+#include "pos/sales/ArcaInvoiceAuthorizer.h"
 
-#include "data/Money.h"
 #include "app/SettingsStore.h"
+#include "data/Money.h"
 
 #include <QDir>
 #include <QProcess>

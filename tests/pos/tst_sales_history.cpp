@@ -1,11 +1,11 @@
 #include "support/SalesTestFixture.h"
 
-#include "pos/AnnulmentDialogs.h"
-#include "pos/PeriodSalesList.h"
-#include "pos/PosModulePages.h"
-#include "pos/ReceiptCard.h"
-#include "pos/SalesHistoryRules.h"
-#include "pos/SalesHistoryScreen.h"
+#include "pos/history/PeriodSalesList.h"
+#include "pos/history/SalesHistoryRules.h"
+#include "pos/screens/PosModulePages.h"
+#include "pos/screens/history/AnnulmentDialogs.h"
+#include "pos/screens/history/ReceiptCard.h"
+#include "pos/screens/history/SalesHistoryScreen.h"
 #include "printing/receipts/SaleReceiptData.h"
 
 #include "app/CurrentUserState.h"

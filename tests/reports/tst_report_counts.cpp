@@ -2,8 +2,8 @@
 // gives a voucher, the voucher paying a later sale, an annulment, and exempt lines.
 #include "support/SalesTestFixture.h"
 
-#include "pos/CreditNote.h"
-#include "pos/ExchangeService.h"
+#include "pos/returns/ExchangeService.h"
+#include "pos/sales/CreditNote.h"
 #include "reports/ReportService.h"
 
 #include "support/FixedClock.h"

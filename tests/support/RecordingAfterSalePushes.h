@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pos/AfterSalePushes.h"
+#include "pos/sales/AfterSalePushes.h"
 
 #include "data/MessageError.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pos/InvoiceAuthorizer.h"
+#include "pos/sales/InvoiceAuthorizer.h"
 
 #include "app/TextFormat.h"
 

@@ -4,7 +4,7 @@
 #include "support/RecordingAfterSalePushes.h"
 #include "support/RecordingInvoiceAuthorizer.h"
 
-#include "pos/SalesService.h"
+#include "pos/sales/SalesService.h"
 
 #include "data/CardTransactionQueries.h"
 #include "data/CheckRecordQueries.h"

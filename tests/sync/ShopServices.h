@@ -11,7 +11,7 @@
 #include "app/RoleRepository.h"
 #include "catalog/ProductRepository.h"
 #include "data/ProductQueries.h"
-#include "pos/SalesService.h"
+#include "pos/sales/SalesService.h"
 
 #include <QCoroTask>
 #include <QUuid>

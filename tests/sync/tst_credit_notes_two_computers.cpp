@@ -6,7 +6,7 @@
 
 #include "app/TextFormat.h"
 #include "data/VoucherStorage.h"
-#include "pos/ExchangeService.h"
+#include "pos/returns/ExchangeService.h"
 #include "sync/SyncLog.h"
 
 #include <QTest>

@@ -9,8 +9,8 @@
 
 #include "app/Session.h"
 #include "data/SaleQueries.h"
-#include "pos/CreditNote.h"
-#include "pos/SalesService.h"
+#include "pos/sales/CreditNote.h"
+#include "pos/sales/SalesService.h"
 #include "treasury/cash/CashScreenContext.h"
 
 #include <QTemporaryDir>

@@ -16,7 +16,7 @@
 #include "data/BusinessProfileQueries.h"
 #include "data/CardTransactionQueries.h"
 #include "data/CheckRecordQueries.h"
-#include "pos/RefundSuccessDialog.h"
+#include "pos/screens/returns/RefundSuccessDialog.h"
 #include "support/PaymentSamples.h"
 #include "ui/SnackBar.h"
 #include "ui/Theme.h"

@@ -4,7 +4,7 @@
 
 #include "support/RecordingInvoiceAuthorizer.h"
 
-#include "pos/SalesService.h"
+#include "pos/sales/SalesService.h"
 #include "treasury/TreasuryAmounts.h"
 
 #include "data/OperatingExpenseQueries.h"

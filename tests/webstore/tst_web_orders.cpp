@@ -9,7 +9,7 @@
 #include "data/SaleQueries.h"
 #include "data/StockMovement.h"
 #include "data/StockMovementQueries.h"
-#include "pos/SalesService.h"
+#include "pos/sales/SalesService.h"
 #include "webstore/WebOrderImporter.h"
 
 #include <QSignalSpy>

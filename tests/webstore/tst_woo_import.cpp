@@ -13,7 +13,7 @@
 #include "data/StockMovement.h"
 #include "data/StockMovementQueries.h"
 #include "data/TaxonomyItemQueries.h"
-#include "pos/SalesService.h"
+#include "pos/sales/SalesService.h"
 #include "sync/SyncLog.h"
 #include "webstore/woo/WooCommerceService.h"
 

@@ -6,9 +6,9 @@
 
 #include "WooPushFixture.h"
 
-#include "data/TaxonomyItemQueries.h"
-#include "pos/AfterSalePushes.h"
 #include "app/ShellJobs.h"
+#include "data/TaxonomyItemQueries.h"
+#include "pos/sales/AfterSalePushes.h"
 #include "support/RecordingAfterSalePushes.h"
 #include "webstore/woo/WooProductPushSetup.h"
 #include "webstore/woo/WooStock.h"

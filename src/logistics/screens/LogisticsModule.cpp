@@ -6,7 +6,7 @@
 
 #include "app/ShellJobs.h"
 #include "app/ShellState.h"
-#include "pos/SalesService.h"
+#include "pos/sales/SalesService.h"
 #include "shell/ShellPages.h"
 
 #include <memory>

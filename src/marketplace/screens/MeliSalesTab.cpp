@@ -1,14 +1,14 @@
 #include "MeliSalesTab.h"
 
-#include "marketplace/MeliBridge.h"
 #include "MeliLabels.h"
 #include "MeliOrderCard.h"
-#include "marketplace/MeliOrderImport.h"
 #include "MeliScreenParts.h"
+#include "marketplace/MeliBridge.h"
+#include "marketplace/MeliOrderImport.h"
 #include "marketplace/MeliScreenSession.h"
 #include "marketplace/MeliShipments.h"
 
-#include "pos/SalesService.h"
+#include "pos/sales/SalesService.h"
 #include "ui/FlowLayout.h"
 #include "ui/GuideKeys.h"
 #include "ui/ProgressSpinner.h"

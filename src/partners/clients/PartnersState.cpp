@@ -4,8 +4,8 @@
 #include "data/PaymentRecordQueries.h"
 #include "data/ProcessInstance.h"
 #include "data/SaleQueries.h"
-#include "pos/PosState.h"
-#include "pos/SalesService.h"
+#include "pos/cart/PosState.h"
+#include "pos/sales/SalesService.h"
 #include "treasury/TreasuryState.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "PosState.h"
 
-#include "ActivePromotions.h"
+#include "pos/promotions/ActivePromotions.h"
 
 #include "app/CurrentUserState.h"
 #include "app/ShellState.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "AllClients.h"
-#include "AppliedPromotions.h"
 #include "CartState.h"
 #include "PosHooks.h"
+#include "pos/promotions/AppliedPromotions.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CheckoutState.h"
-#include "SaleRequest.h"
+#include "pos/sales/SaleRequest.h"
 
 #include <variant>
 

@@ -1,8 +1,8 @@
 #include "AppliedPromotions.h"
 
 #include "ActivePromotions.h"
-#include "CartState.h"
 #include "PromotionEngine.h"
+#include "pos/cart/CartState.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "QuoteItems.h"
 
-#include "CartState.h"
+#include "pos/cart/CartState.h"
 
 #include "data/QuoteQueries.h"
 

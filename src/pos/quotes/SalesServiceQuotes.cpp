@@ -1,5 +1,5 @@
 #include "QuoteItems.h"
-#include "SalesService.h"
+#include "pos/sales/SalesService.h"
 
 #include "app/LocalChangeNotifier.h"
 #include "data/QuoteQueries.h"

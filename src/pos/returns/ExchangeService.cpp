@@ -1,10 +1,10 @@
 #include "ExchangeService.h"
 
-#include "CreditNote.h"
-#include "SaleRequest.h"
-#include "SalesService.h"
-#include "StockReturn.h"
-#include "VoucherIssuing.h"
+#include "pos/sales/CreditNote.h"
+#include "pos/sales/SaleRequest.h"
+#include "pos/sales/SalesService.h"
+#include "pos/sales/StockReturn.h"
+#include "pos/sales/VoucherIssuing.h"
 
 #include "app/LocalChangeNotifier.h"
 #include "app/ShellState.h"

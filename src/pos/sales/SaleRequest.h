@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CartLine.h"
+#include "pos/cart/CartLine.h"
 
 #include "app/Outcome.h"
 #include "data/BusinessProfile.h"

@@ -1,11 +1,11 @@
 #include "NewProductHook.h"
 
-#include "PosScreen.h"
-#include "PosState.h"
+#include "pos/cart/PosState.h"
+#include "pos/screens/cart/PosScreen.h"
 
+#include "app/ShellJobs.h"
 #include "catalog/CatalogState.h"
 #include "catalog/ProductEditorScreen.h"
-#include "app/ShellJobs.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "PosModule.h"
 
-#include "CheckoutOpening.h"
-#include "PosScreen.h"
-#include "PosState.h"
-#include "QuoteDialogs.h"
-#include "QuoteItems.h"
+#include "pos/cart/PosState.h"
+#include "pos/quotes/QuoteItems.h"
+#include "pos/screens/cart/PosScreen.h"
+#include "pos/screens/checkout/CheckoutOpening.h"
+#include "pos/screens/quotes/QuoteDialogs.h"
 
-#include "CounterProducts.h"
+#include "pos/cart/CounterProducts.h"
 
 #include "app/ShellJobs.h"
 #include "app/ShellState.h"

@@ -1,10 +1,10 @@
 #include "PosModulePages.h"
 
-#include "PeriodSalesList.h"
-#include "PromotionRepository.h"
-#include "PromotionsScreen.h"
-#include "SalesHistoryScreen.h"
-#include "SalesService.h"
+#include "pos/history/PeriodSalesList.h"
+#include "pos/promotions/PromotionRepository.h"
+#include "pos/sales/SalesService.h"
+#include "pos/screens/history/SalesHistoryScreen.h"
+#include "pos/screens/promotions/PromotionsScreen.h"
 
 #include "app/ShellJobs.h"
 #include "app/ShellState.h"

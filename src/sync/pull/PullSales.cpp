@@ -2,6 +2,7 @@
 
 #include "PullCatalog.h"
 
+#include "app/TextFormat.h"
 #include "data/ClientStorage.h"
 #include "data/Money.h"
 #include "data/ProductStorage.h"
@@ -9,10 +10,9 @@
 #include "data/QuoteStorage.h"
 #include "data/SaleStorage.h"
 #include "data/VoucherStorage.h"
-#include "app/TextFormat.h"
-#include "pos/CreditNote.h"
-#include "pos/ExchangeService.h"
-#include "pos/SaleRequest.h"
+#include "pos/returns/ExchangeService.h"
+#include "pos/sales/CreditNote.h"
+#include "pos/sales/SaleRequest.h"
 
 #include <QJsonArray>
 #include <QUuid>

@@ -5,8 +5,8 @@
 #include "WooStock.h"
 #include "WooTaxonomy.h"
 
-#include "pos/AfterSalePushes.h"
 #include "app/ShellJobs.h"
+#include "pos/sales/AfterSalePushes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "partners/screens/PartnerTextField.h"
 
 #include "data/storage/DatabaseError.h"
-#include "pos/AllClients.h"
+#include "pos/cart/AllClients.h"
 #include "ui/Icons.h"
 #include "ui/SnackBar.h"
 #include "ui/TopBar.h"

@@ -6,7 +6,7 @@
 #include "data/MessageError.h"
 #include "data/Money.h"
 #include "data/NewSyncId.h"
-#include "pos/AllClients.h"
+#include "pos/cart/AllClients.h"
 #include "treasury/TreasuryAmounts.h"
 #include "treasury/TreasuryFailure.h"
 #include "treasury/TreasuryState.h"

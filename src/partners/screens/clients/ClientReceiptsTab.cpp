@@ -7,7 +7,7 @@
 #include "app/PermissionSet.h"
 #include "app/ShellState.h"
 #include "data/storage/DatabaseError.h"
-#include "pos/SaleAnnulmentFlow.h"
+#include "pos/screens/history/SaleAnnulmentFlow.h"
 #include "printing/receipts/ReceiptPdfService.h"
 #include "printing/screens/ReceiptDialog.h"
 #include "printing/screens/ReceiptPrinting.h"

@@ -9,7 +9,7 @@
 #include "app/PermissionSet.h"
 #include "app/ShellState.h"
 #include "data/storage/DatabaseError.h"
-#include "pos/AllClients.h"
+#include "pos/cart/AllClients.h"
 #include "shell/SettingsAssist.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/GuideKeys.h"

@@ -5,8 +5,8 @@
 #include "partners/clients/PartnersState.h"
 
 #include "app/ShellJobs.h"
-#include "pos/PosScreen.h"
-#include "pos/PosState.h"
+#include "pos/cart/PosState.h"
+#include "pos/screens/cart/PosScreen.h"
 #include "shell/ShellPages.h"
 
 namespace {

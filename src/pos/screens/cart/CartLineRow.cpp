@@ -1,7 +1,7 @@
 #include "CartLineRow.h"
 
+#include "pos/cart/PosTexts.h"
 #include "ui/ElidedLabel.h"
-#include "PosTexts.h"
 
 #include "data/Money.h"
 #include "ui/Icons.h"

@@ -3,9 +3,9 @@
 #include "CartLineRow.h"
 #include "ClientPicker.h"
 #include "CounterDialogs.h"
-#include "CounterProducts.h"
-#include "PosState.h"
 #include "TotalsPanel.h"
+#include "pos/cart/CounterProducts.h"
+#include "pos/cart/PosState.h"
 
 #include "app/ShellState.h"
 

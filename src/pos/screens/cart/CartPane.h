@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppliedPromotion.h"
-#include "CartLine.h"
+#include "pos/cart/CartLine.h"
+#include "pos/promotions/AppliedPromotion.h"
 
 #include "data/Client.h"
 

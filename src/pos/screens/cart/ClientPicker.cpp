@@ -1,8 +1,8 @@
 #include "ClientPicker.h"
 
-#include "AllClients.h"
-#include "ui/ElidedLabel.h"
 #include "FloatingList.h"
+#include "pos/cart/AllClients.h"
+#include "ui/ElidedLabel.h"
 
 #include "ui/Icons.h"
 

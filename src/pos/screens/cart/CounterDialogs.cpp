@@ -1,7 +1,7 @@
 #include "CounterDialogs.h"
 
-#include "CartState.h"
 #include "NumberDialog.h"
+#include "pos/cart/CartState.h"
 
 #include "data/Money.h"
 #include "ui/ModalDialog.h"

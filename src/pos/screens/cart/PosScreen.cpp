@@ -2,9 +2,9 @@
 
 #include "CartPane.h"
 #include "ClientPicker.h"
-#include "PosState.h"
 #include "ProductSearchPane.h"
 #include "TotalsPanel.h"
+#include "pos/cart/PosState.h"
 
 #include "app/ShellState.h"
 #include "ui/ConfirmDialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CounterProducts.h"
+#include "pos/cart/CounterProducts.h"
 
 #include "data/Client.h"
 

@@ -1,7 +1,7 @@
 #include "ProductResultsModel.h"
 
 #include "FloatingList.h"
-#include "PosTexts.h"
+#include "pos/cart/PosTexts.h"
 
 #include "data/Money.h"
 #include "data/ProductStock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProductSearch.h"
+#include "pos/cart/ProductSearch.h"
 
 #include "ui/Icons.h"
 

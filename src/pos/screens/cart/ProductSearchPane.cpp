@@ -1,12 +1,12 @@
 #include "ProductSearchPane.h"
 
-#include "CartState.h"
 #include "ClickSound.h"
 #include "CounterDialogs.h"
-#include "CounterProducts.h"
 #include "FloatingList.h"
 #include "ProductResultsModel.h"
 #include "VariantPicker.h"
+#include "pos/cart/CartState.h"
+#include "pos/cart/CounterProducts.h"
 
 #include "ui/Icons.h"
 #include "ui/WindowMetrics.h"

@@ -1,6 +1,6 @@
 #include "VariantPicker.h"
 
-#include "PosTexts.h"
+#include "pos/cart/PosTexts.h"
 
 #include "data/Money.h"
 #include "ui/Icons.h"

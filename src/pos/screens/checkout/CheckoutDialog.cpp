@@ -5,8 +5,8 @@
 #include "CheckoutPanels.h"
 #include "FiscalDetailPreview.h"
 #include "PaymentConfirmation.h"
-#include "PosScreen.h"
-#include "SaleRequest.h"
+#include "pos/sales/SaleRequest.h"
+#include "pos/screens/cart/PosScreen.h"
 
 #include "data/Money.h"
 #include "ui/ProgressSpinner.h"

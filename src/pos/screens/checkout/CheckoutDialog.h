@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CheckoutServices.h"
-#include "CheckoutState.h"
+#include "pos/checkout/CheckoutServices.h"
+#include "pos/checkout/CheckoutState.h"
 
 #include <QDialog>
 #include <QPointer>

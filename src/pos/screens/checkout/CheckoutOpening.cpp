@@ -1,11 +1,11 @@
 #include "CheckoutOpening.h"
 
 #include "CheckoutDialog.h"
-#include "PosHooks.h"
-#include "PosScreen.h"
-#include "PosState.h"
+#include "pos/cart/PosHooks.h"
+#include "pos/cart/PosState.h"
+#include "pos/screens/cart/PosScreen.h"
 
-#include "SalesService.h"
+#include "pos/sales/SalesService.h"
 
 #include "app/ShellState.h"
 #include "catalog/CatalogState.h"

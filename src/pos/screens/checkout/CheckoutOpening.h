@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CheckoutServices.h"
+#include "pos/checkout/CheckoutServices.h"
 
 #include <QCoroTask>
 

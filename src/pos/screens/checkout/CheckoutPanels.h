@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CheckoutState.h"
+#include "pos/checkout/CheckoutState.h"
 
 #include <QFrame>
 

@@ -1,10 +1,10 @@
 #include "FiscalErrorHook.h"
 
-#include "PosHooks.h"
-#include "PosState.h"
+#include "pos/cart/PosHooks.h"
+#include "pos/cart/PosState.h"
 
-#include "fiscal/screens/FiscalErrorDialog.h"
 #include "app/ShellJobs.h"
+#include "fiscal/screens/FiscalErrorDialog.h"
 #include "ui/ModalDialog.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "PaymentConfirmation.h"
 
 #include "CheckoutDialog.h"
-#include "CheckoutSale.h"
 #include "FiscalErrorFallback.h"
-#include "PosScreen.h"
-#include "PosState.h"
-#include "SalesService.h"
+#include "pos/cart/PosState.h"
+#include "pos/checkout/CheckoutSale.h"
+#include "pos/sales/SalesService.h"
+#include "pos/screens/cart/PosScreen.h"
 
 #include "catalog/LiveProducts.h"
 #include "printing/screens/ReceiptPrinting.h"

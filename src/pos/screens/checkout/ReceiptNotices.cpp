@@ -1,6 +1,6 @@
 #include "ReceiptNotices.h"
 
-#include "SalesService.h"
+#include "pos/sales/SalesService.h"
 
 #include "app/ShellJobs.h"
 #include "ui/SnackBar.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SalesHistoryRules.h"
+#include "pos/history/SalesHistoryRules.h"
 
 #include <QColor>
 #include <QList>

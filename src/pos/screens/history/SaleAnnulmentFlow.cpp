@@ -1,10 +1,10 @@
 #include "SaleAnnulmentFlow.h"
 
 #include "AnnulmentDialogs.h"
-#include "RefundSuccessDialog.h"
-#include "SaleProducts.h"
-#include "SalesHistoryRules.h"
-#include "SalesService.h"
+#include "pos/history/SalesHistoryRules.h"
+#include "pos/returns/SaleProducts.h"
+#include "pos/sales/SalesService.h"
+#include "pos/screens/returns/RefundSuccessDialog.h"
 
 #include "catalog/LiveProducts.h"
 #include "fiscal/screens/FiscalErrorDialog.h"

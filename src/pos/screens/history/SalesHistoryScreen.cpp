@@ -1,10 +1,10 @@
 #include "SalesHistoryScreen.h"
 
-#include "ExchangeService.h"
-#include "PeriodSalesList.h"
 #include "ReceiptCard.h"
 #include "SaleAnnulmentFlow.h"
-#include "SaleExchangeDialog.h"
+#include "pos/history/PeriodSalesList.h"
+#include "pos/returns/ExchangeService.h"
+#include "pos/screens/returns/SaleExchangeDialog.h"
 
 #include "app/ShellState.h"
 #include "printing/receipts/SaleReceiptData.h"

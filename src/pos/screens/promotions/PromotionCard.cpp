@@ -1,6 +1,6 @@
 #include "PromotionCard.h"
 
-#include "PromotionTexts.h"
+#include "pos/promotions/PromotionTexts.h"
 
 #include "ui/Icons.h"
 #include "ui/ThemeStyle.h"

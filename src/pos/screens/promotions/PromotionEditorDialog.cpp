@@ -1,8 +1,8 @@
 #include "PromotionEditorDialog.h"
 
-#include "PromotionParameters.h"
-#include "PromotionRepository.h"
-#include "PromotionTexts.h"
+#include "pos/promotions/PromotionParameters.h"
+#include "pos/promotions/PromotionRepository.h"
+#include "pos/promotions/PromotionTexts.h"
 
 #include "app/TextFormat.h"
 #include "data/MessageError.h"

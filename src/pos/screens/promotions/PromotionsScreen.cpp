@@ -1,9 +1,9 @@
 #include "PromotionsScreen.h"
 
-#include "ActivePromotions.h"
 #include "PromotionCard.h"
-#include "PromotionRepository.h"
-#include "PromotionTexts.h"
+#include "pos/promotions/ActivePromotions.h"
+#include "pos/promotions/PromotionRepository.h"
+#include "pos/promotions/PromotionTexts.h"
 
 #include "data/MessageError.h"
 #include "ui/ConfirmDialog.h"

@@ -1,7 +1,7 @@
 #include "SaleExchangeDialog.h"
 
-#include "ExchangeService.h"
 #include "RefundSuccessDialog.h"
+#include "pos/returns/ExchangeService.h"
 
 #include "app/TextFormat.h"
 #include "data/MessageError.h"

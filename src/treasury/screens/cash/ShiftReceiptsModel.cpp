@@ -6,7 +6,7 @@
 
 #include "app/TextFormat.h"
 #include "data/Money.h"
-#include "pos/SalesHistoryRules.h"
+#include "pos/history/SalesHistoryRules.h"
 #include "ui/Icons.h"
 
 #include <QPainter>

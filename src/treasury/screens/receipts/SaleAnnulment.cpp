@@ -6,7 +6,7 @@
 #include "treasury/screens/cash/CashScreenKit.h"
 
 #include "data/Money.h"
-#include "pos/RefundSuccessDialog.h"
+#include "pos/screens/returns/RefundSuccessDialog.h"
 #include "ui/ModalDialog.h"
 #include "ui/SnackBar.h"
 #include "ui/WindowMetrics.h"
