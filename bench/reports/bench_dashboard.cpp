@@ -1,7 +1,7 @@
 // The dashboard over a year of 200,000 sales, an open shift of 500 sales and 20 delivery
 // reminders: from its creation to the first painted frame that holds the shift's figure, the
 // reminders and the shortcut tiles.
-#include "dashboard/DashboardScreen.h"
+#include "dashboard/screens/DashboardScreen.h"
 #include "dashboard/DeliveryReminders.h"
 
 #include "app/ShellState.h"

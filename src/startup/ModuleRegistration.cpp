@@ -3,7 +3,7 @@
 #include "assist/screens/AssistModule.h"
 #include "catalog/CatalogueDocumentsModule.h"
 #include "catalog/InventoryModule.h"
-#include "dashboard/DashboardModule.h"
+#include "dashboard/screens/DashboardModule.h"
 #include "fiscal/screens/FiscalSettingsTab.h"
 #include "logistics/screens/LogisticsModule.h"
 #include "marketplace/screens/MarketplaceModule.h"

@@ -6,10 +6,10 @@
 #include "support/WidgetDriver.h"
 
 #include "app/SyncRequests.h"
-#include "dashboard/DashboardScreen.h"
 #include "dashboard/DeliveryReminders.h"
-#include "dashboard/ReminderList.h"
-#include "dashboard/ShortcutChooser.h"
+#include "dashboard/screens/DashboardScreen.h"
+#include "dashboard/screens/ReminderList.h"
+#include "dashboard/screens/ShortcutChooser.h"
 #include "data/CashRegisterStorage.h"
 #include "data/ProfileKey.h"
 #include "data/SaleQueries.h"

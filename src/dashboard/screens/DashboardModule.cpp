@@ -1,7 +1,7 @@
 #include "DashboardModule.h"
 
 #include "DashboardScreen.h"
-#include "DeliveryReminders.h"
+#include "dashboard/DeliveryReminders.h"
 
 #include "app/ShellState.h"
 #include "data/PreferenceStore.h"

@@ -1,9 +1,9 @@
 #include "DashboardScreen.h"
 
-#include "DeliveryReminders.h"
 #include "ReminderList.h"
 #include "ShortcutChooser.h"
 #include "ShortcutGrid.h"
+#include "dashboard/DeliveryReminders.h"
 
 #include "app/TextFormat.h"
 #include "data/Clock.h"
