@@ -2,10 +2,10 @@
 // final write transaction timed apart), the stock valuation of 100,000 products, and how soon
 // the live product list and the taxonomy lists show one product write among 100,000 products.
 #include "catalog/CatalogState.h"
-#include "catalog/CsvImport.h"
 #include "app/CsvWriter.h"
 #include "catalog/ProductCategories.h"
-#include "catalog/StockValuation.h"
+#include "catalog/import/CsvImport.h"
+#include "catalog/inventory/StockValuation.h"
 
 #include "app/ShellState.h"
 #include "data/CollectionRegistry.h"

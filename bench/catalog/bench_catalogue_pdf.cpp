@@ -1,8 +1,8 @@
 // Catalogue documents: the catalogue PDF of 5,000 products (a fifth with three variants,
 // 2,000 with their own 1000 x 1000 JPEG) as a grid with photos and prices, from the options to
 // the bytes, with the process's peak memory; and a sheet of 1,000 labels.
-#include "catalog/CatalogueDocument.h"
-#include "catalog/ProductLabels.h"
+#include "catalog/documents/CatalogueDocument.h"
+#include "catalog/documents/ProductLabels.h"
 #include "support/BenchClock.h"
 
 #include <QApplication>

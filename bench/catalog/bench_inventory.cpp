@@ -2,10 +2,10 @@
 // keystroke, a filter change, painting one page of tiles, the counts of a taxonomy tab of
 // 2,000 items, and the list taking in a product whose stock changed. Prints the memory of the
 // prepared keys and of the thumbnails.
-#include "catalog/InventoryProductsModel.h"
-#include "catalog/InventoryTileDelegate.h"
+#include "catalog/inventory/InventoryProductsModel.h"
 #include "catalog/ProductCategories.h"
-#include "catalog/ProductThumbnails.h"
+#include "catalog/inventory/ProductThumbnails.h"
+#include "catalog/screens/inventory/InventoryTileDelegate.h"
 #include "support/BenchClock.h"
 
 #include <QApplication>

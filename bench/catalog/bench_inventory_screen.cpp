@@ -3,10 +3,10 @@
 // filter chosen, a taxonomy tab opened with its counts, and a stock adjustment written until
 // its row shows the new stock (the write, the live list and the screen together).
 #include "catalog/CatalogState.h"
-#include "catalog/InventoryProductsModel.h"
-#include "catalog/InventoryScreen.h"
 #include "catalog/ProductCategories.h"
-#include "catalog/TaxonomyCardsModel.h"
+#include "catalog/inventory/InventoryProductsModel.h"
+#include "catalog/inventory/TaxonomyCardsModel.h"
+#include "catalog/screens/inventory/InventoryScreen.h"
 
 #include "support/ShellStateFixture.h"
 #include "support/WallTimes.h"

@@ -4,8 +4,8 @@
 // chooser, and 4 axes of 10 values generated into 10,000 variant rows and shown.
 #include "catalog/CatalogState.h"
 #include "catalog/ProductCategories.h"
-#include "catalog/ProductEditorScreen.h"
-#include "catalog/VariantTable.h"
+#include "catalog/editor/VariantTable.h"
+#include "catalog/screens/editor/ProductEditorScreen.h"
 
 #include "support/ShellStateFixture.h"
 #include "support/WallTimes.h"

@@ -4,15 +4,15 @@
 #include "support/FakeWooShop.h"
 #include "support/ShellStateFixture.h"
 
-#include "catalog/ProductImages.h"
+#include "catalog/editor/ProductImages.h"
 #include "data/BusinessProfileQueries.h"
 #include "data/ProductQueries.h"
 #include "data/StockMovementQueries.h"
 #include "data/TaxonomyItemQueries.h"
+#include "support/BenchClock.h"
 #include "webstore/woo/WooCommerceService.h"
 #include "webstore/woo/WooConnection.h"
 #include "webstore/woo/WooImportPage.h"
-#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QBuffer>

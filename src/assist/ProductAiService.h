@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalog/ProductAiTexts.h"
+#include "catalog/editor/ProductAiTexts.h"
 
 #include <QString>
 #include <QStringList>

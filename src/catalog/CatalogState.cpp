@@ -1,6 +1,6 @@
 #include "CatalogState.h"
 
-#include "PurchaseHistory.h"
+#include "catalog/inventory/PurchaseHistory.h"
 
 #include "app/ShellState.h"
 #include "data/ProcessInstance.h"

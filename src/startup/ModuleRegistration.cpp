@@ -1,8 +1,8 @@
 #include "ModuleRegistration.h"
 
 #include "assist/screens/AssistModule.h"
-#include "catalog/CatalogueDocumentsModule.h"
-#include "catalog/InventoryModule.h"
+#include "catalog/screens/documents/CatalogueDocumentsModule.h"
+#include "catalog/screens/inventory/InventoryModule.h"
 #include "dashboard/screens/DashboardModule.h"
 #include "fiscal/screens/FiscalSettingsTab.h"
 #include "logistics/screens/LogisticsModule.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalog/WebStoreChannel.h"
+#include "catalog/editor/WebStoreChannel.h"
 
 // The catalogue's web store channel: the catalogue push goes to the store builder, the
 // product, taxonomy and deletion pushes to the WooCommerce shop.

@@ -1,9 +1,9 @@
 #include "support/CatalogFixture.h"
 
-#include "catalog/BulkEdit.h"
-#include "catalog/BulkEditModel.h"
-#include "catalog/BulkEditScreen.h"
 #include "catalog/ProductCategories.h"
+#include "catalog/inventory/BulkEdit.h"
+#include "catalog/inventory/BulkEditModel.h"
+#include "catalog/screens/inventory/BulkEditScreen.h"
 #include "data/MessageError.h"
 #include "ui/SnackBar.h"
 

@@ -1,7 +1,7 @@
 #include "catalog/ProductCategories.h"
-#include "catalog/ReorderRules.h"
 #include "catalog/SimilarName.h"
 #include "catalog/TaxonomyMatching.h"
+#include "catalog/inventory/ReorderRules.h"
 
 #include "data/Product.h"
 #include "data/ProductStock.h"

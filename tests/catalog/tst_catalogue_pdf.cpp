@@ -1,8 +1,8 @@
 #include "support/CatalogFixture.h"
 
-#include "catalog/CatalogueDocument.h"
-#include "catalog/CatalogueExportDialog.h"
-#include "catalog/CataloguePages.h"
+#include "catalog/documents/CatalogueDocument.h"
+#include "catalog/documents/CataloguePages.h"
+#include "catalog/screens/documents/CatalogueExportDialog.h"
 #include "printing/layout/PdfRenderer.h"
 #include "support/FakeHttpServer.h"
 #include "support/PdfReader.h"

@@ -1,7 +1,7 @@
-#include "catalog/CsvColumns.h"
-#include "catalog/CsvReader.h"
+#include "catalog/import/CsvColumns.h"
 #include "app/CsvWriter.h"
-#include "catalog/InventoryCsvFiles.h"
+#include "catalog/import/CsvReader.h"
+#include "catalog/screens/import/InventoryCsvFiles.h"
 
 #include "data/MessageError.h"
 

@@ -1,8 +1,8 @@
 #include "support/CatalogFixture.h"
 
-#include "catalog/CsvImport.h"
-#include "catalog/InventoryCsvFiles.h"
 #include "catalog/ProductCategories.h"
+#include "catalog/import/CsvImport.h"
+#include "catalog/screens/import/InventoryCsvFiles.h"
 #include "data/MessageError.h"
 #include "data/Money.h"
 #include "support/FixedClock.h"

@@ -1,7 +1,7 @@
 #include "support/CatalogFixture.h"
 
-#include "catalog/CsvImportFlow.h"
-#include "catalog/CsvImportPreview.h"
+#include "catalog/screens/import/CsvImportFlow.h"
+#include "catalog/screens/import/CsvImportPreview.h"
 #include "support/RecordingFileDialogs.h"
 #include "support/WidgetDriver.h"
 

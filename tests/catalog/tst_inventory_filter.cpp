@@ -1,4 +1,4 @@
-#include "catalog/InventoryFilter.h"
+#include "catalog/inventory/InventoryFilter.h"
 
 #include "data/NormalizeName.h"
 #include "data/Product.h"

@@ -2,12 +2,12 @@
 
 #include "support/WidgetDriver.h"
 
-#include "catalog/InventoryProductsModel.h"
-#include "catalog/InventoryScreen.h"
-#include "catalog/ProductEditorScreen.h"
-#include "catalog/StockAdjustmentDialog.h"
-#include "catalog/TaxonomyCardsModel.h"
-#include "catalog/WebStoreChannel.h"
+#include "catalog/editor/WebStoreChannel.h"
+#include "catalog/inventory/InventoryProductsModel.h"
+#include "catalog/inventory/TaxonomyCardsModel.h"
+#include "catalog/screens/editor/ProductEditorScreen.h"
+#include "catalog/screens/inventory/InventoryScreen.h"
+#include "catalog/screens/inventory/StockAdjustmentDialog.h"
 #include "data/MessageError.h"
 #include "ui/ChangeCounter.h"
 #include "ui/ConfirmDialog.h"

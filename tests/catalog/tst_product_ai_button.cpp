@@ -5,8 +5,8 @@
 
 #include "support/WidgetDriver.h"
 
-#include "catalog/ProductAiGeneration.h"
-#include "catalog/ProductEditorScreen.h"
+#include "catalog/screens/editor/ProductAiGeneration.h"
+#include "catalog/screens/editor/ProductEditorScreen.h"
 #include "data/MessageError.h"
 #include "ui/SnackBar.h"
 

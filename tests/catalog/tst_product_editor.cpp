@@ -1,9 +1,9 @@
 #include "support/CatalogFixture.h"
 
-#include "catalog/ProductEditorState.h"
 #include "catalog/ProductRepository.h"
-#include "catalog/ProductVat.h"
-#include "catalog/VariantTable.h"
+#include "catalog/editor/ProductEditorState.h"
+#include "catalog/editor/ProductVat.h"
+#include "catalog/editor/VariantTable.h"
 #include "data/storage/DatabaseError.h"
 
 #include <QDateTime>

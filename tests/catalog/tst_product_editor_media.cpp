@@ -1,9 +1,9 @@
 #include "support/FakeHttpServer.h"
 #include "support/TempHome.h"
 
-#include "catalog/ProductImages.h"
-#include "catalog/ProductShare.h"
 #include "app/WhatsAppLink.h"
+#include "catalog/editor/ProductImages.h"
+#include "catalog/editor/ProductShare.h"
 
 #include <QCoroTask>
 #include <QCryptographicHash>

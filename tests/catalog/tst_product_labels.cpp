@@ -1,5 +1,5 @@
-#include "catalog/ProductLabels.h"
-#include "catalog/ProductLabelsDialog.h"
+#include "catalog/documents/ProductLabels.h"
+#include "catalog/screens/documents/ProductLabelsDialog.h"
 #include "support/PdfReader.h"
 #include "support/RecordingPrintSink.h"
 #include "support/WidgetDriver.h"

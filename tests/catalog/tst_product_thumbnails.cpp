@@ -1,6 +1,6 @@
 #include "support/FakeHttpServer.h"
 
-#include "catalog/ProductThumbnails.h"
+#include "catalog/inventory/ProductThumbnails.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,8 +2,8 @@
 
 #include "support/WidgetDriver.h"
 
-#include "catalog/PurchaseHistory.h"
-#include "catalog/PurchaseHistoryDialog.h"
+#include "catalog/inventory/PurchaseHistory.h"
+#include "catalog/screens/inventory/PurchaseHistoryDialog.h"
 #include "data/PurchaseOrderQueries.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "support/CatalogFixture.h"
 
-#include "catalog/StockAdjustment.h"
+#include "catalog/inventory/StockAdjustment.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "catalog/StockAlerts.h"
+#include "catalog/inventory/StockAlerts.h"
 
 #include "data/Product.h"
 

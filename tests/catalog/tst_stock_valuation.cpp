@@ -1,8 +1,8 @@
 #include "support/CatalogFixture.h"
 
-#include "catalog/StockValuation.h"
-#include "catalog/StockValuationScreen.h"
-#include "catalog/ValuationReports.h"
+#include "catalog/documents/ValuationReports.h"
+#include "catalog/inventory/StockValuation.h"
+#include "catalog/screens/inventory/StockValuationScreen.h"
 #include "data/Money.h"
 #include "support/PdfReader.h"
 #include "support/ProductSamples.h"

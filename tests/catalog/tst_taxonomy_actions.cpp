@@ -1,9 +1,9 @@
 #include "support/CatalogFixture.h"
 
 #include "catalog/ProductCategories.h"
-#include "catalog/TaxonomyActions.h"
-#include "catalog/TaxonomyDialogs.h"
-#include "catalog/WebStoreChannel.h"
+#include "catalog/editor/WebStoreChannel.h"
+#include "catalog/screens/inventory/TaxonomyActions.h"
+#include "catalog/screens/inventory/TaxonomyDialogs.h"
 #include "data/MessageError.h"
 #include "data/TaxonomyItemQueries.h"
 #include "support/WidgetDriver.h"

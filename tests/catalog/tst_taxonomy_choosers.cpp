@@ -2,10 +2,10 @@
 // of several names with its create action, and the categories card.
 #include "support/CatalogFixture.h"
 
-#include "catalog/ProductEditorScreen.h"
-#include "catalog/TaxonomyPickerDialog.h"
 #include "catalog/TaxonomyRepository.h"
-#include "catalog/TaxonomySuggestionField.h"
+#include "catalog/screens/editor/ProductEditorScreen.h"
+#include "catalog/screens/editor/TaxonomyPickerDialog.h"
+#include "catalog/screens/editor/TaxonomySuggestionField.h"
 
 #include <QAbstractItemView>
 #include <QAction>

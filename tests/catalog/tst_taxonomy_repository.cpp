@@ -1,6 +1,6 @@
 #include "support/CatalogFixture.h"
 
-#include "catalog/SimilarTaxonomy.h"
+#include "catalog/editor/SimilarTaxonomy.h"
 #include "data/MessageError.h"
 #include "data/NormalizeName.h"
 #include "data/TaxonomyItemQueries.h"

@@ -1,4 +1,4 @@
-#include "catalog/VariantsDialog.h"
+#include "catalog/screens/editor/VariantsDialog.h"
 
 #include <QLabel>
 #include <QTest>

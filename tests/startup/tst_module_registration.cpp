@@ -7,7 +7,7 @@
 #include "app/GeminiKeyPush.h"
 #include "app/HelpdeskFeed.h"
 #include "app/ShellJobs.h"
-#include "catalog/InventoryDocuments.h"
+#include "catalog/screens/documents/InventoryDocuments.h"
 #include "data/AppDatabase.h"
 #include "data/SaleQueries.h"
 #include "logistics/LogisticsState.h"

@@ -13,7 +13,7 @@
 #include "assist/screens/GuideModules.h"
 #include "assist/screens/GuideService.h"
 #include "assist/screens/TourOverlay.h"
-#include "catalog/ProductEditorScreen.h"
+#include "catalog/screens/editor/ProductEditorScreen.h"
 #include "data/AppDatabase.h"
 #include "data/CashRegister.h"
 #include "data/Client.h"

@@ -4,15 +4,15 @@
 
 #include "MyStoreFixture.h"
 
+#include "catalog/editor/WebStoreChannel.h"
 #include "cloud/BuilderSession.h"
-#include "catalog/WebStoreChannel.h"
 #include "data/ProductQueries.h"
 #include "shell/SettingsAssist.h"
 #include "ui/ScreenGuideButton.h"
 #include "webstore/BuilderStoreChannel.h"
 #include "webstore/CatalogSync.h"
-#include "webstore/screens/StoreDialogs.h"
 #include "webstore/WebOrderImport.h"
+#include "webstore/screens/StoreDialogs.h"
 
 #include "support/ProductSamples.h"
 

@@ -8,7 +8,7 @@
 #include "support/RecordingAfterSalePushes.h"
 #include "support/RecordingInvoiceAuthorizer.h"
 
-#include "catalog/ProductImages.h"
+#include "catalog/editor/ProductImages.h"
 #include "data/ProductQueries.h"
 #include "data/StockMovement.h"
 #include "data/StockMovementQueries.h"

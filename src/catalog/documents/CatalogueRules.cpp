@@ -1,7 +1,7 @@
 #include "CatalogueOptions.h"
 
-#include "ProductCategories.h"
 #include "app/SafeFileName.h"
+#include "catalog/ProductCategories.h"
 #include "data/Money.h"
 #include "data/ProductStock.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StockValuation.h"
+#include "catalog/inventory/StockValuation.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,9 @@
 #include "ProductEditorState.h"
 
-#include "CatalogRights.h"
-#include "CatalogState.h"
-#include "ProductCategories.h"
 #include "ProductVat.h"
+#include "catalog/CatalogRights.h"
+#include "catalog/CatalogState.h"
+#include "catalog/ProductCategories.h"
 
 #include "app/PermissionSet.h"
 #include "app/TypedNumber.h"

@@ -1,6 +1,6 @@
 #include "SimilarTaxonomy.h"
 
-#include "TaxonomyRepository.h"
+#include "catalog/TaxonomyRepository.h"
 
 std::optional<QString> confirmSimilarTaxonomy(TaxonomyRepository &taxonomy, const QString &type,
                                               const QString &typed, const QString &kindLabel,

@@ -1,9 +1,9 @@
 #include "CsvImport.h"
 
-#include "CatalogRights.h"
-#include "ProductCategories.h"
-#include "ProductRepository.h"
-#include "ProductUnits.h"
+#include "catalog/CatalogRights.h"
+#include "catalog/ProductCategories.h"
+#include "catalog/ProductRepository.h"
+#include "catalog/ProductUnits.h"
 
 #include "app/TypedNumber.h"
 #include "data/MessageError.h"

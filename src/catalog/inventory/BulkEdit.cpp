@@ -1,7 +1,7 @@
 #include "BulkEdit.h"
 
-#include "CatalogRights.h"
-#include "ProductRepository.h"
+#include "catalog/CatalogRights.h"
+#include "catalog/ProductRepository.h"
 
 #include "data/Money.h"
 #include "data/ProductQueries.h"

@@ -1,7 +1,7 @@
 #include "BulkEditModel.h"
 
-#include "ProductCategories.h"
 #include "StockValuation.h"
+#include "catalog/ProductCategories.h"
 
 #include "app/TypedNumber.h"
 #include "data/Money.h"

@@ -1,6 +1,6 @@
 #include "InventoryFilter.h"
 
-#include "ProductCategories.h"
+#include "catalog/ProductCategories.h"
 
 #include "data/Money.h"
 #include "data/NormalizeName.h"

@@ -1,6 +1,6 @@
 #include "PurchaseHistory.h"
 
-#include "CatalogRights.h"
+#include "catalog/CatalogRights.h"
 
 #include "app/PermissionSet.h"
 

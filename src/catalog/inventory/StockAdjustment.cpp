@@ -1,6 +1,6 @@
 #include "StockAdjustment.h"
 
-#include "ProductRepository.h"
+#include "catalog/ProductRepository.h"
 
 #include "app/TypedNumber.h"
 #include "data/MessageError.h"

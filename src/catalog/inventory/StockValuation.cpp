@@ -1,6 +1,6 @@
 #include "StockValuation.h"
 
-#include "CatalogRights.h"
+#include "catalog/CatalogRights.h"
 
 namespace {
 

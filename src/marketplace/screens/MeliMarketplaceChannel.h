@@ -2,7 +2,7 @@
 
 #include "marketplace/MeliActions.h"
 
-#include "catalog/MarketplaceChannel.h"
+#include "catalog/screens/editor/MarketplaceChannel.h"
 
 #include <functional>
 

@@ -5,7 +5,7 @@
 
 #include "app/ShellJobs.h"
 #include "catalog/CatalogState.h"
-#include "catalog/ProductEditorScreen.h"
+#include "catalog/screens/editor/ProductEditorScreen.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "webstore/StoreTexts.h"
 #include "webstore/WebOrderImport.h"
 
+#include "app/LinkOpener.h"
 #include "app/ShellState.h"
-#include "catalog/WebStoreChannel.h"
+#include "catalog/editor/WebStoreChannel.h"
 #include "cloud/BuilderAccount.h"
 #include "cloud/StoreStatus.h"
 #include "data/ProductQueries.h"
 #include "ui/Clipboard.h"
-#include "app/LinkOpener.h"
 #include "ui/SnackBar.h"
 
 #include <QUrl>

@@ -1,10 +1,10 @@
 #include "WooImportPage.h"
 
-#include "webstore/HtmlText.h"
 #include "WooShopValues.h"
+#include "webstore/HtmlText.h"
 
 #include "catalog/ProductCategories.h"
-#include "catalog/ProductImages.h"
+#include "catalog/editor/ProductImages.h"
 #include "data/Clock.h"
 #include "data/NewSyncId.h"
 #include "data/NormalizeName.h"

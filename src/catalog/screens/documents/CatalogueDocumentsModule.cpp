@@ -1,9 +1,9 @@
 #include "CatalogueDocumentsModule.h"
 
 #include "CatalogueExportDialog.h"
-#include "CsvImportFlow.h"
 #include "InventoryDocuments.h"
 #include "ProductLabelsDialog.h"
+#include "catalog/screens/import/CsvImportFlow.h"
 
 void registerCatalogueDocuments()
 {

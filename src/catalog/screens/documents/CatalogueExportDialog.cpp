@@ -1,9 +1,9 @@
 #include "CatalogueExportDialog.h"
 
-#include "CatalogState.h"
-#include "CatalogueDocument.h"
-#include "ProductCategories.h"
 #include "app/ShellState.h"
+#include "catalog/CatalogState.h"
+#include "catalog/ProductCategories.h"
+#include "catalog/documents/CatalogueDocument.h"
 #include "printing/PrintSink.h"
 #include "printing/ShareSink.h"
 #include "ui/SnackBar.h"

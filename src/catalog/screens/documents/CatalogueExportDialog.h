@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CatalogueOptions.h"
+#include "catalog/documents/CatalogueOptions.h"
 
 #include <QCoroTask>
 #include <QDialog>

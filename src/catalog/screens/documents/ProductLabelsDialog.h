@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProductLabels.h"
+#include "catalog/documents/ProductLabels.h"
 #include "data/Product.h"
 
 #include <QDialog>

@@ -1,11 +1,9 @@
 #include "MarketplaceChannel.h"
-#include "ProductAiTexts.h"
 
-// The services installed for the product editor by later modules.
+// The marketplace channel installed for the product editor by the marketplace's screens.
 namespace {
 
 MarketplaceChannel *g_marketplace = nullptr;
-ProductAiTexts *g_aiTexts = nullptr;
 
 } // namespace
 
@@ -17,14 +15,4 @@ MarketplaceChannel *MarketplaceChannel::installed()
 void MarketplaceChannel::install(MarketplaceChannel *channel)
 {
     g_marketplace = channel;
-}
-
-ProductAiTexts *ProductAiTexts::installed()
-{
-    return g_aiTexts;
-}
-
-void ProductAiTexts::install(ProductAiTexts *texts)
-{
-    g_aiTexts = texts;
 }

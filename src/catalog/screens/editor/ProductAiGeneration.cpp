@@ -1,6 +1,6 @@
 #include "ProductAiGeneration.h"
 
-#include "ProductEditorState.h"
+#include "catalog/editor/ProductEditorState.h"
 
 #include "app/TypedNumber.h"
 #include "ui/Icons.h"

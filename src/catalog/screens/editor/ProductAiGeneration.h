@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProductAiTexts.h"
+#include "catalog/editor/ProductAiTexts.h"
 
 #include <QCoroTask>
 #include <QDialog>

@@ -3,10 +3,10 @@
 
 #include "ProductEditorScreen.h"
 
-#include "CatalogState.h"
 #include "ProductEditorFormParts.h"
-#include "ProductRepository.h"
-#include "ProductVat.h"
+#include "catalog/CatalogState.h"
+#include "catalog/ProductRepository.h"
+#include "catalog/editor/ProductVat.h"
 
 #include "app/PermissionSet.h"
 #include "ui/GuideKeys.h"

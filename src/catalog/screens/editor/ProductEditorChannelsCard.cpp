@@ -4,11 +4,11 @@
 
 #include "ProductEditorScreen.h"
 
-#include "CatalogState.h"
 #include "MarketplaceChannel.h"
 #include "ProductEditorFormParts.h"
-#include "ProductRepository.h"
-#include "WebStoreChannel.h"
+#include "catalog/CatalogState.h"
+#include "catalog/ProductRepository.h"
+#include "catalog/editor/WebStoreChannel.h"
 
 #include "app/PermissionSet.h"
 #include "data/ProductQueries.h"

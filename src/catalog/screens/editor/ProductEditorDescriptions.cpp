@@ -3,7 +3,7 @@
 #include "ProductEditorScreen.h"
 
 #include "ProductAiGeneration.h"
-#include "ProductAiTexts.h"
+#include "catalog/editor/ProductAiTexts.h"
 
 #include "data/MessageError.h"
 #include "ui/Icons.h"

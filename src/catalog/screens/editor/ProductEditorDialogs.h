@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ProductShare.h"
-#include "SimilarTaxonomy.h"
+#include "catalog/editor/ProductShare.h"
+#include "catalog/editor/SimilarTaxonomy.h"
 
 #include <QDialog>
 

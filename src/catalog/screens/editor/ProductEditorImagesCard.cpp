@@ -3,7 +3,7 @@
 #include "ProductEditorScreen.h"
 
 #include "ProductEditorFormParts.h"
-#include "ProductImages.h"
+#include "catalog/editor/ProductImages.h"
 
 #include "app/WhenReady.h"
 #include "ui/FileDialogs.h"

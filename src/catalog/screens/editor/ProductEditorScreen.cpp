@@ -1,13 +1,13 @@
 #include "ProductEditorScreen.h"
 
-#include "CatalogState.h"
 #include "MarketplaceChannel.h"
 #include "ProductEditorDialogs.h"
 #include "ProductEditorFormParts.h"
-#include "ProductRepository.h"
-#include "ProductShare.h"
-#include "VariantTable.h"
-#include "WebStoreChannel.h"
+#include "catalog/CatalogState.h"
+#include "catalog/ProductRepository.h"
+#include "catalog/editor/ProductShare.h"
+#include "catalog/editor/VariantTable.h"
+#include "catalog/editor/WebStoreChannel.h"
 
 #include "app/LinkOpener.h"
 #include "app/ShellState.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProductEditorState.h"
+#include "catalog/editor/ProductEditorState.h"
 
 #include <QCoroTask>
 #include <QWidget>

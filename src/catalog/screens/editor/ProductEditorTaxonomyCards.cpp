@@ -2,12 +2,12 @@
 
 #include "ProductEditorScreen.h"
 
-#include "CatalogState.h"
-#include "ProductCategories.h"
 #include "ProductEditorDialogs.h"
 #include "ProductEditorFormParts.h"
-#include "SimilarTaxonomy.h"
 #include "TaxonomyPickerDialog.h"
+#include "catalog/CatalogState.h"
+#include "catalog/ProductCategories.h"
+#include "catalog/editor/SimilarTaxonomy.h"
 
 #include "ui/FlowLayout.h"
 #include "ui/Icons.h"

@@ -4,7 +4,7 @@
 
 #include "ProductEditorFormParts.h"
 #include "VariantPhotosDialog.h"
-#include "VariantTable.h"
+#include "catalog/editor/VariantTable.h"
 
 #include "ui/ConfirmDialog.h"
 

@@ -1,6 +1,6 @@
 #include "VariantCardDelegate.h"
 
-#include "TileButtons.h"
+#include "catalog/screens/inventory/TileButtons.h"
 
 #include "ui/Icons.h"
 #include "ui/ThemeStyle.h"

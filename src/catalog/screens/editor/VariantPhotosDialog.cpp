@@ -1,7 +1,7 @@
 #include "VariantPhotosDialog.h"
 
 #include "app/WhenReady.h"
-#include "ProductImages.h"
+#include "catalog/editor/ProductImages.h"
 
 #include "app/WhenReady.h"
 #include "ui/FileDialogs.h"

@@ -1,9 +1,9 @@
 #include "CsvImportFlow.h"
 
-#include "CatalogState.h"
-#include "CsvImport.h"
 #include "CsvImportPreview.h"
 #include "app/TextFormat.h"
+#include "catalog/CatalogState.h"
+#include "catalog/import/CsvImport.h"
 #include "data/MessageError.h"
 #include "ui/FileDialogs.h"
 #include "ui/SnackBar.h"

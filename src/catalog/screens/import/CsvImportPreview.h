@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CsvImport.h"
+#include "catalog/import/CsvImport.h"
 
 #include <QCoroTask>
 #include <QDialog>

@@ -1,15 +1,15 @@
 #include "InventoryCsvFiles.h"
 
-#include "CatalogRights.h"
-#include "CatalogState.h"
-#include "CsvColumns.h"
-#include "ProductCategories.h"
+#include "catalog/CatalogRights.h"
+#include "catalog/CatalogState.h"
+#include "catalog/ProductCategories.h"
+#include "catalog/import/CsvColumns.h"
 
 #include "app/CsvWriter.h"
 #include "app/PermissionSet.h"
 #include "app/WholeFile.h"
-#include "data/Money.h"
 #include "data/MessageError.h"
+#include "data/Money.h"
 #include "ui/FileDialogs.h"
 #include "ui/SnackBar.h"
 

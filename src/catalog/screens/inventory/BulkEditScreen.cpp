@@ -1,15 +1,15 @@
 #include "BulkEditScreen.h"
 
-#include "BulkEditModel.h"
-#include "CatalogState.h"
+#include "catalog/CatalogState.h"
+#include "catalog/inventory/BulkEditModel.h"
 
 #include "app/TypedNumber.h"
 #include "data/MessageError.h"
 #include "data/Money.h"
 #include "ui/BusyOverlay.h"
 #include "ui/Icons.h"
-#include "ui/ThemeStyle.h"
 #include "ui/SnackBar.h"
+#include "ui/ThemeStyle.h"
 #include "ui/TopBar.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "InventoryModule.h"
 
-#include "CatalogState.h"
 #include "InventoryScreen.h"
+#include "catalog/CatalogState.h"
 
 #include "shell/ShellPages.h"
 

@@ -3,15 +3,15 @@
 
 #include "InventoryScreen.h"
 
-#include "CatalogRights.h"
-#include "CatalogState.h"
-#include "InventoryDocuments.h"
-#include "InventoryProductsModel.h"
 #include "InventoryScreenParts.h"
 #include "PurchaseHistoryDialog.h"
 #include "StockAdjustmentDialog.h"
-#include "VariantsDialog.h"
-#include "WebStoreChannel.h"
+#include "catalog/CatalogRights.h"
+#include "catalog/CatalogState.h"
+#include "catalog/editor/WebStoreChannel.h"
+#include "catalog/inventory/InventoryProductsModel.h"
+#include "catalog/screens/documents/InventoryDocuments.h"
+#include "catalog/screens/editor/VariantsDialog.h"
 
 #include "app/PermissionSet.h"
 #include "app/ShellState.h"

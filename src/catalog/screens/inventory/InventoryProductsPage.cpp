@@ -3,10 +3,10 @@
 
 #include "InventoryScreen.h"
 
-#include "CatalogState.h"
-#include "InventoryProductsModel.h"
 #include "InventoryTileDelegate.h"
-#include "ProductThumbnails.h"
+#include "catalog/CatalogState.h"
+#include "catalog/inventory/InventoryProductsModel.h"
+#include "catalog/inventory/ProductThumbnails.h"
 
 #include "data/MessageError.h"
 #include "data/TaxonomyItem.h"

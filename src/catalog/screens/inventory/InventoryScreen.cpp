@@ -1,13 +1,13 @@
 #include "InventoryScreen.h"
 
-#include "CatalogRights.h"
-#include "CatalogState.h"
-#include "InventoryProductsModel.h"
 #include "InventoryScreenParts.h"
 #include "InventoryTileDelegate.h"
-#include "ProductEditorScreen.h"
-#include "ProductThumbnails.h"
 #include "TaxonomyActions.h"
+#include "catalog/CatalogRights.h"
+#include "catalog/CatalogState.h"
+#include "catalog/inventory/InventoryProductsModel.h"
+#include "catalog/inventory/ProductThumbnails.h"
+#include "catalog/screens/editor/ProductEditorScreen.h"
 
 #include "app/PermissionSet.h"
 #include "app/ShellState.h"

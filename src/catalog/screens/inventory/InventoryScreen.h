@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InventoryFilter.h"
 #include "TileButtons.h"
+#include "catalog/inventory/InventoryFilter.h"
 
 #include "data/Product.h"
 

@@ -3,13 +3,13 @@
 
 #include "InventoryScreen.h"
 
-#include "CatalogRights.h"
-#include "CatalogState.h"
-#include "InventoryProductsModel.h"
 #include "InventoryScreenParts.h"
 #include "TaxonomyActions.h"
 #include "TaxonomyCardDelegate.h"
-#include "TaxonomyCardsModel.h"
+#include "catalog/CatalogRights.h"
+#include "catalog/CatalogState.h"
+#include "catalog/inventory/InventoryProductsModel.h"
+#include "catalog/inventory/TaxonomyCardsModel.h"
 
 #include "data/MessageError.h"
 #include "data/TaxonomyItem.h"

@@ -1,7 +1,7 @@
 #include "InventoryTileDelegate.h"
 
-#include "InventoryProductsModel.h"
-#include "ProductThumbnails.h"
+#include "catalog/inventory/InventoryProductsModel.h"
+#include "catalog/inventory/ProductThumbnails.h"
 
 #include "ui/Icons.h"
 #include "ui/ThemeStyle.h"

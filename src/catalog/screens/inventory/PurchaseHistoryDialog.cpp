@@ -1,7 +1,7 @@
 #include "PurchaseHistoryDialog.h"
 
 #include "PurchaseCardDelegate.h"
-#include "PurchaseHistory.h"
+#include "catalog/inventory/PurchaseHistory.h"
 
 #include "data/MessageError.h"
 #include "data/Product.h"

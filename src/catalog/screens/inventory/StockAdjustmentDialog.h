@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StockAdjustment.h"
+#include "catalog/inventory/StockAdjustment.h"
 
 #include "data/Product.h"
 

@@ -1,10 +1,10 @@
 #include "StockAlertsCard.h"
 
-#include "CatalogState.h"
-#include "ProductEditorScreen.h"
 #include "StockAlertDelegate.h"
-#include "StockAlerts.h"
 #include "TileButtons.h"
+#include "catalog/CatalogState.h"
+#include "catalog/inventory/StockAlerts.h"
+#include "catalog/screens/editor/ProductEditorScreen.h"
 
 #include "data/MessageError.h"
 #include "ui/Icons.h"

@@ -1,7 +1,7 @@
 #include "StockValuationScreen.h"
 
-#include "CatalogState.h"
-#include "ValuationReports.h"
+#include "catalog/CatalogState.h"
+#include "catalog/documents/ValuationReports.h"
 
 #include "app/ShellState.h"
 #include "app/WholeFile.h"

@@ -1,9 +1,9 @@
 #include "TaxonomyActions.h"
 
-#include "CatalogState.h"
 #include "TaxonomyDialogs.h"
-#include "TaxonomyMatching.h"
-#include "WebStoreChannel.h"
+#include "catalog/CatalogState.h"
+#include "catalog/TaxonomyMatching.h"
+#include "catalog/editor/WebStoreChannel.h"
 
 #include "data/MessageError.h"
 #include "ui/ModalDialog.h"

@@ -1,6 +1,6 @@
 #include "TaxonomyCardDelegate.h"
 
-#include "TaxonomyCardsModel.h"
+#include "catalog/inventory/TaxonomyCardsModel.h"
 
 #include "ui/ThemeStyle.h"
 

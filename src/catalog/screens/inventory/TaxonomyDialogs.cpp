@@ -1,6 +1,6 @@
 #include "TaxonomyDialogs.h"
 
-#include "TaxonomyMatching.h"
+#include "catalog/TaxonomyMatching.h"
 
 #include "ui/ConfirmDialog.h"
 #include "ui/ModalDialog.h"
