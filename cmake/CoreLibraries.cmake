@@ -28,9 +28,7 @@ function(vendrix_module_sources variable)
 endfunction()
 
 # Stops the configuration when a core reaches a widget library through its links, and lists
-# the cores' folders in core-folders.txt for the core_without_widgets test. The walk goes on
-# through cores only: a module not split yet still carries its screens, and the cores that use
-# it wait for its split to be checked through it.
+# the cores' folders in core-folders.txt for the core_without_widgets test.
 function(vendrix_check_cores)
     get_property(folders GLOBAL PROPERTY VENDRIX_CORE_FOLDERS)
     file(WRITE ${PROJECT_BINARY_DIR}/core-folders.txt "${folders}")
@@ -58,7 +56,7 @@ function(vendrix_check_cores)
                 if(link IN_LIST VENDRIX_WIDGET_LIBRARIES OR link MATCHES "_screens$")
                     message(FATAL_ERROR "The core ${core} links a widget library: ${via_${link}}")
                 endif()
-                if(link IN_LIST cores)
+                if(link MATCHES "^vendrix_" AND TARGET ${link})
                     list(APPEND queue ${link})
                 endif()
             endforeach()
