@@ -18,6 +18,7 @@
 #include "data/storage/Statement.h"
 #include "data/storage/TableSchema.h"
 #include "support/BenchClock.h"
+#include "support/RepetitionRange.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -165,12 +166,7 @@ void withRange(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Unit(benchmark::kMillisecond)
         ->Repetitions(7)
-        ->ComputeStatistics(
-            "min",
-            [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); })
-        ->ComputeStatistics(
-            "max",
-            [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); })
+        ->Apply(withRepetitionRange)
         ->ReportAggregatesOnly(true);
 }
 

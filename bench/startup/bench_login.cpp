@@ -20,6 +20,7 @@
 #include "data/SaleQueries.h"
 #include "data/UserQueries.h"
 #include "support/BenchClock.h"
+#include "support/RepetitionRange.h"
 #include "support/ThrowAwayHome.h"
 #include "support/SampleSales.h"
 
@@ -240,14 +241,7 @@ BENCHMARK(BM_PinAcceptedToDashboardPainted)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(7)
-    ->ComputeStatistics("min",
-                        [](const std::vector<double> &v) {
-                            return *std::min_element(v.begin(), v.end());
-                        })
-    ->ComputeStatistics("max",
-                        [](const std::vector<double> &v) {
-                            return *std::max_element(v.begin(), v.end());
-                        })
+    ->Apply(withRepetitionRange)
     ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "data/SaleQueries.h"
 #include "data/UserQueries.h"
 #include "support/BenchClock.h"
+#include "support/RepetitionRange.h"
 #include "support/SampleSales.h"
 #include "support/ThrowAwayHome.h"
 
@@ -32,11 +33,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -160,14 +159,7 @@ BENCHMARK(BM_StartToLoginShown)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(9)
-    ->ComputeStatistics("min",
-                        [](const std::vector<double> &v) {
-                            return *std::min_element(v.begin(), v.end());
-                        })
-    ->ComputeStatistics("max",
-                        [](const std::vector<double> &v) {
-                            return *std::max_element(v.begin(), v.end());
-                        })
+    ->Apply(withRepetitionRange)
     ->ReportAggregatesOnly(true);
 
 } // namespace
