@@ -3,16 +3,14 @@
 // filter chosen, a taxonomy tab opened with its counts, and a stock adjustment written until
 // its row shows the new stock (the write, the live list and the screen together).
 #include "catalog/CatalogState.h"
-#include "catalog/ProductCategories.h"
 #include "catalog/inventory/InventoryProductsModel.h"
 #include "catalog/inventory/TaxonomyCardsModel.h"
 #include "catalog/screens/inventory/InventoryScreen.h"
 
+#include "support/BenchClock.h"
+#include "support/SampleCatalogue.h"
 #include "support/ShellStateFixture.h"
 #include "support/WallTimes.h"
-
-#include "data/ProductQueries.h"
-#include "support/BenchClock.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,40 +42,19 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ShellStateFixture shell;
     shell.state().currentUser().set(shell.addUser(QStringLiteral("Ana"), QStringLiteral("ADMIN"), QStringLiteral("1234")));
-    shell.db().write([&](WriteTxn &txn) {
-        for (int i = 0; i < kProducts; ++i) {
-            Product p = initProduct();
-            p.name = QStringLiteral("Producto %1").arg(i);
-            p.barcode = QStringLiteral("779%1").arg(i, 7, 10, QLatin1Char('0'));
-            p.companyId = QStringLiteral("EMPRESA_A");
-            p.price = 100 + i % 900;
-            p.stock = i % 50;
-            p.brand = QStringLiteral("Marca %1").arg(i % 90);
-            p.tags = QStringList{QStringLiteral("Oferta %1").arg(i % 30), QStringLiteral("Nuevo")};
-            setProductCategories(p, {QStringLiteral("Categoría %1").arg(i % 2000)});
-            if (i % 10 == 0) {
-                p.hasVariants = true;
-                ProductVariant v = initProductVariant();
-                v.name = QStringLiteral("S");
-                v.sku = p.barcode + QStringLiteral("-S");
-                v.stock = 3;
-                p.variants = QList<ProductVariant>{v, v};
-            }
-            if (i % 5 == 0)
-                p.mainImage = QStringLiteral("/sin/foto/%1.png").arg(i);
-            productCollection(shell.db()).put(txn, p);
-        }
-    });
+    storeSampleCatalogue(shell.db(), kProducts);
     CatalogState catalog(shell.state());
     catalog.taxonomy().ensureTaxonomySeeded();
 
     InventoryScreen *screen = nullptr;
-    const double built = settledMilliseconds([&] {
+    const double built = milliseconds([&] {
         screen = new InventoryScreen(catalog, 0, nullptr);
         screen->resize(1200, 800);
         screen->show();
+        while (screen->model()->rowCount() == 0) // a long list is read and prepared in steps
+            QCoreApplication::processEvents();
     });
-    summary("first build (reads and prepares the list)", {built});
+    summary("first build until its rows are shown", {built});
 
     auto *search = screen->findChild<QLineEdit *>(QStringLiteral("inventorySearch"));
     QList<double> keys;
