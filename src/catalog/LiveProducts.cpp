@@ -2,6 +2,7 @@
 
 #include "data/ProductQueries.h"
 
+#include <QCoroSignal>
 #include <QCoroTimer>
 #include <QPointer>
 
@@ -58,16 +59,29 @@ QList<Product> LiveProducts::readIds(qint64 from, std::optional<qint64> to) cons
 
 QCoro::Task<> LiveProducts::loadInSteps()
 {
-    if (m_loaded || m_stepRead || m_error)
+    if (m_loaded || m_error)
         co_return;
+    if (m_reading) {
+        co_await qCoro(this, &LiveProducts::stepReadEnded);
+        co_return;
+    }
+    m_reading = true;
+    QPointer<LiveProducts> self(this);
+    co_await readInSteps();
+    if (!self)
+        co_return;
+    m_reading = false;
+    Q_EMIT stepReadEnded();
+}
+
+QCoro::Task<> LiveProducts::readInSteps()
+{
     QPointer<LiveProducts> self(this);
     while (self && !m_loaded && !m_error) {
         const quint64 generation = m_generation;
         try {
             StepRead read;
-            Query<Product> last = productCollection(m_db).query();
-            last.orderBy(QStringLiteral("id"), SortDirection::Descending);
-            read.lastId = last.first().value_or(Product()).id;
+            read.lastId = lastStoredId();
             // Room for every id at once: a growing list would copy all it holds in one step.
             read.products.reserve(std::max<qint64>(read.lastId, 0));
             m_stepRead = std::move(read);
@@ -93,6 +107,24 @@ QCoro::Task<> LiveProducts::loadInSteps()
             m_stepRead.reset();
             m_error = e.message();
         }
+    }
+}
+
+qint64 LiveProducts::lastStoredId() const
+{
+    Query<Product> last = productCollection(m_db).query();
+    last.orderBy(QStringLiteral("id"), SortDirection::Descending);
+    return last.first().value_or(Product()).id;
+}
+
+bool LiveProducts::readsInOneStep() const
+{
+    if (m_loaded)
+        return true;
+    try {
+        return lastStoredId() < kIdsPerStep;
+    } catch (const DatabaseError &) {
+        return true; // the read at once tells the failure
     }
 }
 

@@ -30,8 +30,12 @@ public:
     // event loop after each, so the window keeps answering; value() asked meanwhile reads the
     // rest at once. Products re-read (refreshProducts) meanwhile are read again at the end; an
     // invalidate() starts the reading over. The end is told (changed()) only when it replaces
-    // a list read before, which a model may still show.
+    // a list read before, which a model may still show. A call while a reading is under way
+    // waits for that reading to end.
     QCoro::Task<> loadInSteps();
+    // True when the list is held or its reading would take no more than one step of
+    // loadInSteps (the stored ids end within one), so reading it at once holds nothing up.
+    bool readsInOneStep() const;
     // The list held now, without reading; nothing before the first read or after invalidate().
     const QList<Product> *held() const { return m_loaded ? &m_products : nullptr; }
     const std::optional<QString> &error() const { return m_error; }
@@ -49,6 +53,8 @@ Q_SIGNALS:
     // Sent by refreshProducts just before changed(): only these ids may differ since the last
     // change, so a listener can update what it derived from those alone.
     void productsRefreshed(const QList<qint64> &ids);
+    // A reading of loadInSteps ended: with the list held, failed, or taken over by value().
+    void stepReadEnded();
 
 private:
     // A reading in steps under way: the products read so far, in id order, the first id not
@@ -63,6 +69,10 @@ private:
 
     // The live products with ids from `from` up to `to` (or every later one), in id order.
     QList<Product> readIds(qint64 from, std::optional<qint64> to) const;
+    // The highest stored id (deleted products included); 0 with none.
+    qint64 lastStoredId() const;
+    // The reading of loadInSteps, started over after each invalidate().
+    QCoro::Task<> readInSteps();
     // Reads what the stepped reading has left and makes its list the one held.
     void finishStepRead();
     // Reads the given products again into the held list.
@@ -73,6 +83,8 @@ private:
     QList<Product> m_products;
     bool m_loaded = false;
     std::optional<StepRead> m_stepRead;
+    // A loadInSteps reading runs (m_stepRead is dropped by invalidate() while it starts over).
+    bool m_reading = false;
     // Raised by every invalidate(), so a stepped reading knows its products are stale.
     quint64 m_generation = 0;
     std::optional<QString> m_error;

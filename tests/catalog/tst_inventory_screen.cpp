@@ -109,6 +109,25 @@ bool hasChild(const QWidget &root, const QString &name)
     return child && !child->isHidden();
 }
 
+// What each row of a model shows: its product's id, name and subtitle.
+QStringList rowTexts(const InventoryProductsModel &model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows << QString::number(model.productAt(row).id) + QLatin1Char(' ')
+                    + model.index(row).data().toString() + QLatin1Char(' ')
+                    + model.index(row).data(InventoryProductsModel::SubtitleRole).toString();
+    return rows;
+}
+
+QStringList entryTexts(const QComboBox &box)
+{
+    QStringList texts;
+    for (int i = 0; i < box.count(); ++i)
+        texts << box.itemText(i);
+    return texts;
+}
+
 } // namespace
 
 class TestInventoryScreen : public QObject
@@ -137,6 +156,8 @@ private Q_SLOTS:
     void adjustmentDialog();
     void wooCommerceImport_data();
     void wooCommerceImport();
+    void builtInStepsAsAtOnce_data();
+    void builtInStepsAsAtOnce();
 };
 
 void TestInventoryScreen::wooCommerceImport_data()
@@ -691,6 +712,105 @@ void TestInventoryScreen::adjustmentDialog()
     QCOMPARE(driver.find<QLabel>("adjustmentError")->text(),
              QStringLiteral("No se pudo ajustar el stock: el producto ya no existe."));
     QCOMPARE(f.product(product.id)->variants->at(1).stock, 3.0);
+}
+
+// Where the live list stands when the page opens, and what meets it while it loads.
+enum class ListBefore { NotRead, Read, BeingRead };
+enum class WhileLoading { Nothing, StockAdjusted, ProductAdded, ListInvalidated };
+
+void TestInventoryScreen::builtInStepsAsAtOnce_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("meanwhile");
+    QTest::addColumn<QString>("typed");
+    const auto row = [](const char *name, ListBefore before, WhileLoading meanwhile,
+                        const QString &typed = QString()) {
+        QTest::newRow(name) << int(before) << int(meanwhile) << typed;
+    };
+    row("the list read already", ListBefore::Read, WhileLoading::Nothing);
+    row("the list still loading", ListBefore::NotRead, WhileLoading::Nothing);
+    row("the list being read for another", ListBefore::BeingRead, WhileLoading::Nothing);
+    row("searched while loading", ListBefore::NotRead, WhileLoading::Nothing, "producto 12");
+    row("a stock changed while reading", ListBefore::NotRead, WhileLoading::StockAdjusted);
+    row("a stock changed while preparing", ListBefore::Read, WhileLoading::StockAdjusted);
+    row("a product added while reading", ListBefore::NotRead, WhileLoading::ProductAdded);
+    row("invalidated while reading", ListBefore::NotRead, WhileLoading::ListInvalidated);
+    row("invalidated while preparing", ListBefore::Read, WhileLoading::ListInvalidated);
+}
+
+// A list longer than a step of reading and of preparing is shown, once loaded, with the rows,
+// dropdowns and chip count the same list gives at once, whatever changed meanwhile; until
+// then the page shows its loading view and no row.
+void TestInventoryScreen::builtInStepsAsAtOnce()
+{
+    QFETCH(int, before);
+    QFETCH(int, meanwhile);
+    QFETCH(QString, typed);
+    constexpr int kProducts = 12000;
+    CatalogFixture f;
+    f.db().write([&](WriteTxn &txn) {
+        for (int i = 0; i < kProducts; ++i) {
+            Product p = initProduct();
+            p.name = QStringLiteral("Producto %1").arg(i);
+            p.barcode = QStringLiteral("779%1").arg(i);
+            p.companyId = QStringLiteral("EMPRESA_A");
+            p.stock = i % 7;
+            p.brand = QStringLiteral("Marca %1").arg(i % 13);
+            productCollection(f.db()).put(txn, p);
+        }
+    });
+    if (ListBefore(before) == ListBefore::Read)
+        f.catalog().liveProducts().value();
+    else if (ListBefore(before) == ListBefore::BeingRead)
+        static_cast<void>(f.catalog().liveProducts().loadInSteps());
+    InventoryScreen screen(f.catalog(), 0, nullptr);
+    screen.resize(1000, 700);
+    screen.show();
+    QVERIFY(hasChild(screen, "inventoryLoading"));
+    QVERIFY(!hasChild(screen, "inventoryList"));
+    QCOMPARE(screen.model()->rowCount(), 0);
+    if (!typed.isEmpty())
+        WidgetDriver(&screen).type("inventorySearch", typed);
+    switch (WhileLoading(meanwhile)) {
+    case WhileLoading::Nothing:
+        break;
+    case WhileLoading::StockAdjusted:
+        f.catalog().products().adjustProductStock(11000, QStringLiteral("Corrección de Inventario"),
+                                                  5);
+        break;
+    case WhileLoading::ProductAdded: {
+        Product added = initProduct();
+        added.name = QStringLiteral("Producto nuevo");
+        added.barcode = QStringLiteral("NUEVO");
+        added.brand = QStringLiteral("Marca nueva");
+        f.catalog().products().saveProduct(added);
+        break;
+    }
+    case WhileLoading::ListInvalidated:
+        f.db().write([&](WriteTxn &txn) {
+            std::optional<Product> renamed = productCollection(f.db()).get(3);
+            renamed->brand = QStringLiteral("Marca renombrada");
+            productCollection(f.db()).put(txn, *renamed);
+        });
+        f.catalog().liveProducts().invalidate();
+        break;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!hasChild(screen, "inventoryLoading"), 20000);
+    QVERIFY(hasChild(screen, "inventoryList"));
+
+    InventoryProductsModel atOnce;
+    const QList<Product> stored = f.catalog().products().allLiveProducts();
+    atOnce.setFilters(screen.filters());
+    atOnce.setProducts(stored);
+    QCOMPARE(screen.model()->rowCount(), atOnce.rowCount());
+    QCOMPARE(rowTexts(*screen.model()), rowTexts(atOnce));
+    QStringList brandEntries{"Marca: Todas"};
+    for (const QString &entry : brandFilterEntries(stored, f.catalog().brandItems().value()).mid(1))
+        brandEntries << entry;
+    QCOMPARE(entryTexts(*WidgetDriver(&screen).find<QComboBox>("inventoryBrandFilter")),
+             brandEntries);
+    QCOMPARE(WidgetDriver(&screen).find<QPushButton>("inventoryChip0")->text(),
+             QStringLiteral("Productos  %1").arg(stored.size()));
 }
 
 QTEST_MAIN(TestInventoryScreen)

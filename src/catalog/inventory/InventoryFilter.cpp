@@ -10,6 +10,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,9 +48,16 @@ QStringList trimmedNonEmpty(const QStringList &texts)
 
 InventoryIndex::InventoryIndex(const QList<Product> &products)
 {
+    prepareNext(products, products.size());
+}
+
+bool InventoryIndex::prepareNext(const QList<Product> &products, qsizetype count)
+{
     m_keys.reserve(products.size());
-    for (const Product &product : products)
-        m_keys.append(keysOf(product));
+    const qsizetype end = std::min(products.size(), m_keys.size() + count);
+    for (qsizetype i = m_keys.size(); i < end; ++i)
+        m_keys.append(keysOf(products.at(i)));
+    return m_keys.size() == products.size();
 }
 
 InventoryIndex::Keys InventoryIndex::keysOf(const Product &product)

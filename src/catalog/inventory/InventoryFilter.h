@@ -34,6 +34,11 @@ public:
     InventoryIndex() = default;
     explicit InventoryIndex(const QList<Product> &products);
 
+    // Adds the keys of up to `count` more products of the list the index is made for (it holds
+    // those of its first size() products), so a long list is prepared a part at a time; true
+    // once it holds every product's.
+    bool prepareNext(const QList<Product> &products, qsizetype count);
+
     qsizetype size() const { return m_keys.size(); }
     qint64 idAt(qsizetype position) const { return m_keys[position].id; }
     // Prepares the keys of the product at that position again; true when its category, brand,

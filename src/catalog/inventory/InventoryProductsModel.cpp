@@ -4,9 +4,15 @@ const QList<Product> InventoryProductsModel::kNone;
 
 void InventoryProductsModel::setProducts(const QList<Product> &products)
 {
+    setProducts(products, InventoryIndex(products));
+}
+
+void InventoryProductsModel::setProducts(const QList<Product> &products, InventoryIndex keys)
+{
+    Q_ASSERT(keys.size() == products.size());
     beginResetModel();
     m_products = &products;
-    m_index = InventoryIndex(products);
+    m_index = std::move(keys);
     m_visible = m_index.visible(m_filters);
     endResetModel();
 }

@@ -21,6 +21,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setProducts(const QList<Product> &products);
+    // The list with its keys prepared already (InventoryIndex::prepareNext, in steps).
+    void setProducts(const QList<Product> &products, InventoryIndex keys);
     // No products.
     void clear();
     // The list after only the products of these ids changed in place: their keys alone are

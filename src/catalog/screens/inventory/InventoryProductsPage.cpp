@@ -10,6 +10,7 @@
 
 #include "data/MessageError.h"
 #include "data/TaxonomyItem.h"
+#include "ui/ProgressSpinner.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -127,6 +128,17 @@ QWidget *InventoryScreen::buildProductsPage()
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
     productsLayout->addWidget(m_message, 1);
+    m_loadingView = new QWidget(products);
+    m_loadingView->setObjectName(QStringLiteral("inventoryLoading"));
+    m_loadingView->hide();
+    auto *loadingLayout = new QVBoxLayout(m_loadingView);
+    loadingLayout->addStretch();
+    loadingLayout->addWidget(new ProgressSpinner(m_loadingView), 0, Qt::AlignHCenter);
+    auto *loadingText = new QLabel(QStringLiteral("Cargando productos..."), m_loadingView);
+    loadingText->setAlignment(Qt::AlignCenter);
+    loadingLayout->addWidget(loadingText);
+    loadingLayout->addStretch();
+    productsLayout->addWidget(m_loadingView, 1);
     return products;
 }
 

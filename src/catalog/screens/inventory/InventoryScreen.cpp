@@ -17,6 +17,7 @@
 #include "ui/GuideKeys.h"
 #include "ui/TopBar.h"
 
+#include <QCoroTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <chrono>
+
 using namespace inventoryscreen;
+
+namespace {
+
+// The products whose keys are prepared between two returns to the event loop (about 40 ms
+// on a loaded machine); a list this long or shorter is prepared at once.
+constexpr qsizetype kKeysPerStep = 5000;
+
+} // namespace
 
 InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCounter *reset,
                                  QWidget *parent)
@@ -162,13 +173,20 @@ void InventoryScreen::reset()
 void InventoryScreen::reload()
 {
     const std::optional<QList<qint64>> refreshed = std::exchange(m_refreshed, std::nullopt);
-    bool renamed = true;
+    LiveProducts &live = m_catalog.liveProducts();
+    const QList<Product> *held = live.held();
+    if (!m_loading && held && refreshed && held == &m_model->products()) {
+        showProducts(m_model->refreshProducts(*refreshed));
+        return;
+    }
+    if (!live.error() && (held ? held->size() > kKeysPerStep : !live.readsInOneStep())) {
+        static_cast<void>(loadInSteps());
+        return;
+    }
+    ++m_loadGeneration;
+    m_loading = false;
     try {
-        const QList<Product> &products = m_catalog.liveProducts().value();
-        if (refreshed && &products == &m_model->products())
-            renamed = m_model->refreshProducts(*refreshed);
-        else
-            m_model->setProducts(products);
+        m_model->setProducts(live.value());
     } catch (const MessageError &error) {
         m_model->clear();
         m_usage.clear();
@@ -177,6 +195,43 @@ void InventoryScreen::reload()
         m_list->hide();
         return;
     }
+    showProducts(true);
+}
+
+QCoro::Task<> InventoryScreen::loadInSteps()
+{
+    const quint64 generation = ++m_loadGeneration;
+    QPointer<InventoryScreen> self(this);
+    // No rows meanwhile: the list they would name is being replaced.
+    m_loading = true;
+    m_model->clear();
+    showProducts(true);
+    LiveProducts &live = m_catalog.liveProducts();
+    co_await live.loadInSteps();
+    if (!self || generation != m_loadGeneration)
+        co_return;
+    const QList<Product> *products = live.held();
+    if (!products) {
+        // The reading failed: told at once.
+        if (live.error()) {
+            m_loading = false;
+            reload();
+        }
+        co_return;
+    }
+    InventoryIndex keys;
+    while (!keys.prepareNext(*products, kKeysPerStep)) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        if (!self || generation != m_loadGeneration)
+            co_return;
+    }
+    m_loading = false;
+    m_model->setProducts(*products, std::move(keys));
+    showProducts(true);
+}
+
+void InventoryScreen::showProducts(bool renamed)
+{
     // A stock change leaves the dropdowns and the taxonomy counts as they were.
     if (renamed) {
         m_usage.clear();
@@ -217,9 +272,13 @@ void InventoryScreen::refreshChrome()
     }
     m_pages->setCurrentIndex(m_tab == 0 ? 0 : 1);
 
-    const bool loaded = m_catalog.liveProducts().held() != nullptr;
+    const bool loaded = !m_loading && m_catalog.liveProducts().held() != nullptr;
     const bool noneAtAll = m_model->products().isEmpty();
-    if (loaded) {
+    m_loadingView->setVisible(m_loading);
+    if (m_loading) {
+        m_message->hide();
+        m_list->hide();
+    } else if (loaded) {
         m_message->setText(
             noneAtAll ? QStringLiteral("No hay productos. Usá el botón + o importá un CSV.")
                       : QStringLiteral("No se encontraron productos con los filtros aplicados."));

@@ -93,7 +93,15 @@ private:
     // The products page (search, filters, list) and the taxonomy page (search, cards, empty view).
     QWidget *buildProductsPage();
     QWidget *buildTaxonomyPage();
+    // Shows the live list: a product change in place, else the list read and prepared again,
+    // at once when it is short and in steps (loadInSteps) when it is long.
     void reload();
+    // Reads the live list and prepares its keys a part at a time with a return to the event
+    // loop after each, showing the loading view meanwhile. A later reload() takes over.
+    QCoro::Task<> loadInSteps();
+    // The dropdowns, taxonomy counts and tools after the model took a list (`renamed`: one
+    // whose taxonomy names may differ).
+    void showProducts(bool renamed);
     // The dropdowns' entries, made from the list and the taxonomy items.
     void refreshFilters();
     // The dropdowns showing the filters.
@@ -134,6 +142,9 @@ private:
     std::array<QStringList, 3> m_entries;
     // The only products changed by the last write, when it said so.
     std::optional<QList<qint64>> m_refreshed;
+    // Raised by every reload(), so a loading in steps knows a later one took over.
+    quint64 m_loadGeneration = 0;
+    bool m_loading = false;
 
     TopBar *m_bar;
     QToolButton *m_back;
@@ -151,6 +162,7 @@ private:
     TileButtons *m_productButtons;
     QListView *m_list;
     QLabel *m_message;
+    QWidget *m_loadingView;
     QLineEdit *m_taxonomySearch;
     QPushButton *m_taxonomyNew;
     TaxonomyCardsModel *m_taxonomyModel;
