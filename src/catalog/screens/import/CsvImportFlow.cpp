@@ -7,11 +7,11 @@
 #include "data/MessageError.h"
 #include "ui/FileDialogs.h"
 #include "ui/SnackBar.h"
+#include "ui/WorkProgressDialog.h"
 
 #include <QCoroTimer>
 #include <QDebug>
 #include <QPointer>
-#include <QProgressDialog>
 
 namespace {
 
@@ -38,22 +38,10 @@ private:
     QPointer<QObject> m_tool;
 };
 
-// A progress window over the screen, deleted with it; with cancelText, a button that cancels.
-QPointer<QProgressDialog> progressOver(QWidget *screen, const QString &text,
-                                       const QString &cancelText = QString())
+// A progress window over the screen, deleted with it; with cancel, a button that cancels.
+QPointer<WorkProgressDialog> progressOver(QWidget *screen, const QString &text, bool cancel = false)
 {
-    auto *progress = new QProgressDialog(text, QString(), 0, 0, screen);
-    progress->setWindowTitle(QStringLiteral("Importar CSV"));
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(0);
-    if (cancelText.isEmpty())
-        progress->setCancelButton(nullptr);
-    else
-        progress->setCancelButtonText(cancelText);
-    // It stays up at its end: the commit follows the last step.
-    progress->setAutoReset(false);
-    progress->setAutoClose(false);
-    return progress;
+    return new WorkProgressDialog(screen, QStringLiteral("Importar CSV"), text, cancel);
 }
 
 QString savingText(int written, int total)
@@ -92,8 +80,8 @@ QCoro::Task<> importCsvFromFile(QWidget *screen, CatalogState &catalog, QObject 
     if (!path)
         co_return;
 
-    QPointer<QProgressDialog> reading = progressOver(screen,
-                                                     QStringLiteral("Leyendo el archivo CSV…"));
+    QPointer<WorkProgressDialog> reading = progressOver(screen,
+                                                        QStringLiteral("Leyendo el archivo CSV…"));
     reading->show();
     const auto progress = [reading](int done, int total) {
         if (!reading)
@@ -116,8 +104,7 @@ QCoro::Task<> importCsvFromFile(QWidget *screen, CatalogState &catalog, QObject 
     showSnackBar(screen, QStringLiteral("Importando productos... por favor esperá."));
     // The write returns to the event loop between its steps; its window is painted first.
     const int total = int(analysis.rows.size());
-    QPointer<QProgressDialog> saving = progressOver(screen, savingText(0, total),
-                                                    QStringLiteral("Cancelar"));
+    QPointer<WorkProgressDialog> saving = progressOver(screen, savingText(0, total), true);
     saving->setObjectName(QStringLiteral("csvSavingProgress"));
     saving->setMaximum(std::max(total, 1));
     saving->show();
