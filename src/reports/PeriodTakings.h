@@ -22,6 +22,8 @@ public:
     double cost() const { return m_cost; }
     // A sale of the period has lines that cannot be read: its cost is unknown.
     bool unreadableLines() const { return m_unreadable; }
+    // How far the reading has come, 0 to 1.
+    double progress() const { return m_stream.progress(); }
 
 private:
     PeriodSalesStream m_stream;

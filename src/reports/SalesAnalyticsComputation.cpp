@@ -84,7 +84,7 @@ double SalesAnalyticsComputation::progress() const
     case Stage::others:
         return 0.8;
     case Stage::previous:
-        return 0.85;
+        return 0.85 + 0.15 * m_previous->progress();
     case Stage::complete:
         break;
     }

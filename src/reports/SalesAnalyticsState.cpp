@@ -7,6 +7,26 @@
 
 #include <QTimer>
 
+namespace {
+
+// The period's own computation.
+class PeriodAnalyticsSteps final : public AnalyticsSteps
+{
+public:
+    explicit PeriodAnalyticsSteps(std::unique_ptr<SalesAnalyticsComputation> computation)
+        : m_computation(std::move(computation))
+    {
+    }
+    bool advance(ReportDeadline until) override { return m_computation->advance(until); }
+    double progress() const override { return m_computation->progress(); }
+    const SalesAnalytics &result() const override { return m_computation->result(); }
+
+private:
+    std::unique_ptr<SalesAnalyticsComputation> m_computation;
+};
+
+} // namespace
+
 SalesAnalyticsState::SalesAnalyticsState(ReportService &service, ReportPeriodState &period,
                                          CurrentUserState &user, PermissionTest hasPermission,
                                          QObject *parent)
@@ -23,17 +43,26 @@ SalesAnalyticsState::SalesAnalyticsState(ReportService &service, ReportPeriodSta
 
 SalesAnalyticsState::~SalesAnalyticsState() = default;
 
-std::unique_ptr<SalesAnalyticsComputation> SalesAnalyticsState::start() const
+std::unique_ptr<AnalyticsSteps> SalesAnalyticsState::start() const
 {
-    return m_service.startSalesAnalytics(m_period.value(), m_user.value(),
-                                         m_hasPermission(QStringLiteral("reports.fiscal")));
+    const bool fiscal = m_hasPermission(QStringLiteral("reports.fiscal"));
+    if (m_source)
+        return m_source(m_period.value(), m_user.value(), fiscal);
+    return std::make_unique<PeriodAnalyticsSteps>(
+        m_service.startSalesAnalytics(m_period.value(), m_user.value(), fiscal));
+}
+
+void SalesAnalyticsState::setStepsSource(StepsSource source)
+{
+    m_source = std::move(source);
+    invalidate();
 }
 
 const SalesAnalytics &SalesAnalyticsState::value()
 {
     if (!m_value && !m_error) {
         try {
-            std::unique_ptr<SalesAnalyticsComputation> computation = start();
+            std::unique_ptr<AnalyticsSteps> computation = start();
             computation->advance(ReportDeadline::max());
             finish(computation->result(), std::nullopt);
         } catch (const std::exception &error) {
@@ -47,7 +76,7 @@ const SalesAnalytics &SalesAnalyticsState::value()
 
 void SalesAnalyticsState::load()
 {
-    if (m_value || m_error || m_running)
+    if (m_value || m_error || m_running || m_cancelled)
         return;
     try {
         m_running = start();
@@ -74,6 +103,7 @@ void SalesAnalyticsState::step()
     try {
         if (!m_running->advance(std::chrono::steady_clock::now() + kStep)) {
             scheduleStep();
+            Q_EMIT progressed();
             return;
         }
         finish(m_running->result(), std::nullopt);
@@ -82,12 +112,30 @@ void SalesAnalyticsState::step()
     }
 }
 
+double SalesAnalyticsState::progress() const
+{
+    if (m_running)
+        return m_running->progress();
+    return m_value ? 1 : 0;
+}
+
+void SalesAnalyticsState::cancel()
+{
+    if (!m_running)
+        return;
+    ++m_generation;
+    m_running.reset();
+    m_cancelled = true;
+    Q_EMIT ready();
+}
+
 void SalesAnalyticsState::finish(std::optional<SalesAnalytics> value, std::optional<QString> error)
 {
     ++m_generation;
     m_running.reset();
     m_value = std::move(value);
     m_error = std::move(error);
+    m_cancelled = false;
     Q_EMIT ready();
 }
 
@@ -97,5 +145,6 @@ void SalesAnalyticsState::invalidate()
     m_running.reset();
     m_value.reset();
     m_error.reset();
+    m_cancelled = false;
     Q_EMIT changed();
 }

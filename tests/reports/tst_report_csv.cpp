@@ -350,7 +350,9 @@ void ReportCsvTest::vatBookFollowsTheViewer()
     dialogs.answer(fixture().home().documentsFile(QStringLiteral("libro")));
     ReportService service(db());
     const std::optional<QString> path =
-        exportVatSalesBookCsv(service, nullptr, ReportPeriod(), viewer, fiscalReports);
+        QCoro::waitFor(
+            exportVatSalesBookCsv(service, nullptr, ReportPeriod(), viewer, fiscalReports))
+            .path;
     QCOMPARE(path.value_or(QString()), fixture().home().documentsFile(QStringLiteral("libro.csv")));
     QList<int> listed;
     for (const QByteArray &line : bookLines(fileBytes(*path)))
@@ -393,8 +395,8 @@ void ReportCsvTest::savingPlaces()
         blocked.emplace(home);
     const ReportPeriod march = customReportPeriod(QDate(2025, 3, 1), QDate(2025, 3, 15));
 
-    const std::optional<QString> path = exportProfitabilityCsv(nullptr, march,
-                                                               emptySalesAnalytics());
+    const std::optional<QString> path =
+        QCoro::waitFor(exportProfitabilityCsv(nullptr, march, emptySalesAnalytics())).path;
     if (written.isEmpty()) {
         QVERIFY(!path);
         QCOMPARE(QDir(home.home()).entryList({QStringLiteral("*.csv*")}, QDir::Files),
@@ -417,9 +419,12 @@ void ReportCsvTest::dialogsOfBothFiles()
     FixedClock clock(DateTime::fromLocal(2025, 3, 15, 10));
     RecordingFileDialogs dialogs;
     const ReportPeriod fromJanuary5 = customReportPeriod(QDate(2025, 1, 5), QDate(2025, 3, 15));
-    QVERIFY(!exportProfitabilityCsv(nullptr, fromJanuary5, emptySalesAnalytics()));
+    QVERIFY(
+        !QCoro::waitFor(exportProfitabilityCsv(nullptr, fromJanuary5, emptySalesAnalytics())).path);
     ReportService service(db());
-    QVERIFY(!exportVatSalesBookCsv(service, nullptr, ReportPeriod(), std::nullopt, false));
+    QVERIFY(!QCoro::waitFor(
+                 exportVatSalesBookCsv(service, nullptr, ReportPeriod(), std::nullopt, false))
+                 .path);
     QCOMPARE(dialogs.requests().size(), 2);
     QCOMPARE(dialogs.requests()[0].title, QStringLiteral("Guardar Reporte de Rentabilidad CSV"));
     QCOMPARE(dialogs.requests()[0].start, QStringLiteral("Rentabilidad_2025_1_5.csv"));

@@ -199,8 +199,8 @@ void ReportPdfTest::exportHandsTheFileToTheShareSink()
 {
     FixedClock clock(kIssued);
     RecordingShareSink sink;
-    QCoro::waitFor(exportReportPdf(ReportPeriod(), QStringLiteral("Ranking de Productos"),
-                                   emptySalesAnalytics()));
+    QVERIFY(QCoro::waitFor(exportReportPdf(
+        nullptr, ReportPeriod(), QStringLiteral("Ranking de Productos"), emptySalesAnalytics())));
     QCOMPARE(sink.files().size(), 1);
     QCOMPARE(sink.files()[0].name, QStringLiteral("Informe_Ranking_de_Productos_%1.pdf")
                                        .arg(kIssued.microsecondsSinceEpoch() / 1000));

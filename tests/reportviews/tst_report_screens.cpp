@@ -1,11 +1,10 @@
 // The report screens over a profile database: the shared period bar, the reports screen's
 // states, actions, widths and a cashier's figures, the projection tab's tiles, the VAT page
 // and the print dialog.
-#include "support/FixedClock.h"
+#include "ReportsFixture.h"
+
 #include "support/RecordingFileDialogs.h"
 #include "support/RecordingShareSink.h"
-#include "support/ShellStateFixture.h"
-#include "support/TempHome.h"
 
 #include "app/ShellState.h"
 #include "reports/ReportPeriodState.h"
@@ -21,12 +20,19 @@
 #include "ui/SnackBar.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 const DateTime kNow = DateTime::fromLocal(2026, 3, 20, 12, 0, 0);
 
@@ -57,11 +63,7 @@ class ReportScreensTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<FixedClock> m_clock;
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<ShellStateFixture> m_shell;
-    std::unique_ptr<ReportPeriodState> m_period;
-    std::unique_ptr<ReportsState> m_reports;
+    std::unique_ptr<ReportsFixture> m_f;
 
     QString tileValue(const QWidget *root, int index) const
     {
@@ -77,24 +79,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_clock = std::make_unique<FixedClock>(kNow);
-        m_home = std::make_unique<TempHome>();
-        m_shell = std::make_unique<ShellStateFixture>();
-        m_period = std::make_unique<ReportPeriodState>();
-        ReportPeriodState::setInstance(m_period.get());
-        m_reports = std::make_unique<ReportsState>(m_shell->state());
-    }
-    void cleanup()
-    {
-        m_reports.reset();
-        ReportPeriodState::setInstance(nullptr);
-        m_period.reset();
-        m_shell.reset();
-        m_home.reset();
-        m_clock.reset();
-    }
+    void init() { m_f = std::make_unique<ReportsFixture>(kNow); }
+    void cleanup() { m_f.reset(); }
 
     void periodBarsShareThePeriod()
     {
@@ -105,8 +91,8 @@ private Q_SLOTS:
             offered.append(initial);
             return answer;
         };
-        ReportPeriodBar reports(*m_period, dates, nullptr, picker);
-        ReportPeriodBar vat(*m_period, ReportPeriodBar::CustomLabel::Parenthesised, nullptr,
+        ReportPeriodBar reports(m_f->period, dates, nullptr, picker);
+        ReportPeriodBar vat(m_f->period, ReportPeriodBar::CustomLabel::Parenthesised, nullptr,
                             picker);
         auto *custom = reports.findChild<QPushButton *>(QStringLiteral("periodCustom"));
         auto *vatCustom = vat.findChild<QPushButton *>(QStringLiteral("periodCustom"));
@@ -124,12 +110,12 @@ private Q_SLOTS:
         // A dismissed picker leaves the period.
         answer.reset();
         QTest::mouseClick(vatCustom, Qt::LeftButton);
-        QCOMPARE(m_period->value(), customReportPeriod(QDate(2026, 3, 5), QDate(2026, 4, 12)));
+        QCOMPARE(m_f->period.value(), customReportPeriod(QDate(2026, 3, 5), QDate(2026, 4, 12)));
 
         QTest::mouseClick(vat.findChild<QPushButton *>(QStringLiteral("periodSegment_Mes")),
                           Qt::LeftButton);
-        QCOMPARE(m_period->value().kind, ReportPeriodKind::thisMonth);
-        QVERIFY(!m_period->value().from);
+        QCOMPARE(m_f->period.value().kind, ReportPeriodKind::thisMonth);
+        QVERIFY(!m_f->period.value().from);
         QCOMPARE(custom->text(), QStringLiteral("Personalizado"));
         QVERIFY(reports.findChild<QPushButton *>(QStringLiteral("periodSegment_Mes"))->isChecked());
         QCOMPARE(ReportPeriodBar::customButtonText(
@@ -140,9 +126,9 @@ private Q_SLOTS:
 
     void reportsScreenStatesAndActions()
     {
-        m_shell->profile().store(sale(150, std::nullopt));
+        m_f->shell.profile().store(sale(150, std::nullopt));
         CashflowProjectionState projection({}, [] { return CashflowProjection(); });
-        ReportsScreen screen(m_reports->analytics(), *m_period, projection);
+        ReportsScreen screen(m_f->reports->analytics(), m_f->period, projection);
         screen.resize(1280, 900);
         screen.show();
         auto *csv = screen.findChild<QToolButton *>(QStringLiteral("reportsCsv"));
@@ -154,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(print->isVisible());
         QCOMPARE(tileValue(screen.sections(), 0), QStringLiteral("$150.00"));
 
-        m_shell->db().exec(QStringLiteral("DROP TABLE Sale"));
+        m_f->shell.db().exec(QStringLiteral("DROP TABLE Sale"));
         QTest::mouseClick(refresh, Qt::LeftButton);
         auto *error = screen.findChild<QLabel *>(QStringLiteral("reportsError"));
         QTRY_VERIFY(error->isVisible());
@@ -165,16 +151,16 @@ private Q_SLOTS:
 
     void exportsFromTheScreens()
     {
-        m_shell->profile().store(sale(150, std::nullopt));
+        m_f->shell.profile().store(sale(150, std::nullopt));
         RecordingFileDialogs dialogs;
         RecordingShareSink sink;
         CashflowProjectionState projection({}, [] { return CashflowProjection(); });
-        ReportsScreen screen(m_reports->analytics(), *m_period, projection);
+        ReportsScreen screen(m_f->reports->analytics(), m_f->period, projection);
         settle(&screen);
         auto *csv = screen.findChild<QToolButton *>(QStringLiteral("reportsCsv"));
         QTRY_VERIFY(csv->isVisible());
 
-        const QString path = m_home->documentsFile(QStringLiteral("rentabilidad.csv"));
+        const QString path = m_f->home.documentsFile(QStringLiteral("rentabilidad.csv"));
         dialogs.answer(path);
         QTest::mouseClick(csv, Qt::LeftButton);
         QVERIFY(QFile::exists(path));
@@ -192,11 +178,11 @@ private Q_SLOTS:
         QVERIFY(sink.files().first().name.startsWith(
             QStringLiteral("Informe_Rentabilidad_y_Márgenes_")));
 
-        VatReportScreen page(*m_reports, *m_period);
+        VatReportScreen page(*m_f->reports, m_f->period);
         settle(&page);
         auto *book = page.findChild<QPushButton *>(QStringLiteral("vatBookCsv"));
         QTRY_VERIFY(book->isVisible());
-        const QString bookPath = m_home->documentsFile(QStringLiteral("libro.csv"));
+        const QString bookPath = m_f->home.documentsFile(QStringLiteral("libro.csv"));
         dialogs.answer(bookPath);
         QTest::mouseClick(book, Qt::LeftButton);
         QCOMPARE(currentSnackBar(&page)->text(),
@@ -207,40 +193,43 @@ private Q_SLOTS:
         QVERIFY(sink.files().last().name.startsWith(
             QStringLiteral("Informe_Libro_IVA_Ventas_y_Débito_Fiscal_")));
 
-        // A book that cannot be read is told.
-        m_shell->db().exec(QStringLiteral("DROP TABLE Sale"));
+        // A book that cannot be read is told, after the place was chosen; the file there stays.
+        const QByteArray written = fileBytes(bookPath);
+        m_f->shell.db().exec(QStringLiteral("DROP TABLE Sale"));
+        dialogs.answer(bookPath);
         QTest::mouseClick(book, Qt::LeftButton);
-        QVERIFY2(currentSnackBar(&page)->text().startsWith(
-                     QStringLiteral("No se pudo generar el Libro IVA Ventas: ")),
-                 qPrintable(currentSnackBar(&page)->text()));
+        QTRY_VERIFY2(currentSnackBar(&page)->text().startsWith(
+                         QStringLiteral("No se pudo generar el Libro IVA Ventas: ")),
+                     qPrintable(currentSnackBar(&page)->text()));
+        QCOMPARE(fileBytes(bookPath), written);
     }
 
     void aCashierSeesHisOwnSales()
     {
-        const User cashier = m_shell->addUser(QStringLiteral("Caja"), QStringLiteral("CAJERO"),
-                                              QStringLiteral("1234"));
-        m_shell->profile().store(sale(100, cashier.id));
-        m_shell->profile().store(sale(50, cashier.id + 1));
-        m_shell->profile().store(sale(7, std::nullopt));
+        const User cashier = m_f->shell.addUser(QStringLiteral("Caja"), QStringLiteral("CAJERO"),
+                                                QStringLiteral("1234"));
+        m_f->shell.profile().store(sale(100, cashier.id));
+        m_f->shell.profile().store(sale(50, cashier.id + 1));
+        m_f->shell.profile().store(sale(7, std::nullopt));
         CashflowProjectionState projection({}, [] { return CashflowProjection(); });
-        ReportsScreen screen(m_reports->analytics(), *m_period, projection);
+        ReportsScreen screen(m_f->reports->analytics(), m_f->period, projection);
         settle(&screen);
         QTRY_COMPARE(tileValue(screen.sections(), 0), QStringLiteral("$157.00"));
-        m_shell->state().currentUser().set(cashier);
+        m_f->shell.state().currentUser().set(cashier);
         QTRY_COMPARE(tileValue(screen.sections(), 0), QStringLiteral("$107.00"));
     }
 
     void hiddenScreensComputeWhenShownAgain()
     {
         CashflowProjectionState projection({}, [] { return CashflowProjection(); });
-        ReportsScreen screen(m_reports->analytics(), *m_period, projection);
+        ReportsScreen screen(m_f->reports->analytics(), m_f->period, projection);
         settle(&screen);
-        QTRY_VERIFY(m_reports->analytics().held());
+        QTRY_VERIFY(m_f->reports->analytics().held());
         screen.hide();
-        m_shell->profile().store(sale(80, std::nullopt));
+        m_f->shell.profile().store(sale(80, std::nullopt));
         Q_EMIT SalesChanges::instance().changed();
         QCoreApplication::processEvents();
-        QVERIFY(!m_reports->analytics().held());
+        QVERIFY(!m_f->reports->analytics().held());
         screen.show();
         QTRY_COMPARE(tileValue(screen.sections(), 0), QStringLiteral("$80.00"));
     }
@@ -257,7 +246,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, wide);
         CashflowProjectionState projection({}, [] { return CashflowProjection(); });
-        ReportsScreen screen(m_reports->analytics(), *m_period, projection);
+        ReportsScreen screen(m_f->reports->analytics(), m_f->period, projection);
         screen.resize(width, 700);
         settle(&screen);
         QCOMPARE(screen.isWide(), wide);
@@ -302,7 +291,7 @@ private Q_SLOTS:
 
     void vatPageFollowsTheSales()
     {
-        VatReportScreen page(*m_reports, *m_period);
+        VatReportScreen page(*m_f->reports, m_f->period);
         page.resize(1000, 900);
         settle(&page);
         QTRY_VERIFY(page.findChild<QWidget *>(QStringLiteral("vatEmpty")));
@@ -310,7 +299,7 @@ private Q_SLOTS:
         QVERIFY(page.findChild<QPushButton *>(QStringLiteral("vatReportPdf")));
 
         // An internal credit note written elsewhere (an annulment in the history tab) shows here.
-        m_shell->profile().store(sale(-121, std::nullopt, QStringLiteral("NC-B")));
+        m_f->shell.profile().store(sale(-121, std::nullopt, QStringLiteral("NC-B")));
         Q_EMIT SalesChanges::instance().changed();
         QTRY_VERIFY(page.findChild<QWidget *>(QStringLiteral("vatTiles")));
         QStringList chips;

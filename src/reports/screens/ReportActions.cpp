@@ -5,49 +5,76 @@
 #include "ReportExports.h"
 #include "treasury/TreasuryFailure.h"
 #include "ui/SnackBar.h"
+#include "ui/SteppedWork.h"
 
-void exportProfitabilityFromScreen(QWidget *screen, const ReportPeriod &period,
-                                   const SalesAnalytics &analytics)
+namespace {
+
+void tellCancelled(QWidget *screen)
 {
-    const QPointer<QWidget> shown(screen);
-    const std::optional<QString> path = exportProfitabilityCsv(screen, period, analytics);
-    if (path && shown)
-        showSnackBar(shown, QStringLiteral("Reporte guardado exitosamente en: ") + *path,
+    if (screen)
+        showSnackBar(screen, kExportCancelledText, SnackKind::Warning);
+}
+
+} // namespace
+
+QCoro::Task<> exportProfitabilityFromScreen(QPointer<QWidget> screen, ReportPeriod period,
+                                            SalesAnalytics analytics)
+{
+    if (steppedWorkRunning(screen))
+        co_return;
+    QCoro::Task<ReportExport> exporting = exportProfitabilityCsv(screen, std::move(period),
+                                                                 std::move(analytics));
+    const ReportExport done = co_await exporting;
+    if (done.cancelled)
+        tellCancelled(screen);
+    else if (done.path && screen)
+        showSnackBar(screen, QStringLiteral("Reporte guardado exitosamente en: ") + *done.path,
                      SnackKind::Success);
 }
 
 QCoro::Task<> printReportPdf(QPointer<QWidget> screen, ReportPeriod period, QString title,
                              SalesAnalytics analytics)
 {
+    if (steppedWorkRunning(screen))
+        co_return;
     QString failure;
+    bool built = true;
     try {
-        QCoro::Task<> exporting = exportReportPdf(std::move(period), std::move(title),
-                                                  std::move(analytics));
-        co_await exporting;
+        QCoro::Task<bool> exporting = exportReportPdf(screen, std::move(period), std::move(title),
+                                                      std::move(analytics));
+        built = co_await exporting;
     } catch (const std::exception &error) {
         failure = failureText(QStringLiteral("generar el informe PDF"), error);
     }
-    if (!failure.isEmpty() && screen)
+    if (!built)
+        tellCancelled(screen);
+    else if (!failure.isEmpty() && screen)
         showSnackBar(screen, failure, SnackKind::Error);
 }
 
-void exportVatSalesBookFromScreen(QWidget *screen, ReportsState &reports,
-                                  const ReportPeriod &period)
+QCoro::Task<> exportVatSalesBookFromScreen(QPointer<QWidget> screen, ReportsState &reports,
+                                           ReportPeriod period)
 {
-    const QPointer<QWidget> shown(screen);
+    if (steppedWorkRunning(screen))
+        co_return;
+    ReportExport done;
+    QString failure;
     try {
-        const std::optional<QString> path = reports.exportVatSalesBook(screen, period);
-        if (!shown)
-            return;
-        if (path)
-            showSnackBar(shown, QStringLiteral("Libro IVA Ventas guardado en: ") + *path,
-                         SnackKind::Success, std::chrono::seconds(5));
-        else
-            showSnackBar(shown, QStringLiteral("No se pudo guardar el Libro IVA Ventas."),
-                         SnackKind::Error);
+        QCoro::Task<ReportExport> exporting = reports.exportVatSalesBook(screen, std::move(period));
+        done = co_await exporting;
     } catch (const std::exception &error) {
-        if (shown)
-            showSnackBar(shown, failureText(QStringLiteral("generar el Libro IVA Ventas"), error),
-                         SnackKind::Error);
+        failure = failureText(QStringLiteral("generar el Libro IVA Ventas"), error);
     }
+    if (!screen)
+        co_return;
+    if (!failure.isEmpty())
+        showSnackBar(screen, failure, SnackKind::Error);
+    else if (done.cancelled)
+        tellCancelled(screen);
+    else if (done.path)
+        showSnackBar(screen, QStringLiteral("Libro IVA Ventas guardado en: ") + *done.path,
+                     SnackKind::Success, std::chrono::seconds(5));
+    else
+        showSnackBar(screen, QStringLiteral("No se pudo guardar el Libro IVA Ventas."),
+                     SnackKind::Error);
 }

@@ -11,35 +11,40 @@ namespace {
 
 const QString kExtension = QStringLiteral(".csv");
 
-// The chosen place; nothing when cancelled; throws when the dialog or the write fails.
-std::optional<QString> saveChosen(QWidget *parent, const ReportCsvTarget &target,
-                                  const QByteArray &bytes)
+QString documentsPath(const ReportCsvTarget &target)
 {
-    std::optional<QString> path = FileDialogs::instance().saveFile(
-        parent, target.dialogTitle, target.proposedName, QStringLiteral("Archivos CSV (*.csv)"));
-    if (!path)
-        return std::nullopt;
-    if (!path->endsWith(kExtension))
-        path->append(kExtension);
-    writeWholeFile(*path, bytes);
-    return path;
+    return KnownFolders::instance().documents() + QLatin1Char('/') + target.fallbackPrefix
+           + QString::number(DateTime::now().microsecondsSinceEpoch() / 1000) + kExtension;
 }
 
 } // namespace
 
-std::optional<QString> saveReportCsv(QWidget *parent, const ReportCsvTarget &target,
-                                     const QByteArray &bytes)
+std::optional<QString> chooseReportCsvPath(QWidget *parent, const ReportCsvTarget &target)
 {
     try {
-        return saveChosen(parent, target, bytes);
+        std::optional<QString> path =
+            FileDialogs::instance().saveFile(parent, target.dialogTitle, target.proposedName,
+                                             QStringLiteral("Archivos CSV (*.csv)"));
+        if (path && !path->endsWith(kExtension))
+            path->append(kExtension);
+        return path;
+    } catch (const std::exception &) {
+        return documentsPath(target);
+    }
+}
+
+std::optional<QString> writeReportCsv(const QString &path, const ReportCsvTarget &target,
+                                      const QByteArray &bytes)
+{
+    try {
+        writeWholeFile(path, bytes);
+        return path;
     } catch (const std::exception &) {
     }
     try {
-        const QString path =
-            KnownFolders::instance().documents() + QLatin1Char('/') + target.fallbackPrefix
-            + QString::number(DateTime::now().microsecondsSinceEpoch() / 1000) + kExtension;
-        writeWholeFile(path, bytes);
-        return path;
+        const QString fallback = documentsPath(target);
+        writeWholeFile(fallback, bytes);
+        return fallback;
     } catch (const std::exception &) {
         return std::nullopt;
     }

@@ -16,8 +16,12 @@ struct ReportCsvTarget
     QString fallbackPrefix;
 };
 
-// Asks for the place with the save dialog and writes the bytes there, ".csv" appended when the
-// path does not end with it. When the dialog or the write fails, the file goes to Documents.
-// Gives the path written, or none when the user cancelled or even Documents failed.
-std::optional<QString> saveReportCsv(QWidget *parent, const ReportCsvTarget &target,
-                                     const QByteArray &bytes);
+// The place the save dialog gives, ".csv" appended when the path does not end with it; none
+// when the user cancelled. A dialog that fails gives the place in Documents.
+std::optional<QString> chooseReportCsvPath(QWidget *parent, const ReportCsvTarget &target);
+
+// Writes the bytes to the path, replacing the file there only once they are all written; when
+// that fails, the file goes to Documents. Gives the path written, or none when even Documents
+// failed.
+std::optional<QString> writeReportCsv(const QString &path, const ReportCsvTarget &target,
+                                      const QByteArray &bytes);

@@ -7,33 +7,85 @@
 #include "reports/ReportService.h"
 
 #include "printing/ShareSink.h"
+#include "ui/SteppedWork.h"
 
-std::optional<QString> exportProfitabilityCsv(QWidget *parent, const ReportPeriod &period,
-                                              const SalesAnalytics &analytics)
+#include <functional>
+
+namespace {
+
+const ReportCsvTarget kProfitability{
+    QStringLiteral("Guardar Reporte de Rentabilidad CSV"), {}, QStringLiteral("Rentabilidad_")};
+const ReportCsvTarget kVatBook{
+    QStringLiteral("Guardar Libro IVA Ventas CSV"), {}, QStringLiteral("LibroIVAVentas_")};
+
+ReportCsvTarget proposed(ReportCsvTarget target, const QString &prefix, const ReportPeriod &period)
 {
-    return saveReportCsv(parent,
-                         {QStringLiteral("Guardar Reporte de Rentabilidad CSV"),
-                          reportFileName(QStringLiteral("Rentabilidad"), period),
-                          QStringLiteral("Rentabilidad_")},
-                         profitabilityCsv(period, analytics, DateTime::now()));
+    target.proposedName = reportFileName(prefix, period);
+    return target;
 }
 
-std::optional<QString> exportVatSalesBookCsv(ReportService &service, QWidget *parent,
-                                             const ReportPeriod &period,
-                                             const std::optional<User> &user,
-                                             bool holdsFiscalReports)
+// Asks for the place, then runs the work that builds the file under the progress window and,
+// unless cancelled, writes the bytes it built.
+QCoro::Task<ReportExport> exportCsv(QPointer<QWidget> screen, ReportCsvTarget target, QString title,
+                                    QString text, SteppedWork work,
+                                    std::function<QByteArray()> built)
 {
-    const QByteArray book = service.vatSalesBook(period, user, holdsFiscalReports);
-    return saveReportCsv(parent,
-                         {QStringLiteral("Guardar Libro IVA Ventas CSV"),
-                          reportFileName(QStringLiteral("LibroIVAVentas"), period),
-                          QStringLiteral("LibroIVAVentas_")},
-                         book);
+    const std::optional<QString> path = chooseReportCsvPath(screen, target);
+    ReportExport result;
+    if (!path)
+        co_return result;
+    QCoro::Task<bool> running = runSteppedWork(screen, title, text, std::move(work));
+    if (!co_await running) {
+        result.cancelled = true;
+        co_return result;
+    }
+    result.path = writeReportCsv(*path, target, built());
+    co_return result;
 }
 
-QCoro::Task<> exportReportPdf(ReportPeriod period, QString title, SalesAnalytics analytics)
+} // namespace
+
+QCoro::Task<ReportExport> exportProfitabilityCsv(QPointer<QWidget> screen, ReportPeriod period,
+                                                 SalesAnalytics analytics)
 {
+    ProfitabilityCsvWriting writing(period, std::move(analytics), DateTime::now());
+    QCoro::Task<ReportExport> exporting =
+        exportCsv(screen, proposed(kProfitability, QStringLiteral("Rentabilidad"), period),
+                  QStringLiteral("Exportar a Excel / CSV"),
+                  QStringLiteral("Generando el reporte de rentabilidad…"),
+                  {[&writing](auto until) { return writing.advance(until); },
+                   [&writing] { return writing.progress(); }},
+                  [&writing] { return writing.takeBytes(); });
+    ReportExport result = co_await exporting;
+    co_return result;
+}
+
+QCoro::Task<ReportExport> exportVatSalesBookCsv(ReportService &service, QPointer<QWidget> screen,
+                                                ReportPeriod period, std::optional<User> user,
+                                                bool holdsFiscalReports)
+{
+    QByteArray book;
+    bool read = false;
+    QCoro::Task<ReportExport> exporting = exportCsv(
+        screen, proposed(kVatBook, QStringLiteral("LibroIVAVentas"), period),
+        QStringLiteral("Libro IVA Ventas"), QStringLiteral("Leyendo las ventas del período…"),
+        {[&](auto) {
+             book = service.vatSalesBook(period, user, holdsFiscalReports);
+             read = true;
+             return true;
+         },
+         [&read] { return read ? 1.0 : 0.0; }},
+        [&book] { return book; });
+    ReportExport result = co_await exporting;
+    co_return result;
+}
+
+QCoro::Task<bool> exportReportPdf(QPointer<QWidget> screen, ReportPeriod period, QString title,
+                                  SalesAnalytics analytics)
+{
+    Q_UNUSED(screen);
     PdfFile file = reportPdf(period, title, analytics, DateTime::now());
     QCoro::Task<> sharing = ShareSink::instance().share(std::move(file));
     co_await sharing;
+    co_return true;
 }

@@ -51,6 +51,24 @@ QWidget *loadingBox(QWidget *parent)
     return box;
 }
 
+QWidget *cancelledBox(QWidget *parent, std::function<void()> again)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("reportsCancelled"));
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 40, 0, 40);
+    layout->setSpacing(12);
+    auto *note = plainLabel(QStringLiteral("Cancelaste el cálculo de este período."),
+                            QStringLiteral("color: grey;"), box);
+    note->setAlignment(Qt::AlignCenter);
+    layout->addWidget(note);
+    auto *button = new QPushButton(QStringLiteral("Calcular de nuevo"), box);
+    button->setObjectName(QStringLiteral("reportsCalculateAgain"));
+    QObject::connect(button, &QPushButton::clicked, box, std::move(again));
+    layout->addWidget(button, 0, Qt::AlignCenter);
+    return box;
+}
+
 void styleChoiceButton(QPushButton *button)
 {
     const Theme &theme = appliedTheme();

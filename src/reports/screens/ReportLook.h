@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -35,3 +37,6 @@ void styleChoiceButton(QPushButton *button);
 void showStackPage(QStackedWidget *stack, int index);
 // The centred spinner of a loading state, 40 px of space above and below.
 QWidget *loadingBox(QWidget *parent);
+// The state of a computation the user cancelled: a centred note and "Calcular de nuevo",
+// which calls again.
+QWidget *cancelledBox(QWidget *parent, std::function<void()> again);

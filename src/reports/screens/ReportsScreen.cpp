@@ -26,7 +26,7 @@
 
 namespace {
 
-enum StatePage { Loading, Failed, Figures };
+enum StatePage { Loading, Failed, Figures, Cancelled };
 
 QToolButton *barButton(const QString &name, IconKind icon, const QString &tip, QWidget *parent)
 {
@@ -102,6 +102,7 @@ ReportsScreen::ReportsScreen(SalesAnalyticsState &analytics, ReportPeriodState &
     m_state->addWidget(loading);
     m_state->addWidget(error);
     m_state->addWidget(m_sections);
+    m_state->addWidget(cancelledBox(m_state, [this] { m_analytics.invalidate(); }));
     column->addWidget(m_state);
     column->addStretch();
     auto *scroll = new QScrollArea;
@@ -131,7 +132,8 @@ ReportsScreen::ReportsScreen(SalesAnalyticsState &analytics, ReportPeriodState &
                            [this, error](const QString &text) {
                                error->setText(QStringLiteral("Error al calcular: ") + text);
                                showState(Failed, false);
-                           }});
+                           },
+                           [this] { showState(Cancelled, false); }});
     if (SettingsAssist *assist = SettingsAssist::instance())
         assist->scheduleScreenGuide(this, QStringLiteral("estadisticas"), GuideTours::reports);
 }

@@ -52,6 +52,7 @@ VatReportScreen::VatReportScreen(ReportsState &reports, ReportPeriodState &perio
     error->setAlignment(Qt::AlignCenter);
     m_state->addWidget(loading);
     m_state->addWidget(error);
+    m_state->addWidget(cancelledBox(m_state, [&reports] { reports.analytics().invalidate(); }));
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -59,10 +60,10 @@ VatReportScreen::VatReportScreen(ReportsState &reports, ReportPeriodState &perio
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
-    new AnalyticsFollower(reports.analytics(), this,
-                          {[this] { showLoading(); },
-                           [this](const SalesAnalytics &a) { showAnalytics(a); },
-                           [this](const QString &e) { showError(e); }});
+    new AnalyticsFollower(
+        reports.analytics(), this,
+        {[this] { showLoading(); }, [this](const SalesAnalytics &a) { showAnalytics(a); },
+         [this](const QString &e) { showError(e); }, [this] { showStackPage(m_state, 2); }});
 }
 
 void VatReportScreen::showLoading()

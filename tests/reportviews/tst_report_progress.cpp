@@ -1,0 +1,200 @@
+// Long reports and exports under the progress window: the analytics of a period that runs past
+// half a second, and the exports, whose "Cancelar" writes nothing.
+#include "ReportsFixture.h"
+
+#include "support/ProgressWindowWatcher.h"
+#include "support/RecordingFileDialogs.h"
+
+#include "reports/ProfitabilityCsv.h"
+#include "reports/ReportPeriodState.h"
+#include "reports/screens/HistoricalSections.h"
+#include "reports/screens/ReportActions.h"
+#include "reports/screens/ReportKpiTile.h"
+#include "reports/screens/ReportsScreen.h"
+#include "reports/screens/ReportsState.h"
+#include "ui/SnackBar.h"
+#include "ui/SteppedWork.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <thread>
+
+namespace {
+
+const DateTime kNow = DateTime::fromLocal(2026, 3, 20, 12, 0, 0);
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Analytics that take their whole step every time, complete after a number of steps.
+class SlowAnalytics final : public AnalyticsSteps
+{
+public:
+    SlowAnalytics(int steps, int *taken) : m_steps(steps), m_taken(taken)
+    {
+        m_result = emptySalesAnalytics();
+        m_result.revenue = 77;
+    }
+    bool advance(ReportDeadline until) override
+    {
+        std::this_thread::sleep_until(until);
+        return ++*m_taken >= m_steps;
+    }
+    double progress() const override { return double(*m_taken) / m_steps; }
+    const SalesAnalytics &result() const override { return m_result; }
+
+private:
+    int m_steps;
+    int *m_taken;
+    SalesAnalytics m_result;
+};
+
+// A period's analytics with many products, for a file of many rows.
+SalesAnalytics manyProducts(int count)
+{
+    SalesAnalytics a = emptySalesAnalytics();
+    for (int i = 1; i <= count; ++i)
+        a.productRows.append(
+            {i, i, QStringLiteral("Producto %1").arg(i), 2, 100.0 + i, 40, 40, true});
+    return a;
+}
+
+} // namespace
+
+class ReportProgressTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ReportsFixture> m_f;
+
+private Q_SLOTS:
+    void init() { m_f = std::make_unique<ReportsFixture>(kNow); }
+    void cleanup()
+    {
+        setWorkStep(kWorkStep);
+        m_f.reset();
+    }
+
+    void analyticsProgressWindow_data()
+    {
+        QTest::addColumn<int>("steps"); // of 25 ms each
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("short: no window") << 4 << false << false;
+        QTest::newRow("long: to the end") << 40 << false << true;
+        QTest::newRow("long: cancelled") << 400 << true << true;
+    }
+
+    // A computation still running after half a second shows the window over the screen; its
+    // bar follows the computation, and "Cancelar" drops it: the screen says so and offers to
+    // calculate again.
+    void analyticsProgressWindow()
+    {
+        QFETCH(int, steps);
+        QFETCH(bool, cancel);
+        QFETCH(bool, shown);
+        int taken = 0;
+        int length = steps;
+        m_f->reports->analytics().setStepsSource(
+            [&](const ReportPeriod &, const std::optional<User> &, bool) {
+                taken = 0;
+                return std::make_unique<SlowAnalytics>(length, &taken);
+            });
+        using Answer = ProgressWindowWatcher::Answer;
+        ProgressWindowWatcher watcher(cancel ? Answer::cancel : Answer::none, nullptr,
+                                      QStringLiteral("analyticsProgress"));
+        CashflowProjectionState projection({}, [] { return CashflowProjection(); });
+        ReportsScreen screen(m_f->reports->analytics(), m_f->period, projection);
+        screen.resize(1200, 800);
+        screen.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_f->reports->analytics().isLoading(), 20000);
+
+        QCOMPARE(watcher.shownAfter >= 0, shown);
+        if (shown) {
+            QVERIFY2(watcher.shownAfter >= kProgressDelay.count(),
+                     qPrintable(QString::number(watcher.shownAfter)));
+            QVERIFY2(watcher.values.size() >= 2,
+                     qPrintable(QString::number(watcher.values.size())));
+            QVERIFY(std::is_sorted(watcher.values.begin(), watcher.values.end()));
+        }
+        QTRY_VERIFY(!screen.findChild<WorkProgressDialog *>());
+        auto *again = screen.findChild<QPushButton *>(QStringLiteral("reportsCalculateAgain"));
+        if (!cancel) {
+            QCOMPARE(taken, steps);
+            QCOMPARE(screen.sections()->findChildren<ReportKpiTile *>().at(0)->value(),
+                     QStringLiteral("$77.00"));
+            QVERIFY(!again->isVisible());
+            return;
+        }
+        QVERIFY(taken < steps);
+        const int stopped = taken;
+        QTest::qWait(60);
+        QCOMPARE(taken, stopped);
+        QVERIFY(again->isVisible());
+        QVERIFY(!screen.findChild<QWidget *>(QStringLiteral("reportsCsv"))->isVisible());
+        // Calculating again computes the period anew.
+        length = 1;
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_VERIFY(m_f->reports->analytics().held());
+        QTRY_COMPARE(screen.sections()->findChildren<ReportKpiTile *>().at(0)->value(),
+                     QStringLiteral("$77.00"));
+    }
+
+    void exportUnderProgress_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("to the end") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    // An export built over many steps writes the file the one-go writer gives, over the file
+    // that was there. "Cancelar" meanwhile writes nothing: the file at the chosen place keeps
+    // its bytes and no other file appears; the cancel is told in orange.
+    void exportUnderProgress()
+    {
+        QFETCH(bool, cancel);
+        setWorkStep(std::chrono::milliseconds(0)); // a step every few rows
+        RecordingFileDialogs dialogs;
+        const QString path = m_f->home.documentsFile(QStringLiteral("rentabilidad.csv"));
+        writeFile(path, "antes");
+        dialogs.answer(path);
+        QWidget screen;
+        screen.show();
+        const SalesAnalytics analytics = manyProducts(2000);
+        QCoro::Task<> exporting = exportProfitabilityFromScreen(&screen, ReportPeriod(), analytics);
+        auto *window = screen.findChild<WorkProgressDialog *>();
+        QVERIFY(window); // it went through steps
+        if (cancel)
+            window->cancel();
+        QTRY_VERIFY(exporting.isReady());
+
+        QCOMPARE(QDir(m_f->home.documents()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("rentabilidad.csv")});
+        QVERIFY(!screen.findChild<WorkProgressDialog *>());
+        if (cancel) {
+            QCOMPARE(fileBytes(path), QByteArray("antes"));
+            QCOMPARE(currentSnackBar(&screen)->text(), kExportCancelledText);
+            QCOMPARE(currentSnackBar(&screen)->kind(), SnackKind::Warning);
+        } else {
+            QCOMPARE(fileBytes(path), profitabilityCsv(ReportPeriod(), analytics, kNow));
+            QCOMPARE(currentSnackBar(&screen)->text(),
+                     QStringLiteral("Reporte guardado exitosamente en: ") + path);
+        }
+    }
+};
+
+QTEST_MAIN(ReportProgressTest)
+#include "tst_report_progress.moc"
