@@ -65,28 +65,12 @@ ORDER BY s."date" DESC, s.id DESC, l.lineKey
              column("l.netAmount"), column("l.vatAmount"));
 }
 
-std::optional<qint64> optionalInteger(const Statement &row, int column)
-{
-    const qint64 value = row.intValue(column);
-    if (value == 0 && row.isNull(column))
-        return std::nullopt;
-    return value;
-}
-
 qint64 floorDiv(qint64 value, qint64 divisor)
 {
     return value / divisor - (value % divisor < 0 ? 1 : 0);
 }
 
 } // namespace
-
-std::optional<double> optionalReal(const Statement &row, int column)
-{
-    const double value = row.doubleValue(column);
-    if (value == 0 && row.isNull(column))
-        return std::nullopt;
-    return value;
-}
 
 qint64 reportCents(double amount)
 {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "ReportPeriod.h"
-
-#include "data/storage/Database.h"
+#include "PeriodSaleRows.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -11,23 +9,9 @@
 #include <limits>
 #include <optional>
 
-// The sales a report reads in its window: not soft-deleted, and either every sale or those of
-// the one seller seen together with the sales without seller.
-struct PeriodSelection
-{
-    ReportWindow window;
-    std::optional<qint64> onlySeller;
-};
-
 // What a reader takes from each sale and line: only what the takings need (totals, returned
 // units, products and quantities), or every column the analytics group.
 enum class PeriodColumns { takings, everything };
-
-class Statement;
-
-// A REAL column's value, or nothing for NULL. SQLite reads NULL as 0, so only a zero is asked
-// whether it is NULL: most amounts are not zero, and every column read costs a call.
-std::optional<double> optionalReal(const Statement &row, int column);
 
 // A stored amount in whole cents as the reports add them: the amount times 100, rounded half
 // away from zero (as SQLite's round(), which the reports used before).
@@ -157,9 +141,6 @@ private:
     std::optional<qint64> m_rowKey;
     bool m_rowHasLine = false;
 };
-
-// When a reader stops to let the event loop run; max() for never.
-using ReportDeadline = std::chrono::steady_clock::time_point;
 
 // Hands the stream's events to take until the stream ends (true) or until passes (false): then
 // at the end of the sale being read, with the stream paused, to go on at the next call. The

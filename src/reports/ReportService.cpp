@@ -44,3 +44,10 @@ QByteArray ReportService::vatSalesBook(const ReportPeriod &period, const std::op
 {
     return vatSalesBookCsv(m_db, period, onlySellerFor(user, holdsFiscalReports), DateTime::now());
 }
+
+std::unique_ptr<VatSalesBookReading> ReportService::startVatSalesBook(
+    const ReportPeriod &period, const std::optional<User> &user, bool holdsFiscalReports)
+{
+    return std::make_unique<VatSalesBookReading>(
+        m_db, period, onlySellerFor(user, holdsFiscalReports), DateTime::now());
+}

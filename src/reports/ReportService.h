@@ -13,6 +13,7 @@
 
 class Database;
 class SalesAnalyticsComputation;
+class VatSalesBookReading;
 
 // The one seller whose sales a user sees, or none when he sees every sale: nobody logged in,
 // an administrator, or a holder of "reports.fiscal" (the accountant keeps the whole book).
@@ -41,6 +42,10 @@ public:
     // DatabaseError when the sales cannot be read.
     QByteArray vatSalesBook(const ReportPeriod &period, const std::optional<User> &user,
                             bool holdsFiscalReports);
+    // The same book, issued now, to be read in steps.
+    std::unique_ptr<VatSalesBookReading> startVatSalesBook(const ReportPeriod &period,
+                                                           const std::optional<User> &user,
+                                                           bool holdsFiscalReports);
 
 private:
     Database &m_db;

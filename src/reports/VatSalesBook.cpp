@@ -18,17 +18,13 @@ namespace {
 // Dates, receipt numbers and the receipt kind's words are written here, and absent texts
 // given their defaults: several times faster than SQLite's strftime, printf and text joins
 // over a year.
-const QString kBookSql = QStringLiteral(R"(
-SELECT "date", invoiceLetter, coalesce(pointOfSale, 1), coalesce(invoiceNumber, id), cae, caeVoidDate,
-       clientName, clientDocument, clientVatCondition, total, netAmount, vatAmount, exemptAmount,
-       isFiscal
-FROM "Sale"
-WHERE "date" BETWEEN ?1 AND ?2 AND coalesce(isDeleted, 0) = 0
-  AND (?3 IS NULL OR sellerId IS NULL OR sellerId = ?3)
-ORDER BY "date", id
-)");
+const QString kBookColumns = QStringLiteral(
+    "s.invoiceLetter, s.pointOfSale, s.invoiceNumber, s.cae, s.caeVoidDate, s.clientName, "
+    "s.clientDocument, s.clientVatCondition, s.total, s.netAmount, s.vatAmount, s.exemptAmount, "
+    "s.isFiscal");
 
 enum Column {
+    kId,
     kDate,
     kLetter,
     kPointOfSale,
@@ -171,10 +167,81 @@ private:
 
 } // namespace
 
-QByteArray vatSalesBookCsv(Database &db, const ReportPeriod &period,
-                           std::optional<qint64> onlySeller, const DateTime &generatedAt)
+// What the book keeps between two sales: the file written so far and the running totals.
+struct VatSalesBookReading::Book
 {
     CsvWriter csv;
+    AmountColumn totals[4];
+    DayText saleDay, caeDay;
+    KindText kind;
+    ShortText text;
+
+    void addSale(const PeriodSaleRows &sales);
+    void addTotals();
+};
+
+void VatSalesBookReading::Book::addSale(const PeriodSaleRows &sales)
+{
+    const Statement &sale = sales.row();
+    const QByteArrayView letter = sale.textView(kLetter);
+    const double storedTotal = sale.doubleValue(kTotal);
+    const bool creditNote = storedTotal < 0 || letter.contains("NC");
+    const bool fiscal = sale.intValue(kFiscal) != 0;
+    csv.addField(QByteArrayView(saleDay.of(sales.date())));
+    csv.addField(kind.of(fiscal, creditNote, letter));
+    // Absent receipt numbers: point of sale 1, the sale's id as its number.
+    csv.addField(text.zeroPadded(optionalInteger(sale, kPointOfSale).value_or(1), 4));
+    csv.addField(text.zeroPadded(optionalInteger(sale, kNumber).value_or(sales.id()), 8));
+    csv.addField(orDefault(sale.textView(kCae), "-"));
+    const std::optional<qint64> caeVoid = optionalInteger(sale, kCaeVoid);
+    csv.addField(caeVoid ? QByteArrayView(caeDay.of(*caeVoid)) : QByteArrayView("-"));
+    csv.addSpreadsheetSafeField(orDefault(sale.textView(kClient), "Consumidor Final"));
+    csv.addSpreadsheetSafeField(orDefault(sale.textView(kDocument), "-"));
+    csv.addSpreadsheetSafeField(orDefault(sale.textView(kCondition), "Consumidor Final"));
+    const qint64 sign = creditNote ? -1 : 1;
+    const double total = std::abs(storedTotal);
+    const auto stored = [&](double value) { return Amount{sign * cents(value), 0, false}; };
+    const auto derived = [&](double value) { return Amount{0, double(sign) * value, true}; };
+    const std::optional<double> net = optionalReal(sale, kNet);
+    const std::optional<double> vat = optionalReal(sale, kVat);
+    const std::optional<double> exempt = optionalReal(sale, kExempt);
+    const Amount amounts[4] = {
+        stored(total),
+        net ? stored(*net) : derived(total / 1.21),
+        vat ? stored(*vat) : derived(std::abs(total - total / 1.21)),
+        exempt ? stored(*exempt) : Amount{},
+    };
+    for (int i = 0; i < 4; ++i) {
+        if (amounts[i].isDerived)
+            csv.addField(formatFixed(amounts[i].derived));
+        else
+            csv.addField(text.amount(amounts[i].cents));
+        totals[i].add(amounts[i]);
+    }
+    csv.addField(fiscal ? QByteArrayView("FISCAL (AFIP)") : QByteArrayView("INTERNO (X)"));
+    csv.endRow();
+}
+
+void VatSalesBookReading::Book::addTotals()
+{
+    csv.endRow();
+    csv.addField(QStringLiteral("TOTALES NETOS"));
+    for (int i = 0; i < 8; ++i)
+        csv.addField(QByteArrayView());
+    for (const AmountColumn &column : totals)
+        csv.addField(formatFixed(column.total()));
+    csv.addField(QByteArrayView());
+    csv.endRow();
+}
+
+VatSalesBookReading::VatSalesBookReading(Database &db, const ReportPeriod &period,
+                                         std::optional<qint64> onlySeller,
+                                         const DateTime &generatedAt)
+    : m_sales(db, PeriodSelection{reportPeriodWindow(period), onlySeller}, kBookColumns,
+              PeriodSaleRows::Order::oldestFirst),
+      m_book(std::make_unique<Book>())
+{
+    CsvWriter &csv = m_book->csv;
     csv.addRow({QStringLiteral("LIBRO IVA VENTAS — DÉBITO FISCAL")});
     csv.addRow({QStringLiteral("Período:"), reportPeriodText(period)});
     csv.addRow({QStringLiteral("Generado:"), reportStampText(generatedAt)});
@@ -186,65 +253,48 @@ QByteArray vatSalesBookCsv(Database &db, const ReportPeriod &period,
                 QStringLiteral("Total Facturado"), QStringLiteral("Base Imponible Neta"),
                 QStringLiteral("IVA Débito Fiscal"), QStringLiteral("Exento/No Gravado"),
                 QStringLiteral("Tipo Emisión")});
+}
 
-    const ReportWindow window = reportPeriodWindow(period);
-    StatementHandle sales = db.statement(kBookSql);
-    sales->bindInt(1, window.start.microsecondsSinceEpoch());
-    sales->bindInt(2, window.end.microsecondsSinceEpoch());
-    if (onlySeller)
-        sales->bindInt(3, *onlySeller);
-    else
-        sales->bindNull(3);
-    AmountColumn totals[4];
-    DayText saleDay, caeDay;
-    KindText kind;
-    ShortText text;
-    while (sales->step()) {
-        const QByteArrayView letter = sales->textView(kLetter);
-        const double storedTotal = sales->doubleValue(kTotal);
-        const bool creditNote = storedTotal < 0 || letter.contains("NC");
-        const bool fiscal = sales->intValue(kFiscal) != 0;
-        csv.addField(QByteArrayView(saleDay.of(sales->intValue(kDate))));
-        csv.addField(kind.of(fiscal, creditNote, letter));
-        csv.addField(text.zeroPadded(sales->intValue(kPointOfSale), 4));
-        csv.addField(text.zeroPadded(sales->intValue(kNumber), 8));
-        csv.addField(orDefault(sales->textView(kCae), "-"));
-        csv.addField(sales->isNull(kCaeVoid)
-                         ? QByteArrayView("-")
-                         : QByteArrayView(caeDay.of(sales->intValue(kCaeVoid))));
-        csv.addSpreadsheetSafeField(orDefault(sales->textView(kClient), "Consumidor Final"));
-        csv.addSpreadsheetSafeField(orDefault(sales->textView(kDocument), "-"));
-        csv.addSpreadsheetSafeField(orDefault(sales->textView(kCondition), "Consumidor Final"));
-        const qint64 sign = creditNote ? -1 : 1;
-        const double total = std::abs(storedTotal);
-        const auto stored = [&](double value) { return Amount{sign * cents(value), 0, false}; };
-        const auto derived = [&](double value) { return Amount{0, double(sign) * value, true}; };
-        const std::optional<double> net = optionalReal(*sales, kNet);
-        const std::optional<double> vat = optionalReal(*sales, kVat);
-        const Amount amounts[4] = {
-            stored(total),
-            net ? stored(*net) : derived(total / 1.21),
-            vat ? stored(*vat) : derived(std::abs(total - total / 1.21)),
-            sales->isNull(kExempt) ? Amount{} : stored(sales->doubleValue(kExempt)),
-        };
-        for (int i = 0; i < 4; ++i) {
-            if (amounts[i].isDerived)
-                csv.addField(formatFixed(amounts[i].derived));
-            else
-                csv.addField(text.amount(amounts[i].cents));
-            totals[i].add(amounts[i]);
+VatSalesBookReading::~VatSalesBookReading() = default;
+
+bool VatSalesBookReading::advance(ReportDeadline until)
+{
+    if (m_complete)
+        return true;
+    for (unsigned sales = 1;; ++sales) {
+        if (sales % 64 == 0 && until != ReportDeadline::max()
+            && std::chrono::steady_clock::now() >= until) {
+            m_sales.pause();
+            return false;
         }
-        csv.addField(fiscal ? QByteArrayView("FISCAL (AFIP)") : QByteArrayView("INTERNO (X)"));
-        csv.endRow();
+        if (!m_sales.step())
+            break;
+        m_book->addSale(m_sales);
     }
+    m_book->addTotals();
+    m_complete = true;
+    return true;
+}
 
-    csv.endRow();
-    csv.addField(QStringLiteral("TOTALES NETOS"));
-    for (int i = 0; i < 8; ++i)
-        csv.addField(QByteArrayView());
-    for (const AmountColumn &column : totals)
-        csv.addField(formatFixed(column.total()));
-    csv.addField(QByteArrayView());
-    csv.endRow();
-    return csv.takeBytes();
+double VatSalesBookReading::progress() const
+{
+    return m_sales.progress();
+}
+
+QByteArray VatSalesBookReading::takeCsv()
+{
+    return m_book->csv.takeBytes();
+}
+
+QStringList VatSalesBookReading::queryPlan() const
+{
+    return m_sales.queryPlan();
+}
+
+QByteArray vatSalesBookCsv(Database &db, const ReportPeriod &period,
+                           std::optional<qint64> onlySeller, const DateTime &generatedAt)
+{
+    VatSalesBookReading reading(db, period, onlySeller, generatedAt);
+    reading.advance(ReportDeadline::max());
+    return reading.takeCsv();
 }

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void vatBookReceiptKinds();
     void vatBookFollowsTheViewer_data();
     void vatBookFollowsTheViewer();
+    void steppedBookEqualsTheBookAtOnce_data();
+    void steppedBookEqualsTheBookAtOnce();
     void savingPlaces_data();
     void savingPlaces();
     void dialogsOfBothFiles();
@@ -358,6 +360,55 @@ void ReportCsvTest::vatBookFollowsTheViewer()
     for (const QByteArray &line : bookLines(fileBytes(*path)))
         listed.append(line.split(',')[3].toInt());
     QCOMPARE(listed, numbers);
+}
+
+void ReportCsvTest::steppedBookEqualsTheBookAtOnce_data()
+{
+    QTest::addColumn<std::optional<qint64>>("onlySeller");
+    QTest::newRow("every sale") << std::optional<qint64>();
+    QTest::newRow("one seller") << std::optional<qint64>(2);
+}
+
+void ReportCsvTest::steppedBookEqualsTheBookAtOnce()
+{
+    // Stopped at every chance, with SQLite's statement let go between the steps: many sales
+    // share an instant, so the reading must go on right after the last one it wrote.
+    QFETCH(std::optional<qint64>, onlySeller);
+    const ReportPeriod march = customReportPeriod(QDate(2025, 3, 1), QDate(2025, 3, 31));
+    for (int i = 0; i < 400; ++i) {
+        // Twelve instants, the first before March and the last after it.
+        const DateTime at = DateTime::fromLocal(2025, 2, 28, 20)
+                                .addMicroseconds(qint64(i % 12) * 3 * 86400LL * 1000000);
+        Sale s = bookSale(kAutoId, at, i % 7 == 0 ? -100 - i : 100 + i);
+        s.invoiceNumber = i;
+        s.isDeleted = i % 10 == 3;
+        if (i % 4 != 0)
+            s.sellerId = i % 4;
+        store(s);
+    }
+    const DateTime at = DateTime::fromLocal(2025, 3, 31, 18);
+    const QByteArray atOnce = vatSalesBookCsv(db(), march, onlySeller, at);
+    VatSalesBookReading reading(db(), march, onlySeller, at);
+    int steps = 1;
+    double progress = reading.progress();
+    QCOMPARE(progress, 0.0);
+    while (!reading.advance(std::chrono::steady_clock::now())) {
+        ++steps;
+        QVERIFY2(reading.progress() >= progress, qPrintable(QString::number(reading.progress())));
+        progress = reading.progress();
+        QVERIFY(progress < 1);
+    }
+    QCOMPARE(reading.progress(), 1.0);
+    const QByteArray stepped = reading.takeCsv();
+    QCOMPARE(stepped, atOnce);
+    const qsizetype lines = bookLines(atOnce).size();
+    QVERIFY(lines > (onlySeller ? 100 : 250));
+    QVERIFY(steps >= lines / 64); // a stop each 64 sales at the least
+    // Read from the covering index in its order: no sale row, no sort.
+    const QString plan = reading.queryPlan().join(QLatin1Char('\n'));
+    QVERIFY2(plan.contains(QStringLiteral("USING COVERING INDEX SalePeriodColumns")),
+             qPrintable(plan));
+    QVERIFY2(!plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
 }
 
 void ReportCsvTest::savingPlaces_data()
