@@ -3,6 +3,8 @@
 #include "LayoutContext.h"
 #include "LayoutDocument.h"
 
+#include <algorithm>
+
 namespace {
 
 qreal heightOf(const LayoutNodePtr &node, const LayoutContext &context, qreal width)
@@ -33,63 +35,108 @@ PagePlan rollPlan(const LayoutDocument &document, const LayoutContext &context, 
     return PagePlan{{page}, height};
 }
 
-PagePlan flowPlan(const LayoutDocument &document, const LayoutContext &context, qreal width,
-                  qreal footer)
-{
-    const qreal room = document.pageSize.height() - document.margins.top()
-                       - document.margins.bottom() - heightOf(document.header, context, width)
-                       - footer;
-    PagePlan plan;
-    plan.pageHeight = document.pageSize.height();
-    plan.pages.append(PlannedPage());
-    qreal left = room;
-    auto newPage = [&] {
-        plan.pages.append(PlannedPage());
-        left = room;
-    };
+} // namespace
 
-    QList<LayoutNodePtr> pending = document.body;
-    while (!pending.isEmpty()) {
-        LayoutNodePtr block = pending.takeFirst();
-        const qreal height = heightOf(block, context, width);
-        if (height <= left) {
-            plan.pages.last().blocks.append({block, height});
-            left -= height;
-            continue;
-        }
-        if (const auto parts = block->split(context, width, left)) {
-            plan.pages.last().blocks.append({parts->first, heightOf(parts->first, context, width)});
-            pending.prepend(parts->second);
-            newPage();
-        } else if (plan.pages.last().blocks.isEmpty()) {
-            // Taller than a page and not to be split: drawn cut at the page's foot.
-            plan.pages.last().blocks.append({block, left, true});
-            left = 0;
-        } else {
-            pending.prepend(block);
-            newPage();
-        }
+PagePlanning::PagePlanning(const LayoutDocument &document, const LayoutContext &context)
+    : m_document(document),
+      m_context(context),
+      m_width(document.pageSize.width() - document.margins.left() - document.margins.right())
+{
+    if (document.pageSize.height() <= 0) {
+        m_plan = rollPlan(document, context, m_width);
+        m_done = true;
+        m_progress = 1;
+        return;
     }
-    if (document.foot) {
-        if (heightOf(document.foot, context, width) > left)
-            newPage();
-        plan.pages.last().hasFoot = true;
-    }
-    return plan;
+    // Page footers may differ between a single page and several (a page number).
+    start(footerHeight(document, context, m_width, 1));
 }
 
-} // namespace
+void PagePlanning::start(qreal footer)
+{
+    m_room = m_document.pageSize.height() - m_document.margins.top() - m_document.margins.bottom()
+             - heightOf(m_document.header, m_context, m_width) - footer;
+    m_plan = PagePlan();
+    m_plan.pageHeight = m_document.pageSize.height();
+    m_plan.pages.append(PlannedPage());
+    m_left = m_room;
+    m_pending = m_document.body;
+    m_placed = 0;
+}
+
+bool PagePlanning::advance(std::chrono::steady_clock::time_point until)
+{
+    while (!m_done) {
+        placeNext();
+        if (!m_done && std::chrono::steady_clock::now() >= until)
+            return false;
+    }
+    return true;
+}
+
+void PagePlanning::newPage()
+{
+    // A second page plans the whole document again for several pages.
+    if (!m_several) {
+        m_several = true;
+        start(footerHeight(m_document, m_context, m_width, 2));
+        return;
+    }
+    m_plan.pages.append(PlannedPage());
+    m_left = m_room;
+}
+
+void PagePlanning::placed(qreal height, qreal ahead)
+{
+    m_placed += height;
+    const qreal measured = m_placed + std::max<qreal>(0, ahead);
+    if (measured > 0)
+        m_progress = std::max(m_progress, double(m_placed / measured));
+}
+
+void PagePlanning::placeNext()
+{
+    if (m_pending.isEmpty()) {
+        // The foot goes on the last page, or alone on one more when it does not fit.
+        if (m_document.foot && heightOf(m_document.foot, m_context, m_width) > m_left) {
+            const bool several = m_several;
+            newPage();
+            if (!several)
+                return; // planned anew
+        }
+        m_plan.pages.last().hasFoot = bool(m_document.foot);
+        m_done = true;
+        m_progress = 1;
+        return;
+    }
+    LayoutNodePtr block = m_pending.takeFirst();
+    const qreal height = heightOf(block, m_context, m_width);
+    if (height <= m_left) {
+        m_plan.pages.last().blocks.append({block, height});
+        m_left -= height;
+        placed(height, 0);
+        return;
+    }
+    if (const auto parts = block->split(m_context, m_width, m_left)) {
+        const qreal first = heightOf(parts->first, m_context, m_width);
+        m_plan.pages.last().blocks.append({parts->first, first});
+        placed(first, height - first);
+        m_pending.prepend(parts->second);
+        newPage();
+    } else if (m_plan.pages.last().blocks.isEmpty()) {
+        // Taller than a page and not to be split: drawn cut at the page's foot.
+        m_plan.pages.last().blocks.append({block, m_left, true});
+        placed(m_left, 0);
+        m_left = 0;
+    } else {
+        m_pending.prepend(block);
+        newPage();
+    }
+}
 
 PagePlan planPages(const LayoutDocument &document, const LayoutContext &context)
 {
-    const qreal width
-        = document.pageSize.width() - document.margins.left() - document.margins.right();
-    if (document.pageSize.height() <= 0)
-        return rollPlan(document, context, width);
-    // Page footers may differ between a single page and several (a page number).
-    const PagePlan single
-        = flowPlan(document, context, width, footerHeight(document, context, width, 1));
-    if (single.pages.size() == 1)
-        return single;
-    return flowPlan(document, context, width, footerHeight(document, context, width, 2));
+    PagePlanning planning(document, context);
+    planning.advance(std::chrono::steady_clock::time_point::max());
+    return planning.plan();
 }

@@ -1,14 +1,9 @@
 #include "PdfRenderer.h"
 
-#include "LayoutContext.h"
-#include "LayoutDocument.h"
-#include "PagePlan.h"
 #include "PdfPageBox.h"
 
-#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <cmath>
 
@@ -16,6 +11,8 @@ namespace {
 
 // At 72 dots per inch the writer's device units are points.
 constexpr int kPointsResolution = 72;
+// The planning's share of the work; the drawing of the pages takes the rest.
+constexpr double kPlanningShare = 0.7;
 
 void paintPage(LayoutContext &context, const LayoutDocument &document, const PlannedPage &page,
                const QRectF &content, int number, int count)
@@ -66,32 +63,80 @@ void paintPage(LayoutContext &context, const LayoutDocument &document, const Pla
 
 } // namespace
 
+PdfRendering::PdfRendering(LayoutDocument document)
+    : m_document(std::move(document)), m_writer(&m_buffer), m_context(m_document.fonts, &m_writer)
+{
+    m_buffer.open(QIODevice::WriteOnly);
+    m_writer.setResolution(kPointsResolution);
+    m_writer.setTitle(m_document.title);
+    m_writer.setCreator(m_document.creator);
+    m_planning.emplace(m_document, m_context);
+}
+
+PdfRendering::~PdfRendering()
+{
+    // A rendering dropped half way ends its painter before the writer goes.
+    if (m_painter)
+        m_painter->end();
+}
+
+bool PdfRendering::advance(std::chrono::steady_clock::time_point until)
+{
+    if (m_planning) {
+        if (!m_planning->advance(until))
+            return false;
+        m_plan = m_planning->plan();
+        m_planning.reset();
+        startDrawing();
+    }
+    // One page at least each call, so that a late start still goes on.
+    while (m_drawn < m_plan.pages.size()) {
+        if (m_drawn > 0)
+            m_writer.newPage();
+        const QRectF content = QRectF(QPointF(0, 0), m_exact).marginsRemoved(m_document.margins);
+        paintPage(m_context, m_document, m_plan.pages[m_drawn], content, m_drawn + 1,
+                  int(m_plan.pages.size()));
+        ++m_drawn;
+        if (m_drawn < m_plan.pages.size() && std::chrono::steady_clock::now() >= until)
+            return false;
+    }
+    if (!m_done)
+        finish();
+    return true;
+}
+
+double PdfRendering::progress() const
+{
+    if (m_planning)
+        return kPlanningShare * m_planning->progress();
+    const qsizetype pages = m_plan.pages.size();
+    return kPlanningShare + (1 - kPlanningShare) * (pages > 0 ? double(m_drawn) / pages : 1);
+}
+
+void PdfRendering::startDrawing()
+{
+    m_exact = QSizeF(m_document.pageSize.width(), m_plan.pageHeight);
+    m_written = QSizeF(std::ceil(m_exact.width()), std::ceil(m_exact.height()));
+    m_writer.setPageSize(QPageSize(m_written, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    m_writer.setPageMargins(QMarginsF());
+    m_painter = std::make_unique<QPainter>(&m_writer);
+    m_painter->setRenderHint(QPainter::Antialiasing);
+    m_context.setPainter(m_painter.get());
+}
+
+void PdfRendering::finish()
+{
+    m_painter->end();
+    m_painter.reset();
+    m_context.setPainter(nullptr);
+    m_buffer.close();
+    m_bytes = setExactPageBoxes(m_buffer.data(), m_exact, m_written);
+    m_done = true;
+}
+
 QByteArray renderPdf(const LayoutDocument &document)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kPointsResolution);
-    writer.setTitle(document.title);
-    writer.setCreator(document.creator);
-
-    LayoutContext context(document.fonts, &writer);
-    const PagePlan plan = planPages(document, context);
-    const QSizeF exact(document.pageSize.width(), plan.pageHeight);
-    const QSizeF written(std::ceil(exact.width()), std::ceil(exact.height()));
-    writer.setPageSize(QPageSize(written, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF());
-
-    QPainter painter(&writer);
-    painter.setRenderHint(QPainter::Antialiasing);
-    context.setPainter(&painter);
-    const QRectF content = QRectF(QPointF(0, 0), exact).marginsRemoved(document.margins);
-    for (int i = 0; i < plan.pages.size(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        paintPage(context, document, plan.pages[i], content, i + 1, int(plan.pages.size()));
-    }
-    painter.end();
-    buffer.close();
-    return setExactPageBoxes(buffer.data(), exact, written);
+    PdfRendering rendering(document);
+    rendering.advance(std::chrono::steady_clock::time_point::max());
+    return rendering.takeBytes();
 }
