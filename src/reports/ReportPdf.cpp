@@ -258,8 +258,8 @@ LayoutNodePtr header(const ReportPeriod &period, const QString &title, const Dat
 
 } // namespace
 
-PdfFile reportPdf(const ReportPeriod &period, const QString &title, const SalesAnalytics &analytics,
-                  const DateTime &issuedAt)
+LayoutDocument reportPdfDocument(const ReportPeriod &period, const QString &title,
+                                 const SalesAnalytics &analytics, const DateTime &issuedAt)
 {
     LayoutDocument document;
     document.title = QStringLiteral("Informe: ") + title;
@@ -268,8 +268,18 @@ PdfFile reportPdf(const ReportPeriod &period, const QString &title, const SalesA
     document.margins = QMarginsF(32, 32, 32, 32);
     document.header = header(period, title, issuedAt);
     document.body = body(title, analytics);
-    const QString name =
-        QStringLiteral("Informe_") + QString(title).replace(u' ', u'_') + QLatin1Char('_')
-        + QString::number(issuedAt.microsecondsSinceEpoch() / 1000) + QStringLiteral(".pdf");
-    return PdfFile{renderPdf(document), name};
+    return document;
+}
+
+QString reportPdfName(const QString &title, const DateTime &issuedAt)
+{
+    return QStringLiteral("Informe_") + QString(title).replace(u' ', u'_') + QLatin1Char('_')
+           + QString::number(issuedAt.microsecondsSinceEpoch() / 1000) + QStringLiteral(".pdf");
+}
+
+PdfFile reportPdf(const ReportPeriod &period, const QString &title, const SalesAnalytics &analytics,
+                  const DateTime &issuedAt)
+{
+    return PdfFile{renderPdf(reportPdfDocument(period, title, analytics, issuedAt)),
+                   reportPdfName(title, issuedAt)};
 }

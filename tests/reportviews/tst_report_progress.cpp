@@ -3,9 +3,12 @@
 #include "ReportsFixture.h"
 
 #include "support/ProgressWindowWatcher.h"
+#include "support/PdfReader.h"
 #include "support/RecordingFileDialogs.h"
+#include "support/RecordingShareSink.h"
 
 #include "reports/ProfitabilityCsv.h"
+#include "reports/ReportPdf.h"
 #include "reports/ReportPeriodState.h"
 #include "reports/screens/HistoricalSections.h"
 #include "reports/screens/ReportActions.h"
@@ -155,43 +158,61 @@ private Q_SLOTS:
 
     void exportUnderProgress_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("cancel");
-        QTest::newRow("to the end") << false;
-        QTest::newRow("cancelled") << true;
+        QTest::newRow("profitability CSV to the end") << "csv" << false;
+        QTest::newRow("profitability CSV cancelled") << "csv" << true;
+        QTest::newRow("ranking PDF to the end") << "pdf" << false;
+        QTest::newRow("ranking PDF cancelled") << "pdf" << true;
     }
 
     // An export built over many steps writes the file the one-go writer gives, over the file
     // that was there. "Cancelar" meanwhile writes nothing: the file at the chosen place keeps
-    // its bytes and no other file appears; the cancel is told in orange.
+    // its bytes, no other file appears and no PDF is handed on; the cancel is told in orange.
     void exportUnderProgress()
     {
+        QFETCH(QString, kind);
         QFETCH(bool, cancel);
         setWorkStep(std::chrono::milliseconds(0)); // a step every few rows
         RecordingFileDialogs dialogs;
+        RecordingShareSink sink;
         const QString path = m_f->home.documentsFile(QStringLiteral("rentabilidad.csv"));
         writeFile(path, "antes");
         dialogs.answer(path);
         QWidget screen;
         screen.show();
         const SalesAnalytics analytics = manyProducts(2000);
-        QCoro::Task<> exporting = exportProfitabilityFromScreen(&screen, ReportPeriod(), analytics);
+        const QString ranking = QStringLiteral("Ranking de Productos");
+        QCoro::Task<> exporting = kind == QLatin1String("csv")
+                                      ? exportProfitabilityFromScreen(&screen, ReportPeriod(),
+                                                                      analytics)
+                                      : printReportPdf(&screen, ReportPeriod(), ranking, analytics);
         auto *window = screen.findChild<WorkProgressDialog *>();
         QVERIFY(window); // it went through steps
         if (cancel)
             window->cancel();
-        QTRY_VERIFY(exporting.isReady());
+        QTRY_VERIFY_WITH_TIMEOUT(exporting.isReady(), 20000);
 
         QCOMPARE(QDir(m_f->home.documents()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("rentabilidad.csv")});
         QVERIFY(!screen.findChild<WorkProgressDialog *>());
         if (cancel) {
             QCOMPARE(fileBytes(path), QByteArray("antes"));
+            QVERIFY(sink.files().isEmpty());
             QCOMPARE(currentSnackBar(&screen)->text(), kExportCancelledText);
             QCOMPARE(currentSnackBar(&screen)->kind(), SnackKind::Warning);
-        } else {
+        } else if (kind == QLatin1String("csv")) {
             QCOMPARE(fileBytes(path), profitabilityCsv(ReportPeriod(), analytics, kNow));
             QCOMPARE(currentSnackBar(&screen)->text(),
                      QStringLiteral("Reporte guardado exitosamente en: ") + path);
+        } else {
+            QCOMPARE(sink.files().size(), 1);
+            QCOMPARE(sink.files()[0].name, reportPdfName(ranking, kNow));
+            const PdfReader stepped(sink.files()[0].bytes);
+            const PdfReader once(reportPdf(ReportPeriod(), ranking, analytics, kNow).bytes);
+            QVERIFY(stepped.pageCount() > 20);
+            QCOMPARE(stepped.pageCount(), once.pageCount());
+            QCOMPARE(stepped.allText(), once.allText());
         }
     }
 };

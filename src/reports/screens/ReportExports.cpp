@@ -7,6 +7,7 @@
 #include "reports/ReportService.h"
 
 #include "printing/ShareSink.h"
+#include "printing/layout/PdfRenderer.h"
 #include "ui/SteppedWork.h"
 
 #include <functional>
@@ -83,8 +84,15 @@ QCoro::Task<ReportExport> exportVatSalesBookCsv(ReportService &service, QPointer
 QCoro::Task<bool> exportReportPdf(QPointer<QWidget> screen, ReportPeriod period, QString title,
                                   SalesAnalytics analytics)
 {
-    Q_UNUSED(screen);
-    PdfFile file = reportPdf(period, title, analytics, DateTime::now());
+    const DateTime issuedAt = DateTime::now();
+    PdfRendering rendering(reportPdfDocument(period, title, analytics, issuedAt));
+    QCoro::Task<bool> running = runSteppedWork(
+        screen, QStringLiteral("Imprimir Informe"), QStringLiteral("Generando el informe PDF…"),
+        {[&rendering](auto until) { return rendering.advance(until); },
+         [&rendering] { return rendering.progress(); }});
+    if (!co_await running)
+        co_return false;
+    PdfFile file{rendering.takeBytes(), reportPdfName(title, issuedAt)};
     QCoro::Task<> sharing = ShareSink::instance().share(std::move(file));
     co_await sharing;
     co_return true;
