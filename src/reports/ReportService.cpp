@@ -39,12 +39,6 @@ std::unique_ptr<SalesAnalyticsComputation> ReportService::startSalesAnalytics(
         m_db, PeriodSelection{reportPeriodWindow(period), onlySellerFor(user, holdsFiscalReports)});
 }
 
-QByteArray ReportService::vatSalesBook(const ReportPeriod &period, const std::optional<User> &user,
-                                       bool holdsFiscalReports)
-{
-    return vatSalesBookCsv(m_db, period, onlySellerFor(user, holdsFiscalReports), DateTime::now());
-}
-
 std::unique_ptr<VatSalesBookReading> ReportService::startVatSalesBook(
     const ReportPeriod &period, const std::optional<User> &user, bool holdsFiscalReports)
 {

@@ -38,11 +38,7 @@ public:
                                                                    const std::optional<User> &user,
                                                                    bool holdsFiscalReports);
 
-    // The VAT sales book of the period as the user may see it, issued now, as CSV; throws
-    // DatabaseError when the sales cannot be read.
-    QByteArray vatSalesBook(const ReportPeriod &period, const std::optional<User> &user,
-                            bool holdsFiscalReports);
-    // The same book, issued now, to be read in steps.
+    // The VAT sales book of the period as the user may see it, issued now, to be read in steps.
     std::unique_ptr<VatSalesBookReading> startVatSalesBook(const ReportPeriod &period,
                                                            const std::optional<User> &user,
                                                            bool holdsFiscalReports);

@@ -1,5 +1,6 @@
 // Long reports and exports under the progress window: the analytics of a period that runs past
-// half a second, and the exports, whose "Cancelar" writes nothing.
+// half a second, and the exports (profitability CSV, report PDF, VAT book), whose "Cancelar"
+// writes nothing.
 #include "ReportsFixture.h"
 
 #include "support/ProgressWindowWatcher.h"
@@ -9,6 +10,7 @@
 
 #include "reports/ProfitabilityCsv.h"
 #include "reports/ReportPdf.h"
+#include "reports/VatSalesBook.h"
 #include "reports/ReportPeriodState.h"
 #include "reports/screens/HistoricalSections.h"
 #include "reports/screens/ReportActions.h"
@@ -63,6 +65,16 @@ private:
     int *m_taken;
     SalesAnalytics m_result;
 };
+
+// A sale of this month.
+Sale marchSale(double total)
+{
+    Sale s = initSale();
+    s.date = DateTime::fromLocal(2026, 3, 10, 10, 0, 0);
+    s.total = total;
+    s.paymentMethod = QStringLiteral("Efectivo");
+    return s;
+}
 
 // A period's analytics with many products, for a file of many rows.
 SalesAnalytics manyProducts(int count)
@@ -164,6 +176,8 @@ private Q_SLOTS:
         QTest::newRow("profitability CSV cancelled") << "csv" << true;
         QTest::newRow("ranking PDF to the end") << "pdf" << false;
         QTest::newRow("ranking PDF cancelled") << "pdf" << true;
+        QTest::newRow("VAT book to the end") << "book" << false;
+        QTest::newRow("VAT book cancelled") << "book" << true;
     }
 
     // An export built over many steps writes the file the one-go writer gives, over the file
@@ -174,19 +188,25 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(bool, cancel);
         setWorkStep(std::chrono::milliseconds(0)); // a step every few rows
+        if (kind == QLatin1String("book")) {
+            for (int i = 0; i < 300; ++i)
+                m_f->shell.profile().store(marchSale(100 + i));
+        }
         RecordingFileDialogs dialogs;
         RecordingShareSink sink;
-        const QString path = m_f->home.documentsFile(QStringLiteral("rentabilidad.csv"));
+        const QString path = m_f->home.documentsFile(QStringLiteral("informe.csv"));
         writeFile(path, "antes");
         dialogs.answer(path);
         QWidget screen;
         screen.show();
         const SalesAnalytics analytics = manyProducts(2000);
         const QString ranking = QStringLiteral("Ranking de Productos");
-        QCoro::Task<> exporting = kind == QLatin1String("csv")
-                                      ? exportProfitabilityFromScreen(&screen, ReportPeriod(),
-                                                                      analytics)
-                                      : printReportPdf(&screen, ReportPeriod(), ranking, analytics);
+        QCoro::Task<> exporting =
+            kind == QLatin1String("csv")
+                ? exportProfitabilityFromScreen(&screen, ReportPeriod(), analytics)
+            : kind == QLatin1String("book")
+                ? exportVatSalesBookFromScreen(&screen, *m_f->reports, ReportPeriod())
+                : printReportPdf(&screen, ReportPeriod(), ranking, analytics);
         auto *window = screen.findChild<WorkProgressDialog *>();
         QVERIFY(window); // it went through steps
         if (cancel)
@@ -194,7 +214,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(exporting.isReady(), 20000);
 
         QCOMPARE(QDir(m_f->home.documents()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("rentabilidad.csv")});
+                 QStringList{QStringLiteral("informe.csv")});
         QVERIFY(!screen.findChild<WorkProgressDialog *>());
         if (cancel) {
             QCOMPARE(fileBytes(path), QByteArray("antes"));
@@ -205,6 +225,11 @@ private Q_SLOTS:
             QCOMPARE(fileBytes(path), profitabilityCsv(ReportPeriod(), analytics, kNow));
             QCOMPARE(currentSnackBar(&screen)->text(),
                      QStringLiteral("Reporte guardado exitosamente en: ") + path);
+        } else if (kind == QLatin1String("book")) {
+            QCOMPARE(fileBytes(path),
+                     vatSalesBookCsv(m_f->shell.db(), ReportPeriod(), std::nullopt, kNow));
+            QCOMPARE(currentSnackBar(&screen)->text(),
+                     QStringLiteral("Libro IVA Ventas guardado en: ") + path);
         } else {
             QCOMPARE(sink.files().size(), 1);
             QCOMPARE(sink.files()[0].name, reportPdfName(ranking, kNow));

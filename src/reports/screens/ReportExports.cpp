@@ -5,6 +5,7 @@
 #include "reports/ReportFileTexts.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportService.h"
+#include "reports/VatSalesBook.h"
 
 #include "printing/ShareSink.h"
 #include "printing/layout/PdfRenderer.h"
@@ -65,18 +66,18 @@ QCoro::Task<ReportExport> exportVatSalesBookCsv(ReportService &service, QPointer
                                                 ReportPeriod period, std::optional<User> user,
                                                 bool holdsFiscalReports)
 {
-    QByteArray book;
-    bool read = false;
+    // Read from the place's choice on, and issued then.
+    std::unique_ptr<VatSalesBookReading> reading;
     QCoro::Task<ReportExport> exporting = exportCsv(
         screen, proposed(kVatBook, QStringLiteral("LibroIVAVentas"), period),
         QStringLiteral("Libro IVA Ventas"), QStringLiteral("Leyendo las ventas del período…"),
-        {[&](auto) {
-             book = service.vatSalesBook(period, user, holdsFiscalReports);
-             read = true;
-             return true;
+        {[&](auto until) {
+             if (!reading)
+                 reading = service.startVatSalesBook(period, user, holdsFiscalReports);
+             return reading->advance(until);
          },
-         [&read] { return read ? 1.0 : 0.0; }},
-        [&book] { return book; });
+         [&reading] { return reading ? reading->progress() : 0.0; }},
+        [&reading] { return reading->takeCsv(); });
     ReportExport result = co_await exporting;
     co_return result;
 }
