@@ -171,27 +171,45 @@ void withRange(benchmark::internal::Benchmark *benchmark)
 }
 
 // Every column the analytics read of the window's sales and lines, stepped through once in
-// the analytics' order with nothing done: the floor any grouping of those rows stands on.
+// the analytics' order with nothing done: the floor any grouping of those rows stands on. As
+// the analytics read them: the sales from their covering index, newest first, and beside them
+// the lines along SaleLineFigures's key, each line matched to its sale.
 double plainRead(Database &db, const ReportWindow &window)
 {
-    StatementHandle rows = db.statement(QStringLiteral(R"(
+    StatementHandle sales = db.statement(QStringLiteral(R"(
 SELECT s.id, s."date", s.total, s.hasPartialReturn, s.isReturned, s.appliedVouchersAmount, s.netAmount,
        s.vatAmount, s.exemptAmount, s.isFiscal, s.invoiceLetter, s.paymentMethod, s.clientId, s.clientName,
-       s.marketplaceCommission, s.shippingCost, l.lineKey, l.productId, l.quantity, l.subtotal,
-       l.discountAmount, l.vatRate, l.netAmount, l.vatAmount
-FROM "Sale" s LEFT JOIN SaleLineFigures l ON l.saleId = s.id
-WHERE s."date" BETWEEN ?1 AND ?2 AND coalesce(s.isDeleted, 0) = 0
-ORDER BY s."date" DESC, s.id DESC, l.lineKey)"));
-    rows->bindInt(1, window.start.microsecondsSinceEpoch());
-    rows->bindInt(2, window.end.microsecondsSinceEpoch());
+       s.marketplaceCommission, s.shippingCost
+FROM "Sale" s WHERE s."date" BETWEEN ?1 AND ?2 AND coalesce(s.isDeleted, 0) = 0
+ORDER BY s."date" DESC, s.id DESC)"));
+    StatementHandle lines = db.statement(QStringLiteral(R"(
+SELECT saleDate, saleId, lineKey, productId, quantity, subtotal, discountAmount, vatRate, netAmount, vatAmount
+FROM SaleLineFigures WHERE saleDate BETWEEN ?1 AND ?2 ORDER BY saleDate DESC, saleId DESC, lineKey)"));
+    for (Statement *statement : {&*sales, &*lines}) {
+        statement->bindInt(1, window.start.microsecondsSinceEpoch());
+        statement->bindInt(2, window.end.microsecondsSinceEpoch());
+    }
     double sum = 0;
-    while (rows->step()) {
-        for (int column : {0, 1, 3, 4, 9, 12, 16, 17})
-            sum += double(rows->intValue(column));
-        for (int column : {2, 5, 6, 7, 8, 14, 15, 18, 19, 20, 21, 22, 23})
-            sum += rows->doubleValue(column);
+    bool line = lines->step();
+    while (sales->step()) {
+        for (int column : {0, 1, 3, 4, 9, 12})
+            sum += double(sales->intValue(column));
+        for (int column : {2, 5, 6, 7, 8, 14, 15})
+            sum += sales->doubleValue(column);
         for (int column : {10, 11, 13})
-            sum += double(rows->textView(column).size());
+            sum += double(sales->textView(column).size());
+        const qint64 date = sales->intValue(1), id = sales->intValue(0);
+        for (; line; line = lines->step()) {
+            const qint64 lineDate = lines->intValue(0), lineSale = lines->intValue(1);
+            if (lineDate < date || (lineDate == date && lineSale < id))
+                break;
+            if (lineDate != date || lineSale != id)
+                continue; // a line of a sale left out
+            for (int column : {2, 3})
+                sum += double(lines->intValue(column));
+            for (int column : {4, 5, 6, 7, 8, 9})
+                sum += lines->doubleValue(column);
+        }
     }
     return sum;
 }

@@ -13,7 +13,7 @@ const QStringList kTriggers = {QStringLiteral("SaleLineFigures_insert"),
 // The two statements that file the lines of one sale: its lines when items is a JSON array,
 // the one unreadable mark when items is no JSON at all. In a trigger the sale is "new"; to
 // fill the table it is every stored sale. Columns without type keep json_extract's values as
-// they are (integer, real or text).
+// they are (integer, real or text). A sale without date files its lines at 0.
 QStringList fileLines(bool inTrigger)
 {
     const QString sale = inTrigger ? QStringLiteral("new") : QStringLiteral("s");
@@ -23,22 +23,33 @@ QStringList fileLines(bool inTrigger)
     for (const char *field : {"productId", "quantity", "subtotal", "discountAmount", "vatRate",
                               "netAmount", "vatAmount"})
         fields << QStringLiteral("json_extract(j.value, '$.%1')").arg(QLatin1String(field));
-    return {QStringLiteral("INSERT INTO SaleLineFigures SELECT %1.id, j.key, %2 %3 json_each("
-                           "CASE WHEN json_valid(%1.items) AND json_type(%1.items) = 'array' "
-                           "THEN %1.items END) j")
+    return {QStringLiteral("INSERT INTO SaleLineFigures SELECT coalesce(%1.\"date\", 0), %1.id, "
+                           "j.key, %2 %3 json_each(CASE WHEN json_valid(%1.items) AND "
+                           "json_type(%1.items) = 'array' THEN %1.items END) j")
                 .arg(sale, fields.join(QStringLiteral(", ")), lines),
-            QStringLiteral("INSERT INTO SaleLineFigures (saleId, lineKey) SELECT %1.id, %2 %3 "
+            QStringLiteral("INSERT INTO SaleLineFigures (saleDate, saleId, lineKey) SELECT "
+                           "coalesce(%1.\"date\", 0), %1.id, %2 %3 "
                            "WHERE %1.items IS NOT NULL AND NOT json_valid(%1.items)")
                 .arg(sale)
                 .arg(kUnreadableSaleLines)
                 .arg(sales)};
 }
 
-bool tableExists(Database &db)
+// The lines filed for a sale as it is ("new") or was ("old").
+QString linesOf(const QString &sale)
 {
-    StatementHandle found = db.statement(
-        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'SaleLineFigures'"));
-    return found->step();
+    return QStringLiteral(
+               "SaleLineFigures WHERE saleDate = coalesce(%1.\"date\", 0) AND saleId = %1.id")
+        .arg(sale);
+}
+
+// The table as this version files it: with the sale's date first in its key.
+bool currentTableExists(Database &db)
+{
+    StatementHandle columns =
+        db.statement(QStringLiteral("SELECT 1 FROM pragma_table_info('SaleLineFigures') "
+                                    "WHERE name = 'saleDate' AND pk = 1"));
+    return columns->step();
 }
 
 int triggerCount(Database &db)
@@ -51,23 +62,28 @@ int triggerCount(Database &db)
     return int(count->intValue(0));
 }
 
-// The table, its triggers, and its rows filed anew from the stored sales.
+// The table, its triggers, and its rows filed anew from the stored sales. An earlier table
+// and earlier triggers are replaced.
 void rebuild(Database &db)
 {
+    for (const QString &trigger : kTriggers)
+        db.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(trigger));
+    db.exec(QStringLiteral("DROP TABLE IF EXISTS SaleLineFigures"));
+    // Keyed by date first, so that a period's lines are read in the order of its sales.
     db.exec(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS SaleLineFigures (saleId INTEGER NOT NULL, lineKey INTEGER NOT NULL, "
-        "productId, quantity, subtotal, discountAmount, vatRate, netAmount, vatAmount, "
-        "PRIMARY KEY (saleId, lineKey)) WITHOUT ROWID"));
-    const QString forget = QStringLiteral("DELETE FROM SaleLineFigures WHERE saleId = old.id;");
+        "CREATE TABLE SaleLineFigures (saleDate INTEGER NOT NULL DEFAULT 0, saleId INTEGER NOT NULL, "
+        "lineKey INTEGER NOT NULL, productId, quantity, subtotal, discountAmount, vatRate, netAmount, "
+        "vatAmount, PRIMARY KEY (saleDate, saleId, lineKey DESC)) WITHOUT ROWID"));
     const QString file = fileLines(true).join(QStringLiteral("; ")) + QLatin1Char(';');
-    db.exec(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON \"Sale\" BEGIN "
-                           "DELETE FROM SaleLineFigures WHERE saleId = new.id; %2 END")
-                .arg(kTriggers[0], file));
-    db.exec(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF id, items ON \"Sale\" BEGIN %2 %3 END")
-                .arg(kTriggers[1], forget, file));
-    db.exec(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER DELETE ON \"Sale\" BEGIN %2 END")
-                .arg(kTriggers[2], forget));
-    db.exec(QStringLiteral("DELETE FROM SaleLineFigures"));
+    db.exec(
+        QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON \"Sale\" BEGIN DELETE FROM %2; %3 END")
+            .arg(kTriggers[0], linesOf(QStringLiteral("new")), file));
+    db.exec(
+        QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF id, \"date\", items ON \"Sale\" BEGIN "
+                       "DELETE FROM %2; %3 END")
+            .arg(kTriggers[1], linesOf(QStringLiteral("old")), file));
+    db.exec(QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON \"Sale\" BEGIN DELETE FROM %2; END")
+                .arg(kTriggers[2], linesOf(QStringLiteral("old"))));
     for (const QString &statement : fileLines(false))
         db.exec(statement);
 }
@@ -76,7 +92,7 @@ void rebuild(Database &db)
 
 void ensureSaleLineFigures(Database &db)
 {
-    if (!tableExists(db) || triggerCount(db) != kTriggers.size())
+    if (!currentTableExists(db) || triggerCount(db) != kTriggers.size())
         rebuild(db);
     // Finds the few sales with unreadable items without reading every sale's lines.
     db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS SaleLineFiguresUnreadable ON SaleLineFigures (saleId) "

@@ -13,10 +13,9 @@ namespace {
 constexpr qint64 kDayUs = 86400LL * 1000000;
 constexpr qint64 kHourUs = 3600LL * 1000000;
 
-enum Column {
-    kId,
-    kDate,
-    kTotal,
+// The sale rows' columns after the id and date.
+enum SaleColumn {
+    kTotal = 2,
     kPartialReturn,
     kReturned,
     kVouchers,
@@ -30,6 +29,11 @@ enum Column {
     kClientName,
     kCommission,
     kShipping,
+};
+
+enum LineColumn {
+    kLineDate,
+    kLineSale,
     kLineKey,
     kProductId,
     kQuantity,
@@ -40,29 +44,28 @@ enum Column {
     kLineVat,
 };
 
-// The stream's statement. The takings leave the columns they do not read as NULL, which
-// SQLite gives without reading anything. Every sale column is in SalePeriodColumns, so the
-// sale rows themselves, long with their items, are never read.
-QString periodSql(PeriodColumns columns)
+// What each reading takes: the takings only the totals, returns, products and quantities.
+QString saleColumns(PeriodColumns columns)
 {
-    const bool all = columns == PeriodColumns::everything;
-    const auto column = [all](const char *name) {
-        return all ? QString::fromLatin1(name) : QStringLiteral("NULL");
-    };
-    return QStringLiteral(R"(
-SELECT s.id, s."date", s.total, s.hasPartialReturn, %1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12,
-       l.lineKey, l.productId, l.quantity, %13, %14, %15, %16, %17
-FROM "Sale" s LEFT JOIN SaleLineFigures l ON l.saleId = s.id
-WHERE s."date" BETWEEN ?1 AND ?2 AND (s."date" < ?2 OR s.id <= ?4) AND coalesce(s.isDeleted, 0) = 0
-  AND (?3 IS NULL OR s.sellerId IS NULL OR s.sellerId = ?3)
-ORDER BY s."date" DESC, s.id DESC, l.lineKey
-)")
-        .arg(column("s.isReturned"), column("s.appliedVouchersAmount"), column("s.netAmount"),
-             column("s.vatAmount"), column("s.exemptAmount"), column("s.isFiscal"),
-             column("s.invoiceLetter"), column("s.paymentMethod"), column("s.clientId"))
-        .arg(column("s.clientName"), column("s.marketplaceCommission"), column("s.shippingCost"),
-             column("l.subtotal"), column("l.discountAmount"), column("l.vatRate"),
-             column("l.netAmount"), column("l.vatAmount"));
+    QString list = QStringLiteral("s.total, s.hasPartialReturn");
+    if (columns == PeriodColumns::everything)
+        list += QStringLiteral(
+            ", s.isReturned, s.appliedVouchersAmount, s.netAmount, s.vatAmount, s.exemptAmount, "
+            "s.isFiscal, s.invoiceLetter, s.paymentMethod, s.clientId, s.clientName, "
+            "s.marketplaceCommission, s.shippingCost");
+    return list;
+}
+
+// The lines of the window's sales from ?2 back, in the sales' order: SaleLineFigures's key
+// read backwards. Lines of sales the selection leaves out are stepped over.
+QString linesSql(PeriodColumns columns)
+{
+    return QStringLiteral("SELECT saleDate, saleId, lineKey, productId, quantity%1 FROM "
+                          "SaleLineFigures WHERE saleDate BETWEEN ?1 AND ?2 "
+                          "ORDER BY saleDate DESC, saleId DESC, lineKey")
+        .arg(columns == PeriodColumns::everything
+                 ? QStringLiteral(", subtotal, discountAmount, vatRate, netAmount, vatAmount")
+                 : QString());
 }
 
 qint64 floorDiv(qint64 value, qint64 divisor)
@@ -90,9 +93,8 @@ PeriodSalesStream::PeriodSalesStream(Database &db, const PeriodSelection &select
                                      PeriodColumns columns)
     : m_db(db),
       m_window(selection.window),
-      m_onlySeller(selection.onlySeller),
       m_columns(columns),
-      m_resumeDate(selection.window.end.microsecondsSinceEpoch())
+      m_sales(db, selection, saleColumns(columns), PeriodSaleRows::Order::newestFirst)
 {
     // The local time is the date plus the zone's offset, which changes only at the zone's
     // transitions inside the window.
@@ -107,72 +109,71 @@ PeriodSalesStream::PeriodSalesStream(Database &db, const PeriodSelection &select
 
 void PeriodSalesStream::pause()
 {
-    if (m_state != State::pendingStart)
+    if (m_state != State::betweenSales)
         return;
-    // The next sale, whose first row is read already, is where the reading starts again.
-    m_resumeDate = row().intValue(kDate);
-    m_resumeId = m_rowSaleId;
-    m_rows.reset();
-    m_state = State::beforeRow;
+    m_sales.pause();
+    m_lines.reset();
+    m_onLine = false;
 }
 
-bool PeriodSalesStream::stepRow()
+void PeriodSalesStream::stepLine()
 {
-    if (!m_rows) {
-        m_rows.emplace(m_db.statement(periodSql(m_columns)));
-        (*m_rows)->bindInt(1, m_window.start.microsecondsSinceEpoch());
-        (*m_rows)->bindInt(2, m_resumeDate);
-        if (m_onlySeller)
-            (*m_rows)->bindInt(3, *m_onlySeller);
-        else
-            (*m_rows)->bindNull(3);
-        (*m_rows)->bindInt(4, m_resumeId);
+    m_onLine = (*m_lines)->step();
+    if (!m_onLine)
+        return;
+    m_lineDate = lineRow().intValue(kLineDate);
+    m_lineSaleId = lineRow().intValue(kLineSale);
+    m_lineKey = lineRow().intValue(kLineKey);
+}
+
+void PeriodSalesStream::seekLines()
+{
+    const qint64 date = m_sales.date();
+    const qint64 id = m_sales.id();
+    if (!m_lines) {
+        // From the current sale's date back; the lines of the sales after it at that date,
+        // read before a pause, are stepped over with those the selection leaves out.
+        m_lines.emplace(m_db.statement(linesSql(m_columns)));
+        (*m_lines)->bindInt(1, m_window.start.microsecondsSinceEpoch());
+        (*m_lines)->bindInt(2, date);
+        stepLine();
     }
-    if (!(*m_rows)->step()) {
-        m_rows.reset();
-        return false;
-    }
-    m_rowSaleId = row().intValue(kId);
-    m_rowKey = optionalInteger(row(), kLineKey);
-    m_rowHasLine = m_rowKey && *m_rowKey != kUnreadableSaleLines;
-    return true;
+    while (m_onLine && (m_lineDate > date || (m_lineDate == date && m_lineSaleId > id)))
+        stepLine();
+}
+
+bool PeriodSalesStream::onSaleLine() const
+{
+    return m_onLine && m_lineSaleId == m_sale.id && m_lineDate == m_sale.date;
 }
 
 PeriodSalesStream::Event PeriodSalesStream::next()
 {
     for (;;) {
         switch (m_state) {
-        case State::beforeRow:
-            if (!stepRow()) {
+        case State::betweenSales:
+            if (!m_sales.step()) {
+                m_lines.reset();
+                m_onLine = false;
                 m_state = State::done;
                 return Event::done;
             }
-            [[fallthrough]];
-        case State::pendingStart:
+            seekLines();
             readSale();
-            m_state = State::onSaleStart;
+            m_state = State::inSale;
             return Event::saleStart;
-        case State::onSaleStart:
-            m_state = State::onRow;
-            if (m_rowHasLine) {
-                readLine();
-                return Event::line;
-            }
-            break;
-        case State::onRow:
-            if (!stepRow()) {
-                m_state = State::done;
+        case State::inSale:
+            if (!onSaleLine()) {
+                m_state = State::betweenSales;
                 return Event::saleEnd;
             }
-            if (m_rowSaleId != m_sale.id) {
-                m_state = State::pendingStart;
-                return Event::saleEnd;
+            if (m_lineKey == kUnreadableSaleLines) {
+                stepLine();
+                break;
             }
-            if (m_rowHasLine) {
-                readLine();
-                return Event::line;
-            }
-            break;
+            readLine();
+            stepLine();
+            return Event::line;
         case State::done:
             return Event::done;
         }
@@ -181,24 +182,22 @@ PeriodSalesStream::Event PeriodSalesStream::next()
 
 void PeriodSalesStream::readSale()
 {
-    const Statement &row = this->row();
+    const Statement &row = m_sales.row();
     const qint64 ordinal = m_sale.ordinal + 1;
     m_sale = PeriodSale();
     m_sale.ordinal = ordinal;
-    m_sale.id = m_rowSaleId;
+    m_sale.id = m_sales.id();
+    m_sale.date = m_sales.date();
     m_sale.total = row.doubleValue(kTotal);
     m_sale.totalCents = reportCents(m_sale.total);
     m_sale.negative = m_sale.total < 0;
     m_sale.creditNote = m_sale.negative;
-    m_sale.unreadableLines = m_rowKey == kUnreadableSaleLines;
-    m_sale.date = row.intValue(kDate);
-    m_letter = QByteArrayView();
+    m_sale.unreadableLines = onSaleLine() && m_lineKey == kUnreadableSaleLines;
     if (m_columns == PeriodColumns::everything) {
         const qint64 local = m_sale.date + localOffset(m_sale.date);
         m_sale.localDay = floorDiv(local, kDayUs);
         m_sale.hour = int((local - m_sale.localDay * kDayUs) / kHourUs);
-        m_letter = row.textView(kLetter);
-        m_sale.creditNote = m_sale.negative || m_letter.contains("NC");
+        m_sale.creditNote = m_sale.negative || row.textView(kLetter).contains("NC");
         m_sale.fiscal = row.intValue(kFiscal) != 0;
         m_sale.fullyReturned = row.intValue(kReturned) != 0;
         m_sale.netAmount = optionalReal(row, kNet);
@@ -234,9 +233,9 @@ void PeriodSalesStream::readReturns()
 
 void PeriodSalesStream::readLine()
 {
-    const Statement &row = this->row();
+    const Statement &row = lineRow();
     m_line = PeriodLine();
-    m_line.key = int(*m_rowKey);
+    m_line.key = int(m_lineKey);
     m_line.productId = optionalInteger(row, kProductId);
     const double quantity = row.doubleValue(kQuantity);
     m_line.quantity = m_sale.negative ? -std::abs(quantity) : quantity;
@@ -272,34 +271,31 @@ qint64 PeriodSalesStream::localOffset(qint64 date) const
 
 QByteArrayView PeriodSalesStream::paymentMethod() const
 {
-    return row().textView(kMethod);
+    return m_sales.row().textView(kMethod);
 }
 
 QByteArrayView PeriodSalesStream::invoiceLetter() const
 {
-    return m_letter;
+    return m_columns == PeriodColumns::everything ? m_sales.row().textView(kLetter)
+                                                  : QByteArrayView();
 }
 
 QByteArrayView PeriodSalesStream::clientName() const
 {
-    return row().textView(kClientName);
+    return m_sales.row().textView(kClientName);
 }
 
 double PeriodSalesStream::progress() const
 {
-    const qint64 start = m_window.start.microsecondsSinceEpoch();
-    const qint64 end = m_window.end.microsecondsSinceEpoch();
-    if (m_state == State::done || end <= start)
-        return 1;
-    if (m_sale.ordinal == 0)
-        return 0;
-    return std::clamp(double(end - m_sale.date) / double(end - start), 0.0, 1.0);
+    return m_sales.progress();
 }
 
 QStringList periodSalesQueryPlan(Database &db, PeriodColumns columns)
 {
-    StatementHandle plan = db.statement(QStringLiteral("EXPLAIN QUERY PLAN ") + periodSql(columns));
-    QStringList lines;
+    QStringList lines = PeriodSaleRows(db, {}, saleColumns(columns),
+                                       PeriodSaleRows::Order::newestFirst)
+                            .queryPlan();
+    StatementHandle plan = db.statement(QStringLiteral("EXPLAIN QUERY PLAN ") + linesSql(columns));
     while (plan->step())
         lines << plan->textValue(3);
     return lines;

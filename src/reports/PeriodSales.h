@@ -72,9 +72,11 @@ struct PeriodLine
     qint64 keptCents() const { return paidCents - returnedCents; }
 };
 
-// The period readers' one streamed, ordered SELECT: the selected sales newest first (date,
-// then id), each followed by its lines in their order, read from the covering index
-// SalePeriodColumns and the line index SaleLineFigures. Nothing is kept but the current
+// The period readers' one streamed, ordered read: the selected sales newest first (date, then
+// id), each followed by its lines in their order. The sales come from the covering index
+// SalePeriodColumns and their lines from the line index SaleLineFigures, whose key puts a
+// period's lines in the same order: two ordered scans side by side, no search per sale, and
+// each sale's columns read once rather than on every line. Nothing is kept but the current
 // sale: a reader groups what it needs as the rows go by. It may stop between any two events
 // and go on later, and pause between two sales to let the event loop run.
 //
@@ -90,7 +92,7 @@ public:
 
     // The next event; after done, done again. Throws DatabaseError when a read fails.
     Event next();
-    // Right after a sale's end: lets go of SQLite's statement, so that nothing stays open
+    // Right after a sale's end: lets go of SQLite's statements, so that nothing stays open
     // while the event loop runs (a write or a close of the database may come meanwhile); the
     // next call of next() reads again from the sale that follows. Elsewhere it does nothing.
     void pause();
@@ -98,7 +100,7 @@ public:
     // The current sale (valid from its start to its end) and line (valid at a line event).
     const PeriodSale &sale() const { return m_sale; }
     const PeriodLine &line() const { return m_line; }
-    // The sale's texts, valid at its start only (they live in SQLite's row).
+    // The sale's texts, valid from its start to its end (they live in SQLite's row).
     QByteArrayView paymentMethod() const;
     QByteArrayView invoiceLetter() const;
     QByteArrayView clientName() const;
@@ -114,8 +116,10 @@ private:
         qint64 paidCents = 0;
     };
 
-    const Statement &row() const { return **m_rows; }
-    bool stepRow();
+    const Statement &lineRow() const { return **m_lines; }
+    void stepLine();
+    void seekLines();
+    bool onSaleLine() const;
     void readSale();
     void readLine();
     void readReturns();
@@ -123,23 +127,21 @@ private:
 
     Database &m_db;
     ReportWindow m_window;
-    std::optional<qint64> m_onlySeller;
     PeriodColumns m_columns;
-    std::optional<StatementHandle> m_rows; // none before the first row, after a pause, at the end
-    // Where the reading starts: the sales up to this date, and at this date up to this id.
-    qint64 m_resumeDate;
-    qint64 m_resumeId = std::numeric_limits<qint64>::max();
+    PeriodSaleRows m_sales;
+    // The lines from the current sale's date back; none before the first sale, after a pause.
+    std::optional<StatementHandle> m_lines;
+    // The line row read last, while there is one: its sale's date and id, and its key.
+    bool m_onLine = false;
+    qint64 m_lineDate = 0;
+    qint64 m_lineSaleId = 0;
+    qint64 m_lineKey = 0;
     QList<std::pair<qint64, qint64>> m_offsets; // from that instant on, that offset (µs)
     PeriodSale m_sale;
     PeriodLine m_line;
-    QByteArrayView m_letter;
     QList<Return> m_returns; // of the current sale
-    enum class State { beforeRow, onSaleStart, onRow, pendingStart, done };
-    State m_state = State::beforeRow;
-    // The row read last: its sale and line key (none without lines).
-    qint64 m_rowSaleId = 0;
-    std::optional<qint64> m_rowKey;
-    bool m_rowHasLine = false;
+    enum class State { betweenSales, inSale, done };
+    State m_state = State::betweenSales;
 };
 
 // Hands the stream's events to take until the stream ends (true) or until passes (false): then
@@ -163,6 +165,6 @@ bool feedUntil(PeriodSalesStream &stream, ReportDeadline until, Take &&take)
     }
 }
 
-// The checks of the stream's plan: SQLite's EXPLAIN QUERY PLAN lines for the columns given,
-// to see that it reads the covering index and sorts nothing.
+// The checks of the stream's plan: SQLite's EXPLAIN QUERY PLAN lines of its two reads for the
+// columns given, to see that they read the covering index and the lines' key and sort nothing.
 QStringList periodSalesQueryPlan(Database &db, PeriodColumns columns);

@@ -122,6 +122,29 @@ private Q_SLOTS:
         QCOMPARE(filed(other.id), kTwoLines);
     }
 
+    void linesFollowTheSaleDate()
+    {
+        // A period reads its lines by their sale's date: a sale moved to another day takes
+        // its lines along.
+        const Sale sale = store(twoLineSale());
+        const DateTime moved = DateTime::fromLocal(2025, 4, 9, 18);
+        db().write([&](WriteTxn &) {
+            StatementHandle update =
+                db().statement(QStringLiteral("UPDATE \"Sale\" SET \"date\" = ?2 WHERE id = ?1"));
+            update->bindInt(1, sale.id);
+            update->bindInt(2, moved.microsecondsSinceEpoch());
+            update->step();
+        });
+        StatementHandle dates = db().statement(
+            QStringLiteral("SELECT DISTINCT saleDate FROM SaleLineFigures WHERE saleId = ?1"));
+        dates->bindInt(1, sale.id);
+        QList<qint64> filedDates;
+        while (dates->step())
+            filedDates << dates->intValue(0);
+        QCOMPARE(filedDates, QList<qint64>{moved.microsecondsSinceEpoch()});
+        QCOMPARE(filed(sale.id), kTwoLines);
+    }
+
     void missingIndexIsRebuiltFromTheStoredSales_data()
     {
         QTest::addColumn<QString>("damage"); // statements; %1 is the first sale's id
@@ -129,6 +152,10 @@ private Q_SLOTS:
             << "DROP TRIGGER SaleLineFigures_insert; DROP TRIGGER SaleLineFigures_update; "
                "DROP TRIGGER SaleLineFigures_delete; DROP TABLE SaleLineFigures";
         QTest::newRow("table dropped, triggers kept") << "DROP TABLE SaleLineFigures";
+        QTest::newRow("table of an earlier shape, keyed by sale")
+            << "DROP TABLE SaleLineFigures; CREATE TABLE SaleLineFigures (saleId INTEGER NOT NULL, "
+               "lineKey INTEGER NOT NULL, productId, quantity, subtotal, discountAmount, vatRate, "
+               "netAmount, vatAmount, PRIMARY KEY (saleId, lineKey)) WITHOUT ROWID";
         QTest::newRow("trigger dropped, a stale line left")
             << "DROP TRIGGER SaleLineFigures_update; "
                "INSERT INTO SaleLineFigures (saleId, lineKey) VALUES (%1, 5)";

@@ -910,12 +910,14 @@ void SalesAnalyticsTest::periodStreamReadsIndexesAndSortsNothing_data()
 void SalesAnalyticsTest::periodStreamReadsIndexesAndSortsNothing()
 {
     // A sale column left out of the covering index would make SQLite read every sale's row,
-    // items and all; a sort would hold the whole period.
+    // items and all; the lines are read along their key by date; a sort would hold the whole
+    // period.
     QFETCH(PeriodColumns, columns);
     const QString plan = periodSalesQueryPlan(db(), columns).join(QLatin1Char('\n'));
     QVERIFY2(plan.contains(QStringLiteral("USING COVERING INDEX SalePeriodColumns")),
              qPrintable(plan));
-    QVERIFY2(plan.contains(QStringLiteral("SEARCH l USING PRIMARY KEY (saleId=?)")),
+    QVERIFY2(plan.contains(QStringLiteral(
+                 "SEARCH SaleLineFigures USING PRIMARY KEY (saleDate>? AND saleDate<?)")),
              qPrintable(plan));
     QVERIFY2(!plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
 }
