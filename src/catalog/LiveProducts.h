@@ -46,6 +46,8 @@ public:
     void refreshProducts(const QList<qint64> &ids);
     // Where the product of this id stands in the held list; nothing when it is not there.
     std::optional<qsizetype> positionOf(qint64 id) const;
+    // The highest stored product id (deleted products included); 0 with none.
+    qint64 lastStoredId() const;
 
 Q_SIGNALS:
     // The whole list is to be read again (not sent for refreshProducts).
@@ -69,8 +71,6 @@ private:
 
     // The live products with ids from `from` up to `to` (or every later one), in id order.
     QList<Product> readIds(qint64 from, std::optional<qint64> to) const;
-    // The highest stored id (deleted products included); 0 with none.
-    qint64 lastStoredId() const;
     // The reading of loadInSteps, started over after each invalidate().
     QCoro::Task<> readInSteps();
     // Reads what the stepped reading has left and makes its list the one held.

@@ -63,11 +63,3 @@ bool productInCategory(const Product &product, const QString &name)
     }
     return false;
 }
-
-QStringList categoryNamesOf(const QList<Product> &products)
-{
-    QStringList names;
-    for (const Product &product : products)
-        names.append(productCategories(product));
-    return names;
-}

@@ -22,6 +22,3 @@ void setProductCategories(Product &product, const QStringList &names);
 // Whether the name, trimmed and lower-cased, is one of the product's categories in lower
 // case; an empty name is in none.
 bool productInCategory(const Product &product, const QString &name);
-
-// The category names of the products, product after product (repeats kept).
-QStringList categoryNamesOf(const QList<Product> &products);

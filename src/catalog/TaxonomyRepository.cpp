@@ -147,6 +147,15 @@ int TaxonomyRepository::seedTaxonomyFromProducts()
     return seedTaxonomyFromProducts(companyProducts());
 }
 
+int TaxonomyRepository::seedTaxonomyFromProductIds(qint64 from, qint64 to)
+{
+    Query<Product> part = filterProductsByCompany(productCollection(m_db).query(),
+                                                  companyIdValue());
+    part.where(QueryCondition::between(QStringLiteral("id"), from, to));
+    part.orderBy(QStringLiteral("id"));
+    return seedTaxonomyFromProducts(part.all());
+}
+
 void TaxonomyRepository::ensureTaxonomySeeded()
 {
     if (m_seeded)

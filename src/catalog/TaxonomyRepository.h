@@ -45,8 +45,14 @@ public:
     int seedTaxonomyFromProducts(const QList<Product> &products);
     // The same over every product of the company, deleted ones included.
     int seedTaxonomyFromProducts();
+    // The same over the company's products with ids from `from` up to `to` only: made over
+    // every id range in id order, the parts make the whole seed (the items one part creates
+    // are known to the next), which a caller seeding in steps then records with markSeeded().
+    int seedTaxonomyFromProductIds(qint64 from, qint64 to);
     // Seeds from every product once, until markSeedNeeded().
     void ensureTaxonomySeeded();
+    bool isSeeded() const { return m_seeded; }
+    void markSeeded() { m_seeded = true; }
     void markSeedNeeded() { m_seeded = false; }
 
     // Products of the company (deleted ones included) that carry the name, by key.

@@ -722,15 +722,15 @@ void TestInventoryScreen::builtInStepsAsAtOnce_data()
 {
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("meanwhile");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("brand");
     const auto row = [](const char *name, ListBefore before, WhileLoading meanwhile,
-                        const QString &typed = QString()) {
-        QTest::newRow(name) << int(before) << int(meanwhile) << typed;
+                        const QString &brand = kAllFilter) {
+        QTest::newRow(name) << int(before) << int(meanwhile) << brand;
     };
     row("the list read already", ListBefore::Read, WhileLoading::Nothing);
     row("the list still loading", ListBefore::NotRead, WhileLoading::Nothing);
     row("the list being read for another", ListBefore::BeingRead, WhileLoading::Nothing);
-    row("searched while loading", ListBefore::NotRead, WhileLoading::Nothing, "producto 12");
+    row("filtered while loading", ListBefore::NotRead, WhileLoading::Nothing, "Marca 3");
     row("a stock changed while reading", ListBefore::NotRead, WhileLoading::StockAdjusted);
     row("a stock changed while preparing", ListBefore::Read, WhileLoading::StockAdjusted);
     row("a product added while reading", ListBefore::NotRead, WhileLoading::ProductAdded);
@@ -745,7 +745,7 @@ void TestInventoryScreen::builtInStepsAsAtOnce()
 {
     QFETCH(int, before);
     QFETCH(int, meanwhile);
-    QFETCH(QString, typed);
+    QFETCH(QString, brand);
     constexpr int kProducts = 12000;
     CatalogFixture f;
     f.db().write([&](WriteTxn &txn) {
@@ -766,11 +766,15 @@ void TestInventoryScreen::builtInStepsAsAtOnce()
     InventoryScreen screen(f.catalog(), 0, nullptr);
     screen.resize(1000, 700);
     screen.show();
-    QVERIFY(hasChild(screen, "inventoryLoading"));
-    QVERIFY(!hasChild(screen, "inventoryList"));
+    const auto shown = [&screen](const char *name) {
+        return WidgetDriver(&screen).find<QWidget>(name)->isVisible();
+    };
+    QVERIFY(shown("inventoryLoading"));
+    QVERIFY(!shown("inventoryList"));
     QCOMPARE(screen.model()->rowCount(), 0);
-    if (!typed.isEmpty())
-        WidgetDriver(&screen).type("inventorySearch", typed);
+    InventoryFilters filters;
+    filters.brand = brand;
+    screen.setFilters(filters);
     switch (WhileLoading(meanwhile)) {
     case WhileLoading::Nothing:
         break;
@@ -795,8 +799,8 @@ void TestInventoryScreen::builtInStepsAsAtOnce()
         f.catalog().liveProducts().invalidate();
         break;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!hasChild(screen, "inventoryLoading"), 20000);
-    QVERIFY(hasChild(screen, "inventoryList"));
+    QTRY_VERIFY_WITH_TIMEOUT(!shown("inventoryLoading"), 20000);
+    QVERIFY(shown("inventoryList"));
 
     InventoryProductsModel atOnce;
     const QList<Product> stored = f.catalog().products().allLiveProducts();
@@ -811,6 +815,15 @@ void TestInventoryScreen::builtInStepsAsAtOnce()
              brandEntries);
     QCOMPARE(WidgetDriver(&screen).find<QPushButton>("inventoryChip0")->text(),
              QStringLiteral("Productos  %1").arg(stored.size()));
+    // The taxonomy was seeded, in steps, from every product of the company.
+    QSet<QString> usedBrands;
+    for (const Product &product : stored)
+        if (product.companyId == companyIdValue() && product.brand)
+            usedBrands.insert(*product.brand);
+    QSet<QString> brandItems;
+    for (const TaxonomyItem &item : f.catalog().brandItems().value())
+        brandItems.insert(item.name);
+    QCOMPARE(brandItems, usedBrands);
 }
 
 QTEST_MAIN(TestInventoryScreen)

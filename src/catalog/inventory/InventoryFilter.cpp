@@ -35,16 +35,34 @@ QStringList entries(const QList<TaxonomyItem> &items, const QStringList &values)
     return result;
 }
 
-QStringList trimmedNonEmpty(const QStringList &texts)
+// Appends the text to the list unless it is empty or was seen already.
+void addOnce(QStringList &list, QSet<QString> &seen, const QString &text)
 {
-    QStringList result;
-    for (const QString &text : texts)
-        if (const QString trimmed = text.trimmed(); !trimmed.isEmpty())
-            result.append(trimmed);
-    return result;
+    if (text.isEmpty())
+        return;
+    const qsizetype before = seen.size();
+    seen.insert(text);
+    if (seen.size() != before)
+        list.append(text);
 }
 
 } // namespace
+
+InventoryFilterValues::InventoryFilterValues(const QList<Product> &products)
+{
+    for (const Product &product : products)
+        add(product, productCategories(product));
+}
+
+void InventoryFilterValues::add(const Product &product, const QStringList &categories)
+{
+    for (const QString &category : categories)
+        addOnce(m_categories, m_seen[0], category);
+    if (product.brand)
+        addOnce(m_brands, m_seen[1], product.brand->trimmed());
+    for (const QString &tag : product.tags.value_or(QStringList()))
+        addOnce(m_tags, m_seen[2], tag.trimmed());
+}
 
 InventoryIndex::InventoryIndex(const QList<Product> &products)
 {
@@ -55,14 +73,22 @@ bool InventoryIndex::prepareNext(const QList<Product> &products, qsizetype count
 {
     m_keys.reserve(products.size());
     const qsizetype end = std::min(products.size(), m_keys.size() + count);
-    for (qsizetype i = m_keys.size(); i < end; ++i)
-        m_keys.append(keysOf(products.at(i)));
+    for (qsizetype i = m_keys.size(); i < end; ++i) {
+        const Product &product = products.at(i);
+        const QStringList categories = productCategories(product);
+        m_keys.append(keysOf(product, categories));
+        m_values.add(product, categories);
+    }
     return m_keys.size() == products.size();
 }
 
-InventoryIndex::Keys InventoryIndex::keysOf(const Product &product)
+void InventoryIndex::gatherFilterValues(const QList<Product> &products)
 {
-    const QStringList categories = productCategories(product);
+    m_values = InventoryFilterValues(products);
+}
+
+InventoryIndex::Keys InventoryIndex::keysOf(const Product &product, const QStringList &categories)
+{
     const QString brand = product.brand.value_or(QString());
     const QStringList tags = product.tags.value_or(QStringList());
     const QStringList attributes = product.attributes.value_or(QStringList());
@@ -78,7 +104,7 @@ InventoryIndex::Keys InventoryIndex::keysOf(const Product &product)
 
 bool InventoryIndex::update(qsizetype position, const Product &product)
 {
-    Keys keys = keysOf(product);
+    Keys keys = keysOf(product, productCategories(product));
     const bool renamed = keys.names != m_keys[position].names;
     m_keys[position] = std::move(keys);
     return renamed;
@@ -169,26 +195,36 @@ qsizetype InventoryIndex::memoryBytes() const
     return total;
 }
 
+QStringList categoryFilterEntries(const InventoryFilterValues &values,
+                                  const QList<TaxonomyItem> &items)
+{
+    return entries(items, values.categories());
+}
+
+QStringList brandFilterEntries(const InventoryFilterValues &values,
+                               const QList<TaxonomyItem> &items)
+{
+    return entries(items, values.brands());
+}
+
+QStringList tagFilterEntries(const InventoryFilterValues &values, const QList<TaxonomyItem> &items)
+{
+    return entries(items, values.tags());
+}
+
 QStringList categoryFilterEntries(const QList<Product> &products, const QList<TaxonomyItem> &items)
 {
-    return entries(items, categoryNamesOf(products));
+    return categoryFilterEntries(InventoryFilterValues(products), items);
 }
 
 QStringList brandFilterEntries(const QList<Product> &products, const QList<TaxonomyItem> &items)
 {
-    QStringList brands;
-    for (const Product &product : products)
-        if (product.brand)
-            brands.append(*product.brand);
-    return entries(items, trimmedNonEmpty(brands));
+    return brandFilterEntries(InventoryFilterValues(products), items);
 }
 
 QStringList tagFilterEntries(const QList<Product> &products, const QList<TaxonomyItem> &items)
 {
-    QStringList tags;
-    for (const Product &product : products)
-        tags.append(product.tags.value_or(QStringList()));
-    return entries(items, trimmedNonEmpty(tags));
+    return tagFilterEntries(InventoryFilterValues(products), items);
 }
 
 QString shownFilterEntry(const QStringList &entries, const QString &filter)

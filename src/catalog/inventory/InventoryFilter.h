@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,28 @@ struct InventoryFilters
     }
 };
 
+// The values a product list carries for the dropdowns, each once in the order first met:
+// category names, and brands and tags trimmed with empty ones left out.
+class InventoryFilterValues
+{
+public:
+    InventoryFilterValues() = default;
+    explicit InventoryFilterValues(const QList<Product> &products);
+
+    // Takes in one product's values, its categories as productCategories gives them.
+    void add(const Product &product, const QStringList &categories);
+
+    const QStringList &categories() const { return m_categories; }
+    const QStringList &brands() const { return m_brands; }
+    const QStringList &tags() const { return m_tags; }
+
+private:
+    QStringList m_categories;
+    QStringList m_brands;
+    QStringList m_tags;
+    QSet<QString> m_seen[3];
+};
+
 // The lower-cased keys of a product list, made once per list value so that a keystroke, a
 // filter change or a taxonomy tab's counts compare prepared texts only.
 class InventoryIndex
@@ -38,6 +61,10 @@ public:
     // those of its first size() products), so a long list is prepared a part at a time; true
     // once it holds every product's.
     bool prepareNext(const QList<Product> &products, qsizetype count);
+    // The dropdowns' values of the products prepared.
+    const InventoryFilterValues &filterValues() const { return m_values; }
+    // Gathers the dropdowns' values of the list again (after an update() that renamed).
+    void gatherFilterValues(const QList<Product> &products);
 
     qsizetype size() const { return m_keys.size(); }
     qint64 idAt(qsizetype position) const { return m_keys[position].id; }
@@ -66,13 +93,20 @@ private:
         QStringList attributes;
         size_t names = 0; // hash of the names as the product spells them
     };
-    static Keys keysOf(const Product &product);
+    static Keys keysOf(const Product &product, const QStringList &categories);
 
     QList<Keys> m_keys;
+    InventoryFilterValues m_values;
 };
 
 // The dropdown entries: kAllFilter, the items' names, then the values found on the products
 // (category names; brands and tags trimmed, empty ones left out), each once, first kept.
+QStringList categoryFilterEntries(const InventoryFilterValues &values,
+                                  const QList<TaxonomyItem> &items);
+QStringList brandFilterEntries(const InventoryFilterValues &values,
+                               const QList<TaxonomyItem> &items);
+QStringList tagFilterEntries(const InventoryFilterValues &values, const QList<TaxonomyItem> &items);
+// The same with the values of the products.
 QStringList categoryFilterEntries(const QList<Product> &products, const QList<TaxonomyItem> &items);
 QStringList brandFilterEntries(const QList<Product> &products, const QList<TaxonomyItem> &items);
 QStringList tagFilterEntries(const QList<Product> &products, const QList<TaxonomyItem> &items);

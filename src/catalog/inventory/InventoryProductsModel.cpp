@@ -48,6 +48,8 @@ bool InventoryProductsModel::refreshProducts(const QList<qint64> &ids)
         else if (shown)
             repaint.append(position);
     }
+    if (renamed)
+        m_index.gatherFilterValues(products);
     if (moved) {
         refilter();
         return renamed;

@@ -128,18 +128,21 @@ QWidget *InventoryScreen::buildProductsPage()
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
     productsLayout->addWidget(m_message, 1);
-    m_loadingView = new QWidget(products);
-    m_loadingView->setObjectName(QStringLiteral("inventoryLoading"));
-    m_loadingView->hide();
-    auto *loadingLayout = new QVBoxLayout(m_loadingView);
-    loadingLayout->addStretch();
-    loadingLayout->addWidget(new ProgressSpinner(m_loadingView), 0, Qt::AlignHCenter);
-    auto *loadingText = new QLabel(QStringLiteral("Cargando productos..."), m_loadingView);
-    loadingText->setAlignment(Qt::AlignCenter);
-    loadingLayout->addWidget(loadingText);
-    loadingLayout->addStretch();
-    productsLayout->addWidget(m_loadingView, 1);
     return products;
+}
+
+QWidget *InventoryScreen::buildLoadingPage()
+{
+    auto *loading = new QWidget(m_pages);
+    loading->setObjectName(QStringLiteral("inventoryLoading"));
+    auto *layout = new QVBoxLayout(loading);
+    layout->addStretch();
+    layout->addWidget(new ProgressSpinner(loading), 0, Qt::AlignHCenter);
+    auto *text = new QLabel(QStringLiteral("Cargando productos..."), loading);
+    text->setAlignment(Qt::AlignCenter);
+    layout->addWidget(text);
+    layout->addStretch();
+    return loading;
 }
 
 void InventoryScreen::setFilters(const InventoryFilters &filters)
@@ -154,7 +157,7 @@ void InventoryScreen::setFilters(const InventoryFilters &filters)
 void InventoryScreen::refreshFilters()
 {
     refreshChipCounts();
-    const QList<Product> &products = m_model->products();
+    const InventoryFilterValues &values = m_model->keyIndex().filterValues();
     const auto items = [this](const QString &type) {
         try {
             return m_catalog.itemsOf(type).value();
@@ -162,9 +165,9 @@ void InventoryScreen::refreshFilters()
             return QList<TaxonomyItem>();
         }
     };
-    m_entries = {categoryFilterEntries(products, items(QStringLiteral("category"))),
-                 brandFilterEntries(products, items(QStringLiteral("brand"))),
-                 tagFilterEntries(products, items(QStringLiteral("tag")))};
+    m_entries = {categoryFilterEntries(values, items(QStringLiteral("category"))),
+                 brandFilterEntries(values, items(QStringLiteral("brand"))),
+                 tagFilterEntries(values, items(QStringLiteral("tag")))};
     const auto fill = [](QComboBox *box, const QStringList &entries, const QString &allText,
                          const QString &prefix) {
         const QSignalBlocker blocker(box);

@@ -36,6 +36,8 @@ namespace {
 // The products whose keys are prepared between two returns to the event loop (about 40 ms
 // on a loaded machine); a list this long or shorter is prepared at once.
 constexpr qsizetype kKeysPerStep = 5000;
+// The product ids the taxonomy is seeded from between two returns to the event loop.
+constexpr qint64 kIdsPerSeed = 2000;
 
 } // namespace
 
@@ -80,6 +82,7 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     m_pages->addWidget(buildProductsPage());
 
     m_pages->addWidget(buildTaxonomyPage());
+    m_pages->addWidget(buildLoadingPage());
     body->addWidget(m_pages, 1);
 
     m_add = new QPushButton(themedIcon(IconKind::Add, IconTone::OnPrimary), QString(), this);
@@ -109,6 +112,11 @@ InventoryScreen::InventoryScreen(CatalogState &catalog, int initialTab, ChangeCo
     for (const QString &type : {QStringLiteral("category"), QStringLiteral("brand"),
                                 QStringLiteral("attribute"), QStringLiteral("tag")})
         connect(&m_catalog.itemsOf(type), &StateHolderBase::changed, this, [this] {
+            // Shown with the list when it is loading or about to be read again (an invalidate
+            // tells the item lists first).
+            const LiveProducts &live = m_catalog.liveProducts();
+            if (m_loading || (!live.held() && !live.error()))
+                return;
             refreshFilters();
             refreshTaxonomy();
         });
@@ -180,7 +188,9 @@ void InventoryScreen::reload()
         return;
     }
     if (!live.error() && (held ? held->size() > kKeysPerStep : !live.readsInOneStep())) {
-        static_cast<void>(loadInSteps());
+        // A loading that waits for the list's reading gets it with every change made meanwhile.
+        if (!m_loading || !m_awaitingList)
+            static_cast<void>(loadInSteps());
         return;
     }
     ++m_loadGeneration;
@@ -205,10 +215,16 @@ QCoro::Task<> InventoryScreen::loadInSteps()
     // No rows meanwhile: the list they would name is being replaced.
     m_loading = true;
     m_model->clear();
-    showProducts(true);
+    refreshChrome();
+    if (m_wide)
+        rebuildTools();
     LiveProducts &live = m_catalog.liveProducts();
+    m_awaitingList = true;
     co_await live.loadInSteps();
-    if (!self || generation != m_loadGeneration)
+    if (!self)
+        co_return;
+    m_awaitingList = false;
+    if (generation != m_loadGeneration)
         co_return;
     const QList<Product> *products = live.held();
     if (!products) {
@@ -218,6 +234,25 @@ QCoro::Task<> InventoryScreen::loadInSteps()
             reload();
         }
         co_return;
+    }
+    TaxonomyRepository &taxonomy = m_catalog.taxonomy();
+    try {
+        bool created = false;
+        const qint64 last = taxonomy.isSeeded() ? -1 : live.lastStoredId();
+        for (qint64 from = 0; from <= last; from += kIdsPerSeed) {
+            created = taxonomy.seedTaxonomyFromProductIds(from, from + kIdsPerSeed - 1) > 0
+                      || created;
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+            if (!self || generation != m_loadGeneration)
+                co_return;
+        }
+        if (last >= 0) {
+            taxonomy.markSeeded();
+            if (created)
+                m_catalog.invalidateTaxonomyLists();
+        }
+    } catch (const DatabaseError &) {
+        // Left to the item lists, which seed at once and tell the failure.
     }
     InventoryIndex keys;
     while (!keys.prepareNext(*products, kKeysPerStep)) {
@@ -270,15 +305,11 @@ void InventoryScreen::refreshChrome()
     for (int tab = 0; tab < m_chips.size(); ++tab) {
         m_chips[tab]->setChecked(tab == m_tab);
     }
-    m_pages->setCurrentIndex(m_tab == 0 ? 0 : 1);
+    m_pages->setCurrentIndex(m_loading ? 2 : m_tab == 0 ? 0 : 1);
 
     const bool loaded = !m_loading && m_catalog.liveProducts().held() != nullptr;
     const bool noneAtAll = m_model->products().isEmpty();
-    m_loadingView->setVisible(m_loading);
-    if (m_loading) {
-        m_message->hide();
-        m_list->hide();
-    } else if (loaded) {
+    if (loaded) {
         m_message->setText(
             noneAtAll ? QStringLiteral("No hay productos. Usá el botón + o importá un CSV.")
                       : QStringLiteral("No se encontraron productos con los filtros aplicados."));

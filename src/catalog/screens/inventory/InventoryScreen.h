@@ -93,11 +93,14 @@ private:
     // The products page (search, filters, list) and the taxonomy page (search, cards, empty view).
     QWidget *buildProductsPage();
     QWidget *buildTaxonomyPage();
+    // "Cargando productos..." under a spinner, in place of either page while the list loads.
+    QWidget *buildLoadingPage();
     // Shows the live list: a product change in place, else the list read and prepared again,
     // at once when it is short and in steps (loadInSteps) when it is long.
     void reload();
-    // Reads the live list and prepares its keys a part at a time with a return to the event
-    // loop after each, showing the loading view meanwhile. A later reload() takes over.
+    // Reads the live list, seeds the taxonomy from the products when it must be (the item lists
+    // would do it at once) and prepares the list's keys, a part at a time with a return to the
+    // event loop after each, showing the loading page meanwhile. A later reload() takes over.
     QCoro::Task<> loadInSteps();
     // The dropdowns, taxonomy counts and tools after the model took a list (`renamed`: one
     // whose taxonomy names may differ).
@@ -145,6 +148,8 @@ private:
     // Raised by every reload(), so a loading in steps knows a later one took over.
     quint64 m_loadGeneration = 0;
     bool m_loading = false;
+    // A loadInSteps waits for the live list's reading.
+    bool m_awaitingList = false;
 
     TopBar *m_bar;
     QToolButton *m_back;
@@ -162,7 +167,6 @@ private:
     TileButtons *m_productButtons;
     QListView *m_list;
     QLabel *m_message;
-    QWidget *m_loadingView;
     QLineEdit *m_taxonomySearch;
     QPushButton *m_taxonomyNew;
     TaxonomyCardsModel *m_taxonomyModel;

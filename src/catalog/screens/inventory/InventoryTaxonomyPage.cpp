@@ -106,8 +106,8 @@ QWidget *InventoryScreen::buildTaxonomyPage()
 
 void InventoryScreen::refreshTaxonomy()
 {
-    if (m_tab == 0)
-        return;
+    if (m_tab == 0 || m_loading)
+        return; // the loading page shows, and its end refreshes the cards
     const TabKind kind = tabKind(m_tab);
     m_taxonomySearch->setPlaceholderText(QStringLiteral("Buscar ") + kind.plural
                                          + QStringLiteral("..."));
