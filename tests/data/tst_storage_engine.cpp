@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <functional>
 
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -68,6 +69,7 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(QueryCondition)
+Q_DECLARE_METATYPE(Sample)
 
 template<>
 const EmbeddedDescription<Tag> &embeddedDescription<Tag>()
@@ -106,6 +108,32 @@ private:
     std::unique_ptr<Database> m_db;
 
     Collection<Sample> samples() { return Collection<Sample>(*m_db); }
+
+    // Every property as stored, in one line; "null" for NULL.
+    static QString storedForm(const Sample &s)
+    {
+        const RecordDescription<Sample> &description = recordDescription<Sample>();
+        QStringList values;
+        for (int i = 0; i < int(description.fields().size()); ++i) {
+            const QVariant value = description.readProperty(s, i);
+            values << (value.isNull() ? QStringLiteral("null") : value.toString());
+        }
+        return values.join(QLatin1Char('|'));
+    }
+
+    static Sample everyPropertySet()
+    {
+        Sample s;
+        s.code = QStringLiteral("a");
+        s.count = 5;
+        s.date = DateTime::fromMicrosecondsSinceEpoch(1'700'000'000'000'001);
+        s.names = QStringList{QStringLiteral("x")};
+        s.ratio = 0.5;
+        s.syncId = QStringLiteral("s1");
+        s.tags = QList<Tag>{Tag{QStringLiteral("t"), 1}};
+        s.total = 7;
+        return s;
+    }
 
     Sample stored(const QString &code)
     {
@@ -156,6 +184,63 @@ private Q_SLOTS:
         // Storing it unchanged keeps it as it is.
         m_db->write([&](WriteTxn &txn) { samples().put(txn, back); });
         QCOMPARE(samples().get(s.id)->names, std::optional<QStringList>(QStringList()));
+    }
+
+    void updateWritesWhatDiffersFromTheStoredRecord_data()
+    {
+        QTest::addColumn<Sample>("changed");
+        QTest::addColumn<Sample>("expected"); // as it reads back
+        const Sample base = everyPropertySet();
+        const auto with = [&base](const std::function<void(Sample &)> &change) {
+            Sample s = base;
+            change(s);
+            return s;
+        };
+        const auto row = [](const char *name, const Sample &changed) {
+            QTest::newRow(name) << changed << changed;
+        };
+        row("nothing", base);
+        row("text", with([](Sample &s) { s.code = QStringLiteral("b"); }));
+        row("present to absent", with([](Sample &s) { s.count.reset(); }));
+        row("integer to its absent marker", with([](Sample &s) { s.total = kAbsentInteger; }));
+        row("date by a microsecond", with([](Sample &s) { s.date = s.date.addMicroseconds(1); }));
+        row("flag", with([](Sample &s) { s.flag = true; }));
+        row("list emptied", with([](Sample &s) { s.names = QStringList(); }));
+        row("list absent", with([](Sample &s) { s.names.reset(); }));
+        row("an embedded element", with([](Sample &s) { (*s.tags)[0].weight = 2; }));
+        QTest::newRow("real to NaN") << with([](Sample &s) { s.ratio = std::nan(""); })
+                                     << with([](Sample &s) { s.ratio.reset(); });
+        QTest::newRow("syncId emptied") << with([](Sample &s) { s.syncId = QString(); })
+                                        << with([](Sample &s) { s.syncId.reset(); });
+    }
+
+    void updateWritesWhatDiffersFromTheStoredRecord()
+    {
+        QFETCH(Sample, changed);
+        QFETCH(Sample, expected);
+        Sample s = everyPropertySet();
+        m_db->write([&](WriteTxn &txn) { samples().put(txn, s); });
+        changed.id = s.id;
+        expected.id = s.id;
+        m_db->write([&](WriteTxn &txn) { samples().update(txn, changed, *samples().get(s.id)); });
+        QCOMPARE(storedForm(*samples().get(s.id)), storedForm(expected));
+    }
+
+    // A record read with some properties only is written back without touching the others.
+    void updateLeavesColumnsNotReadAsStored()
+    {
+        Sample s = everyPropertySet();
+        m_db->write([&](WriteTxn &txn) { samples().put(txn, s); });
+        const Sample read = *samples()
+                                 .query()
+                                 .onlyProperties({QStringLiteral("code"), QStringLiteral("count")})
+                                 .first();
+        Sample changed = read;
+        changed.count = 6;
+        m_db->write([&](WriteTxn &txn) { samples().update(txn, changed, read); });
+        Sample expected = s;
+        expected.count = 6;
+        QCOMPARE(storedForm(*samples().get(s.id)), storedForm(expected));
     }
 
     void explicitIdCreatesTheRecordUnderIt()

@@ -45,6 +45,24 @@ public:
         return record.id;
     }
 
+    // Stores a record that this transaction holds stored as `stored` (the same id, read or
+    // written in it): only the columns whose value differs from stored's are written, compared
+    // here rather than read back from the database. Returns the id.
+    qint64 update(WriteTxn &txn, const R &record, const R &stored) const
+    {
+        m_db->requireWrite(txn);
+        const auto &fields = m_description->fields();
+        std::vector<int> changed;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (!fields[i].same(record, stored))
+                changed.push_back(int(i));
+        }
+        if (!changed.empty())
+            updateColumns(record, changed);
+        m_description->stored(txn, record);
+        return record.id;
+    }
+
     QList<qint64> putAll(WriteTxn &txn, QList<R> &records) const
     {
         QList<qint64> ids;
@@ -120,14 +138,19 @@ private:
                     changed.push_back(int(i));
             }
         }
-        if (changed.empty())
-            return true;
-        StatementHandle update = m_db->statement(schema().updateSql(changed));
-        for (size_t i = 0; i < changed.size(); ++i)
-            fields[size_t(changed[i])].bind(*update, int(i) + 1, record);
-        update->bindInt(int(changed.size()) + 1, record.id);
-        update->step();
+        if (!changed.empty())
+            updateColumns(record, changed);
         return true;
+    }
+
+    void updateColumns(const R &record, const std::vector<int> &columns) const
+    {
+        const auto &fields = m_description->fields();
+        StatementHandle update = m_db->statement(schema().updateSql(columns));
+        for (size_t i = 0; i < columns.size(); ++i)
+            fields[size_t(columns[i])].bind(*update, int(i) + 1, record);
+        update->bindInt(int(columns.size()) + 1, record.id);
+        update->step();
     }
     QString table() const { return TableSchema::quoted(schema().table()); }
 

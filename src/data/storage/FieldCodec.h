@@ -18,7 +18,8 @@
 // How a value of type T is written to and read from a column, and to and from the JSON text
 // of embedded records and lists. Reading NULL (or JSON null) gives the absent-value
 // defaults: "", false, INT64_MIN, NaN, the epoch, an empty list. isAbsent() tells the values
-// that an embedded record leaves out of its JSON object.
+// that an embedded record leaves out of its JSON object. same() is true only for two values
+// that are stored alike (it may be false for some that are, never true for two that are not).
 template<typename T, typename Enable = void>
 struct FieldCodec;
 
@@ -35,6 +36,7 @@ struct FieldCodec<QString>
     static void bind(Statement &s, int i, const QString &v) { s.bindText(i, v); }
     static QString read(const Statement &s, int c) { return s.isNull(c) ? QString() : s.textValue(c); }
     static bool isAbsent(const QString &) { return false; }
+    static bool same(const QString &a, const QString &b) { return a == b; }
     static void writeJson(JsonWriter &w, const QString &v) { w.string(v); }
     static QString readJson(JsonReader &r) { return r.readString(); }
     static QVariant toVariant(const QString &v) { return v; }
@@ -48,6 +50,7 @@ struct FieldCodec<bool>
     static void bind(Statement &s, int i, bool v) { s.bindInt(i, v ? 1 : 0); }
     static bool read(const Statement &s, int c) { return !s.isNull(c) && s.intValue(c) != 0; }
     static bool isAbsent(bool) { return false; }
+    static bool same(bool a, bool b) { return a == b; }
     static void writeJson(JsonWriter &w, bool v) { w.boolean(v); }
     static bool readJson(JsonReader &r) { return r.readBool(false); }
     static QVariant toVariant(bool v) { return v; }
@@ -67,6 +70,7 @@ struct FieldCodec<qint64>
     }
     static qint64 read(const Statement &s, int c) { return s.isNull(c) ? kAbsentInteger : s.intValue(c); }
     static bool isAbsent(qint64 v) { return v == kAbsentInteger; }
+    static bool same(qint64 a, qint64 b) { return a == b; }
     static void writeJson(JsonWriter &w, qint64 v)
     {
         if (isAbsent(v))
@@ -86,6 +90,7 @@ struct FieldCodec<double>
     static void bind(Statement &s, int i, double v) { s.bindDouble(i, v); }
     static double read(const Statement &s, int c) { return s.isNull(c) ? kAbsentReal : s.doubleValue(c); }
     static bool isAbsent(double v) { return std::isnan(v); }
+    static bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
     static void writeJson(JsonWriter &w, double v) { w.number(v); }
     static double readJson(JsonReader &r) { return r.readNumber(kAbsentReal); }
     static QVariant toVariant(double v) { return std::isnan(v) ? QVariant() : QVariant(v); }
@@ -102,6 +107,10 @@ struct FieldCodec<DateTime>
         return DateTime::fromMicrosecondsSinceEpoch(s.isNull(c) ? 0 : s.intValue(c));
     }
     static bool isAbsent(DateTime) { return false; }
+    static bool same(DateTime a, DateTime b)
+    {
+        return a.microsecondsSinceEpoch() == b.microsecondsSinceEpoch();
+    }
     static void writeJson(JsonWriter &w, DateTime v) { w.integer(v.microsecondsSinceEpoch()); }
     static DateTime readJson(JsonReader &r) { return DateTime::fromMicrosecondsSinceEpoch(r.readInteger(0)); }
     static QVariant toVariant(DateTime v) { return QVariant::fromValue(v.microsecondsSinceEpoch()); }
@@ -131,11 +140,14 @@ struct JsonListCodec
     }
     static bool isAbsent(const T &) { return false; }
     static QVariant toVariant(const T &v) { return QString::fromUtf8(text(v)); }
+    // A copy that shares the other's elements is the same without writing either out.
+    static bool same(const T &a, const T &b) { return a.isSharedWith(b) || text(a) == text(b); }
 };
 
 template<>
 struct FieldCodec<QStringList> : JsonListCodec<QStringList>
 {
+    static bool same(const QStringList &a, const QStringList &b) { return a == b; }
     static void writeJson(JsonWriter &w, const QStringList &v)
     {
         w.beginArray();
@@ -210,6 +222,7 @@ struct ByteEnumCodec
     static void bind(Statement &s, int i, T v) { s.bindInt(i, qint64(v)); }
     static T read(const Statement &s, int c) { return fromIndex(s.isNull(c) ? 0 : s.intValue(c)); }
     static bool isAbsent(T) { return false; }
+    static bool same(T a, T b) { return a == b; }
     static void writeJson(JsonWriter &w, T v) { w.integer(qint64(v)); }
     static T readJson(JsonReader &r) { return fromIndex(r.readInteger(0)); }
     static QVariant toVariant(T v) { return qint64(v); }
@@ -222,6 +235,12 @@ struct FieldCodec<std::optional<T>>
     static constexpr ValueKind kind = FieldCodec<T>::kind;
     static constexpr NullReading nullReading = NullReading::Absent;
     static bool isAbsent(const std::optional<T> &v) { return !v || FieldCodec<T>::isAbsent(*v); }
+    static bool same(const std::optional<T> &a, const std::optional<T> &b)
+    {
+        if (isAbsent(a) || isAbsent(b))
+            return isAbsent(a) && isAbsent(b);
+        return FieldCodec<T>::same(*a, *b);
+    }
     static void bind(Statement &s, int i, const std::optional<T> &v)
     {
         if (isAbsent(v))

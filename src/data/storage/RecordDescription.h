@@ -23,6 +23,8 @@ struct FieldDescription
     bool computed = false; // written at every store, never read back into the record
     std::function<void(Statement &, int, const R &)> bind;
     std::function<void(const Statement &, int, R &)> read;
+    // Whether two records store the same value here (FieldCodec::same).
+    std::function<bool(const R &, const R &)> same;
     // Writes "name":value into an embedded record's object; absent values are left out.
     std::function<void(JsonWriter &, const R &)> writeMember;
     std::function<void(JsonReader &, R &)> readMember;
@@ -50,6 +52,7 @@ FieldDescription<R> field(const char *name, T R::*member, FieldOption option = F
     if (!f.bind)
         f.bind = [member](Statement &s, int i, const R &r) { Codec::bind(s, i, r.*member); };
     f.read = [member](const Statement &s, int c, R &r) { r.*member = Codec::read(s, c); };
+    f.same = [member](const R &a, const R &b) { return Codec::same(a.*member, b.*member); };
     f.writeMember = [member, name = f.name](JsonWriter &w, const R &r) {
         if (!Codec::isAbsent(r.*member)) {
             w.key(name);
@@ -73,6 +76,7 @@ FieldDescription<R> computedField(const char *name, T (*compute)(const R &))
     f.computed = true;
     f.bind = [compute](Statement &s, int i, const R &r) { Codec::bind(s, i, compute(r)); };
     f.read = [](const Statement &, int, R &) {};
+    f.same = [compute](const R &a, const R &b) { return Codec::same(compute(a), compute(b)); };
     f.writeMember = [compute, name = f.name](JsonWriter &w, const R &r) {
         w.key(name);
         Codec::writeJson(w, compute(r));
