@@ -68,13 +68,21 @@ public:
 
     QList<R> all() const
     {
+        QList<R> records;
+        forEach([&records](R &&record) { records.append(std::move(record)); });
+        return records;
+    }
+
+    // Hands each matching record to fn(R &&) as it is read, in the order all() gives, with no
+    // list of them all.
+    template<typename F>
+    void forEach(F &&fn) const
+    {
         std::vector<QueryValue> values;
         StatementHandle statement = m_db->statement(selectSql() + m_expression.sql(true, values));
         QueryExpression::bind(*statement, values);
-        QList<R> records;
         while (statement->step())
-            records.append(readRow(*statement));
-        return records;
+            fn(readRow(*statement));
     }
 
     std::optional<R> first() const
