@@ -2,9 +2,12 @@
 
 #include "DatabaseError.h"
 
+#include <QStringEncoder>
+
 #include <sqlite3.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -71,7 +74,15 @@ void Statement::bindDouble(int index, double value)
 
 void Statement::bindText(int index, const QString &value)
 {
-    bindText(index, value.toUtf8());
+    // Encoded into one buffer kept across calls, as SQLite copies the text it is given: a large
+    // write binds millions of texts. The buffer is never empty, so "" stays an empty text.
+    thread_local QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    thread_local std::vector<char> buffer;
+    const size_t needed = size_t(encoder.requiredSpace(value.size())) + 1;
+    if (buffer.size() < needed)
+        buffer.resize(needed);
+    const char *end = encoder.appendToBuffer(buffer.data(), value);
+    sqlite3_bind_text(m_stmt, index, buffer.data(), int(end - buffer.data()), SQLITE_TRANSIENT);
 }
 
 void Statement::bindText(int index, const QByteArray &utf8)
