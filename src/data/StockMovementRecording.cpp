@@ -51,9 +51,9 @@ bool ProductsWithMovements::contains(const Product &product) const
 
 void ProductsWithMovements::add(const Product &product)
 {
+    // A stored product has its id, which contains() asks first; no other product holds its
+    // syncId.
     m_ids.insert(product.id);
-    if (product.syncId)
-        m_syncIds.insert(*product.syncId);
 }
 
 void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Product &product,
@@ -67,13 +67,21 @@ void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Pr
     product.isSynced = false;
     product.lastUpdated = now;
     productCollection(db).put(txn, product);
+    recordStockChangeMovements(txn, change, reason, product, now, origin, known);
+}
 
-    recordStockBase(txn, product, product.stock - change, now, known);
-    StockMovement movement = movementOf(product, change, product.stock, reason, now);
+void recordStockChangeMovements(WriteTxn &txn, double change, const QString &reason,
+                                const Product &product, DateTime at,
+                                const StockMovementOrigin &origin, ProductsWithMovements *known)
+{
+    if (change == 0)
+        return;
+    recordStockBase(txn, product, product.stock - change, at, known);
+    StockMovement movement = movementOf(product, change, product.stock, reason, at);
     movement.syncId = origin.movementSyncId ? *origin.movementSyncId : newSyncId();
     movement.originSaleSyncId = origin.originSaleSyncId;
     movement.variantSku = origin.variantSku;
-    stockMovementCollection(db).put(txn, movement);
+    stockMovementCollection(txn.database()).put(txn, movement);
     if (known)
         known->add(product);
 }

@@ -52,6 +52,14 @@ void recordStockMovement(WriteTxn &txn, double change, const QString &reason, Pr
                          const StockMovementOrigin &origin = {},
                          ProductsWithMovements *known = nullptr);
 
+// The movements of recordStockMovement alone, dated `at`, for a writer that has stored the
+// product itself, marked unsynced, in the same transaction (an import that compares it with the
+// row it read): the "Stock base" when due, then the change's movement. A change of 0 does nothing.
+void recordStockChangeMovements(WriteTxn &txn, double change, const QString &reason,
+                                const Product &product, DateTime at,
+                                const StockMovementOrigin &origin = {},
+                                ProductsWithMovements *known = nullptr);
+
 // The "Stock base" of recordStockMovement alone, for a writer that stores the movement of a
 // stock change itself (the product editor): when the stored product has a syncId and no stored
 // movement names it yet, a movement of stockBefore (none when it is 0), dated `at` (the
