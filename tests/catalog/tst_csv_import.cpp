@@ -72,6 +72,8 @@ private Q_SLOTS:
     void import();
     void variantStockChangesOnlyThroughVariants_data();
     void variantStockChangesOnlyThroughVariants();
+    void propertiesOutsideTheRowAreKept_data();
+    void propertiesOutsideTheRowAreKept();
     void generatedCodesMakeNewProducts();
     void largeImportReachesTheHolders();
     void saleBetweenAnalysisAndImportIsKept();
@@ -305,6 +307,69 @@ void TestCsvImport::variantStockChangesOnlyThroughVariants()
     if (!movements.isEmpty())
         QCOMPARE(sum, back.stock);
     QVERIFY(!byCode(f, "REM-S") && !byCode(f, "REM-M"));
+}
+
+void TestCsvImport::propertiesOutsideTheRowAreKept_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("written"); // the properties the row changes
+    QTest::newRow("a product's row") << QByteArray("Nombre;Precio;Stock;SKU\nRemera;120;5;REM\n")
+                                     << "isSynced, lastUpdated, price";
+    QTest::newRow("a variant's row")
+        << QByteArray("Nombre;Precio;Stock;SKU\nRemera S;150;7;REM-S\n")
+        << "effectiveStock, isSynced, lastUpdated, stock, variants";
+}
+
+// The import reads and compares only what a row can set; everything else of the product, and
+// of its other variants, stays as stored.
+void TestCsvImport::propertiesOutsideTheRowAreKept()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, written);
+    CatalogFixture f;
+    const Product before = f.storeProduct("Remera", "REM", 5, [](Product &p) {
+        p.attributes = QStringList{"Algodón"};
+        p.customPrices = QList<PriceTier>{PriceTier{QStringLiteral("Mayorista"), 90}};
+        p.description = QStringLiteral("Lisa");
+        p.dimensions = QStringLiteral("30x20");
+        p.galleryImages = QStringList{"a.webp"};
+        p.mainImage = QStringLiteral("m.webp");
+        p.shortDescription = QStringLiteral("Corta");
+        p.syncWithNativeStore = true;
+        p.syncWithWooCommerce = true;
+        p.tags = QStringList{"verano"};
+        p.variantAttributes = QList<ProductAttributeDefinition>{
+            ProductAttributeDefinition{QStringLiteral("Talle"), QStringList{"S", "M"}}};
+        p.vatRate = 10.5;
+        p.warehouseStocks = QList<WarehouseStock>{WarehouseStock{5, QStringLiteral("Depósito")}};
+        p.weight = 0.2;
+        p.wooCommerceId = QStringLiteral("77");
+        p.isSynced = true;
+        p.hasVariants = true;
+        ProductVariant small = CatalogFixture::variant("S", "REM-S", 2);
+        small.attributePairs = QStringList{"Talle:S"};
+        small.imagePath = QStringLiteral("s.webp");
+        small.price = 150;
+        p.variants = QList<ProductVariant>{small, CatalogFixture::variant("M", "REM-M", 3)};
+    });
+    QCOMPARE(imported(f, analyze(f, csv)), 1);
+    const Product after = *f.product(before.id);
+    const RecordDescription<Product> &description = recordDescription<Product>();
+    QStringList changed;
+    for (int i = 0; i < int(description.fields().size()); ++i) {
+        if (description.readProperty(before, i) != description.readProperty(after, i))
+            changed << description.fields()[size_t(i)].name;
+    }
+    QCOMPARE(changed.join(", "), written);
+    if (written.contains(QStringLiteral("variants"))) {
+        ProductVariant small = before.variants->at(0);
+        small.stock = 7;
+        Product expected = before;
+        expected.variants = QList<ProductVariant>{small, before.variants->at(1)};
+        const int variants = description.schema().columnIndex("variants");
+        QCOMPARE(description.readProperty(after, variants),
+                 description.readProperty(expected, variants));
+    }
 }
 
 void TestCsvImport::generatedCodesMakeNewProducts()

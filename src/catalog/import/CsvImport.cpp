@@ -180,28 +180,23 @@ void applyRow(const CsvImportRow &row, Product &product)
     product.companyId = companyIdValue();
 }
 
-// A row that names a variant by its sku sets that variant's stock, and nothing else: its other
-// cells are not the product's. Whether the stock changed (and the product was written).
-bool setVariantStock(WriteTxn &txn, Product &owner, const CsvImportRow &row,
-                     ProductsWithMovements &withMovements)
+// The properties of a stored product that the import sets or decides by. Only these are read:
+// every matched product is written with Collection::update against the product as read, which
+// leaves the columns of the others as stored.
+const QStringList &importedProperties()
 {
-    if (!row.stock)
-        return false;
-    for (ProductVariant &variant : *owner.variants) {
-        if (variant.sku != row.code)
-            continue;
-        const double change = row.stock->value_or(0) - variant.stock;
-        if (change == 0)
-            return false;
-        variant.stock = row.stock->value_or(0);
-        owner.stock = effectiveStock(owner);
-        ensureProductSyncId(owner);
-        recordStockMovement(txn, change, QStringLiteral("Actualización vía CSV"), owner,
-                            {.originSaleSyncId = std::nullopt, .variantSku = variant.sku},
-                            &withMovements);
-        return true;
-    }
-    return false;
+    static const QStringList properties{
+        QStringLiteral("barcode"),       QStringLiteral("brand"),
+        QStringLiteral("categories"),    QStringLiteral("category"),
+        QStringLiteral("companyId"),     QStringLiteral("costPrice"),
+        QStringLiteral("hasVariants"),   QStringLiteral("isFractional"),
+        QStringLiteral("isSynced"),      QStringLiteral("lastUpdated"),
+        QStringLiteral("minStock"),      QStringLiteral("name"),
+        QStringLiteral("price"),         QStringLiteral("stock"),
+        QStringLiteral("supplierName"),  QStringLiteral("syncId"),
+        QStringLiteral("unitOfMeasure"), QStringLiteral("variants"),
+    };
+    return properties;
 }
 
 Product newImportedProduct()
@@ -227,9 +222,14 @@ public:
 
 private:
     void writeRow(WriteTxn &txn, const CsvImportRow &row);
+    bool setVariantStock(WriteTxn &txn, Product &owner, const CsvImportRow &row);
+    // Writes a matched product changed from stored, with the movement of its stock change.
+    void storeMatched(WriteTxn &txn, Product &product, const Product &stored, double change,
+                      const StockMovementOrigin &origin = {});
     void touch(const Product &product);
 
     const CsvAnalysis &m_analysis;
+    // The live products by code as this transaction stores them (importedProperties only).
     QHash<QString, Product> m_byCode;
     QSet<QString> m_deletedCodes;
     // A variant's sku that is no product's barcode names that variant of its product.
@@ -245,11 +245,13 @@ ImportWriter::ImportWriter(WriteTxn &txn, const CsvAnalysis &analysis)
     : m_analysis(analysis), m_withMovements(txn.database()), m_now(DateTime::now())
 {
     const Collection<Product> collection = productCollection(txn.database());
-    QList<Product> live = filterProductsNotDeleted(collection.query()).all();
-    m_byCode.reserve(live.size() + analysis.rows.size());
-    for (Product &product : live)
-        m_byCode.insert(product.barcode, std::move(product));
-    live.clear();
+    m_byCode.reserve(analysis.rows.size());
+    filterProductsNotDeleted(collection.query())
+        .onlyProperties(importedProperties())
+        .forEach([this](Product &&product) {
+            const QString code = product.barcode;
+            m_byCode.emplace(code, std::move(product));
+        });
     m_deletedCodes = barcodesOf(filterProductsDeleted(collection.query()));
     for (const Product &product : std::as_const(m_byCode))
         if (soldThroughVariants(product))
@@ -276,49 +278,76 @@ void ImportWriter::touch(const Product &product)
     }
 }
 
+void ImportWriter::storeMatched(WriteTxn &txn, Product &product, const Product &stored,
+                                double change, const StockMovementOrigin &origin)
+{
+    ensureProductSyncId(product);
+    product.isSynced = false;
+    product.lastUpdated = m_now;
+    productCollection(txn.database()).update(txn, product, stored);
+    recordStockChangeMovements(txn, change, QStringLiteral("Actualización vía CSV"), product, m_now,
+                               origin, &m_withMovements);
+    touch(product);
+}
+
+// A row that names a variant by its sku sets that variant's stock, and nothing else: its other
+// cells are not the product's. Whether the stock changed (and the product was written).
+bool ImportWriter::setVariantStock(WriteTxn &txn, Product &owner, const CsvImportRow &row)
+{
+    if (!row.stock)
+        return false;
+    const Product stored = owner;
+    for (ProductVariant &variant : *owner.variants) {
+        if (variant.sku != row.code)
+            continue;
+        const double change = row.stock->value_or(0) - variant.stock;
+        if (change == 0)
+            return false;
+        variant.stock = row.stock->value_or(0);
+        owner.stock = effectiveStock(owner);
+        storeMatched(txn, owner, stored, change,
+                     {.originSaleSyncId = std::nullopt, .variantSku = variant.sku});
+        return true;
+    }
+    return false;
+}
+
 void ImportWriter::writeRow(WriteTxn &txn, const CsvImportRow &row)
 {
     auto found = m_byCode.find(row.code);
     if (found == m_byCode.end() && m_variantOwners.contains(row.code)) {
-        Product &owner = m_byCode[m_variantOwners.value(row.code)];
-        if (setVariantStock(txn, owner, row, m_withMovements))
-            touch(owner);
+        setVariantStock(txn, m_byCode[m_variantOwners.value(row.code)], row);
         return;
     }
     const bool isNew = found == m_byCode.end();
     if (isNew && m_deletedCodes.contains(row.code))
         return;
-    if (isNew)
-        found = m_byCode.insert(row.code, newImportedProduct());
-    // Worked on in place: a later row with the same code finds this one's result.
-    Product &product = *found;
-    const double previousStock = isNew ? 0 : product.stock;
+    if (!isNew) {
+        // Worked on in place: a later row with the same code finds this one's result.
+        Product &product = *found;
+        const Product stored = product;
+        applyRow(row, product);
+        storeMatched(txn, product, stored, product.stock - stored.stock);
+        return;
+    }
+    Product &product = *m_byCode.emplace(row.code, newImportedProduct());
     applyRow(row, product);
     ensureProductSyncId(product);
     product.isSynced = false;
     product.lastUpdated = m_now;
-    const double change = product.stock - previousStock;
-    const Collection<Product> collection = productCollection(txn.database());
-    if (isNew) {
-        collection.put(txn, product);
-        StockMovement movement = initStockMovement();
-        movement.syncId = newSyncId();
-        movement.productId = product.id;
-        movement.productSyncId = product.syncId;
-        movement.productName = product.name;
-        movement.quantityChange = change;
-        movement.resultingStock = product.stock;
-        movement.description = QStringLiteral("Importación Inicial CSV");
-        movement.date = m_now;
-        movement.lastUpdated = m_now;
-        stockMovementCollection(txn.database()).put(txn, movement);
-        m_withMovements.add(product);
-    } else if (change != 0) {
-        recordStockMovement(txn, change, QStringLiteral("Actualización vía CSV"), product, {},
-                            &m_withMovements);
-    } else {
-        collection.put(txn, product);
-    }
+    productCollection(txn.database()).put(txn, product);
+    StockMovement movement = initStockMovement();
+    movement.syncId = newSyncId();
+    movement.productId = product.id;
+    movement.productSyncId = product.syncId;
+    movement.productName = product.name;
+    movement.quantityChange = product.stock;
+    movement.resultingStock = product.stock;
+    movement.description = QStringLiteral("Importación Inicial CSV");
+    movement.date = m_now;
+    movement.lastUpdated = m_now;
+    stockMovementCollection(txn.database()).put(txn, movement);
+    m_withMovements.add(product);
     touch(product);
 }
 
