@@ -11,6 +11,7 @@
 
 #include <QCoroTask>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void productDeletedAfterAnalysisIsLeftOut();
     void failingWriteChangesNothing();
     void writeInStepsSeenOnlyWhenCommitted();
+    void databaseFileAloneHoldsTheImport();
     void cancelledWriteKeepsNothing_data();
     void cancelledWriteKeepsNothing();
     void unreadableFiles_data();
@@ -518,6 +520,30 @@ void TestCsvImport::writeInStepsSeenOnlyWhenCommitted()
     QCOMPARE(f.reasons().take(), QStringList{"importación de CSV"});
     QCOMPARE(f.catalog().liveProducts().value().size(), 2501);
     QVERIFY(f.catalog().products().adjustProductStock(yerba, "Venta #1", -1));
+}
+
+// The import's log is written back into the database file once it is committed, so the file
+// holds it without its -wal.
+void TestCsvImport::databaseFileAloneHoldsTheImport()
+{
+    CatalogFixture f;
+    storeSamples(f);
+    QCOMPARE(imported(f, largeAnalysis(f)), 2500);
+    const QString path = f.db().path();
+    QCOMPARE(QFileInfo(path + "-wal").size(), 0);
+    const QString copy = m_dir.filePath("alone.sqlite");
+    QVERIFY(QFile::copy(path, copy));
+    sqlite3 *alone = nullptr;
+    QCOMPARE(sqlite3_open_v2(copy.toUtf8().constData(), &alone, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    sqlite3_stmt *count = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(alone, "SELECT count(*) FROM \"Product\"", -1, &count, nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_step(count), SQLITE_ROW);
+    const int products = sqlite3_column_int(count, 0);
+    sqlite3_finalize(count);
+    sqlite3_close(alone);
+    QCOMPARE(products, 2502);
 }
 
 void TestCsvImport::cancelledWriteKeepsNothing_data()

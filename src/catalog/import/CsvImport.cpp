@@ -6,6 +6,7 @@
 #include "catalog/ProductUnits.h"
 
 #include "app/TypedNumber.h"
+#include "data/IdleCheckpoint.h"
 #include "data/MessageError.h"
 #include "data/NewSyncId.h"
 #include "data/ProductQueries.h"
@@ -437,6 +438,17 @@ QCoro::Task<CsvImportResult> importProductsCsv(ProductRepository &products,
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     }
     write.commit();
+    const CsvImportResult result{int(writer->touched().size()), false};
     products.announce(QStringLiteral("importación de CSV"), writer->touched());
-    co_return CsvImportResult{int(writer->touched().size()), false};
+    writer.reset();
+    // The import is committed in the log; the window paints before the log is written back
+    // into the file. Held back or failed, the next commit writes it back.
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    try {
+        checkpointAndTruncate(products.database());
+    } catch (const DatabaseError &e) {
+        qWarning().noquote() << "El registro de la importación queda para el próximo guardado:"
+                             << e.message();
+    }
+    co_return result;
 }

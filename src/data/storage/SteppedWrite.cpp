@@ -14,6 +14,9 @@ SteppedWrite::SteppedWrite(Database &main, const QString &busyText) : m_main(mai
     // Room (up to 256 MiB) for the pages a large import changes, so they are not spilled to the
     // log before the commit.
     m_connection->exec(QStringLiteral("PRAGMA cache_size=-262144"));
+    // Its commit only appends to the log; writing the log back into the file is left to the
+    // writer (or to the main connection's next commit), so the window paints in between.
+    m_connection->exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
     m_txn.emplace(m_connection->beginWrite());
     main.m_writesHeld = busyText;
 }

@@ -11,6 +11,8 @@
 // commits, and while it is open every write of the main connection is refused at once
 // (WritesHeld with busyText), so no other write can fall inside it or wait on its lock. Its
 // steps commit together; a step that throws, or an end without commit(), keeps none of them.
+// The commit leaves what it wrote in the log (-wal): the writer checkpoints the main connection
+// after a return to the event loop, else the main connection's next commit does.
 class SteppedWrite
 {
 public:
