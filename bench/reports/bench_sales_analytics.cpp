@@ -2,7 +2,8 @@
 // 5,000 clients and 3,000 purchase orders: one month's figures and the year's, each beside one
 // plain read of the same rows, the year's VAT sales book, its tax-report PDF with the
 // analytics, its profitability CSV, and the anonymous memory (the heap, the mapped database
-// file aside) each of them reaches. A busier shop, 1,000 sales a day for 200 days: its last 30
+// file aside) each of them reaches; the product ranking's PDF and the profitability CSV made
+// from analytics already computed, for 2,000 and 8,000 products sold. A busier shop, 1,000 sales a day for 200 days: its last 30
 // days and the whole 200.
 #include "reports/ProfitabilityCsv.h"
 #include "reports/ReportPdf.h"
@@ -301,6 +302,34 @@ void BM_YearProfitabilityCsv(benchmark::State &state)
     state.counters["anon_start_mb"] = peak.start();
 }
 BENCHMARK(BM_YearProfitabilityCsv)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The files made from analytics already computed, as the screens export them, for a shop that
+// sold this many products: the product ranking's PDF lists every one of them.
+SalesAnalytics soldProducts(int count)
+{
+    SalesAnalytics analytics = emptySalesAnalytics();
+    for (int i = 1; i <= count; ++i)
+        analytics.productRows.append(
+            {i, i, QStringLiteral("Producto %1").arg(i), 3, 1000.0 + i, 400, 40, true});
+    return analytics;
+}
+
+void BM_ProductRankingPdf(benchmark::State &state)
+{
+    const SalesAnalytics analytics = soldProducts(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            reportPdf(kYear, QStringLiteral("Ranking de Productos"), analytics, DateTime::now()));
+}
+BENCHMARK(BM_ProductRankingPdf)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_ProductsProfitabilityCsv(benchmark::State &state)
+{
+    const SalesAnalytics analytics = soldProducts(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(profitabilityCsv(kYear, analytics, DateTime::now()));
+}
+BENCHMARK(BM_ProductsProfitabilityCsv)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
