@@ -1,5 +1,7 @@
 #include "WorkProgressDialog.h"
 
+#include <QProgressBar>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,6 +11,12 @@ WorkProgressDialog::WorkProgressDialog(QWidget *screen, const QString &title, co
     : QProgressDialog(text, QString(), 0, 0, screen)
 {
     setWindowTitle(title);
+    // A plain bar, as the theme's other indicators: a figure on it is hard to read on some
+    // themes' colours, and the text above says what is done.
+    auto *bar = new QProgressBar(this);
+    bar->setTextVisible(false);
+    setBar(bar);
+    setRange(0, 0);
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(380);
     // Shown only by show() or appearAfter(): QProgressDialog's own timer and estimate would
