@@ -75,6 +75,7 @@ private Q_SLOTS:
     void variantStockChangesOnlyThroughVariants();
     void propertiesOutsideTheRowAreKept_data();
     void propertiesOutsideTheRowAreKept();
+    void newRecordsTakeTimeOrderedSyncIds();
     void generatedCodesMakeNewProducts();
     void largeImportReachesTheHolders();
     void saleBetweenAnalysisAndImportIsKept();
@@ -372,6 +373,32 @@ void TestCsvImport::propertiesOutsideTheRowAreKept()
         QCOMPARE(description.readProperty(after, variants),
                  description.readProperty(expected, variants));
     }
+}
+
+// New products and their movements take sync ids that begin with the time they were written
+// (version 7 UUIDs), and are found by them.
+void TestCsvImport::newRecordsTakeTimeOrderedSyncIds()
+{
+    CatalogFixture f;
+    const FixedClock clock(DateTime::fromMicrosecondsSinceEpoch(1'767'225'600'000'000));
+    QByteArray csv("Nombre;Precio;Stock;SKU\n");
+    for (int i = 0; i < 50; ++i)
+        csv += QStringLiteral("P%1;5;1;C%1\n").arg(i).toUtf8();
+    QCOMPARE(imported(f, analyze(f, csv)), 50);
+    QStringList ids;
+    for (const Product &p : productCollection(f.db()).query().all()) {
+        ids << *p.syncId;
+        QCOMPARE(filterBySyncId(productCollection(f.db()).query(), *p.syncId).first()->id, p.id);
+    }
+    for (const StockMovement &m : f.movements()) {
+        ids << *m.syncId;
+        QCOMPARE(filterBySyncId(stockMovementCollection(f.db()).query(), *m.syncId).first()->id,
+                 m.id);
+    }
+    QCOMPARE(ids.size(), 100);
+    QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), 100);
+    for (const QString &id : std::as_const(ids))
+        QCOMPARE(id.left(15), QStringLiteral("019b76da-a800-7"));
 }
 
 void TestCsvImport::generatedCodesMakeNewProducts()

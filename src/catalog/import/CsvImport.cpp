@@ -333,12 +333,14 @@ void ImportWriter::writeRow(WriteTxn &txn, const CsvImportRow &row)
     }
     Product &product = *m_byCode.emplace(row.code, newImportedProduct());
     applyRow(row, product);
-    ensureProductSyncId(product);
+    // Time-ordered ids: the new products' and movements' entries go to the ends of the syncId
+    // indexes, not to random places in them.
+    product.syncId = newTimeOrderedSyncId();
     product.isSynced = false;
     product.lastUpdated = m_now;
     productCollection(txn.database()).put(txn, product);
     StockMovement movement = initStockMovement();
-    movement.syncId = newSyncId();
+    movement.syncId = newTimeOrderedSyncId();
     movement.productId = product.id;
     movement.productSyncId = product.syncId;
     movement.productName = product.name;
@@ -389,6 +391,7 @@ QCoro::Task<CsvAnalysis> analyzeCsvFile(const ProductRepository &products, QStri
     const QString codePrefix = QString::number(DateTime::now().microsecondsSinceEpoch() / 1000);
     const ImportColumns columns(analysis.mapping);
     const int total = int(rows.size()) - 1;
+    analysis.rows.reserve(std::max(total, 0));
     for (int index = 1; index < rows.size(); ++index) {
         if (index % kRowsPerBatch == 0) {
             if (progress)
