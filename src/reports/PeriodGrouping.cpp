@@ -144,12 +144,16 @@ void PeriodGrouping::addLine(const PeriodSale &sale, const PeriodLine &line)
     if (!line.productId)
         return;
     const qint64 id = *line.productId;
-    auto found = m_productIndex.find(id);
-    if (found == m_productIndex.end()) {
-        found = m_productIndex.insert(id, int(m_productList.size()));
+    const auto found = m_productIndex.constFind(id);
+    int index = 0;
+    if (found != m_productIndex.cend()) {
+        index = *found;
+    } else {
+        index = int(m_productList.size());
+        m_productIndex.insert(id, index);
         m_productList.append({id, &m_products.of(id), 0, 0, sale.ordinal, line.key, sale.id, {}});
     }
-    Product &product = m_productList[*found];
+    Product &product = m_productList[index];
     const double quantity = line.keptQuantity();
     product.quantity += quantity;
     product.cents += line.keptCents();
@@ -165,9 +169,13 @@ void PeriodGrouping::endSale(const PeriodSale &sale)
     m_methods[m_method].second += takings - byVoucher;
     if (byVoucher != 0)
         m_methods[methodIndex("Vale")].second += byVoucher;
-    Day &day = m_days[sale.localDay];
-    day.cents += takings;
-    day.cost += m_saleCost;
+    // The sales come by date: most fall on the day of the one before.
+    if (!m_day || m_dayKey != sale.localDay) {
+        m_day = &m_days[sale.localDay];
+        m_dayKey = sale.localDay;
+    }
+    m_day->cents += takings;
+    m_day->cost += m_saleCost;
     m_hourCents[sale.hour] += takings;
     m_weekdayCents[(sale.localDay % 7 + 10) % 7] += takings; // 1970-01-01 was a Thursday
     Client &client = m_clients[m_client];
@@ -215,24 +223,27 @@ int PeriodGrouping::kindIndex(const PeriodSalesStream &stream)
 int PeriodGrouping::clientIndex(const PeriodSalesStream &stream)
 {
     const PeriodSale &sale = stream.sale();
-    const QByteArrayView stored = stream.clientName();
-    const auto newClient = [&] {
+    // The stored name is read only for a client met first or one without id.
+    const auto newClient = [&](QByteArrayView stored) {
         const QString name = stored.isNull() ? QStringLiteral("Consumidor Final")
                                              : QString::fromUtf8(stored);
         m_clients.append({name, 0, 0});
         return int(m_clients.size()) - 1;
     };
     if (sale.clientId) {
-        auto found = m_clientById.find(*sale.clientId);
-        if (found == m_clientById.end())
-            found = m_clientById.insert(*sale.clientId, newClient());
-        return *found;
+        const auto found = m_clientById.constFind(*sale.clientId);
+        if (found != m_clientById.cend())
+            return *found;
+        const int index = newClient(stream.clientName());
+        m_clientById.insert(*sale.clientId, index);
+        return index;
     }
     // Without a client id the key is the name, "Consumidor Final" when absent.
+    const QByteArrayView stored = stream.clientName();
     const QByteArrayView name = stored.isNull() ? QByteArrayView("Consumidor Final") : stored;
     auto found = m_clientByName.find(QByteArray::fromRawData(name.data(), name.size()));
     if (found == m_clientByName.end())
-        found = m_clientByName.insert(name.toByteArray(), newClient());
+        found = m_clientByName.insert(name.toByteArray(), newClient(stored));
     return *found;
 }
 

@@ -112,6 +112,8 @@ private:
     QList<int> m_kindCounts;
     QList<QString> m_kindNames;
     QHash<qint64, Day> m_days;
+    Day *m_day = nullptr; // the last sale's, valid until another day is added
+    qint64 m_dayKey = 0;
     qint64 m_hourCents[24] = {};
     qint64 m_weekdayCents[7] = {};
     QHash<qint64, int> m_clientById;
