@@ -174,7 +174,8 @@ void withRange(benchmark::internal::Benchmark *benchmark)
 // Every column the analytics read of the window's sales and lines, stepped through once in
 // the analytics' order with nothing done: the floor any grouping of those rows stands on. As
 // the analytics read them: the sales from their covering index, newest first, and beside them
-// the lines along SaleLineFigures's key, each line matched to its sale.
+// the lines along SaleLineFigures's key, each line matched to its sale (the product's name,
+// which the analytics take only from a product's first line, is selected but not read).
 double plainRead(Database &db, const ReportWindow &window)
 {
     StatementHandle sales = db.statement(QStringLiteral(R"(
@@ -184,7 +185,8 @@ SELECT s.id, s."date", s.total, s.hasPartialReturn, s.isReturned, s.appliedVouch
 FROM "Sale" s WHERE s."date" BETWEEN ?1 AND ?2 AND coalesce(s.isDeleted, 0) = 0
 ORDER BY s."date" DESC, s.id DESC)"));
     StatementHandle lines = db.statement(QStringLiteral(R"(
-SELECT saleDate, saleId, lineKey, productId, quantity, subtotal, discountAmount, vatRate, netAmount, vatAmount
+SELECT saleDate, saleId, lineKey, productId, quantity, subtotal, discountAmount, vatRate, netAmount, vatAmount,
+       productName
 FROM SaleLineFigures WHERE saleDate BETWEEN ?1 AND ?2 ORDER BY saleDate DESC, saleId DESC, lineKey)"));
     for (Statement *statement : {&*sales, &*lines}) {
         statement->bindInt(1, window.start.microsecondsSinceEpoch());

@@ -21,7 +21,7 @@ QStringList fileLines(bool inTrigger)
     const QString lines = inTrigger ? QStringLiteral("FROM") : QStringLiteral("FROM \"Sale\" s,");
     QStringList fields;
     for (const char *field : {"productId", "quantity", "subtotal", "discountAmount", "vatRate",
-                              "netAmount", "vatAmount"})
+                              "netAmount", "vatAmount", "productName"})
         fields << QStringLiteral("json_extract(j.value, '$.%1')").arg(QLatin1String(field));
     return {QStringLiteral("INSERT INTO SaleLineFigures SELECT coalesce(%1.\"date\", 0), %1.id, "
                            "j.key, %2 %3 json_each(CASE WHEN json_valid(%1.items) AND "
@@ -43,13 +43,15 @@ QString linesOf(const QString &sale)
         .arg(sale);
 }
 
-// The table as this version files it: with the sale's date first in its key.
+// The table as this version files it: with the sale's date first in its key, and the
+// product's name.
 bool currentTableExists(Database &db)
 {
-    StatementHandle columns =
-        db.statement(QStringLiteral("SELECT 1 FROM pragma_table_info('SaleLineFigures') "
-                                    "WHERE name = 'saleDate' AND pk = 1"));
-    return columns->step();
+    StatementHandle columns = db.statement(
+        QStringLiteral("SELECT count(*) FROM pragma_table_info('SaleLineFigures') "
+                       "WHERE (name = 'saleDate' AND pk = 1) OR name = 'productName'"));
+    columns->step();
+    return columns->intValue(0) == 2;
 }
 
 int triggerCount(Database &db)
@@ -73,7 +75,7 @@ void rebuild(Database &db)
     db.exec(QStringLiteral(
         "CREATE TABLE SaleLineFigures (saleDate INTEGER NOT NULL DEFAULT 0, saleId INTEGER NOT NULL, "
         "lineKey INTEGER NOT NULL, productId, quantity, subtotal, discountAmount, vatRate, netAmount, "
-        "vatAmount, PRIMARY KEY (saleDate, saleId, lineKey DESC)) WITHOUT ROWID"));
+        "vatAmount, productName, PRIMARY KEY (saleDate, saleId, lineKey DESC)) WITHOUT ROWID"));
     const QString file = fileLines(true).join(QStringLiteral("; ")) + QLatin1Char(';');
     db.exec(
         QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON \"Sale\" BEGIN DELETE FROM %2; %3 END")

@@ -4,8 +4,8 @@ class Database;
 
 // An index of the sales' lines: one row per line of a sale's items (saleDate = the sale's
 // date, 0 when it has none, saleId, lineKey = the line's place, then productId, quantity,
-// subtotal, discountAmount, vatRate, netAmount and vatAmount exactly as SQLite's json_extract
-// reads them), kept by triggers on "Sale" in the writer's own transaction. Reports group lines
+// subtotal, discountAmount, vatRate, netAmount, vatAmount and productName exactly as SQLite's
+// json_extract reads them), kept by triggers on "Sale" in the writer's own transaction. Reports group lines
 // by reading it instead of parsing every sale's JSON again: keyed by (saleDate, saleId,
 // lineKey DESC), a period's lines read backwards come in the order of its sales newest first,
 // each sale's lines in their order. The lines stay stored in items; this table is only derived

@@ -62,7 +62,7 @@ void PeriodGrouping::add(const PeriodSalesStream &stream, PeriodSalesStream::Eve
         startSale(stream);
         break;
     case PeriodSalesStream::Event::line:
-        addLine(stream.sale(), stream.line());
+        addLine(stream);
         break;
     case PeriodSalesStream::Event::saleEnd:
         endSale(stream.sale());
@@ -116,8 +116,10 @@ void PeriodGrouping::startSale(const PeriodSalesStream &stream)
     m_extraCents += sale.extraCents;
 }
 
-void PeriodGrouping::addLine(const PeriodSale &sale, const PeriodLine &line)
+void PeriodGrouping::addLine(const PeriodSalesStream &stream)
 {
+    const PeriodSale &sale = stream.sale();
+    const PeriodLine &line = stream.line();
     m_saleHasLines = true;
     // VAT by rate: the line's stored net and VAT in whole cents, else derived from its rate.
     VatBucket &rate = bucket(line.vatRate);
@@ -151,7 +153,11 @@ void PeriodGrouping::addLine(const PeriodSale &sale, const PeriodLine &line)
     } else {
         index = int(m_productList.size());
         m_productIndex.insert(id, index);
-        m_productList.append({id, &m_products.of(id), 0, 0, sale.ordinal, line.key, sale.id, {}});
+        // Named as its first line sold it ("Producto #" and its id when that line has none).
+        const QByteArrayView name = stream.productName();
+        m_productList.append({id, &m_products.of(id), 0, 0, sale.ordinal, line.key,
+                              name.isNull() ? QStringLiteral("Producto #") + QString::number(id)
+                                            : QString::fromUtf8(name)});
     }
     Product &product = m_productList[index];
     const double quantity = line.keptQuantity();
@@ -257,22 +263,6 @@ PeriodGrouping::VatBucket &PeriodGrouping::bucket(double rate)
     return m_buckets.last();
 }
 
-QList<PeriodGrouping::FirstLine> PeriodGrouping::firstLines() const
-{
-    QList<FirstLine> lines;
-    lines.reserve(m_productList.size());
-    for (const Product &product : m_productList)
-        lines.append({product.id, product.firstSaleId, product.firstKey});
-    return lines;
-}
-
-void PeriodGrouping::nameProduct(qint64 productId, const QString &name)
-{
-    const auto found = m_productIndex.constFind(productId);
-    if (found != m_productIndex.cend())
-        m_productList[*found].name = name;
-}
-
 void PeriodGrouping::fill(SalesAnalytics &a) const
 {
     a.salesCount = m_salesCount;
@@ -330,9 +320,7 @@ void PeriodGrouping::fill(SalesAnalytics &a) const
         ProductRankingRow row;
         row.position = int(a.productRows.size()) + 1;
         row.productId = product.id;
-        row.name = product.name.isNull()
-                       ? QStringLiteral("Producto #") + QString::number(product.id)
-                       : product.name;
+        row.name = product.name;
         row.qty = product.quantity;
         row.revenue = product.cents / 100.0;
         row.profit = row.revenue - entry.cost;

@@ -20,17 +20,6 @@ public:
     // Takes one event of the stream. Throws DatabaseError for a sale whose lines cannot be read.
     void add(const PeriodSalesStream &stream, PeriodSalesStream::Event event);
 
-    // The sale and line where each product was met first, to find the name it was sold under.
-    struct FirstLine
-    {
-        qint64 productId = 0;
-        qint64 saleId = 0;
-        int key = 0;
-    };
-    QList<FirstLine> firstLines() const;
-    // The name of a product's first line ("Producto #" and its id when that line has none).
-    void nameProduct(qint64 productId, const QString &name);
-
     // Writes the grouped figures into analytics, which holds the fixed keys already.
     void fill(SalesAnalytics &analytics) const;
 
@@ -60,8 +49,7 @@ private:
         qint64 cents = 0;
         qint64 firstOrdinal = 0;
         int firstKey = 0;
-        qint64 firstSaleId = 0;
-        QString name;
+        QString name; // as its first line sold it
     };
     struct Client
     {
@@ -83,7 +71,7 @@ private:
     };
 
     void startSale(const PeriodSalesStream &stream);
-    void addLine(const PeriodSale &sale, const PeriodLine &line);
+    void addLine(const PeriodSalesStream &stream);
     void endSale(const PeriodSale &sale);
     int methodIndex(QByteArrayView method);
     int kindIndex(const PeriodSalesStream &stream);

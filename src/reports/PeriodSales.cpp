@@ -42,6 +42,7 @@ enum LineColumn {
     kRate,
     kLineNet,
     kLineVat,
+    kProductName,
 };
 
 // What each reading takes: the takings only the totals, returns, products and quantities.
@@ -64,7 +65,8 @@ QString linesSql(PeriodColumns columns)
                           "SaleLineFigures WHERE saleDate BETWEEN ?1 AND ?2 "
                           "ORDER BY saleDate DESC, saleId DESC, lineKey")
         .arg(columns == PeriodColumns::everything
-                 ? QStringLiteral(", subtotal, discountAmount, vatRate, netAmount, vatAmount")
+                 ? QStringLiteral(", subtotal, discountAmount, vatRate, netAmount, vatAmount, "
+                                  "productName")
                  : QString());
 }
 
@@ -163,6 +165,11 @@ PeriodSalesStream::Event PeriodSalesStream::next()
             m_state = State::inSale;
             return Event::saleStart;
         case State::inSale:
+            // The line handed out last stays in the row until now, for productName().
+            if (m_lineTaken) {
+                stepLine();
+                m_lineTaken = false;
+            }
             if (!onSaleLine()) {
                 m_state = State::betweenSales;
                 return Event::saleEnd;
@@ -172,7 +179,7 @@ PeriodSalesStream::Event PeriodSalesStream::next()
                 break;
             }
             readLine();
-            stepLine();
+            m_lineTaken = true;
             return Event::line;
         case State::done:
             return Event::done;
@@ -283,6 +290,11 @@ QByteArrayView PeriodSalesStream::invoiceLetter() const
 QByteArrayView PeriodSalesStream::clientName() const
 {
     return m_sales.row().textView(kClientName);
+}
+
+QByteArrayView PeriodSalesStream::productName() const
+{
+    return lineRow().textView(kProductName);
 }
 
 double PeriodSalesStream::progress() const

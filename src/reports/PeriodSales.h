@@ -104,6 +104,9 @@ public:
     QByteArrayView paymentMethod() const;
     QByteArrayView invoiceLetter() const;
     QByteArrayView clientName() const;
+    // The name the current line's product was sold under, valid at its line event (reading
+    // every column only): a null view when the line has none.
+    QByteArrayView productName() const;
     // How far the stream has come through its window, 0 to 1, by the current sale's date.
     double progress() const;
 
@@ -133,6 +136,7 @@ private:
     std::optional<StatementHandle> m_lines;
     // The line row read last, while there is one: its sale's date and id, and its key.
     bool m_onLine = false;
+    bool m_lineTaken = false; // the row's line was handed out: the next event steps on
     qint64 m_lineDate = 0;
     qint64 m_lineSaleId = 0;
     qint64 m_lineKey = 0;

@@ -1,9 +1,5 @@
 #include "SalesAnalyticsComputation.h"
 
-#include <QHash>
-
-#include <algorithm>
-
 namespace {
 
 bool passed(ReportDeadline until)
@@ -38,17 +34,6 @@ bool SalesAnalyticsComputation::advance(ReportDeadline until)
                     m_grouping.add(m_stream, event);
                 }))
                 return false;
-            m_unnamed = m_grouping.firstLines();
-            // The products first met in one sale are named from one reading of its items.
-            std::sort(m_unnamed.begin(), m_unnamed.end(),
-                      [](const PeriodGrouping::FirstLine &x, const PeriodGrouping::FirstLine &y) {
-                          return x.saleId > y.saleId;
-                      });
-            m_stage = Stage::names;
-            break;
-        case Stage::names:
-            if (!nameProducts(until))
-                return false;
             m_stage = Stage::others;
             break;
         case Stage::others:
@@ -80,7 +65,6 @@ double SalesAnalyticsComputation::progress() const
     switch (m_stage) {
     case Stage::period:
         return 0.8 * m_stream.progress();
-    case Stage::names:
     case Stage::others:
         return 0.8;
     case Stage::previous:
@@ -89,32 +73,6 @@ double SalesAnalyticsComputation::progress() const
         break;
     }
     return 1;
-}
-
-bool SalesAnalyticsComputation::nameProducts(ReportDeadline until)
-{
-    // One sale at least each call, so that a late start still goes on.
-    for (bool first = true; !m_unnamed.isEmpty(); first = false) {
-        if (!first && passed(until))
-            return false;
-        const qint64 saleId = m_unnamed.last().saleId;
-        QHash<int, QString> names;
-        StatementHandle lines = m_db.statement(QStringLiteral(
-            "SELECT j.key, json_extract(j.value, '$.productName') FROM \"Sale\" s, "
-            "json_each(CASE WHEN json_valid(s.items) THEN s.items END) j WHERE s.id = ?1"));
-        lines->bindInt(1, saleId);
-        while (lines->step()) {
-            if (!lines->isNull(1))
-                names.insert(int(lines->intValue(0)), lines->textValue(1));
-        }
-        while (!m_unnamed.isEmpty() && m_unnamed.last().saleId == saleId) {
-            const PeriodGrouping::FirstLine line = m_unnamed.takeLast();
-            const auto name = names.constFind(line.key);
-            if (name != names.cend())
-                m_grouping.nameProduct(line.productId, *name);
-        }
-    }
-    return true;
 }
 
 void SalesAnalyticsComputation::readShrinkage()

@@ -6,8 +6,8 @@
 #include <optional>
 
 // The analytics of one period for one viewer, computed in steps so that the event loop can
-// run between them: the period's sales grouped as they stream by, the names their products
-// were sold under, the shrinkage and the suppliers, then the previous period's takings for
+// run between them: the period's sales grouped as they stream by (their products named as
+// they were sold), the shrinkage and the suppliers, then the previous period's takings for
 // the growth. Each step stops at its deadline and the next call goes on from there.
 class SalesAnalyticsComputation
 {
@@ -24,9 +24,8 @@ public:
     const SalesAnalytics &result() const { return m_result; }
 
 private:
-    enum class Stage { period, names, others, previous, complete };
+    enum class Stage { period, others, previous, complete };
 
-    bool nameProducts(ReportDeadline until);
     void readShrinkage();
     void readSuppliers();
     bool readPrevious(ReportDeadline until);
@@ -37,7 +36,6 @@ private:
     SoldProducts m_products;
     PeriodSalesStream m_stream;
     PeriodGrouping m_grouping;
-    QList<PeriodGrouping::FirstLine> m_unnamed;
     std::optional<PeriodTakingsReading> m_previous;
     SalesAnalytics m_result;
 };

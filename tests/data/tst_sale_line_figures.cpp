@@ -156,6 +156,11 @@ private Q_SLOTS:
             << "DROP TABLE SaleLineFigures; CREATE TABLE SaleLineFigures (saleId INTEGER NOT NULL, "
                "lineKey INTEGER NOT NULL, productId, quantity, subtotal, discountAmount, vatRate, "
                "netAmount, vatAmount, PRIMARY KEY (saleId, lineKey)) WITHOUT ROWID";
+        QTest::newRow("table of an earlier shape, without the product's name")
+            << "DROP TABLE SaleLineFigures; CREATE TABLE SaleLineFigures (saleDate INTEGER NOT NULL "
+               "DEFAULT 0, saleId INTEGER NOT NULL, lineKey INTEGER NOT NULL, productId, quantity, "
+               "subtotal, discountAmount, vatRate, netAmount, vatAmount, "
+               "PRIMARY KEY (saleDate, saleId, lineKey DESC)) WITHOUT ROWID";
         QTest::newRow("trigger dropped, a stale line left")
             << "DROP TRIGGER SaleLineFigures_update; "
                "INSERT INTO SaleLineFigures (saleId, lineKey) VALUES (%1, 5)";
