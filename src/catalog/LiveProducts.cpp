@@ -5,14 +5,18 @@
 #include <QCoroSignal>
 #include <QCoroTimer>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
 // About 40 ms of reading on a loaded machine.
 constexpr qint64 kIdsPerStep = 2000;
+// Products of a replaced list freed between two returns to the event loop.
+constexpr qsizetype kReleasedPerStep = 10000;
 
 // The first product of the id-ordered list whose id is not below the given one.
 template<typename List>
@@ -133,8 +137,29 @@ void LiveProducts::finishStepRead()
     StepRead read = std::move(*m_stepRead);
     m_stepRead.reset();
     read.products += readIds(read.nextId, std::nullopt);
-    m_products = std::move(read.products);
+    releaseInSteps(std::exchange(m_products, std::move(read.products)));
     reread(QList<qint64>(read.refreshed.begin(), read.refreshed.end()));
+}
+
+void LiveProducts::releaseInSteps(QList<Product> &&replaced)
+{
+    // A list shared with another holder is freed by it; one released before goes at once.
+    if (replaced.size() <= kReleasedPerStep || !replaced.isDetached())
+        return;
+    const bool idle = m_released.isEmpty();
+    m_released = std::move(replaced);
+    if (idle)
+        QTimer::singleShot(0, this, &LiveProducts::releaseSome);
+}
+
+void LiveProducts::releaseSome()
+{
+    const qsizetype count = std::min(kReleasedPerStep, m_released.size());
+    m_released.remove(m_released.size() - count, count);
+    if (m_released.isEmpty())
+        m_released = QList<Product>();
+    else
+        QTimer::singleShot(0, this, &LiveProducts::releaseSome);
 }
 
 void LiveProducts::invalidate()

@@ -77,6 +77,11 @@ private:
     void finishStepRead();
     // Reads the given products again into the held list.
     void reread(const QList<qint64> &ids);
+    // Frees a list replaced by a new one a few thousand products at a time, each part after a
+    // return to the event loop: a big catalogue's products take tens of milliseconds to free,
+    // and as long again when the allocator gathers the freed memory at the next allocation.
+    void releaseInSteps(QList<Product> &&replaced);
+    void releaseSome();
 
     Database &m_db;
     // Kept after invalidate() until the next read replaces it, for the models showing it.
@@ -88,4 +93,6 @@ private:
     // Raised by every invalidate(), so a stepped reading knows its products are stale.
     quint64 m_generation = 0;
     std::optional<QString> m_error;
+    // The rest of a replaced list, still being freed.
+    QList<Product> m_released;
 };
