@@ -153,6 +153,10 @@ int TaxonomyRepository::seedTaxonomyFromProductIds(qint64 from, qint64 to)
                                                   companyIdValue());
     part.where(QueryCondition::between(QStringLiteral("id"), from, to));
     part.orderBy(QStringLiteral("id"));
+    // Only what the seed reads of a product.
+    part.onlyProperties({QStringLiteral("companyId"), QStringLiteral("category"),
+                         QStringLiteral("categories"), QStringLiteral("brand"),
+                         QStringLiteral("attributes"), QStringLiteral("tags")});
     return seedTaxonomyFromProducts(part.all());
 }
 
