@@ -27,7 +27,8 @@ public:
     // The share of a column's free height the node takes (0: it keeps its measured height).
     virtual int verticalFlex() const { return 0; }
     // For nodes that may continue on the next page: the part that fits into height and the
-    // rest. Nothing when the node cannot be split or not even its first part fits.
+    // rest. Nothing when the node cannot be split, when it fits whole, or when not even its
+    // first part fits.
     virtual std::optional<std::pair<LayoutNodePtr, LayoutNodePtr>>
     split(const LayoutContext &context, qreal width, qreal height) const
     {

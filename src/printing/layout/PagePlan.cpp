@@ -4,6 +4,7 @@
 #include "LayoutDocument.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -61,6 +62,7 @@ void PagePlanning::start(qreal footer)
     m_plan.pages.append(PlannedPage());
     m_left = m_room;
     m_pending = m_document.body;
+    m_restAhead = -1;
     m_placed = 0;
 }
 
@@ -110,19 +112,25 @@ void PagePlanning::placeNext()
         return;
     }
     LayoutNodePtr block = m_pending.takeFirst();
+    const qreal restAhead = std::exchange(m_restAhead, -1);
+    // A block that fits whole does not split, so splitting is tried first: a long table then
+    // measures a page of its rows at a time, not all the rows left on every page. The rest's
+    // height, for the progress, is the block's less the part placed.
+    if (const auto parts = block->split(m_context, m_width, m_left)) {
+        const qreal first = heightOf(parts->first, m_context, m_width);
+        const qreal whole = restAhead >= 0 ? restAhead : heightOf(block, m_context, m_width);
+        m_plan.pages.last().blocks.append({parts->first, first});
+        placed(first, whole - first);
+        m_pending.prepend(parts->second);
+        m_restAhead = std::max<qreal>(0, whole - first);
+        newPage();
+        return;
+    }
     const qreal height = heightOf(block, m_context, m_width);
     if (height <= m_left) {
         m_plan.pages.last().blocks.append({block, height});
         m_left -= height;
         placed(height, 0);
-        return;
-    }
-    if (const auto parts = block->split(m_context, m_width, m_left)) {
-        const qreal first = heightOf(parts->first, m_context, m_width);
-        m_plan.pages.last().blocks.append({parts->first, first});
-        placed(first, height - first);
-        m_pending.prepend(parts->second);
-        newPage();
     } else if (m_plan.pages.last().blocks.isEmpty()) {
         // Taller than a page and not to be split: drawn cut at the page's foot.
         m_plan.pages.last().blocks.append({block, m_left, true});
@@ -130,6 +138,7 @@ void PagePlanning::placeNext()
         m_left = 0;
     } else {
         m_pending.prepend(block);
+        m_restAhead = restAhead;
         newPage();
     }
 }

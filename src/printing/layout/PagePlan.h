@@ -60,6 +60,8 @@ private:
     qreal m_room = 0;
     qreal m_left = 0;
     QList<LayoutNodePtr> m_pending;
+    // The height still to place of the rest of a split block, first in m_pending (-1: none).
+    qreal m_restAhead = -1;
     PagePlan m_plan;
     bool m_done = false;
     qreal m_placed = 0;

@@ -8,7 +8,8 @@
 
 // A table over the full width with ruled cells. Columns take their content's width or a
 // share of what is left; cells sit at the top of their row, aligned as their column says.
-// Across pages the table splits between body rows and repeats its title rows.
+// Across pages the table splits between body rows and repeats its title rows; its parts share
+// the rows and the widths their cells were measured at, so each page costs only its own rows.
 class TableNode final : public LayoutNode
 {
 public:
@@ -34,13 +35,17 @@ public:
     split(const LayoutContext &context, qreal width, qreal height) const override;
 
 private:
+    struct Body;
+    // The part of body made of its body rows [first, last).
+    TableNode(std::shared_ptr<const Body> body, qsizetype first, qsizetype last);
+
+    QList<qreal> contentWidths(const LayoutContext &context, qreal width) const;
     QList<qreal> columnWidths(const LayoutContext &context, qreal width) const;
     qreal rowHeight(const LayoutContext &context, const Row &row, const QList<qreal> &widths) const;
     qreal paintRow(LayoutContext &context, const Row &row, const QList<qreal> &widths,
                    QPointF at) const;
 
-    QList<Column> m_columns;
-    QList<Row> m_titleRows;
-    QList<Row> m_rows;
-    Style m_style;
+    std::shared_ptr<const Body> m_body;
+    qsizetype m_first = 0;
+    qsizetype m_last = 0;
 };
