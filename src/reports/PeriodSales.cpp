@@ -200,11 +200,13 @@ void PeriodSalesStream::readSale()
     m_sale.negative = m_sale.total < 0;
     m_sale.creditNote = m_sale.negative;
     m_sale.unreadableLines = onSaleLine() && m_lineKey == kUnreadableSaleLines;
+    m_letter = QByteArrayView();
     if (m_columns == PeriodColumns::everything) {
         const qint64 local = m_sale.date + localOffset(m_sale.date);
         m_sale.localDay = floorDiv(local, kDayUs);
         m_sale.hour = int((local - m_sale.localDay * kDayUs) / kHourUs);
-        m_sale.creditNote = m_sale.negative || row.textView(kLetter).contains("NC");
+        m_letter = row.textView(kLetter);
+        m_sale.creditNote = m_sale.negative || m_letter.contains("NC");
         m_sale.fiscal = row.intValue(kFiscal) != 0;
         m_sale.fullyReturned = row.intValue(kReturned) != 0;
         m_sale.netAmount = optionalReal(row, kNet);
@@ -283,8 +285,7 @@ QByteArrayView PeriodSalesStream::paymentMethod() const
 
 QByteArrayView PeriodSalesStream::invoiceLetter() const
 {
-    return m_columns == PeriodColumns::everything ? m_sales.row().textView(kLetter)
-                                                  : QByteArrayView();
+    return m_letter;
 }
 
 QByteArrayView PeriodSalesStream::clientName() const

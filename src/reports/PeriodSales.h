@@ -143,6 +143,7 @@ private:
     QList<std::pair<qint64, qint64>> m_offsets; // from that instant on, that offset (µs)
     PeriodSale m_sale;
     PeriodLine m_line;
+    QByteArrayView m_letter; // the current sale's, in the sales' row
     QList<Return> m_returns; // of the current sale
     enum class State { betweenSales, inSale, done };
     State m_state = State::betweenSales;
