@@ -21,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -100,6 +102,13 @@ private:
 // The profile with its catalogue, stored by main().
 ShellStateFixture *shopProfile = nullptr;
 
+// The products of the repetition before are freed; the allocator gathers that memory now,
+// not at the next open's first large allocation.
+void gatherFreedMemory()
+{
+    malloc_trim(0);
+}
+
 std::unique_ptr<InventoryScreen> newScreen(CatalogState &catalog)
 {
     auto screen = std::make_unique<InventoryScreen>(catalog, 0, nullptr);
@@ -122,6 +131,7 @@ void report(benchmark::State &state, const std::optional<OpenRun> &run)
 void BM_FirstOpen(benchmark::State &state, bool readBefore)
 {
     for (auto _ : state) {
+        gatherFreedMemory();
         CatalogState catalog(shopProfile->state());
         if (readBefore)
             catalog.liveProducts().value();
@@ -143,6 +153,7 @@ void BM_OpenPageAfterInvalidate(benchmark::State &state)
         QEventLoop settle;
         QTimer::singleShot(std::chrono::seconds(2), &settle, &QEventLoop::quit);
         settle.exec();
+        gatherFreedMemory();
         const std::optional<OpenRun> run = PaintProbe().run([&] {
             catalog.liveProducts().invalidate();
             return screen.get();
