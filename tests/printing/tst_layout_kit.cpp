@@ -71,6 +71,7 @@ private Q_SLOTS:
     void fixedPagesKeepTheirExactSize();
     void longTextWrapsWithoutLosingWords();
     void tableContinuesOnNextPagesUnderItsTitleRow();
+    void tableRowTallerThanAPageIsCutAndTheNextRowsFollow();
     void blockThatDoesNotFitStartsTheNextPage();
     void fittingListCountsWhatItLeavesOut();
     void textKeepsToItsLines_data();
@@ -162,6 +163,31 @@ void LayoutKitTest::tableContinuesOnNextPagesUnderItsTitleRow()
     const QSizeF page = reader.pageSize(reader.pageCount() - 1);
     QVERIFY(reader.textIn(reader.pageCount() - 1, QRectF(0, page.height() - 80, page.width(), 80))
                 .contains(QStringLiteral("Pie del documento")));
+}
+
+void LayoutKitTest::tableRowTallerThanAPageIsCutAndTheNextRowsFollow()
+{
+    const QString tall = QStringLiteral("Larga ") + QStringLiteral("palabra ").repeated(3000);
+    QList<TableNode::Row> rows;
+    for (const QString &first : {QStringLiteral("Fila 1."), tall, QStringLiteral("Fila 3."),
+                                 QStringLiteral("Fila 4.")})
+        rows << TableNode::Row{layout::text(first), layout::text(QStringLiteral("x"))};
+    LayoutDocument document = a4Document();
+    document.body << std::make_shared<TableNode>(
+        QList<TableNode::Column>{{.share = 1}, {}},
+        QList<TableNode::Row>{
+            {layout::text(QStringLiteral("Título")), layout::text(QStringLiteral("y"))}},
+        rows, TableNode::Style{.cellPadding = QMarginsF(4, 4, 4, 4)});
+
+    // The first row on the first page, the tall one alone and cut on the second, the rest on
+    // the third, each under the title row.
+    PdfReader reader(renderPdf(document));
+    QCOMPARE(reader.pageCount(), 3);
+    QVERIFY(reader.text(0).contains(QStringLiteral("Fila 1.")));
+    QVERIFY(reader.text(1).contains(QStringLiteral("Larga palabra")));
+    for (const QString &row : {QStringLiteral("Título"), QStringLiteral("Fila 3."),
+                               QStringLiteral("Fila 4.")})
+        QVERIFY2(reader.text(2).contains(row), qPrintable(row));
 }
 
 void LayoutKitTest::blockThatDoesNotFitStartsTheNextPage()

@@ -28,9 +28,10 @@ public:
     virtual int verticalFlex() const { return 0; }
     // For nodes that may continue on the next page: the part that fits into height and the
     // rest. Nothing when the node cannot be split, when it fits whole, or when not even its
-    // first part fits.
+    // first part fits; at a page's top (pageTop) a first part taller than height still comes,
+    // to be drawn cut, so that the rest follows on the next pages.
     virtual std::optional<std::pair<LayoutNodePtr, LayoutNodePtr>>
-    split(const LayoutContext &context, qreal width, qreal height) const
+    split(const LayoutContext &context, qreal width, qreal height, bool pageTop) const
     {
         return std::nullopt;
     }

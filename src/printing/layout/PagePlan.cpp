@@ -116,10 +116,13 @@ void PagePlanning::placeNext()
     // A block that fits whole does not split, so splitting is tried first: a long table then
     // measures a page of its rows at a time, not all the rows left on every page. The rest's
     // height, for the progress, is the block's less the part placed.
-    if (const auto parts = block->split(m_context, m_width, m_left)) {
+    const bool pageTop = m_plan.pages.last().blocks.isEmpty();
+    if (const auto parts = block->split(m_context, m_width, m_left, pageTop)) {
         const qreal first = heightOf(parts->first, m_context, m_width);
         const qreal whole = restAhead >= 0 ? restAhead : heightOf(block, m_context, m_width);
-        m_plan.pages.last().blocks.append({parts->first, first});
+        // A first part taller than the page is drawn cut at the page's foot.
+        const bool cut = first > m_left;
+        m_plan.pages.last().blocks.append({parts->first, cut ? m_left : first, cut});
         placed(first, whole - first);
         m_pending.prepend(parts->second);
         m_restAhead = std::max<qreal>(0, whole - first);
@@ -131,7 +134,7 @@ void PagePlanning::placeNext()
         m_plan.pages.last().blocks.append({block, height});
         m_left -= height;
         placed(height, 0);
-    } else if (m_plan.pages.last().blocks.isEmpty()) {
+    } else if (pageTop) {
         // Taller than a page and not to be split: drawn cut at the page's foot.
         m_plan.pages.last().blocks.append({block, m_left, true});
         placed(m_left, 0);

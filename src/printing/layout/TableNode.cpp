@@ -205,7 +205,7 @@ void TableNode::paint(LayoutContext &context, const QRectF &rect) const
 }
 
 std::optional<std::pair<LayoutNodePtr, LayoutNodePtr>>
-TableNode::split(const LayoutContext &context, qreal width, qreal height) const
+TableNode::split(const LayoutContext &context, qreal width, qreal height, bool pageTop) const
 {
     // Only the rows that fit, and the one that does not, are measured: a long table costs each
     // page its own rows.
@@ -220,6 +220,9 @@ TableNode::split(const LayoutContext &context, qreal width, qreal height) const
             break;
         ++end;
     }
+    // A row taller than a page goes alone at the top of one, cut at its foot.
+    if (pageTop && end == m_first && end < m_last)
+        ++end;
     if (end == m_first || end == m_last)
         return std::nullopt;
     const LayoutNodePtr head(new TableNode(m_body, m_first, end));

@@ -32,7 +32,7 @@ public:
     QSizeF measure(const LayoutContext &context, qreal maxWidth) const override;
     void paint(LayoutContext &context, const QRectF &rect) const override;
     std::optional<std::pair<LayoutNodePtr, LayoutNodePtr>>
-    split(const LayoutContext &context, qreal width, qreal height) const override;
+    split(const LayoutContext &context, qreal width, qreal height, bool pageTop) const override;
 
 private:
     struct Body;
