@@ -27,7 +27,9 @@ const RecordDescription<StockMovement> &recordDescription<StockMovement>()
         {QStringLiteral("isSynced")},
         {QStringLiteral("productSyncId")},
         {QStringLiteral("date")}, // report periods
-        {QStringLiteral("originSaleSyncId")},
+        // Looked up only by a receipt's syncId, which most movements (imports, adjustments)
+        // have none of.
+        {.property = QStringLiteral("originSaleSyncId"), .presentOnly = true},
     });
     return description;
 }

@@ -124,6 +124,37 @@ private Q_SLOTS:
         QCOMPARE(ids(filterStockMovementsNotSynced(movements().query())), (QList<qint64>{editor, local, other, remote}));
     }
 
+    // Only movements with an origin have an entry in its index, and the look-up by origin
+    // still goes through it.
+    void originLookUpsUseTheIndexOfMovementsWithOne()
+    {
+        StockMovement sold = newMovement(7, -1);
+        sold.originSaleSyncId = QStringLiteral("V1");
+        StockMovement other = newMovement(7, -2);
+        other.originSaleSyncId = QStringLiteral("V2");
+        StockMovement adjusted = newMovement(7, 3);
+        db().write([&](WriteTxn &txn) {
+            movements().put(txn, sold);
+            movements().put(txn, other);
+            movements().put(txn, adjusted);
+        });
+        QCOMPARE(ids(filterStockMovementsByOrigin(movements().query(), QStringLiteral("V1"))),
+                 QList<qint64>{sold.id});
+        StockMovement back = *movements().get(adjusted.id);
+        QVERIFY(!back.originSaleSyncId);
+        StatementHandle plan = db().statement(QStringLiteral(
+            "EXPLAIN QUERY PLAN SELECT \"id\" FROM \"StockMovement\" WHERE \"originSaleSyncId\" = ?"));
+        QVERIFY(plan->step());
+        QVERIFY2(plan->textValue(3).contains(
+                     QStringLiteral("idx_StockMovement_originSaleSyncId_present")),
+                 qPrintable(plan->textValue(3)));
+        StatementHandle entries = db().statement(
+            QStringLiteral("SELECT sum(ncell) FROM dbstat "
+                           "WHERE name = 'idx_StockMovement_originSaleSyncId_present'"));
+        QVERIFY(entries->step());
+        QCOMPARE(entries->intValue(0), 2);
+    }
+
     void betweenIncludesBothBounds()
     {
         const DateTime from = DateTime::fromLocal(2026, 12, 1);

@@ -328,15 +328,16 @@ void Database::ensureTable(const TableSchema &schema, const DisplayNames &names)
     }
     QSet<QString> wanted;
     for (const IndexSchema &index : schema.indexes())
-        wanted.insert(QStringLiteral("idx_%1_%2").arg(schema.table(), index.property));
+        wanted.insert(indexName(schema.table(), index));
     dropRetiredIndexes(schema.table(), wanted);
     for (const IndexSchema &index : schema.indexes()) {
-        const QString name = TableSchema::quoted(
-            QStringLiteral("idx_%1_%2").arg(schema.table(), index.property));
+        const QString name = TableSchema::quoted(indexName(schema.table(), index));
+        const QString column = TableSchema::quoted(index.property);
         try {
-            exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
-                     .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), name, table,
-                          TableSchema::quoted(index.property)));
+            exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)%5")
+                     .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), name, table, column,
+                          index.presentOnly ? QStringLiteral(" WHERE %1 IS NOT NULL").arg(column)
+                                            : QString()));
         } catch (const UniqueViolation &) {
             // A file from before the index holds duplicates: the collection still opens,
             // nothing is deleted, and the next open tries again.

@@ -45,6 +45,12 @@ QString TableSchema::updateSql(const std::vector<int> &columns) const
     return text;
 }
 
+QString indexName(const QString &table, const IndexSchema &index)
+{
+    return QStringLiteral("idx_%1_%2%3")
+        .arg(table, index.property, index.presentOnly ? QStringLiteral("_present") : QString());
+}
+
 int TableSchema::columnIndex(const QString &property) const
 {
     for (size_t i = 0; i < m_columns.size(); ++i) {

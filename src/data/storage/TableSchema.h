@@ -26,7 +26,13 @@ struct IndexSchema
 {
     QString property;
     bool unique = false;
+    // Only records that hold a value have an entry (WHERE the column IS NOT NULL): for a
+    // property most records leave absent and that is looked up only by a value.
+    bool presentOnly = false;
 };
+
+// The index's name in the file: "idx_<table>_<property>", "_present" after it for presentOnly.
+QString indexName(const QString &table, const IndexSchema &index);
 
 // The storage shape of one collection: one table, one column per property (in property-id
 // order), an INTEGER PRIMARY KEY AUTOINCREMENT id, and single-column indexes.
