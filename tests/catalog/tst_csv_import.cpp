@@ -76,6 +76,7 @@ private Q_SLOTS:
     void propertiesOutsideTheRowAreKept_data();
     void propertiesOutsideTheRowAreKept();
     void newRecordsTakeTimeOrderedSyncIds();
+    void stockChangesTakeTimeOrderedSyncIds();
     void generatedCodesMakeNewProducts();
     void largeImportReachesTheHolders();
     void saleBetweenAnalysisAndImportIsKept();
@@ -399,6 +400,24 @@ void TestCsvImport::newRecordsTakeTimeOrderedSyncIds()
     QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), 100);
     for (const QString &id : std::as_const(ids))
         QCOMPARE(id.left(15), QStringLiteral("019b76da-a800-7"));
+}
+
+// The movement of a stored product's stock change takes a time-ordered sync id too; its stock
+// base keeps the id derived from the product's.
+void TestCsvImport::stockChangesTakeTimeOrderedSyncIds()
+{
+    CatalogFixture f;
+    storeSamples(f);
+    const FixedClock clock(DateTime::fromMicrosecondsSinceEpoch(1'767'225'600'000'000));
+    QCOMPARE(imported(f, analyze(f, "Nombre;Precio;Stock;SKU\nYerba;100;9;779\n")), 1);
+    QStringList written;
+    for (const StockMovement &m : f.movements()) {
+        written << m.description + " " + m.syncId->left(15);
+        QCOMPARE(filterBySyncId(stockMovementCollection(f.db()).query(), *m.syncId).first()->id,
+                 m.id);
+    }
+    QCOMPARE(written,
+             QStringList({"Stock base base-779-sync", "Actualización vía CSV 019b76da-a800-7"}));
 }
 
 void TestCsvImport::generatedCodesMakeNewProducts()

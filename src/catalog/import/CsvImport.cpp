@@ -286,8 +286,12 @@ void ImportWriter::storeMatched(WriteTxn &txn, Product &product, const Product &
     product.isSynced = false;
     product.lastUpdated = m_now;
     productCollection(txn.database()).update(txn, product, stored);
+    // Like the new products' ids, the change's movement id is time-ordered (its stock base keeps
+    // the id derived from the product's).
+    StockMovementOrigin ordered = origin;
+    ordered.movementSyncId = newTimeOrderedSyncId();
     recordStockChangeMovements(txn, change, QStringLiteral("Actualización vía CSV"), product, m_now,
-                               origin, &m_withMovements);
+                               ordered, &m_withMovements);
     touch(product);
 }
 
