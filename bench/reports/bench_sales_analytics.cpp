@@ -3,8 +3,8 @@
 // plain read of the same rows, the year's VAT sales book, its tax-report PDF with the
 // analytics, its profitability CSV, and the anonymous memory (the heap, the mapped database
 // file aside) each of them reaches; the product ranking's PDF and the profitability CSV made
-// from analytics already computed, for 2,000 and 8,000 products sold (the ranking also for
-// 20,000). A busier shop, 1,000 sales a day for 200 days: its last 30 days and the whole 200.
+// from analytics already computed, for 2,000 and 8,000 products sold. A busier shop, 1,000 sales a day for 200 days: its last 30
+// days and the whole 200.
 #include "reports/ProfitabilityCsv.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportService.h"
@@ -323,15 +323,7 @@ void BM_ProductRankingPdf(benchmark::State &state)
         benchmark::DoNotOptimize(
             reportPdf(kYear, QStringLiteral("Ranking de Productos"), analytics, DateTime::now()));
 }
-BENCHMARK(BM_ProductRankingPdf)
-    ->Arg(2000)
-    ->Arg(8000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->Apply(withRepetitionRange)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ProductRankingPdf)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_ProductsProfitabilityCsv(benchmark::State &state)
 {

@@ -17,9 +17,11 @@ namespace {
 
 // Dates, receipt numbers and the receipt kind's words are written here, and absent texts
 // given their defaults: several times faster than SQLite's strftime, printf and text joins
-// over a year.
+// over a year. Absent receipt numbers take theirs in SQL (point of sale 1, the sale's id),
+// which reads each in one call whether it is NULL or not.
 const QString kBookColumns = QStringLiteral(
-    "s.invoiceLetter, s.pointOfSale, s.invoiceNumber, s.cae, s.caeVoidDate, s.clientName, "
+    "s.invoiceLetter, coalesce(s.pointOfSale, 1), coalesce(s.invoiceNumber, s.id), s.cae, "
+    "s.caeVoidDate, s.clientName, "
     "s.clientDocument, s.clientVatCondition, s.total, s.netAmount, s.vatAmount, s.exemptAmount, "
     "s.isFiscal");
 
@@ -189,9 +191,8 @@ void VatSalesBookReading::Book::addSale(const PeriodSaleRows &sales)
     const bool fiscal = sale.intValue(kFiscal) != 0;
     csv.addField(QByteArrayView(saleDay.of(sales.date())));
     csv.addField(kind.of(fiscal, creditNote, letter));
-    // Absent receipt numbers: point of sale 1, the sale's id as its number.
-    csv.addField(text.zeroPadded(optionalInteger(sale, kPointOfSale).value_or(1), 4));
-    csv.addField(text.zeroPadded(optionalInteger(sale, kNumber).value_or(sales.id()), 8));
+    csv.addField(text.zeroPadded(sale.intValue(kPointOfSale), 4));
+    csv.addField(text.zeroPadded(sale.intValue(kNumber), 8));
     csv.addField(orDefault(sale.textView(kCae), "-"));
     const std::optional<qint64> caeVoid = optionalInteger(sale, kCaeVoid);
     csv.addField(caeVoid ? QByteArrayView(caeDay.of(*caeVoid)) : QByteArrayView("-"));
