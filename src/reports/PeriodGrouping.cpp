@@ -155,7 +155,8 @@ void PeriodGrouping::addLine(const PeriodSalesStream &stream)
         m_productIndex.insert(id, index);
         // Named as its first line sold it ("Producto #" and its id when that line has none).
         const QByteArrayView name = stream.productName();
-        m_productList.append({id, &m_products.of(id), 0, 0, sale.ordinal, line.key,
+        const SoldProduct &sold = m_products.of(id);
+        m_productList.append({id, &sold, sold.cost, 0, 0, sale.ordinal, line.key,
                               name.isNull() ? QStringLiteral("Producto #") + QString::number(id)
                                             : QString::fromUtf8(name)});
     }
@@ -163,7 +164,7 @@ void PeriodGrouping::addLine(const PeriodSalesStream &stream)
     const double quantity = line.keptQuantity();
     product.quantity += quantity;
     product.cents += line.keptCents();
-    m_saleCost += product.sold->cost * quantity;
+    m_saleCost += product.cost * quantity;
 }
 
 void PeriodGrouping::endSale(const PeriodSale &sale)
@@ -297,7 +298,7 @@ void PeriodGrouping::fill(SalesAnalytics &a) const
     QList<Ranked> ranked;
     ranked.reserve(m_productList.size());
     for (const Product &product : m_productList)
-        ranked.append({&product, product.sold->cost * product.quantity});
+        ranked.append({&product, product.cost * product.quantity});
     const auto firstMet = [](const Product &x, const Product &y) {
         return x.firstOrdinal != y.firstOrdinal ? x.firstOrdinal < y.firstOrdinal
                                                 : x.firstKey < y.firstKey;

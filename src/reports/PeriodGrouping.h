@@ -45,6 +45,7 @@ private:
     {
         qint64 id = 0;
         const SoldProduct *sold = nullptr;
+        double cost = 0; // sold->cost, kept beside the sums that each line updates
         double quantity = 0;
         qint64 cents = 0;
         qint64 firstOrdinal = 0;
