@@ -85,6 +85,7 @@ private Q_SLOTS:
     void failingWriteChangesNothing();
     void writeInStepsSeenOnlyWhenCommitted();
     void databaseFileAloneHoldsTheImport();
+    void liveProductsAreReadInSteps();
     void cancelledWriteKeepsNothing_data();
     void cancelledWriteKeepsNothing();
     void unreadableFiles_data();
@@ -590,6 +591,31 @@ void TestCsvImport::databaseFileAloneHoldsTheImport()
     sqlite3_finalize(count);
     sqlite3_close(alone);
     QCOMPARE(products, 2502);
+}
+
+// The write reads the live products a few thousand at a time, with a return to the event loop
+// (and the progress told) after each part, before it writes the first row.
+void TestCsvImport::liveProductsAreReadInSteps()
+{
+    CatalogFixture f;
+    f.db().write([&](WriteTxn &txn) {
+        for (int i = 0; i < 6000; ++i) {
+            Product p = initProduct();
+            p.name = QStringLiteral("P%1").arg(i);
+            p.barcode = QStringLiteral("C%1").arg(i);
+            p.price = 5;
+            productCollection(f.db()).put(txn, p);
+        }
+    });
+    const CsvAnalysis analysis = analyze(f, "Nombre;Precio;SKU\nÚltimo;7;C5999\n");
+    QStringList told;
+    const CsvImportResult result = writeImport(f, analysis, [&told](int written, int total) {
+        told << QStringLiteral("%1/%2").arg(written).arg(total);
+        return true;
+    });
+    QCOMPARE(result.touched, 1);
+    QCOMPARE(told, QStringList({"0/1", "0/1", "1/1"}));
+    QCOMPARE(byCode(f, "C5999")->price, 7.0);
 }
 
 void TestCsvImport::cancelledWriteKeepsNothing_data()

@@ -34,6 +34,8 @@ constexpr int kRowsPerBatch = 5000;
 // before it returns to the event loop.
 constexpr std::chrono::milliseconds kWriteSlice(50);
 constexpr qsizetype kRowsPerStep = 1000;
+// The live products are read this many ids a step before the first row is written.
+constexpr qint64 kIdsPerRead = 5000;
 bool g_analysing = false;
 
 QSet<QString> barcodesOf(Query<Product> query)
@@ -215,13 +217,14 @@ class ImportWriter
 public:
     ImportWriter(WriteTxn &txn, const CsvAnalysis &analysis);
 
-    // Writes rows until kWriteSlice is over or kRowsPerStep are written; false once every
-    // row is written.
+    // Reads kIdsPerRead ids of the live products, or once all are read writes rows until
+    // kWriteSlice is over or kRowsPerStep are written; false once every row is written.
     bool writeSome(WriteTxn &txn);
     int written() const { return int(m_next); }
     const QList<qint64> &touched() const { return m_touched; }
 
 private:
+    void readLive(WriteTxn &txn);
     void writeRow(WriteTxn &txn, const CsvImportRow &row);
     bool setVariantStock(WriteTxn &txn, Product &owner, const CsvImportRow &row);
     // Writes a matched product changed from stored, with the movement of its stock change.
@@ -239,6 +242,9 @@ private:
     QList<qint64> m_touched;
     QSet<qint64> m_seen;
     DateTime m_now;
+    qint64 m_nextId = 1;
+    qint64 m_lastId = 0;
+    bool m_liveRead = false;
     qsizetype m_next = 0;
 };
 
@@ -247,13 +253,26 @@ ImportWriter::ImportWriter(WriteTxn &txn, const CsvAnalysis &analysis)
 {
     const Collection<Product> collection = productCollection(txn.database());
     m_byCode.reserve(analysis.rows.size());
-    filterProductsNotDeleted(collection.query())
-        .onlyProperties(importedProperties())
-        .forEach([this](Product &&product) {
-            const QString code = product.barcode;
-            m_byCode.emplace(code, std::move(product));
-        });
+    Query<Product> last = collection.query();
+    last.orderBy(QStringLiteral("id"), SortDirection::Descending).onlyProperties({});
+    if (const std::optional<Product> product = last.first())
+        m_lastId = product->id;
     m_deletedCodes = barcodesOf(filterProductsDeleted(collection.query()));
+}
+
+void ImportWriter::readLive(WriteTxn &txn)
+{
+    const qint64 to = m_nextId + kIdsPerRead - 1;
+    Query<Product> query = filterProductsNotDeleted(productCollection(txn.database()).query());
+    query.where(QueryCondition::between(QStringLiteral("id"), m_nextId, to));
+    query.onlyProperties(importedProperties()).forEach([this](Product &&product) {
+        const QString code = product.barcode;
+        m_byCode.emplace(code, std::move(product));
+    });
+    m_nextId = to + 1;
+    if (m_nextId <= m_lastId)
+        return;
+    m_liveRead = true;
     for (const Product &product : std::as_const(m_byCode))
         if (soldThroughVariants(product))
             for (const ProductVariant &variant : *product.variants)
@@ -263,6 +282,10 @@ ImportWriter::ImportWriter(WriteTxn &txn, const CsvAnalysis &analysis)
 
 bool ImportWriter::writeSome(WriteTxn &txn)
 {
+    if (!m_liveRead) {
+        readLive(txn);
+        return true;
+    }
     QElapsedTimer elapsed;
     elapsed.start();
     const qsizetype end = std::min(m_next + kRowsPerStep, m_analysis.rows.size());

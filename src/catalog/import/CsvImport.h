@@ -62,18 +62,20 @@ using CsvWriteProgress = std::function<bool(int written, int total)>;
 
 // Writes the analysed rows in one transaction, or nothing when it fails or is stopped: a row
 // matches the live product with its code, read again in the transaction, else it creates one;
-// two rows with one code touch one product. Stock changes of matched products go through
-// recordStockMovement ("Actualización vía CSV"); new products get "Importación Inicial CSV".
+// two rows with one code touch one product. Stock changes of matched products record their
+// movements by the ledger's rule (recordStockChangeMovements, "Actualización vía CSV"); new
+// products get "Importación Inicial CSV".
 // The stock of a product sold through variants is never set from its own row: a row whose
 // code is a variant's sku (and no product's barcode) sets that variant's stock, and only that.
 // A row whose code now belongs only to a deleted product is left out. Needs
 // "inventory.manage"; one import's write at a time.
 //
-// The rows are written in steps of at most 50 ms and 1,000 rows, with a return to the event
-// loop between them, inside one SteppedWrite: the window keeps painting, nothing of the import
-// is read before it is all committed, and other writes are refused meanwhile. progress is told after each step;
-// when it answers false the transaction is rolled back and the result says cancelled.
-// analysis must outlive the task.
+// The live products are read 5,000 ids a step, then the rows are written in steps of at most
+// 50 ms and 1,000 rows, with a return to the event loop after each step, inside one
+// SteppedWrite: the window keeps painting, nothing of the import is read before it is all
+// committed, and other writes are refused meanwhile. progress is told after each step; when it
+// answers false the transaction is rolled back and the result says cancelled. analysis must
+// outlive the task.
 QCoro::Task<CsvImportResult> importProductsCsv(ProductRepository &products,
                                                const CsvAnalysis &analysis,
                                                CsvWriteProgress progress = {});
