@@ -19,6 +19,8 @@ private Q_SLOTS:
     void decoding_data();
     void decoding();
     void writing();
+    void fieldQuoting_data();
+    void fieldQuoting();
     void guardedFields_data();
     void guardedFields();
     void headers_data();
@@ -111,6 +113,58 @@ void TestCsvFiles::writing()
     QCOMPARE(spreadsheetSafeText("Yerba"), QString("Yerba"));
 }
 
+// A field is quoted, its quotes doubled, exactly when it holds the delimiter, a double quote,
+// a carriage return or a line feed, wherever in the field that byte falls.
+void TestCsvFiles::fieldQuoting_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<char>("delimiter");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("plain") << QByteArray("Yerba") << ',' << QByteArray("Yerba");
+    QTest::newRow("empty") << QByteArray() << ',' << QByteArray();
+    QTest::newRow("comma") << QByteArray("a,b") << ',' << QByteArray("\"a,b\"");
+    QTest::newRow("comma under semicolons") << QByteArray("a,b") << ';' << QByteArray("a,b");
+    QTest::newRow("semicolon") << QByteArray("a;b") << ';' << QByteArray("\"a;b\"");
+    QTest::newRow("tab delimiter") << QByteArray("a\tb") << '\t' << QByteArray("\"a\tb\"");
+    QTest::newRow("quote") << QByteArray("3\" x") << ',' << QByteArray("\"3\"\" x\"");
+    QTest::newRow("only quotes") << QByteArray("\"\"") << ',' << QByteArray("\"\"\"\"\"\"");
+    QTest::newRow("carriage return") << QByteArray("a\rb") << ',' << QByteArray("\"a\rb\"");
+    QTest::newRow("line feed") << QByteArray("a\nb") << ',' << QByteArray("\"a\nb\"");
+    QTest::newRow("line end") << QByteArray("a\r\n") << ',' << QByteArray("\"a\r\n\"");
+    QTest::newRow("accents") << QByteArray("Ñandú ¢ñ") << ',' << QByteArray("Ñandú ¢ñ");
+    QTest::newRow("bytes above ASCII")
+        << QByteArray("\xA2\xAC\x8A\x8D\xFF") << ',' << QByteArray("\xA2\xAC\x8A\x8D\xFF");
+    QTest::newRow("leading equals") << QByteArray("=1+1") << ',' << QByteArray("=1+1");
+    QTest::newRow("long bare") << QByteArray("Alfajor triple de chocolate x 12 u.") << ','
+                               << QByteArray("Alfajor triple de chocolate x 12 u.");
+    // Each byte to quote at the first, middle and last place of fields of many lengths.
+    for (int length : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 15, 16, 17, 23, 24, 25, 40}) {
+        for (int place : {0, length / 2, length - 1}) {
+            for (char special : {',', '"', '\r', '\n'}) {
+                QByteArray text(length, 'x');
+                text[place] = special;
+                QByteArray doubled = text;
+                doubled.replace("\"", "\"\"");
+                QTest::addRow("%c at %d of %d", special == ',' || special == '"' ? special : '^',
+                              place, length)
+                    << text << ',' << '"' + doubled + '"';
+            }
+        }
+    }
+}
+
+void TestCsvFiles::fieldQuoting()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(char, delimiter);
+    QFETCH(QByteArray, field);
+    CsvWriter writer{CsvFormat(char16_t(delimiter))};
+    writer.addField(QByteArrayView("a"));
+    writer.addField(QByteArrayView(text));
+    writer.addField(QByteArrayView("z"));
+    QCOMPARE(writer.takeBytes(), 'a' + QByteArray(1, delimiter) + field + delimiter + 'z');
+}
+
 // A text from records added guarded: a leading "'" where a spreadsheet would run it, quoted
 // as a whole when it needs quotes.
 void TestCsvFiles::guardedFields_data()
@@ -124,6 +178,10 @@ void TestCsvFiles::guardedFields_data()
     QTest::newRow("minus first") << QByteArray("-5 cm") << QByteArray("'-5 cm,x");
     QTest::newRow("to quote") << QByteArray("@a,\"b\"") << QByteArray("\"'@a,\"\"b\"\"\",x");
     QTest::newRow("carriage return first") << QByteArray("\rr") << QByteArray("\"'\rr\",x");
+    QTest::newRow("plus first") << QByteArray("+54 11") << QByteArray("'+54 11,x");
+    QTest::newRow("at first") << QByteArray("@SUMA") << QByteArray("'@SUMA,x");
+    QTest::newRow("tab first") << QByteArray("\tt") << QByteArray("'\tt,x");
+    QTest::newRow("equals later") << QByteArray("a=b") << QByteArray("a=b,x");
 }
 
 void TestCsvFiles::guardedFields()
