@@ -3,10 +3,10 @@
 // 2,000 items, and the list taking in a product whose stock changed. Prints the memory of the
 // prepared keys and of the thumbnails.
 #include "catalog/inventory/InventoryProductsModel.h"
-#include "catalog/ProductCategories.h"
 #include "catalog/inventory/ProductThumbnails.h"
 #include "catalog/screens/inventory/InventoryTileDelegate.h"
 #include "support/BenchClock.h"
+#include "support/SampleCatalogue.h"
 
 #include <QApplication>
 #include <QImage>
@@ -45,23 +45,8 @@ const QList<Product> &products()
         QList<Product> result;
         result.reserve(kProducts);
         for (int i = 0; i < kProducts; ++i) {
-            Product p = initProduct();
+            Product p = sampleCatalogueProduct(i);
             p.id = i + 1;
-            p.name = QStringLiteral("Producto %1").arg(i);
-            p.barcode = QStringLiteral("779%1").arg(i, 7, 10, QLatin1Char('0'));
-            setProductCategories(p, {QStringLiteral("Categoría %1").arg(i % 2000)});
-            p.brand = QStringLiteral("Marca %1").arg(i % 90);
-            p.tags = QStringList{QStringLiteral("Oferta %1").arg(i % 30), QStringLiteral("Nuevo")};
-            p.price = 100 + i % 1000;
-            p.stock = i % 50;
-            if (i % 10 == 0) {
-                p.hasVariants = true;
-                ProductVariant v = initProductVariant();
-                v.name = QStringLiteral("S");
-                v.sku = p.barcode + QStringLiteral("-S");
-                v.stock = 3;
-                p.variants = QList<ProductVariant>{v, v};
-            }
             if (i % 5 == 0)
                 p.mainImage = imagePath(i);
             result.append(p);
