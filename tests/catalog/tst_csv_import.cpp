@@ -18,6 +18,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 namespace {
 
 const QByteArray kAllColumns = "Nombre;Precio;Precio Costo;Stock;Stock Minimo;SKU;Categoria;Marca;Proveedor;Unidad\n";
@@ -86,6 +88,8 @@ private Q_SLOTS:
     void writeInStepsSeenOnlyWhenCommitted();
     void databaseFileAloneHoldsTheImport();
     void liveProductsAreReadInSteps();
+    void productWithoutStockCountsFromZero_data();
+    void productWithoutStockCountsFromZero();
     void cancelledWriteKeepsNothing_data();
     void cancelledWriteKeepsNothing();
     void unreadableFiles_data();
@@ -616,6 +620,44 @@ void TestCsvImport::liveProductsAreReadInSteps()
     QCOMPARE(result.touched, 1);
     QCOMPARE(told, QStringList({"0/1", "0/1", "1/1"}));
     QCOMPARE(byCode(f, "C5999")->price, 7.0);
+}
+
+void TestCsvImport::productWithoutStockCountsFromZero_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<QStringList>("movements"); // reason, change, resulting stock
+    QTest::newRow("a row without stock") << QByteArray("Nombre;Precio;SKU\nSin stock;7;NS\n")
+                                         << "nan" << QStringList{};
+    QTest::newRow("a row with stock") << QByteArray("Nombre;Precio;Stock;SKU\nSin stock;7;4;NS\n")
+                                      << "4.0" << QStringList{"Actualización vía CSV 4.0 4.0"};
+}
+
+// A product stored without a stock (as another computer or an older version may leave it) has
+// none to change: a row without stock records nothing, and a row's stock is counted from 0.
+void TestCsvImport::productWithoutStockCountsFromZero()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, stock);
+    QFETCH(QStringList, movements);
+    CatalogFixture f;
+    f.db().write([&](WriteTxn &txn) {
+        Product p = initProduct();
+        p.name = QStringLiteral("Sin stock");
+        p.barcode = QStringLiteral("NS");
+        p.price = 5;
+        productCollection(f.db()).put(txn, p);
+    });
+    QVERIFY(std::isnan(byCode(f, "NS")->stock));
+    QCOMPARE(imported(f, analyze(f, csv)), 1);
+    QCOMPARE(byCode(f, "NS")->price, 7.0);
+    const double back = byCode(f, "NS")->stock;
+    QCOMPARE(std::isnan(back) ? QStringLiteral("nan") : shortestDecimalText(back), stock);
+    QStringList written;
+    for (const StockMovement &m : f.movements())
+        written << m.description + " " + shortestDecimalText(m.quantityChange) + " "
+                       + shortestDecimalText(m.resultingStock);
+    QCOMPARE(written, movements);
 }
 
 void TestCsvImport::cancelledWriteKeepsNothing_data()

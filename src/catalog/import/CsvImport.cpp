@@ -24,10 +24,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <variant>
 
 namespace {
+
+// A stock stored as absent (another computer or an older version may leave one) is no stock:
+// a change is counted from 0, and a row without stock changes nothing.
+double stockOrZero(double stock)
+{
+    return std::isnan(stock) ? 0 : stock;
+}
 
 constexpr int kRowsPerBatch = 5000;
 // How long, and for how many rows at most, one step of the import's write keeps the window
@@ -328,7 +336,7 @@ bool ImportWriter::setVariantStock(WriteTxn &txn, Product &owner, const CsvImpor
     for (ProductVariant &variant : *owner.variants) {
         if (variant.sku != row.code)
             continue;
-        const double change = row.stock->value_or(0) - variant.stock;
+        const double change = row.stock->value_or(0) - stockOrZero(variant.stock);
         if (change == 0)
             return false;
         variant.stock = row.stock->value_or(0);
@@ -355,7 +363,7 @@ void ImportWriter::writeRow(WriteTxn &txn, const CsvImportRow &row)
         Product &product = *found;
         const Product stored = product;
         applyRow(row, product);
-        storeMatched(txn, product, stored, product.stock - stored.stock);
+        storeMatched(txn, product, stored, stockOrZero(product.stock) - stockOrZero(stored.stock));
         return;
     }
     Product &product = *m_byCode.emplace(row.code, newImportedProduct());
