@@ -627,8 +627,8 @@ void TestCsvImport::productWithoutStockCountsFromZero_data()
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QString>("stock");
     QTest::addColumn<QStringList>("movements"); // reason, change, resulting stock
-    QTest::newRow("a row without stock") << QByteArray("Nombre;Precio;SKU\nSin stock;7;NS\n")
-                                         << "nan" << QStringList{};
+    QTest::newRow("a row without stock")
+        << QByteArray("Nombre;Precio;SKU\nSin stock;7;NS\n") << "nan" << QStringList{};
     QTest::newRow("a row with stock") << QByteArray("Nombre;Precio;Stock;SKU\nSin stock;7;4;NS\n")
                                       << "4.0" << QStringList{"Actualización vía CSV 4.0 4.0"};
 }
